@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// encrypt and decrypt: the workbench's ciphers on a file or standard input.
+#include "cli/cli_commands.h"
+#include "cli/cli_io.h"
+
+#include "core/ciphers/cipher.h"
+
+#include <QCommandLineParser>
+
+namespace ciphendo::cli {
+
+namespace {
+
+const QString kCipherNames = QStringLiteral("caesar | substitution | vigenere | columnar | autokey");
+
+int runCipher(const QStringList& args, bool encrypt) {
+    const QString usage =
+        encrypt ? QStringLiteral("ciphendo-cli encrypt CIPHER [-k KEY] [-p] [--unlock CODE] [FILE]")
+                : QStringLiteral("ciphendo-cli decrypt CIPHER [-k KEY] [-p] [FILE]");
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption key({QStringLiteral("k"), QStringLiteral("key")},
+                                 QStringLiteral("The key box."), QStringLiteral("KEY"));
+    const QCommandLineOption preserve({QStringLiteral("p"), QStringLiteral("preserve")},
+                                      QStringLiteral("Preserve case / spaces / punctuation."));
+    parser.addOption(key);
+    parser.addOption(preserve);
+    if (!parser.parse(args))
+        return usageError(parser.errorText(), usage);
+
+    const QStringList positional = parser.positionalArguments();
+    if (positional.isEmpty())
+        return usageError(QStringLiteral("Missing CIPHER (%1).").arg(kCipherNames), usage);
+    if (positional.size() > 2)
+        return usageError(QStringLiteral("Too many arguments."), usage);
+    const ciphers::CipherInfo* cipher = ciphers::findCipher(positional[0].toStdString());
+    if (cipher == nullptr)
+        return usageError(
+            QStringLiteral("Unknown cipher \"%1\" (%2).").arg(positional[0], kCipherNames), usage);
+
+    QString error;
+    const auto input = readInputText(positional.size() == 2 ? positional[1] : QString(), error);
+    if (!input) {
+        writeStderrLine(error);
+        return kExitRefused;
+    }
+    const std::u16string keyBox = toU16(parser.value(key));
+    const ciphers::CipherFn fn = encrypt ? cipher->encrypt : cipher->decrypt;
+    const TextResult result = fn(*input, keyBox, parser.isSet(preserve));
+    if (result.refused()) {
+        writeStderrLine(result.message());
+        return kExitRefused;
+    }
+    writeStdout(result.text());
+    return kExitOk;
+}
+
+} // namespace
+
+int runEncrypt(const QStringList& args) { return runCipher(args, true); }
+int runDecrypt(const QStringList& args) { return runCipher(args, false); }
+
+} // namespace ciphendo::cli

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// ciphendo-cli: the workbench's ciphers, analyses, locks and modular arithmetic for scripts.
+#include "cli/cli_commands.h"
+#include "cli/cli_io.h"
+
+#include "platform/profile.h"
+
+#include <QCoreApplication>
+
+#include <functional>
+#include <map>
+
+namespace ciphendo::cli {
+
+namespace {
+
+const char* const kUsage = R"(Usage: ciphendo-cli COMMAND [ARGS]
+
+  encrypt CIPHER [-k KEY] [-p] [--unlock CODE] [FILE]
+  decrypt CIPHER [-k KEY] [-p] [FILE]
+      CIPHER: caesar | substitution | vigenere | columnar | autokey
+      -k, --key KEY     the key box (default: empty)
+      -p, --preserve    "Preserve case / spaces / punctuation" checked
+
+Input comes from FILE or standard input as UTF-8; the result goes to standard output.
+Exit status: 0 done, 1 refused (message on standard error), 2 usage error, 3 cipher locked.
+)";
+
+using Command = std::function<int(const QStringList&)>;
+
+const std::map<QString, Command>& commands() {
+    static const std::map<QString, Command> table{
+        {QStringLiteral("encrypt"), runEncrypt},
+        {QStringLiteral("decrypt"), runDecrypt},
+    };
+    return table;
+}
+
+} // namespace
+
+int usageError(const QString& message, const QString& usage) {
+    writeStderrLine(QStringLiteral("ciphendo-cli: %1").arg(message));
+    writeStderrLine(QStringLiteral("Usage: %1").arg(usage));
+    return kExitUsage;
+}
+
+int run(const QStringList& arguments) {
+    // arguments[0] is the program itself.
+    if (arguments.size() < 2) {
+        std::fputs(kUsage, stderr);
+        return kExitUsage;
+    }
+    const QString& name = arguments[1];
+    if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
+        std::fputs(kUsage, stdout);
+        return kExitOk;
+    }
+    if (name == QLatin1String("--version")) {
+        writeStdoutLine(toU16(QCoreApplication::applicationVersion()));
+        return kExitOk;
+    }
+    const auto it = commands().find(name);
+    if (it == commands().end()) {
+        writeStderrLine(QStringLiteral("ciphendo-cli: unknown command \"%1\"").arg(name));
+        std::fputs(kUsage, stderr);
+        return kExitUsage;
+    }
+    return it->second(arguments.mid(1));
+}
+
+} // namespace ciphendo::cli
+
+int main(int argc, char* argv[]) {
+    QCoreApplication::setOrganizationName(ciphendo::platform::Profile::kOrganization);
+    QCoreApplication::setApplicationName(ciphendo::platform::Profile::kApplication);
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0.1"));
+    QCoreApplication app(argc, argv);
+    // Qt would replace invalid UTF-8 in the arguments silently; refuse it instead.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        const auto decoded = ciphendo::cli::decodeUtf8(QByteArray(argv[i]));
+        if (!decoded) {
+            ciphendo::cli::writeStderrLine(
+                QStringLiteral("ciphendo-cli: argument %1 is not valid UTF-8.").arg(i));
+            return ciphendo::cli::kExitUsage;
+        }
+        arguments << ciphendo::cli::toQString(*decoded);
+    }
+    return ciphendo::cli::run(arguments);
+}

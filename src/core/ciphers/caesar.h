@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/common/text_result.h"
+
+#include <string_view>
+
+namespace ciphendo::ciphers {
+
+// The key box read as a number (_wtoi) and reduced to 0..25, negative keys counting back.
+int caesarShift(std::u16string_view keyBox);
+
+// Preserve mode keeps every code unit and the case; letters-only mode upper-cases, drops
+// non-letters and groups in fours. Never refuses.
+TextResult encryptCaesar(std::u16string_view plain, std::u16string_view keyBox, bool preserve);
+// Always keeps every code unit and the case, whatever the check box says.
+TextResult decryptCaesar(std::u16string_view cipher, std::u16string_view keyBox, bool preserve);
+
+} // namespace ciphendo::ciphers

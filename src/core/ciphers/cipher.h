@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/common/text_result.h"
+
+#include <span>
+#include <string_view>
+
+namespace ciphendo::ciphers {
+
+// The five ciphers, in the order in which the workbench tests its radio buttons.
+enum class Cipher { Caesar, Substitution, Vigenere, Columnar, Autokey };
+
+// Every direction of every cipher has this shape: the input box, the key box and the
+// "Preserve case / spaces / punctuation" check box in, the output text or a refusal out.
+using CipherFn = TextResult (*)(std::u16string_view text, std::u16string_view key, bool preserve);
+
+struct CipherInfo {
+    Cipher cipher;
+    std::string_view name; // as the command line spells it
+    CipherFn encrypt;
+    CipherFn decrypt;
+};
+
+// The ciphers in dispatch order. A cipher not yet built is simply absent.
+std::span<const CipherInfo> cipherTable();
+const CipherInfo* findCipher(Cipher cipher);
+const CipherInfo* findCipher(std::string_view name);
+
+} // namespace ciphendo::ciphers

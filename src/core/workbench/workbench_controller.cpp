@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/workbench/workbench_controller.h"
+
+#include "core/workbench/workbench_ids.h"
+
+namespace ciphendo::workbench {
+
+using ciphers::Cipher;
+using ciphers::CipherInfo;
+
+WorkbenchController::WorkbenchController(Form& form, WorkbenchHost& host)
+    : m_form(form), m_host(host) {}
+
+void WorkbenchController::OnInitialUpdate() { m_form.setChecked(kRadioNone, true); }
+
+int WorkbenchController::radioOf(Cipher cipher) {
+    switch (cipher) {
+    case Cipher::Caesar:
+        return kRadioCaesar;
+    case Cipher::Substitution:
+        return kRadioSubstitution;
+    case Cipher::Vigenere:
+        return kRadioVigenere;
+    case Cipher::Columnar:
+        return kRadioColumnar;
+    case Cipher::Autokey:
+        return kRadioAutokey;
+    }
+    return kRadioNone;
+}
+
+const CipherInfo* WorkbenchController::selectedCipher() const {
+    for (Cipher cipher : {Cipher::Caesar, Cipher::Substitution, Cipher::Vigenere,
+                          Cipher::Columnar, Cipher::Autokey})
+        if (m_form.isChecked(radioOf(cipher)))
+            return ciphers::findCipher(cipher);
+    return nullptr;
+}
+
+void WorkbenchController::OnEncrypt() {
+    const CipherInfo* cipher = selectedCipher();
+    if (cipher == nullptr)
+        return;
+    if (!passLockGate(*cipher))
+        return;
+    encryptWith(*cipher);
+}
+
+void WorkbenchController::OnDecrypt() {
+    if (const CipherInfo* cipher = selectedCipher())
+        decryptWith(*cipher);
+}
+
+bool WorkbenchController::passLockGate(const CipherInfo&) { return true; }
+
+void WorkbenchController::EncryptCaesar() { encryptWith(*ciphers::findCipher(Cipher::Caesar)); }
+void WorkbenchController::DecryptCaesar() { decryptWith(*ciphers::findCipher(Cipher::Caesar)); }
+
+void WorkbenchController::encryptWith(const CipherInfo& cipher) {
+    apply(cipher.encrypt, kEditPlain, kEditCipher);
+}
+
+void WorkbenchController::decryptWith(const CipherInfo& cipher) {
+    apply(cipher.decrypt, kEditCipher, kEditPlain);
+}
+
+void WorkbenchController::apply(ciphers::CipherFn fn, int inputId, int outputId) {
+    const TextResult result =
+        fn(m_form.text(inputId), m_form.text(kEditKey), m_form.isChecked(kCheckPreserve));
+    if (result.refused())
+        m_host.showMessage(result.message());
+    else
+        m_form.setText(outputId, result.text());
+}
+
+} // namespace ciphendo::workbench

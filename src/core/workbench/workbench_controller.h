@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/ciphers/cipher.h"
+#include "core/common/form.h"
+#include "core/workbench/workbench_host.h"
+
+#include <cstdint>
+
+namespace ciphendo::workbench {
+
+// Decides what a press on the workbench form means. It reads its controls when a command
+// runs and replaces the whole text of the output box, as the form model requires; the text
+// itself is worked on by the pure functions under core/ciphers and core/analysis.
+class WorkbenchController {
+public:
+    WorkbenchController(Form& form, WorkbenchHost& host);
+
+    // Start state of a new window: "None" checked, the lock flags read from the profile.
+    void OnInitialUpdate();
+
+    void OnEncrypt();
+    void OnDecrypt();
+
+    void EncryptCaesar();
+    void DecryptCaesar();
+
+    // The radio button of a cipher and the cipher of the first checked radio button, tested
+    // in the fixed order Caesar, Substitution, Vigenère, Columnar, Autokey.
+    static int radioOf(ciphers::Cipher cipher);
+    const ciphers::CipherInfo* selectedCipher() const;
+
+private:
+    // Passes when the cipher's encryption may run; the cipher locks plug in here.
+    bool passLockGate(const ciphers::CipherInfo& cipher);
+
+    void encryptWith(const ciphers::CipherInfo& cipher);
+    void decryptWith(const ciphers::CipherInfo& cipher);
+    void apply(ciphers::CipherFn fn, int inputId, int outputId);
+
+    Form& m_form;
+    WorkbenchHost& m_host;
+};
+
+} // namespace ciphendo::workbench

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/common/job.h"
+
+#include <string>
+#include <string_view>
+
+namespace ciphendo::workbench {
+
+// What the workbench controller needs from the world beyond its form. The GUI implements it
+// with dialogs, message boxes and the profile; tests and the command line with fakes.
+class WorkbenchHost {
+public:
+    virtual ~WorkbenchHost() = default;
+
+    // A modal message with one OK button, captioned with the application title.
+    virtual void showMessage(std::u16string_view text) = 0;
+
+    // Runs the "Unlock cipher" dialog with the prompt and returns its text afterwards: the
+    // typed answer after OK, the prompt itself after Cancel.
+    virtual std::u16string askUnlockCode(std::u16string_view prompt) = 0;
+
+    // Runs the "Vigenère Analysis" question and returns the key length it read, -1 when it
+    // was cancelled.
+    virtual int askKeyLength() = 0;
+
+    // The application profile: an integer value of a section, or the default when it is
+    // missing or unreadable. Writing never reports a failure.
+    virtual int profileInt(std::u16string_view section, std::u16string_view name,
+                           int defaultValue) = 0;
+    virtual void writeProfileInt(std::u16string_view section, std::u16string_view name,
+                                 int value) = 0;
+
+    // Runs long work off the UI thread behind progress and Cancel. Returns false when the
+    // user cancelled; the job's results must then be dropped.
+    virtual bool runJob(std::u16string_view title, const Job& job) = 0;
+
+    // Shows this window's manual-substitution board, creating it with the cipher text on
+    // the first call and only showing it again afterwards.
+    virtual void showManualSubstitution(std::u16string_view cipherText) = 0;
+};
+
+} // namespace ciphendo::workbench
