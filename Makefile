@@ -2,6 +2,8 @@
 # Everyday commands; see README.md.
 WERROR ?= $(if $(CI),ON,OFF)
 PREFIX ?= /usr/local
+# Lets worktrees side by side share one compiler cache.
+export CCACHE_BASEDIR ?= $(abspath $(CURDIR)/..)
 
 .PHONY: deps build run test test-asan install clean
 

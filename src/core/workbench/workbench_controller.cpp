@@ -51,6 +51,17 @@ void WorkbenchController::OnDecrypt() {
         decryptWith(*cipher);
 }
 
+// The analyses plug in here.
+void WorkbenchController::OnAnalyze() {}
+
+// The cipher locks plug in here.
+void WorkbenchController::OnResetAllLocks() {}
+
+// The board takes the cipher text once, when the host first creates it.
+void WorkbenchController::OnManualSubstitution() {
+    m_host.showManualSubstitution(m_form.text(kEditCipher));
+}
+
 bool WorkbenchController::passLockGate(const CipherInfo&) { return true; }
 
 void WorkbenchController::EncryptCaesar() { encryptWith(*ciphers::findCipher(Cipher::Caesar)); }

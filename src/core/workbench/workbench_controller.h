@@ -21,6 +21,9 @@ public:
 
     void OnEncrypt();
     void OnDecrypt();
+    void OnAnalyze();
+    void OnResetAllLocks();
+    void OnManualSubstitution();
 
     void EncryptCaesar();
     void DecryptCaesar();
