@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/common/widget_form.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QVariant>
+
+namespace ciphendo::gui {
+
+void WidgetForm::bind(int id, QWidget* widget) { m_widgets.insert(id, widget); }
+
+QString widgetText(const QWidget* widget) {
+    if (auto edit = qobject_cast<const QLineEdit*>(widget))
+        return edit->text();
+    if (auto edit = qobject_cast<const QPlainTextEdit*>(widget)) {
+        // toPlainText() would turn no-break spaces into blanks; the raw text keeps them.
+        QString text = edit->document()->toRawText();
+        for (QChar& c : text)
+            if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+                c = u'\n';
+        return text;
+    }
+    if (auto button = qobject_cast<const QAbstractButton*>(widget))
+        return button->text();
+    return {};
+}
+
+void setWidgetText(QWidget* widget, const QString& text) {
+    if (auto edit = qobject_cast<QLineEdit*>(widget))
+        edit->setText(text);
+    else if (auto edit = qobject_cast<QPlainTextEdit*>(widget))
+        edit->setPlainText(text);
+    else if (auto button = qobject_cast<QAbstractButton*>(widget))
+        button->setText(text);
+}
+
+std::u16string WidgetForm::text(int id) const {
+    return widgetText(m_widgets.value(id)).toStdU16String();
+}
+
+void WidgetForm::setText(int id, std::u16string_view text) {
+    setWidgetText(m_widgets.value(id), toQString(text));
+}
+
+bool WidgetForm::isChecked(int id) const {
+    auto button = qobject_cast<const QAbstractButton*>(m_widgets.value(id));
+    return button != nullptr && button->isChecked();
+}
+
+void WidgetForm::setChecked(int id, bool checked) {
+    if (auto button = qobject_cast<QAbstractButton*>(m_widgets.value(id)))
+        button->setChecked(checked);
+}
+
+void WidgetForm::enable(int id, bool enabled) {
+    if (QWidget* widget = m_widgets.value(id))
+        widget->setEnabled(enabled);
+}
+
+void WidgetForm::setTextLimit(int id, int limit) {
+    if (QWidget* widget = m_widgets.value(id))
+        widget->setProperty("textLimit", limit);
+}
+
+} // namespace ciphendo::gui
