@@ -27,6 +27,14 @@ public:
 
     void EncryptCaesar();
     void DecryptCaesar();
+    void EncryptSubstitution();
+    void DecryptSubstitution();
+    void EncryptVigenere();
+    void DecryptVigenere();
+    void EncryptColumnar();
+    void DecryptColumnar();
+    void EncryptAutokey();
+    void DecryptAutokey();
 
     // The radio button of a cipher and the cipher of the first checked radio button, tested
     // in the fixed order Caesar, Substitution, Vigenère, Columnar, Autokey.
