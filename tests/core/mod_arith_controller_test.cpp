@@ -157,7 +157,7 @@ protected:
         dialog.type(kEditPowA, a);
     }
     std::u16string expected(std::u16string_view b) const {
-        return *liveResult(LiveOp::Power, a, b, n);
+        return liveResult(LiveOp::Power, a, b, n)->text();
     }
 };
 
