@@ -13,7 +13,7 @@ namespace ciphendo::workbench {
 // runs and replaces the whole text of the output box, as the form model requires; the text
 // itself is worked on by the pure functions under core/ciphers and core/analysis.
 class WorkbenchController {
-public:
+  public:
     WorkbenchController(Form& form, WorkbenchHost& host);
 
     // Start state of a new window: "None" checked, the lock flags read from the profile.
@@ -28,12 +28,18 @@ public:
     void EncryptCaesar();
     void DecryptCaesar();
 
+    // The analyses read the cipher text box only and write the analysis box only.
+    void AnalyzeFrequency();
+    void AnalyzeDigraphs();
+    void AnalyzeAutocorrelation();
+    void AnalyzeVigenereFrequency();
+
     // The radio button of a cipher and the cipher of the first checked radio button, tested
     // in the fixed order Caesar, Substitution, Vigenère, Columnar, Autokey.
     static int radioOf(ciphers::Cipher cipher);
     const ciphers::CipherInfo* selectedCipher() const;
 
-private:
+  private:
     // Passes when the cipher's encryption may run; the cipher locks plug in here.
     bool passLockGate(const ciphers::CipherInfo& cipher);
 
