@@ -14,7 +14,7 @@ namespace ciphendo::analysis {
 // positions of its ones, through real Fourier transforms (FFTW): the power spectra of all
 // sequences are added and transformed back once.
 class CyclicSelfCorrelation {
-  public:
+public:
     explicit CyclicSelfCorrelation(std::size_t n);
     ~CyclicSelfCorrelation();
     CyclicSelfCorrelation(const CyclicSelfCorrelation&) = delete;
@@ -28,7 +28,7 @@ class CyclicSelfCorrelation {
     // close enough to whole numbers to be rounded safely. Call once.
     std::optional<std::vector<std::int64_t>> finish();
 
-  private:
+private:
     struct Buffers;
     std::size_t m_n;
     std::unique_ptr<Buffers> m_buffers;

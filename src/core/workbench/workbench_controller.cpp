@@ -17,9 +17,7 @@ using ciphers::CipherInfo;
 WorkbenchController::WorkbenchController(Form& form, WorkbenchHost& host)
     : m_form(form), m_host(host) {}
 
-void WorkbenchController::OnInitialUpdate() {
-    m_form.setChecked(kRadioNone, true);
-}
+void WorkbenchController::OnInitialUpdate() { m_form.setChecked(kRadioNone, true); }
 
 int WorkbenchController::radioOf(Cipher cipher) {
     switch (cipher) {
@@ -38,8 +36,8 @@ int WorkbenchController::radioOf(Cipher cipher) {
 }
 
 const CipherInfo* WorkbenchController::selectedCipher() const {
-    for (Cipher cipher : {Cipher::Caesar, Cipher::Substitution, Cipher::Vigenere, Cipher::Columnar,
-                          Cipher::Autokey})
+    for (Cipher cipher : {Cipher::Caesar, Cipher::Substitution, Cipher::Vigenere,
+                          Cipher::Columnar, Cipher::Autokey})
         if (m_form.isChecked(radioOf(cipher)))
             return ciphers::findCipher(cipher);
     return nullptr;
@@ -109,16 +107,10 @@ void WorkbenchController::OnManualSubstitution() {
     m_host.showManualSubstitution(m_form.text(kEditCipher));
 }
 
-bool WorkbenchController::passLockGate(const CipherInfo&) {
-    return true;
-}
+bool WorkbenchController::passLockGate(const CipherInfo&) { return true; }
 
-void WorkbenchController::EncryptCaesar() {
-    encryptWith(*ciphers::findCipher(Cipher::Caesar));
-}
-void WorkbenchController::DecryptCaesar() {
-    decryptWith(*ciphers::findCipher(Cipher::Caesar));
-}
+void WorkbenchController::EncryptCaesar() { encryptWith(*ciphers::findCipher(Cipher::Caesar)); }
+void WorkbenchController::DecryptCaesar() { decryptWith(*ciphers::findCipher(Cipher::Caesar)); }
 
 void WorkbenchController::encryptWith(const CipherInfo& cipher) {
     apply(cipher.encrypt, kEditPlain, kEditCipher);

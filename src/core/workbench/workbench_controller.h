@@ -13,7 +13,7 @@ namespace ciphendo::workbench {
 // runs and replaces the whole text of the output box, as the form model requires; the text
 // itself is worked on by the pure functions under core/ciphers and core/analysis.
 class WorkbenchController {
-  public:
+public:
     WorkbenchController(Form& form, WorkbenchHost& host);
 
     // Start state of a new window: "None" checked, the lock flags read from the profile.
@@ -39,7 +39,7 @@ class WorkbenchController {
     static int radioOf(ciphers::Cipher cipher);
     const ciphers::CipherInfo* selectedCipher() const;
 
-  private:
+private:
     // Passes when the cipher's encryption may run; the cipher locks plug in here.
     bool passLockGate(const ciphers::CipherInfo& cipher);
 
