@@ -57,14 +57,14 @@ double pairSteps(std::size_t occurrences) {
 }
 
 class Progress {
-  public:
+public:
     Progress(const ProgressFn& fn, double total) : m_fn(fn), m_total(total > 0 ? total : 1) {}
     void advance(double steps) {
         m_done += steps;
         reportProgress(m_fn, std::min(1.0, m_done / m_total));
     }
 
-  private:
+private:
     const ProgressFn& m_fn;
     double m_total;
     double m_done = 0;
