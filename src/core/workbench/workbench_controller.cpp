@@ -111,6 +111,30 @@ bool WorkbenchController::passLockGate(const CipherInfo&) { return true; }
 
 void WorkbenchController::EncryptCaesar() { encryptWith(*ciphers::findCipher(Cipher::Caesar)); }
 void WorkbenchController::DecryptCaesar() { decryptWith(*ciphers::findCipher(Cipher::Caesar)); }
+void WorkbenchController::EncryptSubstitution() {
+    encryptWith(*ciphers::findCipher(Cipher::Substitution));
+}
+void WorkbenchController::DecryptSubstitution() {
+    decryptWith(*ciphers::findCipher(Cipher::Substitution));
+}
+void WorkbenchController::EncryptVigenere() {
+    encryptWith(*ciphers::findCipher(Cipher::Vigenere));
+}
+void WorkbenchController::DecryptVigenere() {
+    decryptWith(*ciphers::findCipher(Cipher::Vigenere));
+}
+void WorkbenchController::EncryptColumnar() {
+    encryptWith(*ciphers::findCipher(Cipher::Columnar));
+}
+void WorkbenchController::DecryptColumnar() {
+    decryptWith(*ciphers::findCipher(Cipher::Columnar));
+}
+void WorkbenchController::EncryptAutokey() {
+    encryptWith(*ciphers::findCipher(Cipher::Autokey));
+}
+void WorkbenchController::DecryptAutokey() {
+    decryptWith(*ciphers::findCipher(Cipher::Autokey));
+}
 
 void WorkbenchController::encryptWith(const CipherInfo& cipher) {
     apply(cipher.encrypt, kEditPlain, kEditCipher);

@@ -27,6 +27,14 @@ public:
 
     void EncryptCaesar();
     void DecryptCaesar();
+    void EncryptSubstitution();
+    void DecryptSubstitution();
+    void EncryptVigenere();
+    void DecryptVigenere();
+    void EncryptColumnar();
+    void DecryptColumnar();
+    void EncryptAutokey();
+    void DecryptAutokey();
 
     // The analyses read the cipher text box only and write the analysis box only.
     void AnalyzeFrequency();
