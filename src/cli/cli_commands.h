@@ -12,4 +12,8 @@ int runDecrypt(const QStringList& args);
 
 int usageError(const QString& message, const QString& usage);
 
+// The whole command line after UTF-8 decoding, arguments[0] being the program; returns the
+// exit status.
+int run(const QStringList& arguments);
+
 } // namespace ciphendo::cli
