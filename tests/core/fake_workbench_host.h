@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/workbench/workbench_host.h"
+#include "fake_code_verifier.h"
 
 #include <deque>
 #include <map>
@@ -14,8 +15,10 @@ public:
     std::vector<std::u16string> messages;
     std::vector<std::u16string> prompts;
     std::deque<std::u16string> unlockAnswers; // empty queue: the dialog is cancelled
+    FakeCodeVerifier verifier;
     std::deque<int> keyLengths;               // empty queue: cancelled (-1)
     std::map<std::u16string, int> profile;    // "Section/Name" -> value
+    std::vector<std::u16string> profileReads;
     std::vector<std::u16string> profileWrites;
     bool cancelJobs = false;
     int jobsRun = 0;
@@ -32,6 +35,8 @@ public:
         return answer;
     }
 
+    const ciphendo::locks::CodeVerifier& codeVerifier() override { return verifier; }
+
     int askKeyLength() override {
         if (keyLengths.empty())
             return -1;
@@ -42,6 +47,7 @@ public:
 
     int profileInt(std::u16string_view section, std::u16string_view name,
                    int defaultValue) override {
+        profileReads.push_back(key(section, name));
         auto it = profile.find(key(section, name));
         return it == profile.end() ? defaultValue : it->second;
     }
