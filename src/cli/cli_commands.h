@@ -24,4 +24,8 @@ std::optional<int> passEncryptLockGate(ciphers::Cipher cipher,
 
 int usageError(const QString& message, const QString& usage);
 
+// The whole command line after UTF-8 decoding, arguments[0] being the program; returns the
+// exit status.
+int run(const QStringList& arguments);
+
 } // namespace ciphendo::cli

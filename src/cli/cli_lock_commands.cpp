@@ -50,7 +50,8 @@ std::optional<std::u16string> readCodeLine(QString& error) {
 } // namespace
 
 int runUnlock(const QStringList& args) {
-    const QString usage = QStringLiteral("ciphendo-cli unlock CIPHER  (the code on standard input)");
+    const QString usage =
+        QStringLiteral("ciphendo-cli unlock CIPHER  (the code on standard input)");
     if (args.size() != 2)
         return usageError(args.size() < 2 ? QStringLiteral("Missing CIPHER (%1).").arg(kLockNames)
                                           : QStringLiteral("Too many arguments."),
@@ -70,7 +71,8 @@ int runUnlock(const QStringList& args) {
 
 int runLocks(const QStringList& args) {
     if (args.size() != 1)
-        return usageError(QStringLiteral("Too many arguments."), QStringLiteral("ciphendo-cli locks"));
+        return usageError(QStringLiteral("Too many arguments."),
+                          QStringLiteral("ciphendo-cli locks"));
     platform::ProfileLockStore profile;
     for (const locks::LockRow& row : locks::lockTable()) {
         const bool unlocked = locks::readLockFlag(profile, row) != locks::kLockedValue;
@@ -97,10 +99,12 @@ std::optional<int> passEncryptLockGate(ciphers::Cipher cipher,
     if (locks::readLockFlag(profile, row) != locks::kLockedValue)
         return std::nullopt;
     if (!unlockCode) {
-        const QString name = QString::fromUtf8(row.name.data(), static_cast<qsizetype>(row.name.size()));
-        writeStderrLine(QStringLiteral("Encryption with %1 is locked: run \"ciphendo-cli unlock %1\" "
-                                       "and type the code, or add --unlock CODE.")
-                            .arg(name));
+        const QString name =
+            QString::fromUtf8(row.name.data(), static_cast<qsizetype>(row.name.size()));
+        writeStderrLine(
+            QStringLiteral("Encryption with %1 is locked: run \"ciphendo-cli unlock %1\" "
+                           "and type the code, or add --unlock CODE.")
+                .arg(name));
         return kExitLocked;
     }
     if (!attempt(row, toU16(*unlockCode), false))

@@ -76,22 +76,3 @@ int run(const QStringList& arguments) {
 }
 
 } // namespace ciphendo::cli
-
-int main(int argc, char* argv[]) {
-    QCoreApplication::setOrganizationName(ciphendo::platform::Profile::kOrganization);
-    QCoreApplication::setApplicationName(ciphendo::platform::Profile::kApplication);
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0.1"));
-    QCoreApplication app(argc, argv);
-    // Qt would replace invalid UTF-8 in the arguments silently; refuse it instead.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) {
-        const auto decoded = ciphendo::cli::decodeUtf8(QByteArray(argv[i]));
-        if (!decoded) {
-            ciphendo::cli::writeStderrLine(
-                QStringLiteral("ciphendo-cli: argument %1 is not valid UTF-8.").arg(i));
-            return ciphendo::cli::kExitUsage;
-        }
-        arguments << ciphendo::cli::toQString(*decoded);
-    }
-    return ciphendo::cli::run(arguments);
-}

@@ -16,8 +16,7 @@ int ProfileLockStore::readInt(std::u16string_view section, std::u16string_view n
     return Profile::readInt(toQString(section), toQString(name), defaultValue);
 }
 
-void ProfileLockStore::writeInt(std::u16string_view section, std::u16string_view name,
-                                int value) {
+void ProfileLockStore::writeInt(std::u16string_view section, std::u16string_view name, int value) {
     Profile::writeInt(toQString(section), toQString(name), value);
 }
 

@@ -4,13 +4,14 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 const QByteArray kAllLocked =
     "caesar locked\nsubstitution locked\nvigenere locked\ncolumnar locked\nautokey locked\n";
 
-QByteArray code(const char* cipher) { return testUnlockCode(QString::fromLatin1(cipher)).toUtf8(); }
+QByteArray code(const char* cipher) {
+    return testUnlockCode(QString::fromLatin1(cipher)).toUtf8();
+}
 
 TEST(CliLocks, CodesOfThisBuildAreAvailable) {
     for (const char* cipher : {"caesar", "substitution", "vigenere", "columnar", "autokey"})
@@ -138,7 +139,8 @@ TEST(CliLocks, UnwritableProfileIsIgnoredSilently) {
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out, "Caesar Shift unlocked!\n");
     EXPECT_TRUE(r.err.isEmpty());
-    const CliRun encrypt = cli.run({"encrypt", "caesar", "-k", "1", "--unlock", code("caesar")}, "ab");
+    const CliRun encrypt =
+        cli.run({"encrypt", "caesar", "-k", "1", "--unlock", code("caesar")}, "ab");
     EXPECT_EQ(encrypt.exitCode, 0);
     EXPECT_EQ(encrypt.out, "BC");
     EXPECT_EQ(cli.run({"locks"}).out, kAllLocked); // nothing was stored
@@ -150,9 +152,10 @@ TEST(CliLocks, UnwritableProfileIsIgnoredSilently) {
 TEST(CliLocks, UsageErrorsExitTwo) {
     CliRunner cli(CliRunner::Profile::Fresh);
     for (const QStringList& args :
-         {QStringList{"unlock"}, QStringList{"unlock", "rot13"}, QStringList{"unlock", "caesar", "x"},
-          QStringList{"locks", "x"}, QStringList{"reset-locks", "x"},
-          QStringList{"decrypt", "caesar", "--unlock", "x"}, QStringList{"encrypt", "caesar", "--unlock"}}) {
+         {QStringList{"unlock"}, QStringList{"unlock", "rot13"},
+          QStringList{"unlock", "caesar", "x"}, QStringList{"locks", "x"},
+          QStringList{"reset-locks", "x"}, QStringList{"decrypt", "caesar", "--unlock", "x"},
+          QStringList{"encrypt", "caesar", "--unlock"}}) {
         const CliRun r = cli.run(args, code("caesar"));
         EXPECT_EQ(r.exitCode, 2) << args.join(' ').toStdString();
         EXPECT_TRUE(r.out.isEmpty());

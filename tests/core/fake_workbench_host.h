@@ -9,15 +9,24 @@
 #include <vector>
 
 // A scripted host: records messages, answers prompts from queues, keeps a profile in a map
-// and runs jobs inline (or cancels them when told to).
+// and runs jobs inline (or cancels them when told to). Its profile starts with the five
+// ciphers unlocked, so that tests of the ciphers need no code; lock tests ask for Fresh.
 class FakeWorkbenchHost final : public ciphendo::workbench::WorkbenchHost {
 public:
+    enum class Profile { AllUnlocked, Fresh };
+    explicit FakeWorkbenchHost(Profile start = Profile::AllUnlocked) {
+        if (start == Profile::AllUnlocked)
+            for (const char16_t* name :
+                 {u"Caesar", u"Substitution", u"Vigenere", u"Columnar", u"Autokey"})
+                profile[key(u"Unlocked", name)] = -1;
+    }
+
     std::vector<std::u16string> messages;
     std::vector<std::u16string> prompts;
     std::deque<std::u16string> unlockAnswers; // empty queue: the dialog is cancelled
     FakeCodeVerifier verifier;
-    std::deque<int> keyLengths;               // empty queue: cancelled (-1)
-    std::map<std::u16string, int> profile;    // "Section/Name" -> value
+    std::deque<int> keyLengths;            // empty queue: cancelled (-1)
+    std::map<std::u16string, int> profile; // "Section/Name" -> value
     std::vector<std::u16string> profileReads;
     std::vector<std::u16string> profileWrites;
     bool cancelJobs = false;

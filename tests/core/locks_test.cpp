@@ -51,7 +51,7 @@ TEST(Locks, AnswerIsUpperCasedAndComparedWhole) {
         {"another cipher's code", u"SELFKEY", false},
     };
     for (const Case& c : cases) {
-        FakeWorkbenchHost host;
+        FakeWorkbenchHost host{FakeWorkbenchHost::Profile::Fresh};
         Window w(host);
         host.unlockAnswers.push_back(c.answer);
         w.controller.OnEncrypt();
@@ -71,11 +71,12 @@ TEST(Locks, AnswerIsUpperCasedAndComparedWhole) {
 }
 
 TEST(Locks, CancelGivesIncorrectCodeAndNoEncryption) {
-    FakeWorkbenchHost host; // no answer queued: the dialog hands back its prompt
+    // No answer queued: the dialog hands back its prompt.
+    FakeWorkbenchHost host{FakeWorkbenchHost::Profile::Fresh};
     Window w(host);
     w.controller.OnEncrypt();
-    EXPECT_EQ(host.prompts, std::vector<std::u16string>{
-                                u"Type the code the unlock the Caesar Shift cipher."});
+    EXPECT_EQ(host.prompts,
+              std::vector<std::u16string>{u"Type the code the unlock the Caesar Shift cipher."});
     EXPECT_EQ(host.messages, std::vector<std::u16string>{u"Incorrect code"});
     EXPECT_EQ(w.form.writes(kEditCipher), 0);
     EXPECT_TRUE(host.profileWrites.empty());
@@ -87,7 +88,7 @@ TEST(Locks, CancelGivesIncorrectCodeAndNoEncryption) {
 }
 
 TEST(Locks, UnlockedCipherEncryptsWithoutAskingAndDecryptNeverAsks) {
-    FakeWorkbenchHost host;
+    FakeWorkbenchHost host{FakeWorkbenchHost::Profile::Fresh};
     Window w(host);
     w.form.setText(kEditCipher, u"Khoor");
     w.controller.OnDecrypt();
@@ -122,7 +123,7 @@ TEST(Locks, EveryRowHasItsPromptMessageAndProfileValue) {
          u"Autokey unlocked!"},
     };
     for (const Row& row : rows) {
-        FakeWorkbenchHost host;
+        FakeWorkbenchHost host{FakeWorkbenchHost::Profile::Fresh};
         Window w(host);
         host.unlockAnswers.push_back(host.verifier.codes[row.cipher]);
         EXPECT_TRUE(w.controller.UnlockCipher(locks::lockRow(row.cipher)));
@@ -136,7 +137,7 @@ TEST(Locks, EveryRowHasItsPromptMessageAndProfileValue) {
 }
 
 TEST(Locks, InitialUpdateReadsProfileInOrderAndAnyNonzeroUnlocks) {
-    FakeWorkbenchHost host;
+    FakeWorkbenchHost host{FakeWorkbenchHost::Profile::Fresh};
     host.profile = {{u"Unlocked/Caesar", 1},
                     {u"Unlocked/Substitution", 0},
                     {u"Unlocked/Vigenere", -1},
@@ -157,7 +158,7 @@ TEST(Locks, InitialUpdateReadsProfileInOrderAndAnyNonzeroUnlocks) {
 }
 
 TEST(Locks, ResetWritesZeroInOrderSilentlyAndLocksThisWindow) {
-    FakeWorkbenchHost host;
+    FakeWorkbenchHost host{FakeWorkbenchHost::Profile::Fresh};
     for (const locks::LockRow& row : locks::lockTable())
         host.profile[u"Unlocked/" + std::u16string(row.profileValue)] = -1;
     Window w(host);
@@ -177,7 +178,7 @@ TEST(Locks, ResetWritesZeroInOrderSilentlyAndLocksThisWindow) {
 }
 
 TEST(Locks, WindowsKeepTheirOwnFlagsAndLaterWindowsReadTheProfile) {
-    FakeWorkbenchHost host; // one profile behind every window
+    FakeWorkbenchHost host{FakeWorkbenchHost::Profile::Fresh}; // one profile, every window
     Window first(host);
     Window second(host);
     host.unlockAnswers.push_back(u"shiftkey");
@@ -197,7 +198,7 @@ TEST(Locks, WindowsKeepTheirOwnFlagsAndLaterWindowsReadTheProfile) {
 
 // The command line runs the same attempt without a window.
 class MapProfile final : public locks::LockProfile {
-public:
+  public:
     std::map<std::u16string, int> values;
     int readInt(std::u16string_view, std::u16string_view name, int defaultValue) override {
         auto it = values.find(std::u16string(name));
@@ -213,7 +214,8 @@ TEST(Locks, AttemptWithoutWindowWritesOnlyOnSuccess) {
     MapProfile profile;
     const locks::LockRow& autokey = locks::lockRow(Cipher::Autokey);
     EXPECT_EQ(locks::readLockFlag(profile, autokey), 0);
-    const locks::UnlockOutcome wrong = locks::attemptUnlock(autokey, u"selfkey ", verifier, profile);
+    const locks::UnlockOutcome wrong =
+        locks::attemptUnlock(autokey, u"selfkey ", verifier, profile);
     EXPECT_FALSE(wrong.unlocked);
     EXPECT_EQ(wrong.message, u"Incorrect code");
     EXPECT_TRUE(profile.values.empty());

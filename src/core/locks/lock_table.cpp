@@ -18,12 +18,14 @@ constexpr std::array kLocks{
     LockRow{Cipher::Columnar, "columnar", u"Columnar",
             u"Type the code the unlock the Columnar Transposition cipher.",
             u"Columnar Transposition unlocked!"},
-    LockRow{Cipher::Autokey, "autokey", u"Autokey",
-            u"Type the code the unlock the Autokey cipher.", u"Autokey unlocked!"},
+    LockRow{Cipher::Autokey, "autokey", u"Autokey", u"Type the code the unlock the Autokey cipher.",
+            u"Autokey unlocked!"},
 };
 } // namespace
 
-std::span<const LockRow> lockTable() { return kLocks; }
+std::span<const LockRow> lockTable() {
+    return kLocks;
+}
 
 const LockRow& lockRow(Cipher cipher) {
     for (const LockRow& row : kLocks)

@@ -14,10 +14,10 @@ namespace ciphendo::locks {
 // salted digest is compiled into the program (see CodeVerifier).
 struct LockRow {
     ciphers::Cipher cipher;
-    std::string_view name;               // as the command line spells the cipher
-    std::u16string_view profileValue;    // value name in the profile section
-    std::u16string_view prompt;          // shown by the "Unlock cipher" dialog
-    std::u16string_view successMessage;  // shown after the right code
+    std::string_view name;              // as the command line spells the cipher
+    std::u16string_view profileValue;   // value name in the profile section
+    std::u16string_view prompt;         // shown by the "Unlock cipher" dialog
+    std::u16string_view successMessage; // shown after the right code
 };
 
 // The profile section holding one integer per cipher: 0 locked, anything else unlocked.

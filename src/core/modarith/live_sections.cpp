@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/modarith/live_sections.h"
+
+#include "core/bigint/number_theory.h"
+#include "core/text/text.h"
+
+#include <climits>
+#include <cmath>
+#include <new>
+
+namespace ciphendo::modarith {
+
+using bigint::Integer;
+
+std::optional<std::u16string> liveResult(LiveOp op, std::u16string_view a, std::u16string_view b,
+                                         std::u16string_view n, std::stop_token stop) {
+    try {
+        const Integer modulus(n);
+        const Integer left(a);
+        switch (op) {
+        case LiveOp::Sum:
+            return bigint::mod(left + Integer(b), modulus).toU16String();
+        case LiveOp::Product:
+            return bigint::mulMod(left, Integer(b), modulus).toU16String();
+        case LiveOp::Power: {
+            const Integer exponent(b);
+            auto r = bigint::powMod(left, exponent, modulus, stop);
+            if (!r)
+                return std::nullopt;
+            return r->toU16String();
+        }
+        case LiveOp::Inverse:
+            return bigint::invMod(left, modulus).toU16String();
+        }
+    } catch (const bigint::invalid_digit&) {
+        return std::u16string(kLiveNotANumber);
+    } catch (const bigint::divide_by_zero&) {
+        return std::u16string(kLiveModulusNotPositive);
+    } catch (const bigint::invalid_modulus&) {
+        return std::u16string(kLiveModulusNotPositive);
+    } catch (const bigint::invalid_argument&) {
+        // The only one the live operations raise: a negative exponent without an inverse.
+        return std::u16string(kLiveNoInverseForNegativeExponent);
+    } catch (const std::bad_alloc&) {
+        return std::u16string(kLiveTooLarge);
+    }
+    return std::u16string();
+}
+
+bool liveIsQuick(LiveOp op, std::size_t aLength, std::size_t bLength, std::size_t nLength) {
+    // Decimal digits; about 3.3 bits each. A sum or product of a few thousand digits takes
+    // microseconds, a 300-digit modular power or inverse a fraction of a millisecond.
+    switch (op) {
+    case LiveOp::Sum:
+    case LiveOp::Product:
+        return aLength + bLength + nLength <= 6000;
+    case LiveOp::Power:
+        return bLength <= 320 && nLength <= 320 && aLength <= 2000;
+    case LiveOp::Inverse:
+        return aLength <= 2000 && nLength <= 320;
+    }
+    return false;
+}
+
+int letterCapacity(std::u16string_view modulusText) {
+    const double x = text::wtof(modulusText);
+    const double capacity = std::log(x) / std::log(26.0) + 1.0;
+    // The run time's conversion of a value an int cannot hold gives the most negative int.
+    if (!std::isfinite(capacity) || capacity <= static_cast<double>(INT_MIN) - 1.0 ||
+        capacity >= static_cast<double>(INT_MAX) + 1.0)
+        return INT_MIN;
+    return static_cast<int>(capacity);
+}
+
+} // namespace ciphendo::modarith
