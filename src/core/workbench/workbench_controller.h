@@ -36,6 +36,12 @@ public:
     void EncryptAutokey();
     void DecryptAutokey();
 
+    // The analyses read the cipher text box only and write the analysis box only.
+    void AnalyzeFrequency();
+    void AnalyzeDigraphs();
+    void AnalyzeAutocorrelation();
+    void AnalyzeVigenereFrequency();
+
     // The radio button of a cipher and the cipher of the first checked radio button, tested
     // in the fixed order Caesar, Substitution, Vigenère, Columnar, Autokey.
     static int radioOf(ciphers::Cipher cipher);
