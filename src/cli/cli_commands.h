@@ -21,6 +21,8 @@ int runResetLocks(const QStringList& args);
 // the --unlock code); otherwise the exit status, with the reason already on standard error.
 std::optional<int> passEncryptLockGate(ciphers::Cipher cipher,
                                        const std::optional<QString>& unlockCode);
+// mod SUBCOMMAND ...: the modular-arithmetic helper (cli_mod_commands.cpp).
+int runMod(const QStringList& args);
 
 int usageError(const QString& message, const QString& usage);
 

@@ -25,6 +25,10 @@ const char* const kUsage = R"(Usage: ciphendo-cli COMMAND [ARGS]
   unlock CIPHER         reads one line (the code) from standard input
   locks                 prints each cipher and "locked" or "unlocked"
   reset-locks           locks all five ciphers again
+  mod add A B -n N      (A + B) mod N
+  mod mul A B -n N      (A * B) mod N
+  mod pow A B -n N      A^B mod N
+  mod inv A -n N        A^(-1) mod N (0 when there is none)
 
 Input comes from FILE or standard input as UTF-8; the result goes to standard output.
 Exit status: 0 done, 1 refused (message on standard error), 2 usage error, 3 cipher locked.
@@ -39,6 +43,7 @@ const std::map<QString, Command>& commands() {
         {QStringLiteral("unlock"), runUnlock},
         {QStringLiteral("locks"), runLocks},
         {QStringLiteral("reset-locks"), runResetLocks},
+        {QStringLiteral("mod"), runMod},
     };
     return table;
 }
