@@ -12,39 +12,44 @@ namespace ciphendo::modarith {
 
 using bigint::Integer;
 
-std::optional<std::u16string> liveResult(LiveOp op, std::u16string_view a, std::u16string_view b,
-                                         std::u16string_view n, std::stop_token stop) {
+std::optional<TextResult> liveResult(LiveOp op, std::u16string_view a, std::u16string_view b,
+                                     std::u16string_view n, std::stop_token stop) {
+    const auto refuse = [](std::u16string_view text) {
+        return TextResult::refusal(std::u16string(text));
+    };
+    if (a.empty() || n.empty() || (op != LiveOp::Inverse && b.empty()))
+        return TextResult::output(u"");
     try {
         const Integer modulus(n);
         const Integer left(a);
         switch (op) {
         case LiveOp::Sum:
-            return bigint::mod(left + Integer(b), modulus).toU16String();
+            return TextResult::output(bigint::mod(left + Integer(b), modulus).toU16String());
         case LiveOp::Product:
-            return bigint::mulMod(left, Integer(b), modulus).toU16String();
+            return TextResult::output(bigint::mulMod(left, Integer(b), modulus).toU16String());
         case LiveOp::Power: {
             const Integer exponent(b);
             auto r = bigint::powMod(left, exponent, modulus, stop);
             if (!r)
                 return std::nullopt;
-            return r->toU16String();
+            return TextResult::output(r->toU16String());
         }
         case LiveOp::Inverse:
-            return bigint::invMod(left, modulus).toU16String();
+            return TextResult::output(bigint::invMod(left, modulus).toU16String());
         }
     } catch (const bigint::invalid_digit&) {
-        return std::u16string(kLiveNotANumber);
+        return refuse(kLiveNotANumber);
     } catch (const bigint::divide_by_zero&) {
-        return std::u16string(kLiveModulusNotPositive);
+        return refuse(kLiveModulusNotPositive);
     } catch (const bigint::invalid_modulus&) {
-        return std::u16string(kLiveModulusNotPositive);
+        return refuse(kLiveModulusNotPositive);
     } catch (const bigint::invalid_argument&) {
         // The only one the live operations raise: a negative exponent without an inverse.
-        return std::u16string(kLiveNoInverseForNegativeExponent);
+        return refuse(kLiveNoInverseForNegativeExponent);
     } catch (const std::bad_alloc&) {
-        return std::u16string(kLiveTooLarge);
+        return refuse(kLiveTooLarge);
     }
-    return std::u16string();
+    return TextResult::output(u"");
 }
 
 bool liveIsQuick(LiveOp op, std::size_t aLength, std::size_t bLength, std::size_t nLength) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/common/text_result.h"
+
 #include <optional>
 #include <stop_token>
 #include <string>
@@ -19,11 +21,12 @@ inline constexpr std::u16string_view kLiveNoInverseForNegativeExponent =
     u"Error: a has no inverse, so b cannot be negative";
 inline constexpr std::u16string_view kLiveTooLarge = u"Error: numbers too large";
 
-// The text of a live section's result box for operands a, b (ignored by Inverse) and
-// modulus n, none of them empty: the result in decimal, or one of the texts above.
-// Results lie in 0 ... n - 1, negative operands included. nullopt only when stopped.
-std::optional<std::u16string> liveResult(LiveOp op, std::u16string_view a, std::u16string_view b,
-                                         std::u16string_view n, std::stop_token stop = {});
+// A live section's result for the texts of operands a, b (ignored by Inverse) and modulus
+// n: the result in decimal, in 0 ... n - 1 whatever the signs of the operands; the empty
+// text when a box is empty; or a refusal with one of the texts above. nullopt only when
+// stopped.
+std::optional<TextResult> liveResult(LiveOp op, std::u16string_view a, std::u16string_view b,
+                                     std::u16string_view n, std::stop_token stop = {});
 
 // Whether a computation on texts of these lengths is quick enough to run at the keystroke
 // (well under a millisecond); larger ones go to a worker thread.

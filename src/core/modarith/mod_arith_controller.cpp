@@ -7,6 +7,15 @@
 
 namespace ciphendo::modarith {
 
+namespace {
+
+// A live section says what is wrong in its own result box.
+std::u16string boxText(const TextResult& result) {
+    return result.refused() ? result.message() : result.text();
+}
+
+} // namespace
+
 ModArithController::ModArithController(Form& form, ModArithHost& host)
     : m_form(form), m_host(host),
       m_live{LiveSection(LiveOp::Sum, kEditAddA, kEditAddB, kEditAddResult),
@@ -102,16 +111,14 @@ void ModArithController::updateLive(LiveSection& section) {
     const std::uint64_t generation = ++section.generation;
     section.waiting.reset();
     LiveRequest request{m_form.text(section.aId),
-                        section.bId != 0 ? m_form.text(section.bId) : std::u16string(u"0"),
+                        section.bId != 0 ? m_form.text(section.bId) : std::u16string(),
                         m_form.text(kEditModulus), generation};
-    if (request.a.empty() || request.b.empty() || request.n.empty()) {
-        m_form.setText(section.resultId, u"");
-        return;
-    }
-    if (liveIsQuick(section.op, request.a.size(), request.b.size(), request.n.size())) {
+    const bool empty = request.a.empty() || request.n.empty() ||
+                       (section.bId != 0 && request.b.empty());
+    if (empty || liveIsQuick(section.op, request.a.size(), request.b.size(), request.n.size())) {
         // A computation still running for older texts is dropped when it finishes.
-        m_form.setText(section.resultId, *liveResult(section.op, request.a, request.b,
-                                                     request.n));
+        m_form.setText(section.resultId,
+                       boxText(*liveResult(section.op, request.a, request.b, request.n)));
         return;
     }
     if (section.running) {
@@ -128,7 +135,8 @@ void ModArithController::startLive(LiveSection& section, LiveRequest request) {
     const std::uint64_t generation = request.generation;
     auto work = [op = section.op, request = std::move(request),
                  stop = section.stop.get_token()]() -> std::u16string {
-        return liveResult(op, request.a, request.b, request.n, stop).value_or(u"");
+        const auto result = liveResult(op, request.a, request.b, request.n, stop);
+        return result ? boxText(*result) : std::u16string();
     };
     m_host.runInBackground(std::move(work),
                            [this, &section, generation](const std::u16string& result) {
