@@ -21,6 +21,9 @@ const char* const kUsage = R"(Usage: ciphendo-cli COMMAND [ARGS]
       CIPHER: caesar | substitution | vigenere | columnar | autokey
       -k, --key KEY     the key box (default: empty)
       -p, --preserve    "Preserve case / spaces / punctuation" checked
+  analyze MODE [--key-length L] [FILE]
+      MODE: frequency | digraphs | autocorrelation | vigenere-frequency
+      --key-length L    the answer to the key length question (vigenere-frequency)
   mod add A B -n N      (A + B) mod N
   mod mul A B -n N      (A * B) mod N
   mod pow A B -n N      A^B mod N
@@ -37,6 +40,7 @@ const std::map<QString, Command>& commands() {
         {QStringLiteral("encrypt"), runEncrypt},
         {QStringLiteral("decrypt"), runDecrypt},
         {QStringLiteral("mod"), runMod},
+        {QStringLiteral("analyze"), runAnalyze},
     };
     return table;
 }
