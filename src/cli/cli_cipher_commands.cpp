@@ -13,6 +13,26 @@ namespace {
 
 const QString kCipherNames = QStringLiteral("caesar | substitution | vigenere | columnar | autokey");
 
+// Only the columnar transposition in preserve mode can produce this: it moves code units, so
+// it may part the two halves of a character beyond U+FFFF. The workbench box can hold such a
+// text; UTF-8 cannot, and replacing the halves would hand out a cipher text that no longer
+// decrypts, so the command refuses instead.
+bool holdsLoneSurrogate(std::u16string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+            text[i + 1] <= 0xDFFF)
+            ++i;
+        else if (c >= 0xD800 && c <= 0xDFFF)
+            return true;
+    }
+    return false;
+}
+
+const QString kLoneSurrogateMessage = QStringLiteral(
+    "The result splits a character beyond U+FFFF into halves that UTF-8 cannot carry; "
+    "leave out -p, or remove such characters (emoji and the like) from the text.");
+
 int runCipher(const QStringList& args, bool encrypt) {
     const QString usage =
         encrypt ? QStringLiteral("ciphendo-cli encrypt CIPHER [-k KEY] [-p] [--unlock CODE] [FILE]")
@@ -23,8 +43,13 @@ int runCipher(const QStringList& args, bool encrypt) {
                                  QStringLiteral("The key box."), QStringLiteral("KEY"));
     const QCommandLineOption preserve({QStringLiteral("p"), QStringLiteral("preserve")},
                                       QStringLiteral("Preserve case / spaces / punctuation."));
+    const QCommandLineOption unlock(QStringLiteral("unlock"),
+                                    QStringLiteral("An unlock attempt before encrypting."),
+                                    QStringLiteral("CODE"));
     parser.addOption(key);
     parser.addOption(preserve);
+    if (encrypt)
+        parser.addOption(unlock);
     if (!parser.parse(args))
         return usageError(parser.errorText(), usage);
 
@@ -38,6 +63,14 @@ int runCipher(const QStringList& args, bool encrypt) {
         return usageError(
             QStringLiteral("Unknown cipher \"%1\" (%2).").arg(positional[0], kCipherNames), usage);
 
+    // Locked: refused before any input is read, so nothing waits on a terminal.
+    if (encrypt) {
+        const auto unlockCode =
+            parser.isSet(unlock) ? std::optional<QString>(parser.value(unlock)) : std::nullopt;
+        if (const auto refused = passEncryptLockGate(cipher->cipher, unlockCode))
+            return *refused;
+    }
+
     QString error;
     const auto input = readInputText(positional.size() == 2 ? positional[1] : QString(), error);
     if (!input) {
@@ -49,6 +82,10 @@ int runCipher(const QStringList& args, bool encrypt) {
     const TextResult result = fn(*input, keyBox, parser.isSet(preserve));
     if (result.refused()) {
         writeStderrLine(result.message());
+        return kExitRefused;
+    }
+    if (holdsLoneSurrogate(result.text())) {
+        writeStderrLine(kLoneSurrogateMessage);
         return kExitRefused;
     }
     writeStdout(result.text());
