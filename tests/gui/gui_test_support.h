@@ -14,7 +14,10 @@
 #include "gui/app/child_frame.h"
 #include "gui/app/ciphendo_app.h"
 #include "gui/app/main_frame.h"
+#include "core/locks/lock_table.h"
+#include "gui/common/widget_form.h"
 #include "gui/workbench/ciphendo_view.h"
+#include "platform/profile.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -117,6 +120,14 @@ inline void onNextModal(std::function<void(QWidget*)> fn, int timeoutMs = 10000)
         }
     });
     timer->start();
+}
+
+// Marks every cipher unlocked in this test program's profile, for tests about what the
+// ciphers do rather than about their locks. Windows opened afterwards read it.
+inline void unlockAllCiphers() {
+    for (const locks::LockRow& row : locks::lockTable())
+        platform::Profile::writeInt(gui::toQString(locks::kUnlockedSection),
+                                    gui::toQString(row.profileValue), locks::kUnlockedValue);
 }
 
 // The real application: main frame and the first document window, as after a start

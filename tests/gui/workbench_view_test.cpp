@@ -22,6 +22,7 @@ private:
     gui::CCiphendoView* view() { return m_fixture->view(); }
 
 private slots:
+    void initTestCase() { unlockAllCiphers(); }
     void init() { m_fixture = std::make_unique<AppFixture>(); }
     void cleanup() { m_fixture.reset(); }
 

@@ -46,6 +46,7 @@ public:
     // WorkbenchHost
     void showMessage(std::u16string_view text) override;
     std::u16string askUnlockCode(std::u16string_view prompt) override;
+    const locks::CodeVerifier& codeVerifier() override;
     int askKeyLength() override;
     int profileInt(std::u16string_view section, std::u16string_view name,
                    int defaultValue) override;
