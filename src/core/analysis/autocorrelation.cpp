@@ -50,9 +50,9 @@ struct Symbol {
 };
 
 // A transform of length m costs about as much as this many pair steps per m log2 m (measured:
-// 0.4 to 0.75 ns per m log2 m against 1.2 to 2.2 ns per pair step for m = 10^5 to 10^6). The
-// figure only moves the split point between the two ways; both give the same counts.
-constexpr double kTransformWeight = 0.35;
+// 0.5 to 0.75 ns per m log2 m against 1.5 ns per pair step for m = 10^5 to 10^6). The figure
+// only moves the split point between the two ways; both give the same counts.
+constexpr double kTransformWeight = 0.45;
 
 double pairSteps(std::size_t occurrences) {
     const auto f = static_cast<double>(occurrences);
@@ -74,23 +74,40 @@ private:
 };
 
 // Adds 1 to pairs[d] for every pair of positions i < j with d = p[j] - p[i]. Returns false
-// when stopped. The counters are as narrow as the text allows: the loop is bound by memory
-// traffic, and 32-bit counters halve it.
+// when stopped. The loop is bound by memory traffic: the counters are as narrow as the text
+// allows, and the distances are taken in bands whose counters stay in the cache (for
+// n = 10^6 a quarter faster than one sweep over all distances per position).
 template <typename Count>
 bool addPairs(std::span<const std::size_t> p, std::vector<Count>& pairs,
               const std::stop_token& stop, Progress& progress) {
+    constexpr std::size_t kBand = std::size_t{1} << 15;
     constexpr double kReportEvery = 1 << 22;
+    const std::size_t f = p.size();
+    const std::size_t n = pairs.size();
     double pending = 0;
-    for (std::size_t i = 0; i + 1 < p.size(); ++i) {
-        const std::size_t first = p[i];
-        for (std::size_t j = i + 1; j < p.size(); ++j)
-            ++pairs[p[j] - first];
-        pending += static_cast<double>(p.size() - i - 1);
-        if (pending >= kReportEvery) {
-            if (stop.stop_requested())
-                return false;
-            progress.advance(pending);
-            pending = 0;
+    for (std::size_t bandStart = 1; bandStart < n; bandStart += kBand) {
+        const std::size_t bandEnd = std::min(n, bandStart + kBand);
+        // [lo, hi) are the j whose distance from p[i] falls in the band; both only grow
+        // as i does, because the positions increase.
+        std::size_t lo = 0;
+        std::size_t hi = 0;
+        for (std::size_t i = 0; i + 1 < f; ++i) {
+            const std::size_t first = p[i];
+            lo = std::max(lo, i + 1);
+            while (lo < f && p[lo] - first < bandStart)
+                ++lo;
+            hi = std::max(hi, lo);
+            while (hi < f && p[hi] - first < bandEnd)
+                ++hi;
+            for (std::size_t j = lo; j < hi; ++j)
+                ++pairs[p[j] - first];
+            pending += static_cast<double>(hi - lo);
+            if (pending >= kReportEvery) {
+                if (stop.stop_requested())
+                    return false;
+                progress.advance(pending);
+                pending = 0;
+            }
         }
     }
     progress.advance(pending);
