@@ -22,6 +22,9 @@ const char* const kUsage = R"(Usage: ciphendo-cli COMMAND [ARGS]
       -k, --key KEY     the key box (default: empty)
       -p, --preserve    "Preserve case / spaces / punctuation" checked
       --unlock CODE     an unlock attempt for a locked cipher before encrypting
+  analyze MODE [--key-length L] [FILE]
+      MODE: frequency | digraphs | autocorrelation | vigenere-frequency
+      --key-length L    the answer to the key length question (vigenere-frequency)
   unlock CIPHER         reads one line (the code) from standard input
   locks                 prints each cipher and "locked" or "unlocked"
   reset-locks           locks all five ciphers again
@@ -44,6 +47,7 @@ const std::map<QString, Command>& commands() {
         {QStringLiteral("locks"), runLocks},
         {QStringLiteral("reset-locks"), runResetLocks},
         {QStringLiteral("mod"), runMod},
+        {QStringLiteral("analyze"), runAnalyze},
     };
     return table;
 }
