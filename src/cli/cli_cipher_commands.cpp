@@ -13,6 +13,26 @@ namespace {
 
 const QString kCipherNames = QStringLiteral("caesar | substitution | vigenere | columnar | autokey");
 
+// Only the columnar transposition in preserve mode can produce this: it moves code units, so
+// it may part the two halves of a character beyond U+FFFF. The workbench box can hold such a
+// text; UTF-8 cannot, and replacing the halves would hand out a cipher text that no longer
+// decrypts, so the command refuses instead.
+bool holdsLoneSurrogate(std::u16string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+            text[i + 1] <= 0xDFFF)
+            ++i;
+        else if (c >= 0xD800 && c <= 0xDFFF)
+            return true;
+    }
+    return false;
+}
+
+const QString kLoneSurrogateMessage = QStringLiteral(
+    "The result splits a character beyond U+FFFF into halves that UTF-8 cannot carry; "
+    "leave out -p, or remove such characters (emoji and the like) from the text.");
+
 int runCipher(const QStringList& args, bool encrypt) {
     const QString usage =
         encrypt ? QStringLiteral("ciphendo-cli encrypt CIPHER [-k KEY] [-p] [--unlock CODE] [FILE]")
@@ -49,6 +69,10 @@ int runCipher(const QStringList& args, bool encrypt) {
     const TextResult result = fn(*input, keyBox, parser.isSet(preserve));
     if (result.refused()) {
         writeStderrLine(result.message());
+        return kExitRefused;
+    }
+    if (holdsLoneSurrogate(result.text())) {
+        writeStderrLine(kLoneSurrogateMessage);
         return kExitRefused;
     }
     writeStdout(result.text());

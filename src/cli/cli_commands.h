@@ -9,7 +9,13 @@ namespace ciphendo::cli {
 // status. Usage errors print the message and the usage line on standard error.
 int runEncrypt(const QStringList& args);
 int runDecrypt(const QStringList& args);
+// mod SUBCOMMAND ...: the modular-arithmetic helper (cli_mod_commands.cpp).
+int runMod(const QStringList& args);
 
 int usageError(const QString& message, const QString& usage);
+
+// The whole command line after UTF-8 decoding, arguments[0] being the program; returns the
+// exit status.
+int run(const QStringList& arguments);
 
 } // namespace ciphendo::cli

@@ -21,6 +21,10 @@ const char* const kUsage = R"(Usage: ciphendo-cli COMMAND [ARGS]
       CIPHER: caesar | substitution | vigenere | columnar | autokey
       -k, --key KEY     the key box (default: empty)
       -p, --preserve    "Preserve case / spaces / punctuation" checked
+  mod add A B -n N      (A + B) mod N
+  mod mul A B -n N      (A * B) mod N
+  mod pow A B -n N      A^B mod N
+  mod inv A -n N        A^(-1) mod N (0 when there is none)
 
 Input comes from FILE or standard input as UTF-8; the result goes to standard output.
 Exit status: 0 done, 1 refused (message on standard error), 2 usage error, 3 cipher locked.
@@ -32,6 +36,7 @@ const std::map<QString, Command>& commands() {
     static const std::map<QString, Command> table{
         {QStringLiteral("encrypt"), runEncrypt},
         {QStringLiteral("decrypt"), runDecrypt},
+        {QStringLiteral("mod"), runMod},
     };
     return table;
 }
@@ -69,22 +74,3 @@ int run(const QStringList& arguments) {
 }
 
 } // namespace ciphendo::cli
-
-int main(int argc, char* argv[]) {
-    QCoreApplication::setOrganizationName(ciphendo::platform::Profile::kOrganization);
-    QCoreApplication::setApplicationName(ciphendo::platform::Profile::kApplication);
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0.1"));
-    QCoreApplication app(argc, argv);
-    // Qt would replace invalid UTF-8 in the arguments silently; refuse it instead.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) {
-        const auto decoded = ciphendo::cli::decodeUtf8(QByteArray(argv[i]));
-        if (!decoded) {
-            ciphendo::cli::writeStderrLine(
-                QStringLiteral("ciphendo-cli: argument %1 is not valid UTF-8.").arg(i));
-            return ciphendo::cli::kExitUsage;
-        }
-        arguments << ciphendo::cli::toQString(*decoded);
-    }
-    return ciphendo::cli::run(arguments);
-}

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/ciphers/autokey.h"
 #include "core/ciphers/caesar.h"
 #include "core/ciphers/cipher.h"
+#include "core/ciphers/columnar.h"
+#include "core/ciphers/substitution.h"
+#include "core/ciphers/vigenere.h"
 
 #include <array>
 
@@ -9,6 +13,12 @@ namespace ciphendo::ciphers {
 namespace {
 constexpr std::array kCiphers{
     CipherInfo{Cipher::Caesar, "caesar", &encryptCaesar, &decryptCaesar},
+    CipherInfo{Cipher::Substitution, "substitution", &encryptSubstitution, &decryptSubstitution},
+    CipherInfo{Cipher::Vigenere, "vigenere", &encryptVigenere, &decryptVigenere},
+    // The overload without a generator draws from the process's padding sequence.
+    CipherInfo{Cipher::Columnar, "columnar", static_cast<CipherFn>(&encryptColumnar),
+               &decryptColumnar},
+    CipherInfo{Cipher::Autokey, "autokey", &encryptAutokey, &decryptAutokey},
 };
 } // namespace
 

@@ -1,7 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/workbench/workbench_controller.h"
 
+#include "core/analysis/autocorrelation.h"
+#include "core/analysis/digraphs.h"
+#include "core/analysis/frequency.h"
+#include "core/analysis/vigenere_frequency.h"
 #include "core/workbench/workbench_ids.h"
+
+#include <optional>
 
 namespace ciphendo::workbench {
 
@@ -51,8 +57,47 @@ void WorkbenchController::OnDecrypt() {
         decryptWith(*cipher);
 }
 
-// The analyses plug in here.
-void WorkbenchController::OnAnalyze() {}
+// The analysis radio buttons are asked in this fixed order; the first checked one decides.
+void WorkbenchController::OnAnalyze() {
+    if (m_form.isChecked(kRadioFrequency))
+        AnalyzeFrequency();
+    else if (m_form.isChecked(kRadioAutocorrelation))
+        AnalyzeAutocorrelation();
+    else if (m_form.isChecked(kRadioVigenereFrequency))
+        AnalyzeVigenereFrequency();
+    else if (m_form.isChecked(kRadioDigraphs))
+        AnalyzeDigraphs();
+}
+
+void WorkbenchController::AnalyzeFrequency() {
+    m_form.setText(kEditAnalysis, analysis::frequencyReport(m_form.text(kEditCipher)));
+}
+
+void WorkbenchController::AnalyzeDigraphs() {
+    m_form.setText(kEditAnalysis, analysis::digraphReport(m_form.text(kEditCipher)));
+}
+
+// Long texts take a while, so the work runs as a job; a cancelled job leaves the box as it was.
+void WorkbenchController::AnalyzeAutocorrelation() {
+    const std::u16string cipherText = m_form.text(kEditCipher);
+    std::optional<std::u16string> report;
+    const bool finished =
+        m_host.runJob(u"Computing the autocorrelation...",
+                      [&cipherText, &report](std::stop_token stop, const ProgressFn& progress) {
+                          report = analysis::autocorrelationReport(cipherText, stop, progress);
+                      });
+    if (finished && report)
+        m_form.setText(kEditAnalysis, *report);
+}
+
+void WorkbenchController::AnalyzeVigenereFrequency() {
+    const std::u16string cipherText = m_form.text(kEditCipher);
+    const TextResult result = analysis::vigenereFrequencyReport(cipherText, m_host.askKeyLength());
+    if (result.refused())
+        m_host.showMessage(result.message());
+    else
+        m_form.setText(kEditAnalysis, result.text());
+}
 
 // The cipher locks plug in here.
 void WorkbenchController::OnResetAllLocks() {}
@@ -66,6 +111,30 @@ bool WorkbenchController::passLockGate(const CipherInfo&) { return true; }
 
 void WorkbenchController::EncryptCaesar() { encryptWith(*ciphers::findCipher(Cipher::Caesar)); }
 void WorkbenchController::DecryptCaesar() { decryptWith(*ciphers::findCipher(Cipher::Caesar)); }
+void WorkbenchController::EncryptSubstitution() {
+    encryptWith(*ciphers::findCipher(Cipher::Substitution));
+}
+void WorkbenchController::DecryptSubstitution() {
+    decryptWith(*ciphers::findCipher(Cipher::Substitution));
+}
+void WorkbenchController::EncryptVigenere() {
+    encryptWith(*ciphers::findCipher(Cipher::Vigenere));
+}
+void WorkbenchController::DecryptVigenere() {
+    decryptWith(*ciphers::findCipher(Cipher::Vigenere));
+}
+void WorkbenchController::EncryptColumnar() {
+    encryptWith(*ciphers::findCipher(Cipher::Columnar));
+}
+void WorkbenchController::DecryptColumnar() {
+    decryptWith(*ciphers::findCipher(Cipher::Columnar));
+}
+void WorkbenchController::EncryptAutokey() {
+    encryptWith(*ciphers::findCipher(Cipher::Autokey));
+}
+void WorkbenchController::DecryptAutokey() {
+    decryptWith(*ciphers::findCipher(Cipher::Autokey));
+}
 
 void WorkbenchController::encryptWith(const CipherInfo& cipher) {
     apply(cipher.encrypt, kEditPlain, kEditCipher);

@@ -27,6 +27,20 @@ public:
 
     void EncryptCaesar();
     void DecryptCaesar();
+    void EncryptSubstitution();
+    void DecryptSubstitution();
+    void EncryptVigenere();
+    void DecryptVigenere();
+    void EncryptColumnar();
+    void DecryptColumnar();
+    void EncryptAutokey();
+    void DecryptAutokey();
+
+    // The analyses read the cipher text box only and write the analysis box only.
+    void AnalyzeFrequency();
+    void AnalyzeDigraphs();
+    void AnalyzeAutocorrelation();
+    void AnalyzeVigenereFrequency();
 
     // The radio button of a cipher and the cipher of the first checked radio button, tested
     // in the fixed order Caesar, Substitution, Vigenère, Columnar, Autokey.

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The process entry of ciphendo-cli. It only sets up Qt and decodes argv; everything else is
+// in the cli library, where the tests and the fuzz targets reach it without a process.
+#include "cli/cli_commands.h"
+#include "cli/cli_io.h"
+
+#include "platform/profile.h"
+
+#include <QCoreApplication>
+
+int main(int argc, char* argv[]) {
+    QCoreApplication::setOrganizationName(ciphendo::platform::Profile::kOrganization);
+    QCoreApplication::setApplicationName(ciphendo::platform::Profile::kApplication);
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0.1"));
+    QCoreApplication app(argc, argv);
+    // Qt would replace invalid UTF-8 in the arguments silently; refuse it instead.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        const auto decoded = ciphendo::cli::decodeUtf8(QByteArray(argv[i]));
+        if (!decoded) {
+            ciphendo::cli::writeStderrLine(
+                QStringLiteral("ciphendo-cli: argument %1 is not valid UTF-8.").arg(i));
+            return ciphendo::cli::kExitUsage;
+        }
+        arguments << ciphendo::cli::toQString(*decoded);
+    }
+    return ciphendo::cli::run(arguments);
+}

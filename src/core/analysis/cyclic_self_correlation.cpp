@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/analysis/cyclic_self_correlation.h"
+
+#include <fftw3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+#include <new>
+
+namespace ciphendo::analysis {
+
+namespace {
+
+// FFTW's planner is not thread-safe (executing a plan is); jobs of several windows or a
+// test runner may plan at the same time.
+std::mutex& plannerMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+struct FftwFree {
+    void operator()(void* p) const { fftw_free(p); }
+};
+
+} // namespace
+
+struct CyclicSelfCorrelation::Buffers {
+    std::unique_ptr<double[], FftwFree> signal;
+    std::unique_ptr<fftw_complex[], FftwFree> spectrum;
+    std::vector<double> power;
+    fftw_plan forward = nullptr;
+    fftw_plan backward = nullptr;
+
+    explicit Buffers(std::size_t n)
+        : signal(fftw_alloc_real(n)), spectrum(fftw_alloc_complex(n / 2 + 1)),
+          power(n / 2 + 1, 0.0) {
+        if (!signal || !spectrum)
+            throw std::bad_alloc();
+        // Estimated plans: measuring would take longer than the transforms it saves.
+        std::lock_guard lock(plannerMutex());
+        // The 64-bit interface, so that no length is too long for a plan.
+        fftw_iodim64 dim{static_cast<std::ptrdiff_t>(n), 1, 1};
+        forward = fftw_plan_guru64_dft_r2c(1, &dim, 0, nullptr, signal.get(), spectrum.get(),
+                                           FFTW_ESTIMATE);
+        backward = fftw_plan_guru64_dft_c2r(1, &dim, 0, nullptr, spectrum.get(), signal.get(),
+                                            FFTW_ESTIMATE);
+        if (!forward || !backward) {
+            destroyPlans();
+            throw std::bad_alloc();
+        }
+    }
+    ~Buffers() {
+        std::lock_guard lock(plannerMutex());
+        destroyPlans();
+    }
+    void destroyPlans() {
+        if (forward)
+            fftw_destroy_plan(forward);
+        if (backward)
+            fftw_destroy_plan(backward);
+        forward = backward = nullptr;
+    }
+};
+
+CyclicSelfCorrelation::CyclicSelfCorrelation(std::size_t n)
+    : m_n(n), m_buffers(std::make_unique<Buffers>(n)) {}
+
+CyclicSelfCorrelation::~CyclicSelfCorrelation() = default;
+
+void CyclicSelfCorrelation::add(std::span<const std::size_t> positions) {
+    double* signal = m_buffers->signal.get();
+    std::fill(signal, signal + m_n, 0.0);
+    for (std::size_t p : positions)
+        signal[p] = 1.0;
+    fftw_execute(m_buffers->forward);
+    const fftw_complex* spectrum = m_buffers->spectrum.get();
+    std::vector<double>& power = m_buffers->power;
+    for (std::size_t k = 0; k < power.size(); ++k)
+        power[k] += spectrum[k][0] * spectrum[k][0] + spectrum[k][1] * spectrum[k][1];
+}
+
+std::optional<std::vector<std::int64_t>> CyclicSelfCorrelation::finish() {
+    fftw_complex* spectrum = m_buffers->spectrum.get();
+    const std::vector<double>& power = m_buffers->power;
+    for (std::size_t k = 0; k < power.size(); ++k) {
+        spectrum[k][0] = power[k];
+        spectrum[k][1] = 0.0;
+    }
+    fftw_execute(m_buffers->backward); // unnormalised: every value comes out n times too big
+    const double* signal = m_buffers->signal.get();
+    const double scale = 1.0 / static_cast<double>(m_n);
+    // The true values are whole numbers and the rounding error of a transform of this size
+    // is many orders of magnitude below one half; a value far from a whole number would mean
+    // that assumption failed, and the caller then counts another way instead of guessing.
+    std::vector<std::int64_t> sums(m_n);
+    for (std::size_t s = 0; s < m_n; ++s) {
+        const double value = signal[s] * scale;
+        const double rounded = std::nearbyint(value);
+        if (!(std::fabs(value - rounded) <= 0.25))
+            return std::nullopt;
+        sums[s] = static_cast<std::int64_t>(rounded);
+    }
+    return sums;
+}
+
+} // namespace ciphendo::analysis

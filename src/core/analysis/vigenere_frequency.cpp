@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/analysis/vigenere_frequency.h"
+
+#include "core/analysis/report_lines.h"
+
+#include <vector>
+
+namespace ciphendo::analysis {
+
+namespace {
+
+std::size_t letterCount(std::u16string_view cipherText) {
+    std::size_t letters = 0;
+    for (char16_t c : cipherText)
+        letters += text::isLetter(c) ? 1 : 0;
+    return letters;
+}
+
+// An upper bound of the report's length in code units.
+std::uint64_t reportLength(std::size_t letters, int keyLength, std::size_t lineBreakSize) {
+    const std::uint64_t rows = 26 * static_cast<std::uint64_t>(lineBreakSize);
+    if (keyLength < 1)
+        return rows;
+    const auto columns = static_cast<std::uint64_t>(keyLength);
+    // No column holds more than its share of the letters, rounded up.
+    const std::uint64_t widest = (letters + columns - 1) / columns;
+    const std::uint64_t entry = 4 + decimalWidth(widest); // "A: " + count + tab
+    return 26 * columns * entry + rows;
+}
+
+std::uint64_t tableBytes(int keyLength) {
+    return keyLength < 1 ? 0 : 26 * static_cast<std::uint64_t>(keyLength) * sizeof(std::int64_t);
+}
+
+} // namespace
+
+std::uint64_t vigenereFrequencyBytes(std::size_t letters, int keyLength,
+                                     std::size_t lineBreakSize) {
+    return tableBytes(keyLength) +
+           reportLength(letters, keyLength, lineBreakSize) * sizeof(char16_t);
+}
+
+TextResult vigenereFrequencyReport(std::u16string_view cipherText, int keyLength,
+                                   std::u16string_view lineBreak) {
+    const std::size_t letters = letterCount(cipherText);
+    const std::uint64_t bytes = vigenereFrequencyBytes(letters, keyLength, lineBreak.size());
+    if (bytes > kVigenereMemoryBudget)
+        return TextResult::refusal(u"Out of memory.");
+
+    std::u16string report;
+    report.reserve(static_cast<std::size_t>(reportLength(letters, keyLength, lineBreak.size())));
+    if (keyLength < 1) {
+        for (int letter = 0; letter < 26; ++letter)
+            report.append(lineBreak);
+        return TextResult::output(std::move(report));
+    }
+
+    const auto columns = static_cast<std::size_t>(keyLength);
+    // Column-major: table[column * 26 + letter].
+    std::vector<std::int64_t> table(columns * 26, 0);
+    std::size_t column = 0;
+    for (char16_t c : cipherText) {
+        if (!text::isLetter(c))
+            continue;
+        ++table[column * 26 + text::letterIndex(c)];
+        if (++column == columns)
+            column = 0;
+    }
+    for (int letter = 0; letter < 26; ++letter) {
+        const char16_t name = text::upperLetter(letter);
+        for (column = 0; column < columns; ++column) {
+            report.push_back(name);
+            report.append(u": ");
+            appendDecimal(report, table[column * 26 + letter]);
+            report.push_back(u'\t');
+        }
+        report.append(lineBreak);
+    }
+    return TextResult::output(std::move(report));
+}
+
+} // namespace ciphendo::analysis

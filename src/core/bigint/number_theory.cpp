@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/bigint/number_theory.h"
+
+#include "core/bigint/random_generator.h"
+
+#include <algorithm>
+
+namespace ciphendo::bigint {
+
+namespace {
+
+// Primality rounds for mpz_probab_prime_p: GMP runs Baillie-PSW and then reps - 24
+// Miller-Rabin rounds with random bases.
+constexpr int kPrimeReps = 30;
+
+void requirePositiveModulus(const Integer& m, const char* operation) {
+    if (m.sign() <= 0)
+        throw invalid_modulus(std::string(operation) + ": modulus must be positive");
+}
+
+// The base to raise: a itself, or its inverse for a negative exponent (GMP would raise a
+// division by zero, ending the process, when that inverse does not exist).
+Integer powerBase(const Integer& a, const Integer& e, const Integer& m) {
+    if (e.sign() >= 0)
+        return a;
+    Integer inverse;
+    if (mpz_invert(inverse.get(), a.get(), m.get()) == 0)
+        throw invalid_argument("modular power: negative exponent and the base has no inverse");
+    return inverse;
+}
+
+// Exponent bits per interruptible step: about the same work per step whatever the size of
+// the modulus (a few tens of milliseconds here), never fewer than 64 bits.
+unsigned long stepBits(const Integer& m) {
+    const unsigned long modulusBits = std::max(m.bitLength(), 64UL);
+    return std::max((1UL << 26) / modulusBits, 64UL);
+}
+
+} // namespace
+
+Integer abs(const Integer& a) {
+    Integer r;
+    mpz_abs(r.get(), a.get());
+    return r;
+}
+
+Integer pow(const Integer& base, unsigned long exponent) {
+    // |base| <= 1 never grows; otherwise the result has about bits * exponent bits.
+    const unsigned long bits = base.bitLength();
+    if (bits > 1 && exponent > kMaxBits / bits)
+        throw invalid_argument("power: result too large");
+    Integer r;
+    mpz_pow_ui(r.get(), base.get(), exponent);
+    return r;
+}
+
+Integer mod(const Integer& a, const Integer& m) {
+    if (m.isZero())
+        throw divide_by_zero("modular reduction: modulus is zero");
+    requirePositiveModulus(m, "modular reduction");
+    Integer r;
+    mpz_mod(r.get(), a.get(), m.get());
+    return r;
+}
+
+Integer powMod(const Integer& a, const Integer& e, const Integer& m) {
+    requirePositiveModulus(m, "modular power");
+    if (m == 1)
+        return Integer();
+    Integer r;
+    if (e.sign() >= 0) {
+        mpz_powm(r.get(), a.get(), e.get(), m.get());
+    } else {
+        const Integer base = powerBase(a, e, m);
+        mpz_powm(r.get(), base.get(), abs(e).get(), m.get());
+    }
+    return r;
+}
+
+std::optional<Integer> powMod(const Integer& a, const Integer& e, const Integer& m,
+                              std::stop_token stop) {
+    requirePositiveModulus(m, "modular power");
+    if (m == 1)
+        return Integer();
+    const unsigned long step = stepBits(m);
+    if (e.bitLength() <= step)
+        return powMod(a, e, m);
+    const Integer base = powerBase(a, e, m);
+    const Integer exponent = abs(e);
+
+    // Left to right over the exponent in steps: r = r^(2^step) * base^digit each time.
+    const unsigned long steps = (exponent.bitLength() + step - 1) / step;
+    const Integer shift = Integer::powerOfTwo(step);
+    Integer r(1), digit, factor;
+    for (unsigned long i = steps; i-- > 0;) {
+        if (stop.stop_requested())
+            return std::nullopt;
+        if (i + 1 < steps)
+            mpz_powm(r.get(), r.get(), shift.get(), m.get());
+        mpz_fdiv_q_2exp(digit.get(), exponent.get(), i * step);
+        mpz_fdiv_r_2exp(digit.get(), digit.get(), step);
+        mpz_powm(factor.get(), base.get(), digit.get(), m.get());
+        mpz_mul(r.get(), r.get(), factor.get());
+        mpz_mod(r.get(), r.get(), m.get());
+    }
+    return r;
+}
+
+Integer mulMod(const Integer& a, const Integer& b, const Integer& m) {
+    requirePositiveModulus(m, "modular product");
+    Integer r;
+    mpz_mul(r.get(), a.get(), b.get());
+    mpz_mod(r.get(), r.get(), m.get());
+    return r;
+}
+
+void mulModInPlace(Integer& r, const Integer& b, const Integer& m) {
+    requirePositiveModulus(m, "modular product");
+    mpz_mul(r.get(), r.get(), b.get());
+    mpz_mod(r.get(), r.get(), m.get());
+}
+
+Integer invMod(const Integer& a, const Integer& m) {
+    requirePositiveModulus(m, "modular inverse");
+    Integer r;
+    // Modulo 1 every residue is 0; GMP's answer there has changed between versions.
+    if (m == 1 || mpz_invert(r.get(), a.get(), m.get()) == 0)
+        return Integer();
+    return r;
+}
+
+Integer square_root(const Integer& n) {
+    if (n.sign() < 0)
+        throw invalid_argument("square root: number is negative");
+    Integer r;
+    mpz_sqrt(r.get(), n.get());
+    return r;
+}
+
+bool is_prime(const Integer& n) {
+    if (n < 2)
+        throw invalid_argument("primality test: number is below 2");
+    return mpz_probab_prime_p(n.get(), kPrimeReps) != 0;
+}
+
+Integer random_prime(default_random_generator& generator, long bits) {
+    return *random_prime(generator, bits, std::stop_token());
+}
+
+std::optional<Integer> random_prime(default_random_generator& generator, long bits,
+                                    std::stop_token stop) {
+    if (bits < 2)
+        throw invalid_argument("random prime: fewer than 2 bits");
+    if (static_cast<unsigned long>(bits) > kMaxBits)
+        throw invalid_argument("random prime: too many bits");
+    const auto width = static_cast<unsigned long>(bits);
+    Integer candidate;
+    for (;;) {
+        if (stop.stop_requested())
+            return std::nullopt;
+        mpz_urandomb(candidate.get(), generator.get(), width);
+        mpz_setbit(candidate.get(), width - 1);
+        // Both 2-bit numbers are prime; above that only odd candidates can be.
+        if (width > 2)
+            mpz_setbit(candidate.get(), 0);
+        if (mpz_probab_prime_p(candidate.get(), kPrimeReps) != 0)
+            return candidate;
+    }
+}
+
+} // namespace ciphendo::bigint

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/ciphers/columnar.h"
+
+#include "core/text/text.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace ciphendo::ciphers {
+
+using namespace ciphendo::text;
+
+namespace {
+
+constexpr std::u16string_view kNoKeyMessage =
+    u"Error, expected a key with at least one letter for a columnar transposition cypher.";
+
+// The grid's shape for n code units and w columns, with the start of each column in the
+// column-by-column reading.
+struct Grid {
+    std::size_t width;
+    std::size_t height;
+    std::vector<std::size_t> columnStart; // by key position
+    Grid(std::u16string_view key, std::size_t n)
+        : width(key.size()), height((n + width - 1) / width), columnStart(width) {
+        const std::vector<std::size_t> order = columnOrder(key);
+        for (std::size_t rank = 0; rank < width; ++rank)
+            columnStart[order[rank]] = rank * height;
+    }
+    std::size_t cells() const { return width * height; }
+};
+
+// Reads the rows in order and writes each cell to its place in the column-by-column output,
+// so the text is read once, front to back, and each column is written as its own stream.
+template <typename CellAt> std::u16string readColumns(const Grid& grid, CellAt cellAt) {
+    std::u16string out(grid.cells(), u'\0');
+    std::size_t p = 0;
+    for (std::size_t row = 0; row < grid.height; ++row)
+        for (std::size_t col = 0; col < grid.width; ++col, ++p)
+            out[grid.columnStart[col] + row] = cellAt(p);
+    return out;
+}
+
+template <typename DrawPadding>
+TextResult encrypt(std::u16string_view plain, std::u16string_view keyBox, bool preserve,
+                   DrawPadding drawPadding) {
+    const std::u16string key = keyLetters(keyBox);
+    if (key.empty())
+        return TextResult::refusal(std::u16string(kNoKeyMessage));
+    std::u16string stripped;
+    if (!preserve)
+        stripped = StripToLetters(upperAscii(plain));
+    const std::u16string_view text = preserve ? plain : std::u16string_view(stripped);
+    const Grid grid(key, text.size());
+    const std::u16string padding = drawPadding(grid.cells() - text.size());
+    const std::size_t n = text.size();
+    return TextResult::output(
+        readColumns(grid, [&](std::size_t p) { return p < n ? text[p] : padding[p - n]; }));
+}
+
+} // namespace
+
+std::vector<std::size_t> columnOrder(std::u16string_view keyLetters) {
+    std::vector<std::size_t> order(keyLetters.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::stable_sort(order, {}, [&](std::size_t i) { return keyLetters[i]; });
+    return order;
+}
+
+TextResult encryptColumnar(std::u16string_view plain, std::u16string_view keyBox, bool preserve) {
+    return encrypt(plain, keyBox, preserve, drawProcessPadding);
+}
+
+TextResult encryptColumnar(std::u16string_view plain, std::u16string_view keyBox, bool preserve,
+                           PaddingGenerator& padding) {
+    return encrypt(plain, keyBox, preserve,
+                   [&](std::size_t count) { return padding.letters(count); });
+}
+
+TextResult decryptColumnar(std::u16string_view cipher, std::u16string_view keyBox, bool preserve) {
+    const std::u16string key = keyLetters(keyBox);
+    if (key.empty())
+        return TextResult::refusal(std::u16string(kNoKeyMessage));
+    std::u16string stripped;
+    if (!preserve)
+        stripped = StripToLetters(cipher);
+    const std::u16string_view text = preserve ? cipher : std::u16string_view(stripped);
+    const Grid grid(key, text.size());
+    const std::size_t n = text.size();
+    // The inverse of readColumns: cell p of the row-by-row reading comes from its place in
+    // the column-by-column text, a blank where that text is too short.
+    std::u16string out(grid.cells(), u'\0');
+    std::size_t p = 0;
+    for (std::size_t row = 0; row < grid.height; ++row)
+        for (std::size_t col = 0; col < grid.width; ++col, ++p) {
+            const std::size_t q = grid.columnStart[col] + row;
+            out[p] = q < n ? text[q] : u' ';
+        }
+    return TextResult::output(std::move(out));
+}
+
+} // namespace ciphendo::ciphers

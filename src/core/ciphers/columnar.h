@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/ciphers/padding_generator.h"
+#include "core/common/text_result.h"
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace ciphendo::ciphers {
+
+// The key positions by rising rank: alphabetical order of the key letters, equal letters
+// left to right.
+std::vector<std::size_t> columnOrder(std::u16string_view keyLetters);
+
+// Writes the text row by row into one column per key letter and reads the columns in key
+// order. Preserve mode moves every code unit unchanged; letters-only mode upper-cases and
+// strips the text first. The last row is padded with random upper-case letters drawn from
+// the process's padding sequence (or from `padding`). Never grouped.
+TextResult encryptColumnar(std::u16string_view plain, std::u16string_view keyBox, bool preserve);
+TextResult encryptColumnar(std::u16string_view plain, std::u16string_view keyBox, bool preserve,
+                           PaddingGenerator& padding);
+// The inverse: blanks stand in for missing cells. Letters-only mode strips the text but
+// keeps its case.
+TextResult decryptColumnar(std::u16string_view cipher, std::u16string_view keyBox, bool preserve);
+
+} // namespace ciphendo::ciphers

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/common/text_result.h"
+
+#include <string_view>
+
+namespace ciphendo::ciphers {
+
+// The first 26 key letters are the cipher alphabet; repeats are allowed. Preserve mode keeps
+// the non-letters in place but every letter comes out as an upper-case key letter;
+// letters-only mode groups in fours.
+TextResult encryptSubstitution(std::u16string_view plain, std::u16string_view keyBox,
+                               bool preserve);
+// Needs the first 26 key letters to be the whole alphabet. Always drops non-letters and
+// writes one unbroken run of upper-case letters, whatever the check box says.
+TextResult decryptSubstitution(std::u16string_view cipher, std::u16string_view keyBox,
+                               bool preserve);
+
+} // namespace ciphendo::ciphers

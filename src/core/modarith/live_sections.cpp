@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/modarith/live_sections.h"
+
+#include "core/bigint/number_theory.h"
+#include "core/text/text.h"
+
+#include <climits>
+#include <cmath>
+#include <new>
+
+namespace ciphendo::modarith {
+
+using bigint::Integer;
+
+std::optional<TextResult> liveResult(LiveOp op, std::u16string_view a, std::u16string_view b,
+                                     std::u16string_view n, std::stop_token stop) {
+    const auto refuse = [](std::u16string_view text) {
+        return TextResult::refusal(std::u16string(text));
+    };
+    if (a.empty() || n.empty() || (op != LiveOp::Inverse && b.empty()))
+        return TextResult::output(u"");
+    try {
+        const Integer modulus(n);
+        const Integer left(a);
+        switch (op) {
+        case LiveOp::Sum:
+            return TextResult::output(bigint::mod(left + Integer(b), modulus).toU16String());
+        case LiveOp::Product:
+            return TextResult::output(bigint::mulMod(left, Integer(b), modulus).toU16String());
+        case LiveOp::Power: {
+            const Integer exponent(b);
+            auto r = bigint::powMod(left, exponent, modulus, stop);
+            if (!r)
+                return std::nullopt;
+            return TextResult::output(r->toU16String());
+        }
+        case LiveOp::Inverse:
+            return TextResult::output(bigint::invMod(left, modulus).toU16String());
+        }
+    } catch (const bigint::invalid_digit&) {
+        return refuse(kLiveNotANumber);
+    } catch (const bigint::divide_by_zero&) {
+        return refuse(kLiveModulusNotPositive);
+    } catch (const bigint::invalid_modulus&) {
+        return refuse(kLiveModulusNotPositive);
+    } catch (const bigint::invalid_argument&) {
+        // The only one the live operations raise: a negative exponent without an inverse.
+        return refuse(kLiveNoInverseForNegativeExponent);
+    } catch (const std::bad_alloc&) {
+        return refuse(kLiveTooLarge);
+    }
+    return TextResult::output(u"");
+}
+
+bool liveIsQuick(LiveOp op, std::size_t aLength, std::size_t bLength, std::size_t nLength) {
+    // Decimal digits; about 3.3 bits each. A sum or product of a few thousand digits takes
+    // microseconds, a 300-digit modular power or inverse a fraction of a millisecond.
+    switch (op) {
+    case LiveOp::Sum:
+    case LiveOp::Product:
+        return aLength + bLength + nLength <= 6000;
+    case LiveOp::Power:
+        return bLength <= 320 && nLength <= 320 && aLength <= 2000;
+    case LiveOp::Inverse:
+        return aLength <= 2000 && nLength <= 320;
+    }
+    return false;
+}
+
+int letterCapacity(std::u16string_view modulusText) {
+    const double x = text::wtof(modulusText);
+    const double capacity = std::log(x) / std::log(26.0) + 1.0;
+    // The run time's conversion of a value an int cannot hold gives the most negative int.
+    if (!std::isfinite(capacity) || capacity <= static_cast<double>(INT_MIN) - 1.0 ||
+        capacity >= static_cast<double>(INT_MAX) + 1.0)
+        return INT_MIN;
+    return static_cast<int>(capacity);
+}
+
+} // namespace ciphendo::modarith

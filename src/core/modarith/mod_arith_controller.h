@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/bigint/integer.h"
+#include "core/common/form.h"
+#include "core/modarith/live_sections.h"
+#include "core/modarith/mod_arith_host.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stop_token>
+#include <vector>
+
+namespace ciphendo::modarith {
+
+// Decides what happens in the "Modular Arithmetic Helper". Handlers read their boxes when
+// they run and replace the whole text of their output box; the only state kept between
+// events is the factor list of n - 1 for the generator test.
+//
+// The live sections (a+b, a*b, a^b, a^(-1) mod n) follow every change of their operand
+// boxes. Small operands are computed at once; large ones on a worker thread through the
+// host, one computation per section at a time, and a change made meanwhile supersedes the
+// running one, so the result box always ends showing the result for what the boxes hold.
+class ModArithController {
+public:
+    ModArithController(Form& form, ModArithHost& host);
+    ~ModArithController();
+    ModArithController(const ModArithController&) = delete;
+    ModArithController& operator=(const ModArithController&) = delete;
+
+    void OnInitDialog();
+
+    // The dialog's message map, in its order.
+    void OnIsPrime();
+    void OnPowerChange();
+    void OnProductChange();
+    void OnMakeBigPrime();
+    void OnIsGenerator();
+    void OnModulusChange();
+    void OnFindExponent();
+    void OnTextToNumber();
+    void OnNumberToText();
+    void OnSumChange();
+    void OnInverseChange();
+
+    // Routes a change of a box's text (typed, pasted or set by the program) and a button
+    // click to the handler of the message map; other ids are ignored.
+    void onEditChanged(int id);
+    void onButtonClicked(int id);
+
+    // Asks every running live computation to stop; its result will be dropped. The dialog
+    // calls this before it goes away.
+    void stopLiveWork();
+    // True while a live result is still being computed off the UI thread.
+    bool liveWorkPending() const;
+
+    const std::vector<bigint::Integer>& factors() const { return m_factors; }
+    bool factorsValid() const { return m_bFactorsValid != 0; }
+
+private:
+    struct LiveRequest {
+        std::u16string a, b, n;
+        std::uint64_t generation;
+    };
+    struct LiveSection {
+        LiveSection(LiveOp op_, int a, int b, int result)
+            : op(op_), aId(a), bId(b), resultId(result) {}
+        LiveOp op;
+        int aId, bId, resultId; // bId 0: the section has one operand
+        std::uint64_t generation = 0;
+        bool running = false;
+        std::optional<LiveRequest> waiting; // the newest change while one is running
+        std::stop_source stop;
+    };
+
+    void updateLive(LiveSection& section);
+    void startLive(LiveSection& section, LiveRequest request);
+    void finishLive(LiveSection& section, std::uint64_t generation,
+                    const std::u16string& result);
+
+    Form& m_form;
+    ModArithHost& m_host;
+    // The distinct prime factors of n - 1 while m_bFactorsValid is 1; only OnModulusChange
+    // empties it.
+    std::vector<bigint::Integer> m_factors;
+    int m_bFactorsValid = 0;
+    std::array<LiveSection, 4> m_live;
+};
+
+} // namespace ciphendo::modarith

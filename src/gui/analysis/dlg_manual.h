@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDialog>
+#include <QTimer>
+
+#include <array>
+#include <string>
+#include <string_view>
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace ciphendo::gui {
+
+// The manual-substitution board (template 312): a box under each cipher letter A-Z for the
+// guessed plain letter, the cipher text, and the cipher text with the guesses put in,
+// rebuilt on every change of a box. Modeless: OK, Cancel, Esc and the close box only hide
+// it, so it comes back with its guesses when it is shown again.
+class CDlgManual final : public QDialog {
+    Q_OBJECT
+
+public:
+    enum ControlId : int {
+        kEditMappingA = 1024, // ... 1049 for Z
+        kEditCipher = 1050,
+        kEditPlain = 1052,
+    };
+
+    // The cipher text is taken once, here; the board never reads the workbench again. The
+    // parent is the main window, so the board outlives the document window it came from.
+    explicit CDlgManual(std::u16string_view cipherText, QWidget* parent = nullptr);
+
+    // Called when the document window that opened the board goes away: nothing can show the
+    // board again once it is hidden, so from then on hiding it releases it.
+    void releaseWhenHidden();
+
+private:
+    void OnInitDialog();
+    void OnMappingChanged();
+    void done(int result) override;
+
+    QPlainTextEdit* m_editCipher = nullptr;
+    QPlainTextEdit* m_editPlain = nullptr;
+    std::array<QLineEdit*, 26> m_editMapping{};
+    std::u16string m_cipherText;
+    std::u16string m_plainText; // what the plain pane shows
+    QTimer m_rebuildTimer;
+    bool m_releaseWhenHidden = false;
+};
+
+} // namespace ciphendo::gui

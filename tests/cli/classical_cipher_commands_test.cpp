@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// ciphendo-cli encrypt/decrypt with substitution, vigenere, columnar and autokey.
+#include "cli/cli_runner.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CliClassicalCiphers, EncryptAndDecrypt) {
+    struct Row {
+        QStringList args;
+        QByteArray input, output;
+    };
+    CliRunner cli;
+    for (const Row& row : {
+             Row{{"encrypt", "substitution", "-k", "QWERTYUIOPASDFGHJKLZXCVBNM", "-p"},
+                 "Hello, Wörld\n",
+                 "ITSSG, VöKSR\n"},
+             Row{{"decrypt", "substitution", "-k", "qwertyuiopasdfghjklzxcvbnm"},
+                 "ITSS GVGK SR",
+                 "HELLOWORLD"},
+             Row{{"encrypt", "vigenere", "-k", "LEMON"}, "attack at dawn", "LXFO PVEF RNHR "},
+             Row{{"decrypt", "vigenere", "-k", "LEMON", "-p"},
+                 "Lxfopv ef rnhr!",
+                 "Attack at dawn!"},
+             Row{{"decrypt", "columnar", "-k", "ZEBRAS"},
+                 "evlneacdtkeseaqrofojdeecuwiree",
+                 "wearediscoveredfleeatonceqkjeu"},
+             Row{{"encrypt", "autokey", "-k", "QUEENLY"}, "attack at dawn", "QNXE PVYT WTWP "},
+             Row{{"decrypt", "autokey", "--key", "QUEENLY"}, "QNXE PVYT WTWP ", "ATTA CKAT DAWN "},
+         }) {
+        const CliRun r = cli.run(row.args, row.input);
+        EXPECT_EQ(r.exitCode, 0) << row.args.join(' ').toStdString() << r.err.toStdString();
+        EXPECT_EQ(r.out, row.output) << row.args.join(' ').toStdString();
+    }
+}
+
+TEST(CliClassicalCiphers, RefusalsExitOneWithTheMessageAloneOnStandardError) {
+    struct Row {
+        QStringList args;
+        QByteArray message;
+    };
+    CliRunner cli;
+    for (const Row& row : {
+             Row{{"encrypt", "substitution", "-k", "ABC"},
+                 "Error, expected a key with 26 letters for a substitution cypher."},
+             Row{{"decrypt", "substitution", "-k", "ABC"}, "Key length too short"},
+             Row{{"decrypt", "substitution", "-k", "AACDEFGHIJKLMNOPQRSTUVWXYZ"},
+                 "Some letters did not have inverses"},
+             Row{{"encrypt", "vigenere"},
+                 "Error, expected a key with at least one letter for a Vigenere cypher."},
+             Row{{"decrypt", "vigenere", "-k", "42", "-p"},
+                 "Error, expected a key with at least one letter for a Vigenere cypher."},
+             Row{{"encrypt", "columnar", "-k", ""},
+                 "Error, expected a key with at least one letter for a columnar transposition "
+                 "cypher."},
+             Row{{"decrypt", "columnar", "-p"},
+                 "Error, expected a key with at least one letter for a columnar transposition "
+                 "cypher."},
+             Row{{"encrypt", "autokey", "-k", "KEY", "-p"},
+                 "Autokey currently does not support preservation of punctuation."},
+             Row{{"decrypt", "autokey", "-k", "KEY", "--preserve"},
+                 "Autokey currently does not support preservation of punctuation."},
+             Row{{"decrypt", "autokey"},
+                 "Error, expected a key with at least one letter for an autokey cypher."},
+         }) {
+        const CliRun r = cli.run(row.args, "Some text");
+        EXPECT_EQ(r.exitCode, 1) << row.args.join(' ').toStdString();
+        EXPECT_TRUE(r.out.isEmpty()) << row.args.join(' ').toStdString();
+        EXPECT_EQ(r.err, row.message + "\n");
+    }
+}
+
+TEST(CliClassicalCiphers, ColumnarPaddingIsTheSameSequenceInEveryProcess) {
+    // Within one process the sequence continues from press to press; each process starts it
+    // afresh, so two runs give the same letters.
+    CliRunner cli;
+    const QStringList args{"encrypt", "columnar", "-k", "ZEBRAS"};
+    const CliRun first = cli.run(args, "WE ARE DISCOVERED");
+    const CliRun second = cli.run(args, "WE ARE DISCOVERED");
+    ASSERT_EQ(first.exitCode, 0);
+    EXPECT_EQ(first.out, "EVHACDESEROPDEQWIR");
+    EXPECT_EQ(second.out, first.out);
+    // A one-letter key pads nothing, a long one shows the sequence itself.
+    EXPECT_EQ(cli.run({"encrypt", "columnar", "-k", "ABCDEFGHIJK"}, "x").out, "XPHQGHUMEAY");
+}
+
+TEST(CliClassicalCiphers, ColumnarThatSplitsACharacterIsRefused) {
+    CliRunner cli;
+    // The emoji's two halves land in different columns; UTF-8 cannot carry either alone.
+    const CliRun split = cli.run({"encrypt", "columnar", "-p", "-k", "BA"}, "a\xF0\x9F\x98\x80"
+                                                                            "b");
+    EXPECT_EQ(split.exitCode, 1);
+    EXPECT_TRUE(split.out.isEmpty());
+    EXPECT_TRUE(split.err.contains("U+FFFF")) << split.err.toStdString();
+    // In a single row whose columns are read in place, the pair stays whole.
+    const CliRun kept = cli.run({"encrypt", "columnar", "-p", "-k", "ABC"}, "\xF0\x9F\x98\x80");
+    ASSERT_EQ(kept.exitCode, 0) << kept.err.toStdString();
+    EXPECT_EQ(kept.out, "\xF0\x9F\x98\x80P");
+}
+
+} // namespace

@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What "Analyze" does on the workbench: which analysis runs, what it reads and writes.
+#include "core/analysis/autocorrelation.h"
+#include "core/analysis/digraphs.h"
+#include "core/analysis/frequency.h"
+#include "core/analysis/vigenere_frequency.h"
+#include "core/common/map_form.h"
+#include "core/workbench/workbench_controller.h"
+#include "core/workbench/workbench_ids.h"
+#include "fake_workbench_host.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+using namespace ciphendo;
+using namespace ciphendo::workbench;
+
+namespace {
+
+const int kAnalysisRadios[] = {kRadioFrequency, kRadioAutocorrelation, kRadioVigenereFrequency,
+                               kRadioDigraphs};
+
+struct Workbench {
+    MapForm form;
+    FakeWorkbenchHost host;
+    WorkbenchController controller{form, host};
+    Workbench() {
+        controller.OnInitialUpdate();
+        form.setText(kEditPlain, u"plain text is never analysed");
+        form.setText(kEditCipher, u"abAB");
+        form.setText(kEditKey, u"KEY");
+        form.setText(kEditAnalysis, u"previous report");
+    }
+    void check(std::initializer_list<int> radios) {
+        for (int id : kAnalysisRadios)
+            form.setChecked(id, std::find(radios.begin(), radios.end(), id) != radios.end());
+    }
+    // Only the analysis box may have been written since the fixture filled the form.
+    void expectOnlyAnalysisBoxWritten(int analysisWrites) const {
+        EXPECT_EQ(form.writes(kEditPlain), 1);
+        EXPECT_EQ(form.writes(kEditCipher), 1);
+        EXPECT_EQ(form.writes(kEditKey), 1);
+        EXPECT_EQ(form.writes(kEditAnalysis), 1 + analysisWrites);
+    }
+};
+
+TEST(AnalyzeDispatch, FirstCheckedButtonInFixedOrderDecides) {
+    // The buttons are one radio group, but the order of the tests is what decides; checking
+    // two at once shows it.
+    const std::u16string cipher = u"abAB";
+    const std::u16string frequency = analysis::frequencyReport(cipher);
+    const std::u16string autocorrelation = *analysis::autocorrelationReport(cipher);
+    const std::u16string vigenere = analysis::vigenereFrequencyReport(cipher, 2).text();
+    const std::u16string digraphs = analysis::digraphReport(cipher);
+    struct Row {
+        std::initializer_list<int> checked;
+        const std::u16string& report;
+    };
+    const Row rows[] = {
+        {{kRadioFrequency, kRadioAutocorrelation, kRadioVigenereFrequency, kRadioDigraphs},
+         frequency},
+        {{kRadioAutocorrelation, kRadioVigenereFrequency, kRadioDigraphs}, autocorrelation},
+        {{kRadioVigenereFrequency, kRadioDigraphs}, vigenere},
+        {{kRadioDigraphs}, digraphs},
+    };
+    for (const Row& row : rows) {
+        Workbench w;
+        w.host.keyLengths = {2};
+        w.check(row.checked);
+        w.controller.OnAnalyze();
+        EXPECT_EQ(w.form.text(kEditAnalysis), row.report);
+        w.expectOnlyAnalysisBoxWritten(1);
+        EXPECT_TRUE(w.host.messages.empty());
+    }
+}
+
+TEST(AnalyzeDispatch, NothingCheckedChangesNothing) {
+    Workbench w;
+    w.check({});
+    w.controller.OnAnalyze();
+    EXPECT_EQ(w.form.text(kEditAnalysis), u"previous report");
+    w.expectOnlyAnalysisBoxWritten(0);
+    EXPECT_EQ(w.host.jobsRun, 0);
+    EXPECT_TRUE(w.host.messages.empty());
+}
+
+TEST(AnalyzeDispatch, ReadsTheCipherBoxAloneAndReplacesTheReport) {
+    Workbench w;
+    w.form.setText(kEditCipher, u"zz");
+    w.check({kRadioDigraphs});
+    w.controller.OnAnalyze();
+    w.controller.OnAnalyze();
+    EXPECT_EQ(w.form.text(kEditAnalysis), u"ZZ: 1\n");
+}
+
+TEST(AnalyzeDispatch, AutocorrelationRunsAsAJobAndCancelKeepsTheBox) {
+    Workbench w;
+    w.check({kRadioAutocorrelation});
+    w.controller.OnAnalyze();
+    EXPECT_EQ(w.host.jobsRun, 1);
+    EXPECT_EQ(w.form.text(kEditAnalysis), u"shift: correlation\n1: 0\n2: 4\n3: 0\n");
+
+    Workbench cancelled;
+    cancelled.host.cancelJobs = true;
+    cancelled.check({kRadioAutocorrelation});
+    cancelled.controller.OnAnalyze();
+    EXPECT_EQ(cancelled.host.jobsRun, 1);
+    EXPECT_EQ(cancelled.form.text(kEditAnalysis), u"previous report");
+    cancelled.expectOnlyAnalysisBoxWritten(0);
+}
+
+TEST(AnalyzeDispatch, VigenereFrequencyAsksForTheKeyLengthEachTime) {
+    Workbench w;
+    w.check({kRadioVigenereFrequency});
+    w.host.keyLengths = {1};
+    w.controller.OnAnalyze();
+    EXPECT_EQ(w.form.text(kEditAnalysis).substr(0, 12), u"A: 2\t\nB: 2\t\n");
+    w.controller.OnAnalyze(); // the queue is empty: the question was cancelled
+    EXPECT_EQ(w.form.text(kEditAnalysis), std::u16string(26, u'\n'));
+    EXPECT_TRUE(w.host.keyLengths.empty());
+}
+
+TEST(AnalyzeDispatch, AbsurdKeyLengthShowsOutOfMemoryAndKeepsTheBox) {
+    Workbench w;
+    w.check({kRadioVigenereFrequency});
+    w.host.keyLengths = {INT_MAX};
+    w.controller.OnAnalyze();
+    ASSERT_EQ(w.host.messages.size(), 1u);
+    EXPECT_EQ(w.host.messages[0], u"Out of memory.");
+    EXPECT_EQ(w.form.text(kEditAnalysis), u"previous report");
+    w.expectOnlyAnalysisBoxWritten(0);
+}
+
+} // namespace

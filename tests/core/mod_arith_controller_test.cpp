@@ -1,0 +1,204 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/modarith/mod_arith_ids.h"
+#include "fake_mod_arith_host.h"
+
+#include <gtest/gtest.h>
+
+using namespace ciphendo::modarith;
+
+TEST(ModArithDialog, StartsWithSixtyFourBitsAndTheTextBoxDisabled) {
+    ModArithFixture dialog;
+    EXPECT_EQ(dialog.text(kEditBits), u"64");
+    EXPECT_FALSE(dialog.form.boxes.isEnabled(kEditText));
+    EXPECT_FALSE(dialog.controller.factorsValid());
+}
+
+TEST(ModArithLive, TypingDigitByDigitRecomputesTheSum) {
+    ModArithFixture dialog;
+    dialog.type(kEditModulus, u"7");
+    dialog.type(kEditAddB, u"5");
+    dialog.type(kEditAddA, u"1");
+    EXPECT_EQ(dialog.text(kEditAddResult), u"6");
+    dialog.type(kEditAddA, u"12");
+    EXPECT_EQ(dialog.text(kEditAddResult), u"3");
+}
+
+struct LiveCase {
+    const char* name;
+    int aId, bId, resultId; // bId 0: one-operand section
+    std::u16string_view a, b, n, expected;
+};
+
+class ModArithLiveCases : public testing::TestWithParam<LiveCase> {};
+
+TEST_P(ModArithLiveCases, ResultBoxShowsTheResidueOrAShortError) {
+    const LiveCase& c = GetParam();
+    ModArithFixture dialog;
+    dialog.type(kEditModulus, c.n);
+    if (c.bId != 0)
+        dialog.type(c.bId, c.b);
+    dialog.type(c.aId, c.a);
+    EXPECT_EQ(dialog.text(c.resultId), c.expected);
+    EXPECT_EQ(dialog.host.messages.size(), 0u) << "a live section never shows a message";
+}
+
+constexpr int S = kEditAddA, SB = kEditAddB, SR = kEditAddResult;
+constexpr int P = kEditMulA, PB = kEditMulB, PR = kEditMulResult;
+constexpr int W = kEditPowA, WB = kEditPowB, WR = kEditPowResult;
+constexpr int I = kEditInvA, IR = kEditInvResult;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ModArithLiveCases,
+    testing::Values(
+        LiveCase{"sum_mod_1_is_0", S, SB, SR, u"5", u"9", u"1", u"0"},
+        LiveCase{"product_mod_1_is_0", P, PB, PR, u"5", u"9", u"1", u"0"},
+        LiveCase{"operands_above_n_are_reduced", S, SB, SR, u"100", u"1", u"7", u"3"},
+        LiveCase{"leading_zeros", P, PB, PR, u"007", u"0003", u"010", u"1"},
+        LiveCase{"inverse_of_3_mod_7", I, 0, IR, u"3", u"", u"7", u"5"},
+        LiveCase{"no_inverse_shows_0", I, 0, IR, u"4", u"", u"8", u"0"},
+        LiveCase{"power_2_10_mod_1000", W, WB, WR, u"2", u"10", u"1000", u"24"},
+        LiveCase{"huge_exponent_small_modulus", W, WB, WR, u"3",
+                 u"100000000000000000000000000000000000000000", u"1000000007", u"21365926"},
+        // Pasted negative operands give the least non-negative residue.
+        LiveCase{"negative_sum", S, SB, SR, u"-10", u"1", u"7", u"5"},
+        LiveCase{"negative_product", P, PB, PR, u"-3", u"5", u"7", u"6"},
+        LiveCase{"negative_base", W, WB, WR, u"-2", u"3", u"7", u"6"},
+        LiveCase{"negative_inverse", I, 0, IR, u"-3", u"", u"7", u"2"},
+        LiveCase{"negative_exponent_uses_the_inverse", W, WB, WR, u"3", u"-2", u"7", u"4"},
+        LiveCase{"negative_exponent_without_inverse", W, WB, WR, u"4", u"-1", u"8",
+                 kLiveNoInverseForNegativeExponent},
+        // A modulus that is not positive is refused the same way in every section.
+        LiveCase{"sum_mod_0", S, SB, SR, u"1", u"2", u"0", kLiveModulusNotPositive},
+        LiveCase{"product_mod_0", P, PB, PR, u"1", u"2", u"0", kLiveModulusNotPositive},
+        LiveCase{"power_mod_0", W, WB, WR, u"1", u"2", u"0", kLiveModulusNotPositive},
+        LiveCase{"inverse_mod_0", I, 0, IR, u"1", u"", u"0", kLiveModulusNotPositive},
+        LiveCase{"sum_mod_negative", S, SB, SR, u"1", u"2", u"-7", kLiveModulusNotPositive},
+        LiveCase{"product_mod_negative", P, PB, PR, u"1", u"2", u"-7", kLiveModulusNotPositive},
+        LiveCase{"power_mod_negative", W, WB, WR, u"1", u"2", u"-7", kLiveModulusNotPositive},
+        LiveCase{"inverse_mod_negative", I, 0, IR, u"3", u"", u"-7", kLiveModulusNotPositive},
+        // Pasted junk.
+        LiveCase{"junk_operand", S, SB, SR, u"12abc", u"1", u"7", kLiveNotANumber},
+        LiveCase{"blank_in_operand", P, PB, PR, u" 5", u"1", u"7", kLiveNotANumber},
+        LiveCase{"junk_modulus", W, WB, WR, u"2", u"3", u"7x", kLiveNotANumber},
+        LiveCase{"junk_exponent", W, WB, WR, u"2", u"1.5", u"7", kLiveNotANumber},
+        LiveCase{"lone_sign", I, 0, IR, u"-", u"", u"7", kLiveNotANumber},
+        // An empty box means no number: the result box is emptied.
+        LiveCase{"empty_operand", S, SB, SR, u"", u"1", u"7", u""},
+        LiveCase{"empty_second_operand", P, PB, PR, u"3", u"", u"7", u""},
+        LiveCase{"empty_modulus", W, WB, WR, u"2", u"3", u"", u""},
+        LiveCase{"empty_inverse_modulus", I, 0, IR, u"3", u"", u"", u""}),
+    [](const testing::TestParamInfo<LiveCase>& info) { return info.param.name; });
+
+TEST(ModArithLive, ModulusChangeRecomputesNothing) {
+    ModArithFixture dialog;
+    dialog.type(kEditModulus, u"7");
+    dialog.type(kEditAddA, u"5");
+    dialog.type(kEditAddB, u"4");
+    dialog.type(kEditInvA, u"3");
+    ASSERT_EQ(dialog.text(kEditAddResult), u"2");
+    ASSERT_EQ(dialog.text(kEditInvResult), u"5");
+    ASSERT_TRUE(dialog.form.boxes.isEnabled(kEditText));
+
+    dialog.type(kEditModulus, u"");
+    EXPECT_EQ(dialog.text(kEditAddResult), u"2");
+    EXPECT_EQ(dialog.text(kEditInvResult), u"5");
+    EXPECT_FALSE(dialog.form.boxes.isEnabled(kEditText));
+
+    dialog.type(kEditModulus, u"11");
+    EXPECT_EQ(dialog.text(kEditAddResult), u"2");
+    EXPECT_EQ(dialog.text(kEditInvResult), u"5");
+    // Only a change of the section's own operand uses the new modulus.
+    dialog.type(kEditInvA, u"3");
+    EXPECT_EQ(dialog.text(kEditInvResult), u"4");
+}
+
+TEST(ModArithModulus, LetterCapacityLimitsAndEnablesTheTextBox) {
+    const std::u16string twoTo64 = u"18446744073709551616";
+    const std::u16string twoTo1024 = ciphendo::bigint::Integer::powerOfTwo(1024).toU16String();
+    const std::u16string twoTo1023 = ciphendo::bigint::Integer::powerOfTwo(1023).toU16String();
+    struct Row {
+        std::u16string n;
+        int capacity; // 0: disabled
+    };
+    for (const Row& row : {Row{u"1", 1}, Row{u"25", 1}, Row{u"26", 2}, Row{u"100", 2},
+                           Row{u"1000", 3}, Row{u"1000000007", 7}, Row{twoTo64, 14},
+                           Row{twoTo1023, 218}, Row{u"0", 0}, Row{u"000", 0}, Row{twoTo1024, 0},
+                           Row{twoTo1024 + u"0", 0}, Row{std::u16string(5000, u'9'), 0},
+                           Row{u"-5", 0}, Row{u"12abc", 1}, Row{u"abc", 0}}) {
+        SCOPED_TRACE(std::string(row.n.begin(), row.n.begin() + std::min<size_t>(row.n.size(), 30)));
+        ModArithFixture dialog;
+        dialog.type(kEditModulus, u"1000");
+        dialog.type(kEditModulus, row.n);
+        EXPECT_EQ(dialog.form.boxes.isEnabled(kEditText), row.capacity > 0);
+        // A disabled box keeps the limit it had; a new capacity replaces it.
+        EXPECT_EQ(dialog.form.boxes.textLimit(kEditText), row.capacity > 0 ? row.capacity : 3);
+        EXPECT_EQ(letterCapacity(row.n) > 0 ? letterCapacity(row.n) : 0, row.capacity);
+    }
+}
+
+TEST(ModArithModulus, TextAlreadyInTheTextBoxIsNotCut) {
+    ModArithFixture dialog;
+    dialog.type(kEditModulus, u"1000000007");
+    dialog.type(kEditText, u"HELLOWORLDAGAIN");
+    dialog.type(kEditModulus, u"26");
+    EXPECT_EQ(dialog.text(kEditText), u"HELLOWORLDAGAIN");
+    EXPECT_EQ(dialog.form.boxes.textLimit(kEditText), 2);
+}
+
+// Operands this long go to a worker; the host's queue stands in for the thread.
+class ModArithLiveBackground : public testing::Test {
+protected:
+    ModArithFixture dialog;
+    const std::u16string n = ciphendo::bigint::Integer::powerOfTwo(4096).toU16String() + u"1";
+    const std::u16string a = std::u16string(1200, u'7');
+
+    void SetUp() override {
+        dialog.type(kEditModulus, n);
+        dialog.type(kEditPowA, a);
+    }
+    std::u16string expected(std::u16string_view b) const {
+        return liveResult(LiveOp::Power, a, b, n)->text();
+    }
+};
+
+TEST_F(ModArithLiveBackground, NewerChangeSupersedesTheRunningOne) {
+    dialog.type(kEditPowB, std::u16string(400, u'3'));
+    EXPECT_EQ(dialog.host.backgroundWaiting(), 1u);
+    EXPECT_TRUE(dialog.controller.liveWorkPending());
+    dialog.type(kEditPowB, std::u16string(401, u'3'));
+    dialog.type(kEditPowB, std::u16string(402, u'3'));
+    // One computation per section at a time: the newest waits for the running one.
+    EXPECT_EQ(dialog.host.backgroundWaiting(), 1u);
+    dialog.host.finishOne();
+    EXPECT_EQ(dialog.text(kEditPowResult), u"") << "a superseded result is never shown";
+    EXPECT_EQ(dialog.host.backgroundWaiting(), 1u);
+    dialog.host.finishAll();
+    EXPECT_EQ(dialog.text(kEditPowResult), expected(std::u16string(402, u'3')));
+    EXPECT_FALSE(dialog.controller.liveWorkPending());
+}
+
+TEST_F(ModArithLiveBackground, ResultEndsForWhatTheBoxesHold) {
+    dialog.type(kEditPowB, std::u16string(400, u'3'));
+    dialog.host.finishAll();
+    dialog.type(kEditPowB, u"2");
+    dialog.type(kEditPowA, u"3");
+    dialog.type(kEditPowA, a);
+    dialog.host.finishAll();
+    EXPECT_EQ(dialog.text(kEditPowResult), expected(u"2"));
+
+    // A quick section result is shown at once, and a late one for older texts is dropped.
+    dialog.type(kEditPowB, std::u16string(400, u'3'));
+    dialog.type(kEditModulus, u"1000");
+    dialog.type(kEditPowA, u"2");
+    dialog.type(kEditPowB, u"10");
+    EXPECT_EQ(dialog.text(kEditPowResult), u"24");
+    dialog.host.finishAll();
+    EXPECT_EQ(dialog.text(kEditPowResult), u"24");
+    dialog.type(kEditModulus, n);
+    dialog.type(kEditPowA, a);
+
+    dialog.type(kEditPowB, std::u16string(400, u'3'));
+    dialog.type(kEditPowB, u"");
+    dialog.host.finishAll();
+    EXPECT_EQ(dialog.text(kEditPowResult), u"");
+}

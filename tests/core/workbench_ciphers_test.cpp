@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The workbench's named cipher operations and the radio buttons that reach them.
+#include "core/workbench/workbench_controller.h"
+
+#include "core/common/map_form.h"
+#include "core/workbench/workbench_ids.h"
+#include "fake_workbench_host.h"
+
+#include <gtest/gtest.h>
+
+using namespace ciphendo;
+using namespace ciphendo::workbench;
+
+namespace {
+
+using Operation = void (WorkbenchController::*)();
+
+struct Workbench {
+    MapForm form;
+    FakeWorkbenchHost host;
+    WorkbenchController controller{form, host};
+    Workbench(std::u16string_view plain, std::u16string_view cipher, std::u16string_view key,
+              bool preserve) {
+        controller.OnInitialUpdate();
+        form.setText(kEditPlain, plain);
+        form.setText(kEditCipher, cipher);
+        form.setText(kEditKey, key);
+        form.setChecked(kCheckPreserve, preserve);
+    }
+    void select(int radio) {
+        for (int id : {kRadioNone, kRadioCaesar, kRadioSubstitution, kRadioVigenere, kRadioColumnar,
+                       kRadioAutokey})
+            form.setChecked(id, id == radio);
+    }
+};
+
+TEST(WorkbenchCiphers, EachRadioButtonReachesItsCipherInBothDirections) {
+    struct Row {
+        int radio;
+        std::u16string key;
+        bool preserve;
+        std::u16string cipherOfPlain; // Encrypt of "Attack at dawn"
+        std::u16string plainOfCipher; // Decrypt of that cipher text
+    };
+    for (const Row& row : {
+             Row{kRadioSubstitution, u"QWERTYUIOPASDFGHJKLZXCVBNM", true, u"QZZQEA QZ RQVF",
+                 u"ATTACKATDAWN"},
+             Row{kRadioVigenere, u"LEMON", true, u"Lxfopv ef rnhr", u"Attack at dawn"},
+             Row{kRadioColumnar, u"B", false, u"ATTACKATDAWN", u"ATTACKATDAWN"},
+             Row{kRadioAutokey, u"QUEENLY", false, u"QNXE PVYT WTWP ", u"ATTA CKAT DAWN "},
+         }) {
+        Workbench w(u"Attack at dawn", u"old", row.key, row.preserve);
+        w.select(row.radio);
+        w.controller.OnEncrypt();
+        EXPECT_EQ(w.form.text(kEditCipher), row.cipherOfPlain) << row.radio;
+        w.controller.OnDecrypt();
+        EXPECT_EQ(w.form.text(kEditPlain), row.plainOfCipher) << row.radio;
+        EXPECT_EQ(w.form.text(kEditKey), row.key);
+        EXPECT_TRUE(w.host.messages.empty());
+    }
+}
+
+TEST(WorkbenchCiphers, NamedOperationsWriteTheirOutputBox) {
+    // Keys that leave every letter as it is, so each row shows only the mode's shape.
+    const std::u16string identity = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    struct Row {
+        Operation op;
+        std::u16string key;
+        int written;
+        std::u16string text;
+    };
+    for (const Row& row : {
+             Row{&WorkbenchController::EncryptSubstitution, identity, kEditCipher, u"ABCD "},
+             Row{&WorkbenchController::DecryptSubstitution, identity, kEditPlain, u"WXYZ"},
+             Row{&WorkbenchController::EncryptVigenere, u"A", kEditCipher, u"ABCD "},
+             Row{&WorkbenchController::DecryptVigenere, u"A", kEditPlain, u"WXYZ "},
+             Row{&WorkbenchController::EncryptColumnar, u"A", kEditCipher, u"ABCD"},
+             Row{&WorkbenchController::DecryptColumnar, u"A", kEditPlain, u"wxyz"},
+             Row{&WorkbenchController::EncryptAutokey, u"AAAA", kEditCipher, u"ABCD "},
+             Row{&WorkbenchController::DecryptAutokey, u"AAAA", kEditPlain, u"WXYZ "},
+         }) {
+        Workbench w(u"abcd", u"wxyz", row.key, false);
+        (w.controller.*row.op)();
+        const int other = row.written == kEditCipher ? kEditPlain : kEditCipher;
+        EXPECT_EQ(w.form.text(row.written), row.text);
+        EXPECT_EQ(w.form.writes(other), 1); // only the fixture's own
+    }
+}
+
+TEST(WorkbenchCiphers, RefusalShowsItsMessageAndChangesNoBox) {
+    struct Row {
+        Operation op;
+        std::u16string key;
+        bool preserve;
+        std::u16string message;
+    };
+    for (const Row& row : {
+             Row{&WorkbenchController::EncryptSubstitution, u"ABC", false,
+                 u"Error, expected a key with 26 letters for a substitution cypher."},
+             Row{&WorkbenchController::DecryptSubstitution, u"ABC", true, u"Key length too short"},
+             Row{&WorkbenchController::DecryptSubstitution, u"ABCDEFGHIJKLMNOPQRSTUVWXYY", false,
+                 u"Some letters did not have inverses"},
+             Row{&WorkbenchController::EncryptVigenere, u"123", true,
+                 u"Error, expected a key with at least one letter for a Vigenere cypher."},
+             Row{&WorkbenchController::DecryptVigenere, u"", false,
+                 u"Error, expected a key with at least one letter for a Vigenere cypher."},
+             Row{&WorkbenchController::EncryptColumnar, u"", true,
+                 u"Error, expected a key with at least one letter for a columnar transposition "
+                 u"cypher."},
+             Row{&WorkbenchController::DecryptColumnar, u"-", false,
+                 u"Error, expected a key with at least one letter for a columnar transposition "
+                 u"cypher."},
+             Row{&WorkbenchController::EncryptAutokey, u"KEY", true,
+                 u"Autokey currently does not support preservation of punctuation."},
+             Row{&WorkbenchController::DecryptAutokey, u"KEY", true,
+                 u"Autokey currently does not support preservation of punctuation."},
+             Row{&WorkbenchController::DecryptAutokey, u"", false,
+                 u"Error, expected a key with at least one letter for an autokey cypher."},
+         }) {
+        Workbench w(u"plain", u"cipher", row.key, row.preserve);
+        (w.controller.*row.op)();
+        EXPECT_EQ(w.host.messages, std::vector<std::u16string>{row.message});
+        for (int id : {kEditPlain, kEditCipher, kEditKey})
+            EXPECT_EQ(w.form.writes(id), 1) << std::string(row.message.begin(), row.message.end());
+        EXPECT_EQ(w.form.text(kEditPlain), u"plain");
+        EXPECT_EQ(w.form.text(kEditCipher), u"cipher");
+    }
+}
+
+} // namespace
