@@ -36,12 +36,6 @@ u128 toU128(const Integer& v) {
     return r;
 }
 
-Integer fromU128(u128 v) {
-    Integer r = Integer::fromUnsigned(static_cast<u64>(v >> 64));
-    mpz_mul_2exp(r.get(), r.get(), 64);
-    mpz_add_ui(r.get(), r.get(), static_cast<u64>(v));
-    return r;
-}
 
 // ---------------------------------------------------------------------------------------
 // Residue arithmetic behind one interface: Montgomery words for moduli below 2^64 and
@@ -56,7 +50,6 @@ public:
     Value mul(Value a, Value b) const { return m_m.mul(a, b); }
     Value pow(Value b, const Integer& e) const { return m_m.pow(b, static_cast<Value>(toU128(e))); }
     Value from(const Integer& v) const { return m_m.to(static_cast<Value>(toU128(v))); }
-    Integer to(Value v) const { return fromU128(m_m.from(v)); }
     static u64 hash(Value v) { return static_cast<u64>(v); }
 
 private:
@@ -72,7 +65,6 @@ public:
     Value mul(const Value& a, const Value& b) const { return bigint::mulMod(a, b, m_n); }
     Value pow(const Value& b, const Integer& e) const { return bigint::powMod(b, e, m_n); }
     Value from(const Integer& v) const { return bigint::mod(v, m_n); }
-    Integer to(const Value& v) const { return v; }
     static u64 hash(const Value& v) { return mpz_size(v.get()) ? mpz_getlimbn(v.get(), 0) : 0; }
 
 private:

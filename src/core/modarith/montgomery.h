@@ -10,7 +10,8 @@
 namespace ciphendo::modarith::detail {
 
 using u64 = std::uint64_t;
-using u128 = unsigned __int128;
+// GCC and Clang both have it; __extension__ keeps -Wpedantic quiet about it.
+__extension__ typedef unsigned __int128 u128;
 
 // -n^-1 mod 2^64 for odd n, by Newton's iteration (each step doubles the correct bits).
 constexpr u64 negInverse64(u64 n) {
