@@ -5,7 +5,7 @@ PREFIX ?= /usr/local
 # Lets worktrees side by side share one compiler cache.
 export CCACHE_BASEDIR ?= $(abspath $(CURDIR)/..)
 
-.PHONY: deps build run test test-asan install clean
+.PHONY: deps build run test test-asan fuzz install clean
 
 deps:
 	@scripts/install-deps.sh
@@ -25,8 +25,12 @@ test-asan: deps
 	@cmake --build --preset asan
 	ctest --preset asan
 
+# The libFuzzer targets for FUZZ_SECONDS each (default 60); see scripts/fuzz.sh.
+fuzz: deps
+	@scripts/fuzz.sh
+
 install: build
 	cmake --install build --prefix $(PREFIX)
 
 clean:
-	rm -rf build build-debug build-asan
+	rm -rf build build-debug build-asan build-fuzz

@@ -43,8 +43,13 @@ int runCipher(const QStringList& args, bool encrypt) {
                                  QStringLiteral("The key box."), QStringLiteral("KEY"));
     const QCommandLineOption preserve({QStringLiteral("p"), QStringLiteral("preserve")},
                                       QStringLiteral("Preserve case / spaces / punctuation."));
+    const QCommandLineOption unlock(QStringLiteral("unlock"),
+                                    QStringLiteral("An unlock attempt before encrypting."),
+                                    QStringLiteral("CODE"));
     parser.addOption(key);
     parser.addOption(preserve);
+    if (encrypt)
+        parser.addOption(unlock);
     if (!parser.parse(args))
         return usageError(parser.errorText(), usage);
 
@@ -57,6 +62,14 @@ int runCipher(const QStringList& args, bool encrypt) {
     if (cipher == nullptr)
         return usageError(
             QStringLiteral("Unknown cipher \"%1\" (%2).").arg(positional[0], kCipherNames), usage);
+
+    // Locked: refused before any input is read, so nothing waits on a terminal.
+    if (encrypt) {
+        const auto unlockCode =
+            parser.isSet(unlock) ? std::optional<QString>(parser.value(unlock)) : std::nullopt;
+        if (const auto refused = passEncryptLockGate(cipher->cipher, unlockCode))
+            return *refused;
+    }
 
     QString error;
     const auto input = readInputText(positional.size() == 2 ? positional[1] : QString(), error);

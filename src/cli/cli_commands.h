@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/ciphers/cipher.h"
+
 #include <QStringList>
+
+#include <optional>
 
 namespace ciphendo::cli {
 
@@ -9,8 +13,18 @@ namespace ciphendo::cli {
 // status. Usage errors print the message and the usage line on standard error.
 int runEncrypt(const QStringList& args);
 int runDecrypt(const QStringList& args);
+int runUnlock(const QStringList& args);
+int runLocks(const QStringList& args);
+int runResetLocks(const QStringList& args);
+
+// Before encrypting: nullopt when the cipher may be used (unlocked, or unlocked now by
+// the --unlock code); otherwise the exit status, with the reason already on standard error.
+std::optional<int> passEncryptLockGate(ciphers::Cipher cipher,
+                                       const std::optional<QString>& unlockCode);
 // mod SUBCOMMAND ...: the modular-arithmetic helper (cli_mod_commands.cpp).
 int runMod(const QStringList& args);
+// analyze MODE ...: the workbench's analysis reports (cli_analyze_command.cpp).
+int runAnalyze(const QStringList& args);
 
 int usageError(const QString& message, const QString& usage);
 

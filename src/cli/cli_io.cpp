@@ -10,7 +10,10 @@
 namespace ciphendo::cli {
 
 std::optional<std::u16string> decodeUtf8(const QByteArray& bytes) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // Qt skips a leading byte order mark unless told to keep it; here it is text like any
+    // other code unit, so a file or argument that starts with one comes back unchanged.
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     const QString text = decoder.decode(bytes);
     if (decoder.hasError())
         return std::nullopt;

@@ -31,8 +31,10 @@ void writeStderrLine(std::u16string_view text);
 void writeStderrLine(const QString& text);
 
 inline std::u16string toU16(const QString& s) { return s.toStdU16String(); }
+// Code unit for code unit: QString::fromUtf16 would read a leading U+FEFF as a byte order
+// mark and drop it.
 inline QString toQString(std::u16string_view s) {
-    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
+    return QString(reinterpret_cast<const QChar*>(s.data()), static_cast<qsizetype>(s.size()));
 }
 
 } // namespace ciphendo::cli

@@ -21,6 +21,13 @@ const char* const kUsage = R"(Usage: ciphendo-cli COMMAND [ARGS]
       CIPHER: caesar | substitution | vigenere | columnar | autokey
       -k, --key KEY     the key box (default: empty)
       -p, --preserve    "Preserve case / spaces / punctuation" checked
+      --unlock CODE     an unlock attempt for a locked cipher before encrypting
+  analyze MODE [--key-length L] [FILE]
+      MODE: frequency | digraphs | autocorrelation | vigenere-frequency
+      --key-length L    the answer to the key length question (vigenere-frequency)
+  unlock CIPHER         reads one line (the code) from standard input
+  locks                 prints each cipher and "locked" or "unlocked"
+  reset-locks           locks all five ciphers again
   mod add A B -n N      (A + B) mod N
   mod mul A B -n N      (A * B) mod N
   mod pow A B -n N      A^B mod N
@@ -42,7 +49,11 @@ const std::map<QString, Command>& commands() {
     static const std::map<QString, Command> table{
         {QStringLiteral("encrypt"), runEncrypt},
         {QStringLiteral("decrypt"), runDecrypt},
+        {QStringLiteral("unlock"), runUnlock},
+        {QStringLiteral("locks"), runLocks},
+        {QStringLiteral("reset-locks"), runResetLocks},
         {QStringLiteral("mod"), runMod},
+        {QStringLiteral("analyze"), runAnalyze},
     };
     return table;
 }

@@ -3,6 +3,8 @@
 
 #include <QSettings>
 
+#include <limits>
+
 namespace ciphendo::platform {
 
 
@@ -12,9 +14,12 @@ int Profile::readInt(const QString& section, const QString& name, int defaultVal
     if (settings.status() != QSettings::NoError)
         return defaultValue;
     const QVariant value = settings.value(section + u'/' + name);
+    // Read wider than int first: QVariant would cut 4294967296 down to 0 and call it fine.
     bool ok = false;
-    const int number = value.toInt(&ok);
-    return ok ? number : defaultValue;
+    const qlonglong number = value.toLongLong(&ok);
+    if (!ok || number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+        return defaultValue;
+    return static_cast<int>(number);
 }
 
 void Profile::writeInt(const QString& section, const QString& name, int value) {

@@ -13,7 +13,8 @@ public:
     static constexpr const char* kOrganization = "Local AppWizard-Generated Applications";
     static constexpr const char* kApplication = "Ciphendo";
 
-    // A stored integer, or the default when the value is missing or not an integer.
+    // A stored integer, or the default when the value is missing, not an integer or beyond
+    // the 32 bits of a profile integer.
     static int readInt(const QString& section, const QString& name, int defaultValue);
     // Failures to write are ignored: the profile is a convenience, never a reason to stop.
     static void writeInt(const QString& section, const QString& name, int value);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -9,6 +10,8 @@
 #include <QTemporaryDir>
 
 // Runs the real ciphendo-cli with its own profile directory, feeding standard input.
+// The profile starts with all five ciphers unlocked, so that tests of the ciphers need no
+// code; tests of the locks ask for a fresh, empty profile.
 struct CliRun {
     int exitCode = -1;
     QByteArray out;
@@ -17,7 +20,26 @@ struct CliRun {
 
 class CliRunner {
 public:
-    CliRunner() = default;
+    enum class Profile { AllUnlocked, Fresh };
+
+    explicit CliRunner(Profile profile = Profile::AllUnlocked) {
+        if (profile == Profile::AllUnlocked)
+            writeProfile("[Unlocked]\nCaesar=-1\nSubstitution=-1\nVigenere=-1\nColumnar=-1\n"
+                         "Autokey=-1\n");
+    }
+
+    // Where QSettings keeps the profile of ciphendo-cli under this runner's XDG_CONFIG_HOME.
+    QString profilePath() const {
+        return m_config.path() +
+               QStringLiteral("/Local AppWizard-Generated Applications/Ciphendo.conf");
+    }
+
+    void writeProfile(const QByteArray& contents) const {
+        QDir().mkpath(m_config.path() + QStringLiteral("/Local AppWizard-Generated Applications"));
+        QFile file(profilePath());
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(contents);
+    }
 
     CliRun run(const QStringList& args, const QByteArray& input = {}) const {
         QProcess process;

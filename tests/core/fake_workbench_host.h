@@ -2,20 +2,32 @@
 #pragma once
 
 #include "core/workbench/workbench_host.h"
+#include "fake_code_verifier.h"
 
 #include <deque>
 #include <map>
 #include <vector>
 
 // A scripted host: records messages, answers prompts from queues, keeps a profile in a map
-// and runs jobs inline (or cancels them when told to).
+// and runs jobs inline (or cancels them when told to). Its profile starts with the five
+// ciphers unlocked, so that tests of the ciphers need no code; lock tests ask for Fresh.
 class FakeWorkbenchHost final : public ciphendo::workbench::WorkbenchHost {
 public:
+    enum class Profile { AllUnlocked, Fresh };
+    explicit FakeWorkbenchHost(Profile start = Profile::AllUnlocked) {
+        if (start == Profile::AllUnlocked)
+            for (const char16_t* name :
+                 {u"Caesar", u"Substitution", u"Vigenere", u"Columnar", u"Autokey"})
+                profile[key(u"Unlocked", name)] = -1;
+    }
+
     std::vector<std::u16string> messages;
     std::vector<std::u16string> prompts;
     std::deque<std::u16string> unlockAnswers; // empty queue: the dialog is cancelled
-    std::deque<int> keyLengths;               // empty queue: cancelled (-1)
-    std::map<std::u16string, int> profile;    // "Section/Name" -> value
+    FakeCodeVerifier verifier;
+    std::deque<int> keyLengths;            // empty queue: cancelled (-1)
+    std::map<std::u16string, int> profile; // "Section/Name" -> value
+    std::vector<std::u16string> profileReads;
     std::vector<std::u16string> profileWrites;
     bool cancelJobs = false;
     int jobsRun = 0;
@@ -32,6 +44,8 @@ public:
         return answer;
     }
 
+    const ciphendo::locks::CodeVerifier& codeVerifier() override { return verifier; }
+
     int askKeyLength() override {
         if (keyLengths.empty())
             return -1;
@@ -42,6 +56,7 @@ public:
 
     int profileInt(std::u16string_view section, std::u16string_view name,
                    int defaultValue) override {
+        profileReads.push_back(key(section, name));
         auto it = profile.find(key(section, name));
         return it == profile.end() ? defaultValue : it->second;
     }

@@ -47,9 +47,10 @@ TextResult encrypt(std::u16string_view plain, std::u16string_view keyBox, bool p
     const std::u16string key = keyLetters(keyBox);
     if (key.empty())
         return TextResult::refusal(std::u16string(kNoKeyMessage));
+    // Letters-only mode upper-cases and strips the text: the same cleaning as a key's.
     std::u16string stripped;
     if (!preserve)
-        stripped = StripToLetters(upperAscii(plain));
+        stripped = keyLetters(plain);
     const std::u16string_view text = preserve ? plain : std::u16string_view(stripped);
     const Grid grid(key, text.size());
     const std::u16string padding = drawPadding(grid.cells() - text.size());

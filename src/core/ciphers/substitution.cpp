@@ -60,11 +60,19 @@ TextResult decryptSubstitution(std::u16string_view cipher, std::u16string_view k
     for (char16_t letter : inverse)
         if (letter == u'\0')
             return TextResult::refusal(u"Some letters did not have inverses");
-    std::u16string out;
-    out.reserve(cipher.size());
-    for (char16_t c : cipher)
-        if (isLetter(c))
-            out.push_back(inverse[letterIndex(c)]);
+    std::array<char16_t, 128> decode{};
+    for (std::size_t j = 0; j < kAlphabet; ++j) {
+        decode[u'A' + j] = inverse[j];
+        decode[u'a' + j] = inverse[j];
+    }
+    // Every code unit is written and only letters move the end on: no branch on the text.
+    std::u16string out(cipher.size(), u'\0');
+    std::size_t length = 0;
+    for (char16_t c : cipher) {
+        out[length] = decode[c & 0x7F];
+        length += isLetter(c) ? 1 : 0;
+    }
+    out.resize(length);
     return TextResult::output(std::move(out));
 }
 

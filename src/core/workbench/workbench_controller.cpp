@@ -5,6 +5,7 @@
 #include "core/analysis/digraphs.h"
 #include "core/analysis/frequency.h"
 #include "core/analysis/vigenere_frequency.h"
+#include "core/locks/unlock.h"
 #include "core/workbench/workbench_ids.h"
 
 #include <optional>
@@ -14,10 +15,33 @@ namespace ciphendo::workbench {
 using ciphers::Cipher;
 using ciphers::CipherInfo;
 
+namespace {
+// The lock logic sees the host's profile through its own small interface.
+class HostLockProfile final : public locks::LockProfile {
+public:
+    explicit HostLockProfile(WorkbenchHost& host) : m_host(host) {}
+    int readInt(std::u16string_view section, std::u16string_view name,
+                int defaultValue) override {
+        return m_host.profileInt(section, name, defaultValue);
+    }
+    void writeInt(std::u16string_view section, std::u16string_view name, int value) override {
+        m_host.writeProfileInt(section, name, value);
+    }
+
+private:
+    WorkbenchHost& m_host;
+};
+} // namespace
+
 WorkbenchController::WorkbenchController(Form& form, WorkbenchHost& host)
     : m_form(form), m_host(host) {}
 
-void WorkbenchController::OnInitialUpdate() { m_form.setChecked(kRadioNone, true); }
+void WorkbenchController::OnInitialUpdate() {
+    m_form.setChecked(kRadioNone, true);
+    HostLockProfile profile(m_host);
+    for (Cipher cipher : locks::kLoadOrder)
+        this->*lockFlag(cipher) = locks::readLockFlag(profile, locks::lockRow(cipher));
+}
 
 int WorkbenchController::radioOf(Cipher cipher) {
     switch (cipher) {
@@ -99,15 +123,56 @@ void WorkbenchController::AnalyzeVigenereFrequency() {
         m_form.setText(kEditAnalysis, result.text());
 }
 
-// The cipher locks plug in here.
-void WorkbenchController::OnResetAllLocks() {}
+// No confirmation and no message: the teacher resets a machine between classes.
+void WorkbenchController::OnResetAllLocks() {
+    for (Cipher cipher : locks::kLoadOrder)
+        this->*lockFlag(cipher) = locks::kLockedValue;
+    HostLockProfile profile(m_host);
+    locks::resetAllLocks(profile);
+}
+
+bool WorkbenchController::UnlockCipher(const locks::LockRow& row) {
+    // After Cancel the dialog hands back the prompt, which never matches a code.
+    const std::u16string answer = m_host.askUnlockCode(row.prompt);
+    HostLockProfile profile(m_host);
+    const locks::UnlockOutcome outcome =
+        locks::attemptUnlock(row, answer, m_host.codeVerifier(), profile);
+    if (outcome.unlocked)
+        this->*lockFlag(row.cipher) = locks::kUnlockedValue;
+    m_host.showMessage(outcome.message);
+    return this->*lockFlag(row.cipher) != locks::kLockedValue;
+}
+
+bool WorkbenchController::isUnlocked(Cipher cipher) const {
+    return this->*lockFlag(cipher) != locks::kLockedValue;
+}
+
+std::int32_t WorkbenchController::*WorkbenchController::lockFlag(Cipher cipher) {
+    switch (cipher) {
+    case Cipher::Caesar:
+        return &WorkbenchController::m_bCaesarUnlocked;
+    case Cipher::Substitution:
+        return &WorkbenchController::m_bSubstitutionUnlocked;
+    case Cipher::Vigenere:
+        return &WorkbenchController::m_bVigenereUnlocked;
+    case Cipher::Columnar:
+        return &WorkbenchController::m_bColumnarUnlocked;
+    case Cipher::Autokey:
+        return &WorkbenchController::m_bAutokeyUnlocked;
+    }
+    return &WorkbenchController::m_bCaesarUnlocked; // unreachable: every cipher is named
+}
 
 // The board takes the cipher text once, when the host first creates it.
 void WorkbenchController::OnManualSubstitution() {
     m_host.showManualSubstitution(m_form.text(kEditCipher));
 }
 
-bool WorkbenchController::passLockGate(const CipherInfo&) { return true; }
+bool WorkbenchController::passLockGate(const CipherInfo& cipher) {
+    if (this->*lockFlag(cipher.cipher) != locks::kLockedValue)
+        return true;
+    return UnlockCipher(locks::lockRow(cipher.cipher));
+}
 
 void WorkbenchController::EncryptCaesar() { encryptWith(*ciphers::findCipher(Cipher::Caesar)); }
 void WorkbenchController::DecryptCaesar() { decryptWith(*ciphers::findCipher(Cipher::Caesar)); }

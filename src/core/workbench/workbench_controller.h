@@ -3,6 +3,7 @@
 
 #include "core/ciphers/cipher.h"
 #include "core/common/form.h"
+#include "core/locks/lock_table.h"
 #include "core/workbench/workbench_host.h"
 
 #include <cstdint>
@@ -24,6 +25,11 @@ public:
     void OnAnalyze();
     void OnResetAllLocks();
     void OnManualSubstitution();
+
+    // One unlock attempt for the row's cipher (asked only while it is locked in this view);
+    // true when the cipher is unlocked afterwards.
+    bool UnlockCipher(const locks::LockRow& row);
+    bool isUnlocked(ciphers::Cipher cipher) const;
 
     void EncryptCaesar();
     void DecryptCaesar();
@@ -48,15 +54,26 @@ public:
     const ciphers::CipherInfo* selectedCipher() const;
 
 private:
-    // Passes when the cipher's encryption may run; the cipher locks plug in here.
+    // Passes when the cipher's encryption may run: unlocked already, or unlocked now.
     bool passLockGate(const ciphers::CipherInfo& cipher);
 
     void encryptWith(const ciphers::CipherInfo& cipher);
     void decryptWith(const ciphers::CipherInfo& cipher);
     void apply(ciphers::CipherFn fn, int inputId, int outputId);
 
+    // The lock flag member of a cipher.
+    static std::int32_t WorkbenchController::*lockFlag(ciphers::Cipher cipher);
+
     Form& m_form;
     WorkbenchHost& m_host;
+
+    // This window's locks, read from the profile once at the initial update: 0 locked, any
+    // other value unlocked. Other windows keep their own.
+    std::int32_t m_bCaesarUnlocked = 0;
+    std::int32_t m_bSubstitutionUnlocked = 0;
+    std::int32_t m_bVigenereUnlocked = 0;
+    std::int32_t m_bColumnarUnlocked = 0;
+    std::int32_t m_bAutokeyUnlocked = 0;
 };
 
 } // namespace ciphendo::workbench

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/common/job.h"
+#include "core/locks/code_verifier.h"
 
 #include <string>
 #include <string_view>
@@ -20,6 +21,10 @@ public:
     // Runs the "Unlock cipher" dialog with the prompt and returns its text afterwards: the
     // typed answer after OK, the prompt itself after Cancel.
     virtual std::u16string askUnlockCode(std::u16string_view prompt) = 0;
+
+    // Checks answers against the unlock codes built into this program (the GUI and the
+    // command line use platform::unlockCodeVerifier()).
+    virtual const locks::CodeVerifier& codeVerifier() = 0;
 
     // Runs the "Vigenère Analysis" question and returns the key length it read, -1 when it
     // was cancelled.

@@ -34,8 +34,10 @@ private:
 QString widgetText(const QWidget* widget);
 void setWidgetText(QWidget* widget, const QString& text);
 
+// Code unit for code unit: QString::fromUtf16 would read a leading U+FEFF as a byte order
+// mark and drop it, so a box would not hold what the operation wrote.
 inline QString toQString(std::u16string_view s) {
-    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
+    return QString(reinterpret_cast<const QChar*>(s.data()), static_cast<qsizetype>(s.size()));
 }
 
 } // namespace ciphendo::gui

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/profile_lock_store.h"
+
+#include "platform/profile.h"
+
+namespace ciphendo::platform {
+
+namespace {
+QString toQString(std::u16string_view s) {
+    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
+}
+} // namespace
+
+int ProfileLockStore::readInt(std::u16string_view section, std::u16string_view name,
+                              int defaultValue) {
+    return Profile::readInt(toQString(section), toQString(name), defaultValue);
+}
+
+void ProfileLockStore::writeInt(std::u16string_view section, std::u16string_view name, int value) {
+    Profile::writeInt(toQString(section), toQString(name), value);
+}
+
+} // namespace ciphendo::platform

@@ -1,0 +1,230 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/common/map_form.h"
+#include "core/locks/unlock.h"
+#include "core/workbench/workbench_controller.h"
+#include "core/workbench/workbench_ids.h"
+#include "fake_workbench_host.h"
+
+#include <gtest/gtest.h>
+
+using namespace ciphendo;
+using namespace ciphendo::workbench;
+using ciphers::Cipher;
+
+namespace {
+
+// One window of the workbench; windows made on the same host share its profile.
+struct Window {
+    MapForm form;
+    WorkbenchController controller;
+    explicit Window(FakeWorkbenchHost& host) : controller(form, host) {
+        controller.OnInitialUpdate();
+        form.setChecked(kRadioNone, false);
+        form.setChecked(kRadioCaesar, true);
+        form.setText(kEditPlain, u"Hello");
+        form.setText(kEditKey, u"3");
+    }
+};
+
+constexpr std::array kAllCiphers{Cipher::Caesar, Cipher::Substitution, Cipher::Vigenere,
+                                 Cipher::Columnar, Cipher::Autokey};
+
+TEST(Locks, AnswerIsUpperCasedAndComparedWhole) {
+    struct Case {
+        const char* name;
+        std::u16string answer;
+        bool unlocks;
+    };
+    const Case cases[] = {
+        {"exact", u"SHIFTKEY", true},
+        {"lower case", u"shiftkey", true},
+        {"mixed case", u"sHiFtKeY", true},
+        {"leading space", u" SHIFTKEY", false},
+        {"trailing space", u"SHIFTKEY ", false},
+        {"space inside", u"SHIFT KEY", false},
+        {"trailing line break", u"SHIFTKEY\n", false},
+        {"empty (Enter at once)", u"", false},
+        {"prefix only", u"SHIFTKE", false},
+        {"code twice", u"SHIFTKEYSHIFTKEY", false},
+        // Only a to z are upper-cased: a long s is not an S here.
+        {"long s", u"\u017FHIFTKEY", false},
+        {"another cipher's code", u"SELFKEY", false},
+    };
+    for (const Case& c : cases) {
+        FakeWorkbenchHost host{FakeWorkbenchHost::Profile::Fresh};
+        Window w(host);
+        host.unlockAnswers.push_back(c.answer);
+        w.controller.OnEncrypt();
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(w.controller.isUnlocked(Cipher::Caesar), c.unlocks);
+        if (c.unlocks) {
+            EXPECT_EQ(host.messages[0], u"Caesar Shift unlocked!");
+            EXPECT_EQ(host.profile[u"Unlocked/Caesar"], -1);
+            EXPECT_EQ(w.form.text(kEditCipher), u"KHOO R");
+        } else {
+            EXPECT_EQ(host.messages[0], u"Incorrect code");
+            EXPECT_TRUE(host.profileWrites.empty());
+            EXPECT_EQ(w.form.writes(kEditCipher), 0);
+        }
+    }
+}
+
+TEST(Locks, CancelGivesIncorrectCodeAndNoEncryption) {
+    // No answer queued: the dialog hands back its prompt.
+    FakeWorkbenchHost host{FakeWorkbenchHost::Profile::Fresh};
+    Window w(host);
+    w.controller.OnEncrypt();
+    EXPECT_EQ(host.prompts,
+              std::vector<std::u16string>{u"Type the code the unlock the Caesar Shift cipher."});
+    EXPECT_EQ(host.messages, std::vector<std::u16string>{u"Incorrect code"});
+    EXPECT_EQ(w.form.writes(kEditCipher), 0);
+    EXPECT_TRUE(host.profileWrites.empty());
+    // No limit on attempts: the next click asks again.
+    host.unlockAnswers.push_back(u"shiftkey");
+    w.controller.OnEncrypt();
+    EXPECT_EQ(host.prompts.size(), 2u);
+    EXPECT_EQ(w.form.text(kEditCipher), u"KHOO R");
+}
+
+TEST(Locks, UnlockedCipherEncryptsWithoutAskingAndDecryptNeverAsks) {
+    FakeWorkbenchHost host{FakeWorkbenchHost::Profile::Fresh};
+    Window w(host);
+    w.form.setText(kEditCipher, u"Khoor");
+    w.controller.OnDecrypt();
+    EXPECT_EQ(w.form.text(kEditPlain), u"Hello");
+    EXPECT_TRUE(host.prompts.empty());
+
+    host.unlockAnswers.push_back(u"ShiftKey");
+    w.controller.OnEncrypt();
+    w.form.setText(kEditPlain, u"abc");
+    w.controller.OnEncrypt();
+    EXPECT_EQ(host.prompts.size(), 1u);
+    EXPECT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(w.form.text(kEditCipher), u"DEF");
+}
+
+TEST(Locks, EveryRowHasItsPromptMessageAndProfileValue) {
+    struct Row {
+        Cipher cipher;
+        std::u16string value, prompt, success;
+    };
+    const Row rows[] = {
+        {Cipher::Caesar, u"Caesar", u"Type the code the unlock the Caesar Shift cipher.",
+         u"Caesar Shift unlocked!"},
+        {Cipher::Substitution, u"Substitution",
+         u"Type the code the unlock the Substitution cipher.", u"Substitution unlocked!"},
+        {Cipher::Vigenere, u"Vigenere", u"Type the code the unlock the Vigenere cipher.",
+         u"Vigenere unlocked!"},
+        {Cipher::Columnar, u"Columnar",
+         u"Type the code the unlock the Columnar Transposition cipher.",
+         u"Columnar Transposition unlocked!"},
+        {Cipher::Autokey, u"Autokey", u"Type the code the unlock the Autokey cipher.",
+         u"Autokey unlocked!"},
+    };
+    for (const Row& row : rows) {
+        FakeWorkbenchHost host{FakeWorkbenchHost::Profile::Fresh};
+        Window w(host);
+        host.unlockAnswers.push_back(host.verifier.codes[row.cipher]);
+        EXPECT_TRUE(w.controller.UnlockCipher(locks::lockRow(row.cipher)));
+        EXPECT_EQ(host.prompts, std::vector<std::u16string>{row.prompt});
+        EXPECT_EQ(host.messages, std::vector<std::u16string>{row.success});
+        EXPECT_EQ(host.profileWrites, std::vector<std::u16string>{u"Unlocked/" + row.value});
+        EXPECT_EQ(host.profile[u"Unlocked/" + row.value], -1);
+        for (Cipher other : kAllCiphers)
+            EXPECT_EQ(w.controller.isUnlocked(other), other == row.cipher);
+    }
+}
+
+TEST(Locks, InitialUpdateReadsProfileInOrderAndAnyNonzeroUnlocks) {
+    FakeWorkbenchHost host{FakeWorkbenchHost::Profile::Fresh};
+    host.profile = {{u"Unlocked/Caesar", 1},
+                    {u"Unlocked/Substitution", 0},
+                    {u"Unlocked/Vigenere", -1},
+                    {u"Unlocked/Columnar", 2147483647}};
+    Window w(host); // Autokey missing
+    EXPECT_EQ(host.profileReads,
+              (std::vector<std::u16string>{u"Unlocked/Caesar", u"Unlocked/Vigenere",
+                                           u"Unlocked/Substitution", u"Unlocked/Columnar",
+                                           u"Unlocked/Autokey"}));
+    EXPECT_TRUE(w.controller.isUnlocked(Cipher::Caesar));
+    EXPECT_FALSE(w.controller.isUnlocked(Cipher::Substitution));
+    EXPECT_TRUE(w.controller.isUnlocked(Cipher::Vigenere));
+    EXPECT_TRUE(w.controller.isUnlocked(Cipher::Columnar));
+    EXPECT_FALSE(w.controller.isUnlocked(Cipher::Autokey));
+    w.controller.OnEncrypt();
+    EXPECT_TRUE(host.prompts.empty());
+    EXPECT_EQ(w.form.text(kEditCipher), u"KHOO R");
+}
+
+TEST(Locks, ResetWritesZeroInOrderSilentlyAndLocksThisWindow) {
+    FakeWorkbenchHost host{FakeWorkbenchHost::Profile::Fresh};
+    for (const locks::LockRow& row : locks::lockTable())
+        host.profile[u"Unlocked/" + std::u16string(row.profileValue)] = -1;
+    Window w(host);
+    w.controller.OnResetAllLocks();
+    EXPECT_EQ(host.profileWrites,
+              (std::vector<std::u16string>{u"Unlocked/Vigenere", u"Unlocked/Caesar",
+                                           u"Unlocked/Substitution", u"Unlocked/Columnar",
+                                           u"Unlocked/Autokey"}));
+    for (const auto& [name, value] : host.profile)
+        EXPECT_EQ(value, 0) << std::string(name.begin(), name.end());
+    EXPECT_TRUE(host.messages.empty());
+    for (Cipher cipher : kAllCiphers)
+        EXPECT_FALSE(w.controller.isUnlocked(cipher));
+    w.controller.OnEncrypt();
+    EXPECT_EQ(host.prompts.size(), 1u);
+    EXPECT_EQ(w.form.writes(kEditCipher), 0);
+}
+
+TEST(Locks, WindowsKeepTheirOwnFlagsAndLaterWindowsReadTheProfile) {
+    FakeWorkbenchHost host{FakeWorkbenchHost::Profile::Fresh}; // one profile, every window
+    Window first(host);
+    Window second(host);
+    host.unlockAnswers.push_back(u"shiftkey");
+    first.controller.OnEncrypt();
+    ASSERT_TRUE(first.controller.isUnlocked(Cipher::Caesar));
+    EXPECT_FALSE(second.controller.isUnlocked(Cipher::Caesar));
+    Window third(host);
+    EXPECT_TRUE(third.controller.isUnlocked(Cipher::Caesar));
+
+    // A reset acts on its own window and the profile; the other open windows keep theirs.
+    second.controller.OnResetAllLocks();
+    EXPECT_TRUE(first.controller.isUnlocked(Cipher::Caesar));
+    EXPECT_TRUE(third.controller.isUnlocked(Cipher::Caesar));
+    Window fourth(host);
+    EXPECT_FALSE(fourth.controller.isUnlocked(Cipher::Caesar));
+}
+
+// The command line runs the same attempt without a window.
+class MapProfile final : public locks::LockProfile {
+  public:
+    std::map<std::u16string, int> values;
+    int readInt(std::u16string_view, std::u16string_view name, int defaultValue) override {
+        auto it = values.find(std::u16string(name));
+        return it == values.end() ? defaultValue : it->second;
+    }
+    void writeInt(std::u16string_view, std::u16string_view name, int value) override {
+        values[std::u16string(name)] = value;
+    }
+};
+
+TEST(Locks, AttemptWithoutWindowWritesOnlyOnSuccess) {
+    FakeCodeVerifier verifier;
+    MapProfile profile;
+    const locks::LockRow& autokey = locks::lockRow(Cipher::Autokey);
+    EXPECT_EQ(locks::readLockFlag(profile, autokey), 0);
+    const locks::UnlockOutcome wrong =
+        locks::attemptUnlock(autokey, u"selfkey ", verifier, profile);
+    EXPECT_FALSE(wrong.unlocked);
+    EXPECT_EQ(wrong.message, u"Incorrect code");
+    EXPECT_TRUE(profile.values.empty());
+    const locks::UnlockOutcome right = locks::attemptUnlock(autokey, u"selfKEY", verifier, profile);
+    EXPECT_TRUE(right.unlocked);
+    EXPECT_EQ(right.message, u"Autokey unlocked!");
+    EXPECT_EQ(locks::readLockFlag(profile, autokey), -1);
+    EXPECT_EQ(locks::findLockRow("autokey"), &autokey);
+    EXPECT_EQ(locks::findLockRow("Autokey"), nullptr);
+}
+
+} // namespace
