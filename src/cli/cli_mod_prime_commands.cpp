@@ -3,6 +3,7 @@
 // the helper's buttons, run through the same controller as the dialog.
 #include "cli/cli_commands.h"
 #include "cli/cli_io.h"
+#include "cli/cli_job.h"
 #include "cli/cli_mod.h"
 
 #include "core/common/map_form.h"
@@ -10,35 +11,14 @@
 #include "core/modarith/mod_arith_ids.h"
 #include "core/modarith/prime_messages.h"
 
-#include <atomic>
-#include <chrono>
-#include <csignal>
-#include <cstdio>
-#include <thread>
-
-#ifdef _WIN32
-#include <io.h>
-#define isatty _isatty
-#define fileno _fileno
-#else
-#include <unistd.h>
-#endif
-
 namespace ciphendo::cli {
 
 namespace {
 
 using namespace modarith;
 
-// The shell's status for a command ended by Ctrl+C.
-constexpr int kExitInterrupted = 130;
-
-volatile std::sig_atomic_t g_interrupted = 0;
-extern "C" void onInterrupt(int) { g_interrupted = 1; }
-
-// The dialog's host for a terminal: messages are collected for the command to sort, long
-// work runs on a worker thread that Ctrl+C asks to stop, with progress on standard error
-// when it is a terminal.
+// The dialog's host for a terminal: messages are collected for the command to sort; long
+// work runs as every long command's does, stopped by Ctrl+C.
 class CliModHost final : public ModArithHost {
 public:
     std::vector<std::u16string> messages;
@@ -47,39 +27,7 @@ public:
     void showMessage(std::u16string_view text) override { messages.emplace_back(text); }
 
     bool runJob(std::u16string_view title, const Job& job) override {
-        std::atomic<int> permille{-1};
-        std::atomic<bool> done{false};
-        std::stop_source stop;
-        const ProgressFn progress = [&permille](double f) {
-            permille.store(static_cast<int>(f * 1000));
-        };
-        g_interrupted = 0;
-        auto previous = std::signal(SIGINT, onInterrupt);
-        const bool showProgress = isatty(fileno(stderr)) != 0;
-        {
-            std::jthread worker([&] {
-                job(stop.get_token(), progress);
-                done.store(true);
-            });
-            int shown = -2;
-            while (!done.load()) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                if (g_interrupted != 0)
-                    stop.request_stop();
-                const int now = permille.load();
-                if (showProgress && now != shown) {
-                    shown = now;
-                    const QString line = now < 0 ? toQString(title)
-                                                 : QStringLiteral("%1 %2%").arg(toQString(title))
-                                                       .arg(now / 10);
-                    std::fprintf(stderr, "\r%s\x1b[K", line.toUtf8().constData());
-                }
-            }
-            if (showProgress && shown != -2)
-                std::fputs("\r\x1b[K", stderr);
-        }
-        std::signal(SIGINT, previous);
-        interrupted = g_interrupted != 0;
+        interrupted = !runCliJob(toQString(title), job);
         return !interrupted;
     }
 
@@ -118,10 +66,8 @@ int press(const Button& b, const ModArgs& args) {
 
     controller.onButtonClicked(b.button);
 
-    if (host.interrupted) {
-        writeStderrLine(u"Stopped.");
-        return kExitInterrupted;
-    }
+    if (host.interrupted)
+        return kExitInterrupted; // like every command Ctrl+C stops: nothing more to say
     bool refused = false;
     for (const std::u16string& m : host.messages) {
         if (isAnswer(m)) {

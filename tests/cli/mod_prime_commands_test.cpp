@@ -84,7 +84,7 @@ TEST(CliModPrimes, CtrlCStopsALongSearchCleanly) {
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 130);
     EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
-    EXPECT_EQ(process.readAllStandardError(), "Stopped.\n");
+    EXPECT_TRUE(process.readAllStandardError().isEmpty());
 }
 
 } // namespace
