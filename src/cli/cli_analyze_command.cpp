@@ -7,10 +7,12 @@
 #include "core/analysis/autocorrelation.h"
 #include "core/analysis/digraphs.h"
 #include "core/analysis/frequency.h"
+#include "core/analysis/messages.h"
 #include "core/analysis/vigenere_frequency.h"
 
 #include <QCommandLineParser>
 
+#include <new>
 #include <optional>
 
 namespace ciphendo::cli {
@@ -77,13 +79,23 @@ int runAnalyze(const QStringList& args) {
         writeStdout(result.text());
     } else {
         std::optional<std::u16string> report;
-        const bool finished = runCliJob(QStringLiteral("Computing the autocorrelation..."),
-                                        [&](std::stop_token stop, const ProgressFn& progress) {
-                                            report = analysis::autocorrelationReport(
-                                                *cipherText, stop, progress, kLineBreak);
-                                        });
-        if (!finished || !report)
+        bool outOfMemory = false;
+        const bool finished = runCliJob(
+            QStringLiteral("Computing the autocorrelation..."),
+            [&](std::stop_token stop, const ProgressFn& progress) {
+                try {
+                    report =
+                        analysis::autocorrelationReport(*cipherText, stop, progress, kLineBreak);
+                } catch (const std::bad_alloc&) {
+                    outOfMemory = true;
+                }
+            });
+        if (!finished)
             return kExitInterrupted;
+        if (outOfMemory || !report) {
+            writeStderrLine(analysis::kOutOfMemory);
+            return kExitRefused;
+        }
         writeStdout(*report);
     }
     return kExitOk;

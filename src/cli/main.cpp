@@ -32,6 +32,12 @@ const char* const kUsage = R"(Usage: ciphendo-cli COMMAND [ARGS]
   mod mul A B -n N      (A * B) mod N
   mod pow A B -n N      A^B mod N
   mod inv A -n N        A^(-1) mod N (0 when there is none)
+  mod is-prime -n N
+  mod make-prime BITS   a random prime of exactly BITS bits
+  mod is-generator [X] -n N
+  mod find-exponent X Y -n N     smallest e in 1 .. N-2 with X^e = Y (mod N)
+  mod text-to-number TEXT [-n N]
+  mod number-to-text Q [-n N]
 
 Input comes from FILE or standard input as UTF-8; the result goes to standard output.
 Exit status: 0 done, 1 refused (message on standard error), 2 usage error, 3 cipher locked.
