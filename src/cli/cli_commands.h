@@ -23,6 +23,8 @@ std::optional<int> passEncryptLockGate(ciphers::Cipher cipher,
                                        const std::optional<QString>& unlockCode);
 // mod SUBCOMMAND ...: the modular-arithmetic helper (cli_mod_commands.cpp).
 int runMod(const QStringList& args);
+// analyze MODE ...: the workbench's analysis reports (cli_analyze_command.cpp).
+int runAnalyze(const QStringList& args);
 
 int usageError(const QString& message, const QString& usage);
 

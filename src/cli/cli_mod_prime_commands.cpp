@@ -1,9 +1,115 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// mod is-prime, make-prime, is-generator, find-exponent, text-to-number, number-to-text.
+// mod is-prime, make-prime, is-generator, find-exponent, text-to-number, number-to-text:
+// the helper's buttons, run through the same controller as the dialog.
+#include "cli/cli_commands.h"
+#include "cli/cli_io.h"
+#include "cli/cli_job.h"
 #include "cli/cli_mod.h"
+
+#include "core/common/map_form.h"
+#include "core/modarith/mod_arith_controller.h"
+#include "core/modarith/mod_arith_ids.h"
+#include "core/modarith/prime_messages.h"
 
 namespace ciphendo::cli {
 
-void addPrimeModCommands(ModCommandTable&) {}
+namespace {
+
+using namespace modarith;
+
+// The dialog's host for a terminal: messages are collected for the command to sort; long
+// work runs as every long command's does, stopped by Ctrl+C.
+class CliModHost final : public ModArithHost {
+public:
+    std::vector<std::u16string> messages;
+    bool interrupted = false;
+
+    void showMessage(std::u16string_view text) override { messages.emplace_back(text); }
+
+    bool runJob(std::u16string_view title, const Job& job) override {
+        interrupted = !runCliJob(toQString(title), job);
+        return !interrupted;
+    }
+
+    void runInBackground(std::function<std::u16string()> work,
+                         std::function<void(std::u16string)> done) override {
+        done(work());
+    }
+};
+
+bool isAnswer(std::u16string_view m) {
+    return m == kMsgIsPrime || m == kMsgNotPrime || m == kMsgGenerator || m == kMsgNotGenerator;
+}
+// Shown, then the operation goes on.
+bool isNote(std::u16string_view m) {
+    return m == kMsgUsingTwo || m == kMsgOutputTooLarge || m == kMsgInputTooLarge;
+}
+
+struct Button {
+    int button;
+    int outputBox; // 0: the answer is a message
+    // Boxes filled from the operands, in order, then the modulus box.
+    std::vector<int> operandBoxes;
+};
+
+int press(const Button& b, const ModArgs& args) {
+    MapForm form;
+    CliModHost host;
+    ModArithController controller(form, host);
+    controller.OnInitDialog();
+    for (std::size_t i = 0; i < b.operandBoxes.size(); ++i)
+        form.setText(b.operandBoxes[i],
+                     i < args.operands.size() ? args.operands[i] : std::u16string());
+    form.setText(kEditModulus, args.modulus);
+    controller.onEditChanged(kEditModulus);
+    const int writesBefore = b.outputBox != 0 ? form.writes(b.outputBox) : 0;
+
+    controller.onButtonClicked(b.button);
+
+    if (host.interrupted)
+        return kExitInterrupted; // like every command Ctrl+C stops: nothing more to say
+    bool refused = false;
+    for (const std::u16string& m : host.messages) {
+        if (isAnswer(m)) {
+            writeStdoutLine(m);
+        } else {
+            writeStderrLine(m);
+            refused = refused || !isNote(m);
+        }
+    }
+    if (refused)
+        return kExitRefused;
+    if (b.outputBox != 0 && form.writes(b.outputBox) > writesBefore)
+        writeStdoutLine(form.text(b.outputBox));
+    return kExitOk;
+}
+
+void add(ModCommandTable& table, const char* name, const char* usage, int minOperands,
+         int maxOperands, Button button) {
+    const QString usageText = QString::fromLatin1(usage);
+    table[QString::fromLatin1(name)] = {
+        usageText, [=](const QStringList& args) {
+            const auto parsed = parseModArgs(args, minOperands, maxOperands, usageText);
+            if (!parsed)
+                return static_cast<int>(kExitUsage);
+            return press(button, *parsed);
+        }};
+}
+
+} // namespace
+
+void addPrimeModCommands(ModCommandTable& table) {
+    add(table, "is-prime", "ciphendo-cli mod is-prime -n N", 0, 0, {kButtonIsPrime, 0, {}});
+    add(table, "make-prime", "ciphendo-cli mod make-prime BITS", 1, 1,
+        {kButtonMakeBigPrime, kEditModulus, {kEditBits}});
+    add(table, "is-generator", "ciphendo-cli mod is-generator [X] -n N", 0, 1,
+        {kButtonIsGenerator, 0, {kEditGenerator}});
+    add(table, "find-exponent", "ciphendo-cli mod find-exponent X Y -n N", 2, 2,
+        {kButtonFindExponent, kEditLogResult, {kEditGenerator, kEditLogTarget}});
+    add(table, "text-to-number", "ciphendo-cli mod text-to-number TEXT [-n N]", 1, 1,
+        {kButtonTextToNumber, kEditNumber, {kEditText}});
+    add(table, "number-to-text", "ciphendo-cli mod number-to-text Q [-n N]", 1, 1,
+        {kButtonNumberToText, kEditText, {kEditNumber}});
+}
 
 } // namespace ciphendo::cli

@@ -22,6 +22,9 @@ const char* const kUsage = R"(Usage: ciphendo-cli COMMAND [ARGS]
       -k, --key KEY     the key box (default: empty)
       -p, --preserve    "Preserve case / spaces / punctuation" checked
       --unlock CODE     an unlock attempt for a locked cipher before encrypting
+  analyze MODE [--key-length L] [FILE]
+      MODE: frequency | digraphs | autocorrelation | vigenere-frequency
+      --key-length L    the answer to the key length question (vigenere-frequency)
   unlock CIPHER         reads one line (the code) from standard input
   locks                 prints each cipher and "locked" or "unlocked"
   reset-locks           locks all five ciphers again
@@ -29,6 +32,12 @@ const char* const kUsage = R"(Usage: ciphendo-cli COMMAND [ARGS]
   mod mul A B -n N      (A * B) mod N
   mod pow A B -n N      A^B mod N
   mod inv A -n N        A^(-1) mod N (0 when there is none)
+  mod is-prime -n N
+  mod make-prime BITS   a random prime of exactly BITS bits
+  mod is-generator [X] -n N
+  mod find-exponent X Y -n N     smallest e in 1 .. N-2 with X^e = Y (mod N)
+  mod text-to-number TEXT [-n N]
+  mod number-to-text Q [-n N]
 
 Input comes from FILE or standard input as UTF-8; the result goes to standard output.
 Exit status: 0 done, 1 refused (message on standard error), 2 usage error, 3 cipher locked.
@@ -44,6 +53,7 @@ const std::map<QString, Command>& commands() {
         {QStringLiteral("locks"), runLocks},
         {QStringLiteral("reset-locks"), runResetLocks},
         {QStringLiteral("mod"), runMod},
+        {QStringLiteral("analyze"), runAnalyze},
     };
     return table;
 }

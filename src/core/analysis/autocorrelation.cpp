@@ -5,7 +5,9 @@
 #include "core/analysis/report_lines.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <span>
 
 namespace ciphendo::analysis {
@@ -47,9 +49,10 @@ struct Symbol {
     double cost = 0; // estimated, in pair steps
 };
 
-// One transform of length n costs about as much as this many pair steps per n log2 n; the
-// figure comes from the benchmark of this machine class and only moves the split point.
-constexpr double kTransformWeight = 1.0;
+// A transform of length m costs about as much as this many pair steps per m log2 m (measured:
+// 0.5 to 0.75 ns per m log2 m against 1.5 ns per pair step for m = 10^5 to 10^6). The figure
+// only moves the split point between the two ways; both give the same counts.
+constexpr double kTransformWeight = 0.45;
 
 double pairSteps(std::size_t occurrences) {
     const auto f = static_cast<double>(occurrences);
@@ -71,25 +74,60 @@ private:
 };
 
 // Adds 1 to pairs[d] for every pair of positions i < j with d = p[j] - p[i]. Returns false
-// when stopped.
-bool addPairs(std::span<const std::size_t> p, std::vector<std::int64_t>& pairs,
+// when stopped. The loop is bound by memory traffic: the counters are as narrow as the text
+// allows, and the distances are taken in bands whose counters stay in the cache (for
+// n = 10^6 a quarter faster than one sweep over all distances per position).
+template <typename Count>
+bool addPairs(std::span<const std::size_t> p, std::vector<Count>& pairs,
               const std::stop_token& stop, Progress& progress) {
+    constexpr std::size_t kBand = std::size_t{1} << 15;
     constexpr double kReportEvery = 1 << 22;
+    const std::size_t f = p.size();
+    const std::size_t n = pairs.size();
     double pending = 0;
-    for (std::size_t i = 0; i + 1 < p.size(); ++i) {
-        const std::size_t first = p[i];
-        for (std::size_t j = i + 1; j < p.size(); ++j)
-            ++pairs[p[j] - first];
-        pending += static_cast<double>(p.size() - i - 1);
-        if (pending >= kReportEvery) {
-            if (stop.stop_requested())
-                return false;
-            progress.advance(pending);
-            pending = 0;
+    for (std::size_t bandStart = 1; bandStart < n; bandStart += kBand) {
+        const std::size_t bandEnd = std::min(n, bandStart + kBand);
+        // [lo, hi) are the j whose distance from p[i] falls in the band; both only grow
+        // as i does, because the positions increase.
+        std::size_t lo = 0;
+        std::size_t hi = 0;
+        for (std::size_t i = 0; i + 1 < f; ++i) {
+            const std::size_t first = p[i];
+            lo = std::max(lo, i + 1);
+            while (lo < f && p[lo] - first < bandStart)
+                ++lo;
+            hi = std::max(hi, lo);
+            while (hi < f && p[hi] - first < bandEnd)
+                ++hi;
+            for (std::size_t j = lo; j < hi; ++j)
+                ++pairs[p[j] - first];
+            pending += static_cast<double>(hi - lo);
+            if (pending >= kReportEvery) {
+                if (stop.stop_requested())
+                    return false;
+                progress.advance(pending);
+                pending = 0;
+            }
         }
     }
     progress.advance(pending);
     return !stop.stop_requested();
+}
+
+// Adds the coincidences of the symbols counted by pairs to counts[1 ... n - 1].
+template <typename Count>
+bool addPairCounts(const std::vector<Symbol>& symbols, bool all, std::vector<std::int64_t>& counts,
+                   const std::stop_token& stop, Progress& progress) {
+    const std::size_t n = counts.size();
+    // pairs[d]: pairs of equal code units d positions apart, not wrapping around. A pair
+    // d apart gives one coincidence at shift d and one at shift n - d.
+    std::vector<Count> pairs(n, 0);
+    for (const Symbol& symbol : symbols)
+        if ((all || !symbol.transform) && !addPairs(symbol.positions, pairs, stop, progress))
+            return false;
+    for (std::size_t s = 1; s < n; ++s)
+        counts[s] += static_cast<std::int64_t>(pairs[s]) + static_cast<std::int64_t>(pairs[n - s]);
+    return true;
 }
 
 } // namespace
@@ -121,8 +159,8 @@ std::optional<std::vector<std::int64_t>> autocorrelationCounts(std::u16string_vi
             positions[next[text[k]]++] = k;
     }
 
-    const auto nd = static_cast<double>(n);
-    const double transformSteps = kTransformWeight * nd * std::max(1.0, std::log2(nd));
+    const auto length = static_cast<double>(CyclicSelfCorrelation::transformLength(n));
+    const double transformSteps = kTransformWeight * length * std::max(1.0, std::log2(length));
     std::vector<Symbol> symbols;
     bool anyTransform = false;
     double total = 0;
@@ -144,9 +182,6 @@ std::optional<std::vector<std::int64_t>> autocorrelationCounts(std::u16string_vi
         total += transformSteps; // the one transform back
 
     Progress done(progress, total);
-    // pairs[d]: pairs of equal code units d positions apart, not wrapping around. A pair
-    // d apart gives one coincidence at shift d and one at shift n - d.
-    std::vector<std::int64_t> pairs(n, 0);
     std::optional<std::vector<std::int64_t>> transformed;
     if (anyTransform) {
         CyclicSelfCorrelation correlation(n);
@@ -161,16 +196,17 @@ std::optional<std::vector<std::int64_t>> autocorrelationCounts(std::u16string_vi
         transformed = correlation.finish();
         done.advance(transformSteps);
     }
-    for (const Symbol& symbol : symbols) {
-        // Should the transform ever give values that cannot be rounded with certainty, its
-        // symbols are counted by pairs: slower, but the counts stay exact.
-        const bool byPairs = !symbol.transform || !transformed;
-        if (byPairs && !addPairs(symbol.positions, pairs, stop, done))
-            return std::nullopt;
-    }
-
-    for (std::size_t s = 1; s < n; ++s)
-        counts[s] = pairs[s] + pairs[n - s] + (transformed ? (*transformed)[s] : 0);
+    if (transformed)
+        counts = std::move(*transformed);
+    // Should the transform ever give values that cannot be rounded with certainty, its
+    // symbols are counted by pairs as well: slower, but the counts stay exact.
+    const bool pairsForAll = !transformed;
+    const bool finished = n <= UINT32_MAX
+                              ? addPairCounts<std::uint32_t>(symbols, pairsForAll, counts, stop, done)
+                              : addPairCounts<std::int64_t>(symbols, pairsForAll, counts, stop, done);
+    if (!finished)
+        return std::nullopt;
+    counts[0] = 0;
     reportProgress(progress, 1.0);
     return counts;
 }

@@ -23,6 +23,19 @@ struct FftwFree {
     void operator()(void* p) const { fftw_free(p); }
 };
 
+bool isSmooth(std::size_t n) {
+    for (std::size_t p : {2, 3, 5, 7})
+        while (n % p == 0)
+            n /= p;
+    return n == 1;
+}
+
+std::size_t nextSmooth(std::size_t n) {
+    while (!isSmooth(n))
+        ++n;
+    return n;
+}
+
 } // namespace
 
 struct CyclicSelfCorrelation::Buffers {
@@ -63,14 +76,21 @@ struct CyclicSelfCorrelation::Buffers {
     }
 };
 
+std::size_t CyclicSelfCorrelation::transformLength(std::size_t n) {
+    // FFTW is fast for lengths made of small primes and slow for the others (a prime length
+    // near a million takes twenty times longer). Other lengths are padded with zeros to twice
+    // their size or a little more, where the cyclic correlation is read off the linear one.
+    return n < 2 || isSmooth(n) ? n : nextSmooth(2 * n - 1);
+}
+
 CyclicSelfCorrelation::CyclicSelfCorrelation(std::size_t n)
-    : m_n(n), m_buffers(std::make_unique<Buffers>(n)) {}
+    : m_n(n), m_length(transformLength(n)), m_buffers(std::make_unique<Buffers>(m_length)) {}
 
 CyclicSelfCorrelation::~CyclicSelfCorrelation() = default;
 
 void CyclicSelfCorrelation::add(std::span<const std::size_t> positions) {
     double* signal = m_buffers->signal.get();
-    std::fill(signal, signal + m_n, 0.0);
+    std::fill(signal, signal + m_length, 0.0);
     for (std::size_t p : positions)
         signal[p] = 1.0;
     fftw_execute(m_buffers->forward);
@@ -87,9 +107,10 @@ std::optional<std::vector<std::int64_t>> CyclicSelfCorrelation::finish() {
         spectrum[k][0] = power[k];
         spectrum[k][1] = 0.0;
     }
-    fftw_execute(m_buffers->backward); // unnormalised: every value comes out n times too big
+    // FFTW does not normalise: every value comes out m_length times too big.
+    fftw_execute(m_buffers->backward);
     const double* signal = m_buffers->signal.get();
-    const double scale = 1.0 / static_cast<double>(m_n);
+    const double scale = 1.0 / static_cast<double>(m_length);
     // The true values are whole numbers and the rounding error of a transform of this size
     // is many orders of magnitude below one half; a value far from a whole number would mean
     // that assumption failed, and the caller then counts another way instead of guessing.
@@ -100,6 +121,13 @@ std::optional<std::vector<std::int64_t>> CyclicSelfCorrelation::finish() {
         if (!(std::fabs(value - rounded) <= 0.25))
             return std::nullopt;
         sums[s] = static_cast<std::int64_t>(rounded);
+    }
+    if (m_length != m_n) {
+        // Padded: sums[d] is the linear correlation at lag d (no wrapping); the cyclic one
+        // at shift s adds the pairs that wrap around, which are those at lag n - s.
+        const std::vector<std::int64_t> linear = sums;
+        for (std::size_t s = 1; s < m_n; ++s)
+            sums[s] = linear[s] + linear[m_n - s];
     }
     return sums;
 }

@@ -16,6 +16,9 @@ namespace ciphendo::analysis {
 class CyclicSelfCorrelation {
 public:
     explicit CyclicSelfCorrelation(std::size_t n);
+
+    // The length of the transforms used for sequences of length n.
+    static std::size_t transformLength(std::size_t n);
     ~CyclicSelfCorrelation();
     CyclicSelfCorrelation(const CyclicSelfCorrelation&) = delete;
     CyclicSelfCorrelation& operator=(const CyclicSelfCorrelation&) = delete;
@@ -31,6 +34,7 @@ public:
 private:
     struct Buffers;
     std::size_t m_n;
+    std::size_t m_length;
     std::unique_ptr<Buffers> m_buffers;
 };
 

@@ -4,22 +4,41 @@
 #include "core/analysis/report_lines.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace ciphendo::analysis {
 
+namespace {
+
+// 0 to 25 for the ASCII letters of either case, 26 for every other code unit of that range.
+constexpr std::array<std::uint8_t, 128> kLetterOf = [] {
+    std::array<std::uint8_t, 128> table{};
+    for (std::size_t c = 0; c < 128; ++c)
+        table[c] = text::isLetter(static_cast<char16_t>(c))
+                       ? static_cast<std::uint8_t>(text::letterIndex(static_cast<char16_t>(c)))
+                       : 26;
+    return table;
+}();
+
+} // namespace
+
 std::array<std::int64_t, 26 * 26> digraphTable(std::u16string_view cipherText) {
     // Walks the box itself rather than a stripped copy: the previous letter is carried over
-    // the non-letters, which gives exactly the pairs of the stripped text.
-    std::array<std::int64_t, 26 * 26> table{};
-    int previous = -1;
-    for (char16_t c : cipherText) {
-        if (!text::isLetter(c))
-            continue;
-        const int letter = text::letterIndex(c);
-        if (previous >= 0)
-            ++table[previous * 26 + letter];
-        previous = letter;
+    // the non-letters, which gives exactly the pairs of the stripped text. Without branches:
+    // a 27 x 27 table takes every step, row 26 for "no letter yet" and column 26 for a
+    // non-letter; only the 26 x 26 corner holds digraphs.
+    std::array<std::int64_t, 27 * 27> wide{};
+    unsigned previous = 26;
+    for (char16_t unit : cipherText) {
+        const unsigned c = unit;
+        const unsigned letter = c < 128 ? kLetterOf[c] : 26;
+        ++wide[previous * 27 + letter];
+        previous = letter == 26 ? previous : letter;
     }
+    std::array<std::int64_t, 26 * 26> table{};
+    for (std::size_t first = 0; first < 26; ++first)
+        for (std::size_t second = 0; second < 26; ++second)
+            table[first * 26 + second] = wide[first * 27 + second];
     return table;
 }
 

@@ -11,24 +11,27 @@ std::u16string analysisText(std::u16string_view cipherText) {
 
 std::array<std::int64_t, 26> letterCounts(std::u16string_view cipherText) {
     // Counting the box directly gives the same numbers as counting analysisText() without
-    // copying the text twice; four interleaved tables keep the increments independent, which
-    // lets long texts be counted at memory speed.
-    std::array<std::array<std::int64_t, 26>, 4> partial{};
-    std::size_t i = 0;
+    // copying the text twice. Every code unit goes into a histogram of the ASCII range
+    // (everything beyond it into bin 0) with no branch to mispredict, and four interleaved
+    // histograms keep neighbouring increments independent, so long texts count at a good
+    // fraction of memory speed.
+    constexpr std::size_t kLanes = 4;
+    std::array<std::array<std::int64_t, 128>, kLanes> ascii{};
     const std::size_t n = cipherText.size();
-    for (; i + 4 <= n; i += 4)
-        for (std::size_t lane = 0; lane < 4; ++lane) {
-            const char16_t c = cipherText[i + lane];
-            if (text::isLetter(c))
-                ++partial[lane][text::letterIndex(c)];
+    std::size_t i = 0;
+    for (; i + kLanes <= n; i += kLanes)
+        for (std::size_t lane = 0; lane < kLanes; ++lane) {
+            const unsigned c = cipherText[i + lane];
+            ++ascii[lane][c < 128 ? c : 0];
         }
-    for (; i < n; ++i)
-        if (text::isLetter(cipherText[i]))
-            ++partial[0][text::letterIndex(cipherText[i])];
+    for (; i < n; ++i) {
+        const unsigned c = cipherText[i];
+        ++ascii[0][c < 128 ? c : 0];
+    }
     std::array<std::int64_t, 26> counts{};
-    for (const auto& lane : partial)
+    for (const auto& lane : ascii)
         for (int letter = 0; letter < 26; ++letter)
-            counts[letter] += lane[letter];
+            counts[letter] += lane[u'A' + letter] + lane[u'a' + letter];
     return counts;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/analysis/vigenere_frequency.h"
 
+#include "core/analysis/messages.h"
 #include "core/analysis/report_lines.h"
 
 #include <vector>
@@ -45,7 +46,7 @@ TextResult vigenereFrequencyReport(std::u16string_view cipherText, int keyLength
     const std::size_t letters = letterCount(cipherText);
     const std::uint64_t bytes = vigenereFrequencyBytes(letters, keyLength, lineBreak.size());
     if (bytes > kVigenereMemoryBudget)
-        return TextResult::refusal(u"Out of memory.");
+        return TextResult::refusal(std::u16string(kOutOfMemory));
 
     std::u16string report;
     report.reserve(static_cast<std::size_t>(reportLength(letters, keyLength, lineBreak.size())));

@@ -4,10 +4,12 @@
 #include "core/analysis/autocorrelation.h"
 #include "core/analysis/digraphs.h"
 #include "core/analysis/frequency.h"
+#include "core/analysis/messages.h"
 #include "core/analysis/vigenere_frequency.h"
 #include "core/locks/unlock.h"
 #include "core/workbench/workbench_ids.h"
 
+#include <new>
 #include <optional>
 
 namespace ciphendo::workbench {
@@ -105,12 +107,22 @@ void WorkbenchController::AnalyzeDigraphs() {
 void WorkbenchController::AnalyzeAutocorrelation() {
     const std::u16string cipherText = m_form.text(kEditCipher);
     std::optional<std::u16string> report;
-    const bool finished =
-        m_host.runJob(u"Computing the autocorrelation...",
-                      [&cipherText, &report](std::stop_token stop, const ProgressFn& progress) {
-                          report = analysis::autocorrelationReport(cipherText, stop, progress);
-                      });
-    if (finished && report)
+    bool outOfMemory = false;
+    const bool finished = m_host.runJob(
+        u"Computing the autocorrelation...",
+        [&cipherText, &report, &outOfMemory](std::stop_token stop, const ProgressFn& progress) {
+            // The work space grows with the text; an exception must not escape the worker.
+            try {
+                report = analysis::autocorrelationReport(cipherText, stop, progress);
+            } catch (const std::bad_alloc&) {
+                outOfMemory = true;
+            }
+        });
+    if (!finished)
+        return;
+    if (outOfMemory)
+        m_host.showMessage(analysis::kOutOfMemory);
+    else if (report)
         m_form.setText(kEditAnalysis, *report);
 }
 

@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/app/ciphendo_app.h"
+#include "gui/app/toolbar_images.h"
+
 #include <QApplication>
-#include <QLabel>
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QLabel label(QStringLiteral("Ciphendo"));
-    label.show();
-    return app.exec();
+    ciphendo::gui::CCiphendoApp::setUpIdentity();
+    QApplication application(argc, argv);
+    QApplication::setWindowIcon(ciphendo::gui::appIcon());
+
+    ciphendo::gui::CCiphendoApp app;
+    if (!app.InitInstance(QApplication::arguments()))
+        return 1;
+    return QApplication::exec();
 }

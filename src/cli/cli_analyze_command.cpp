@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// analyze: the workbench's analysis reports for a cipher text from a file or standard input.
+#include "cli/cli_commands.h"
+#include "cli/cli_io.h"
+#include "cli/cli_job.h"
+
+#include "core/analysis/autocorrelation.h"
+#include "core/analysis/digraphs.h"
+#include "core/analysis/frequency.h"
+#include "core/analysis/messages.h"
+#include "core/analysis/vigenere_frequency.h"
+
+#include <QCommandLineParser>
+
+#include <new>
+#include <optional>
+
+namespace ciphendo::cli {
+
+namespace {
+
+const QString kUsage = QStringLiteral("ciphendo-cli analyze MODE [--key-length L] [FILE]");
+const QString kModes =
+    QStringLiteral("frequency | digraphs | autocorrelation | vigenere-frequency");
+
+// The analysis box holds LF line breaks, and the report goes out exactly as the box shows it.
+constexpr std::u16string_view kLineBreak = u"\n";
+
+} // namespace
+
+int runAnalyze(const QStringList& args) {
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption keyLength(
+        {QStringLiteral("l"), QStringLiteral("key-length")},
+        QStringLiteral("The answer to the key length question of vigenere-frequency."),
+        QStringLiteral("L"));
+    parser.addOption(keyLength);
+    if (!parser.parse(args))
+        return usageError(parser.errorText(), kUsage);
+
+    const QStringList positional = parser.positionalArguments();
+    if (positional.isEmpty())
+        return usageError(QStringLiteral("Missing MODE (%1).").arg(kModes), kUsage);
+    if (positional.size() > 2)
+        return usageError(QStringLiteral("Too many arguments."), kUsage);
+    const QString& mode = positional[0];
+    const bool vigenere = mode == QLatin1String("vigenere-frequency");
+    if (!vigenere && mode != QLatin1String("frequency") && mode != QLatin1String("digraphs") &&
+        mode != QLatin1String("autocorrelation"))
+        return usageError(QStringLiteral("Unknown mode \"%1\" (%2).").arg(mode, kModes), kUsage);
+    if (!vigenere && parser.isSet(keyLength))
+        return usageError(QStringLiteral("--key-length applies to vigenere-frequency only."),
+                          kUsage);
+
+    QString error;
+    const auto cipherText =
+        readInputText(positional.size() == 2 ? positional[1] : QString(), error);
+    if (!cipherText) {
+        writeStderrLine(error);
+        return kExitRefused;
+    }
+
+    if (mode == QLatin1String("frequency")) {
+        writeStdout(analysis::frequencyReport(*cipherText, kLineBreak));
+    } else if (mode == QLatin1String("digraphs")) {
+        writeStdout(analysis::digraphReport(*cipherText, kLineBreak));
+    } else if (vigenere) {
+        // The option is what would be typed into the question's box, read the same way; no
+        // option is the question cancelled.
+        const int length =
+            parser.isSet(keyLength) ? text::wtoi(toU16(parser.value(keyLength))) : -1;
+        const TextResult result =
+            analysis::vigenereFrequencyReport(*cipherText, length, kLineBreak);
+        if (result.refused()) {
+            writeStderrLine(result.message());
+            return kExitRefused;
+        }
+        writeStdout(result.text());
+    } else {
+        std::optional<std::u16string> report;
+        bool outOfMemory = false;
+        const bool finished = runCliJob(
+            QStringLiteral("Computing the autocorrelation..."),
+            [&](std::stop_token stop, const ProgressFn& progress) {
+                try {
+                    report =
+                        analysis::autocorrelationReport(*cipherText, stop, progress, kLineBreak);
+                } catch (const std::bad_alloc&) {
+                    outOfMemory = true;
+                }
+            });
+        if (!finished)
+            return kExitInterrupted;
+        if (outOfMemory || !report) {
+            writeStderrLine(analysis::kOutOfMemory);
+            return kExitRefused;
+        }
+        writeStdout(*report);
+    }
+    return kExitOk;
+}
+
+} // namespace ciphendo::cli

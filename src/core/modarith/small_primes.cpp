@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/modarith/small_primes.h"
+
+namespace ciphendo::modarith::detail {
+
+std::vector<std::uint32_t> oddPrimesBelow(std::uint32_t bound) {
+    std::vector<std::uint32_t> primes;
+    if (bound <= 3)
+        return primes;
+    // Index i stands for the odd number 2i + 1.
+    std::vector<bool> composite(bound / 2, false);
+    for (std::uint32_t i = 1; i < composite.size(); ++i) {
+        if (composite[i])
+            continue;
+        const std::uint64_t p = 2 * i + 1;
+        primes.push_back(static_cast<std::uint32_t>(p));
+        for (std::uint64_t j = p * p / 2; j < composite.size(); j += p)
+            composite[j] = true;
+    }
+    return primes;
+}
+
+const std::vector<std::uint32_t>& smallOddPrimes() {
+    static const std::vector<std::uint32_t> primes = oddPrimesBelow(1u << 16);
+    return primes;
+}
+
+} // namespace ciphendo::modarith::detail

@@ -1,0 +1,387 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/app/main_frame.h"
+
+#include "core/workbench/workbench_ids.h"
+#include "gui/app/app_commands.h"
+#include "gui/app/child_frame.h"
+#include "gui/app/ciphendo_app.h"
+#include "gui/app/ciphendo_doc.h"
+#include "gui/app/key_lock_indicators.h"
+#include "gui/app/toolbar_images.h"
+#include "gui/modarith/open_mod_arith.h"
+#include "gui/workbench/ciphendo_view.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QDragEnterEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace ciphendo::gui {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList localFiles(const QMimeData* mime) {
+    QStringList files;
+    if (mime == nullptr)
+        return files;
+    for (const QUrl& url : mime->urls())
+        if (url.isLocalFile())
+            files.append(url.toLocalFile());
+    return files;
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(CCiphendoApp& app, QWidget* parent)
+    : QMainWindow(parent), m_app(app), m_mdiArea(new QMdiArea(this)) {
+    setObjectName(u"mainFrame"_s);
+    setWindowTitle(u"Ciphendo"_s);
+    setWindowIcon(appIcon());
+    setAcceptDrops(true);
+    setDockOptions(dockOptions() | QMainWindow::AnimatedDocks);
+
+    m_mdiArea->setObjectName(u"mdiArea"_s);
+    m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(m_mdiArea);
+
+    createActions();
+    createMenus();
+    createToolBar();
+    createStatusBar();
+
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::updateMenus);
+    updateMenus();
+}
+
+// Every command is made the same way: caption, the status-bar prompt and tool tip of its
+// string ("prompt\ntip"), its command id; the caller adds the shortcut and the handler.
+QAction* CMainFrame::makeAction(int command, const char* objectName, const QString& text,
+                                const QString& prompt) {
+    auto* action = new QAction(text, this);
+    action->setObjectName(QString::fromLatin1(objectName));
+    action->setProperty("commandId", command);
+    if (!prompt.isEmpty()) {
+        const qsizetype newline = prompt.indexOf(u'\n');
+        action->setStatusTip(prompt.left(newline));
+        if (newline >= 0)
+            action->setToolTip(prompt.mid(newline + 1));
+    }
+    return action;
+}
+
+void CMainFrame::createActions() {
+    using namespace commands;
+
+    m_actFileNew = makeAction(kFileNew, "actionFileNew", u"&New\tCtrl+N"_s,
+                              u"Create a new document\nNew"_s);
+    m_actFileNew->setIcon(toolbarIcon(ToolbarImage::New));
+    m_actFileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    connect(m_actFileNew, &QAction::triggered, &m_app, &CCiphendoApp::OnFileNew);
+
+    // Open and Save have no menu item: the toolbar and the accelerators reach them.
+    m_actFileOpen = makeAction(kFileOpen, "actionFileOpen", u"Open"_s,
+                               u"Open an existing document\nOpen"_s);
+    m_actFileOpen->setIcon(toolbarIcon(ToolbarImage::Open));
+    m_actFileOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(m_actFileOpen, &QAction::triggered, &m_app, &CCiphendoApp::OnFileOpen);
+
+    m_actFileClose = makeAction(kFileClose, "actionFileClose", u"&Close"_s,
+                                u"Close the active document\nClose"_s);
+    connect(m_actFileClose, &QAction::triggered, this, &CMainFrame::OnFileClose);
+
+    m_actFileSave = makeAction(kFileSave, "actionFileSave", u"Save"_s,
+                               u"Save the active document\nSave"_s);
+    m_actFileSave->setIcon(toolbarIcon(ToolbarImage::Save));
+    m_actFileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(m_actFileSave, &QAction::triggered, this, &CMainFrame::OnFileSave);
+
+    // The menu item only shows "Ctrl+M"; the key itself is the frame's own command below.
+    m_actModularArithmetic = makeAction(workbench::kCommandModularArithmetic,
+                                        "actionModularArithmetic",
+                                        u"Modular Arithmetic\tCtrl+M"_s, {});
+    connect(m_actModularArithmetic, &QAction::triggered, this, [this] {
+        if (CCiphendoView* view = activeView())
+            view->OnModularArithmetic();
+    });
+
+    m_actModularArithmeticKey = makeAction(workbench::kCommandModularArithmeticKey,
+                                           "actionModularArithmeticKey",
+                                           u"Modular Arithmetic"_s, {});
+    m_actModularArithmeticKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    connect(m_actModularArithmeticKey, &QAction::triggered, this,
+            &CMainFrame::OnModularArithmetic);
+
+    m_actAppExit = makeAction(kAppExit, "actionAppExit", u"E&xit"_s,
+                              u"Quit the application; prompts to save documents\nExit"_s);
+    connect(m_actAppExit, &QAction::triggered, this, &QWidget::close);
+
+    m_actViewStatusBar = makeAction(kViewStatusBar, "actionViewStatusBar", u"&Status Bar"_s,
+                                    u"Show or hide the status bar\nToggle Status Bar"_s);
+    m_actViewStatusBar->setCheckable(true);
+    m_actViewStatusBar->setChecked(true);
+    connect(m_actViewStatusBar, &QAction::toggled, this,
+            [this](bool on) { statusBar()->setVisible(on); });
+
+    m_actWindowNew = makeAction(kWindowNew, "actionWindowNew", u"&New Window"_s,
+                                u"Open another window for the active document\nNew Window"_s);
+    connect(m_actWindowNew, &QAction::triggered, this, &CMainFrame::OnWindowNew);
+    m_actWindowCascade =
+        makeAction(kWindowCascade, "actionWindowCascade", u"&Cascade"_s,
+                   u"Arrange windows so they overlap\nCascade Windows"_s);
+    connect(m_actWindowCascade, &QAction::triggered, m_mdiArea, &QMdiArea::cascadeSubWindows);
+    m_actWindowTile = makeAction(kWindowTile, "actionWindowTile", u"&Tile"_s,
+                                 u"Arrange windows as non-overlapping tiles\nTile Windows"_s);
+    connect(m_actWindowTile, &QAction::triggered, m_mdiArea, &QMdiArea::tileSubWindows);
+    m_actWindowArrange =
+        makeAction(kWindowArrange, "actionWindowArrange", u"&Arrange Icons"_s,
+                   u"Arrange icons at the bottom of the window\nArrange Icons"_s);
+    connect(m_actWindowArrange, &QAction::triggered, this, &CMainFrame::OnWindowArrange);
+
+    m_actResetAllLocks = makeAction(workbench::kCommandResetAllLocks, "actionResetAllLocks",
+                                    u"Reset all locks"_s, {});
+    connect(m_actResetAllLocks, &QAction::triggered, this, [this] {
+        if (CCiphendoView* view = activeView())
+            view->OnResetAllLocks();
+    });
+
+    m_actAppAbout = makeAction(
+        kAppAbout, "actionAppAbout", u"&About Ciphendo..."_s,
+        u"Display program information, version number and copyright\nAbout"_s);
+    m_actAppAbout->setIcon(toolbarIcon(ToolbarImage::About));
+    connect(m_actAppAbout, &QAction::triggered, &m_app, &CCiphendoApp::OnAppAbout);
+
+    // Nothing handles these, so their buttons stay disabled; the text boxes keep their own
+    // clipboard keys, which no accelerator overrides.
+    m_actEditCut = makeAction(kEditCut, "actionEditCut", u"Cut"_s,
+                              u"Cut the selection and put it on the Clipboard\nCut"_s);
+    m_actEditCut->setIcon(toolbarIcon(ToolbarImage::Cut));
+    m_actEditCopy = makeAction(kEditCopy, "actionEditCopy", u"Copy"_s,
+                               u"Copy the selection and put it on the Clipboard\nCopy"_s);
+    m_actEditCopy->setIcon(toolbarIcon(ToolbarImage::Copy));
+    m_actEditPaste = makeAction(kEditPaste, "actionEditPaste", u"Paste"_s,
+                                u"Insert Clipboard contents\nPaste"_s);
+    m_actEditPaste->setIcon(toolbarIcon(ToolbarImage::Paste));
+    m_actFilePrint = makeAction(kFilePrint, "actionFilePrint", u"Print"_s, {});
+    m_actFilePrint->setToolTip({});
+    m_actFilePrint->setIcon(toolbarIcon(ToolbarImage::Print));
+
+    // There are no split windows, so the pane keys do nothing; they are still taken, as
+    // every accelerator of the table is.
+    m_actNextPane = makeAction(kNextPane, "actionNextPane", u"Next Pane"_s,
+                               u"Switch to the next window pane\nNext Pane"_s);
+    m_actNextPane->setShortcut(QKeySequence(Qt::Key_F6));
+    m_actPrevPane = makeAction(kPrevPane, "actionPrevPane", u"Previous Pane"_s,
+                               u"Switch back to the previous window pane\nPrevious Pane"_s);
+    m_actPrevPane->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6));
+
+    // The accelerators work whichever bars are shown.
+    addActions({m_actFileNew, m_actFileOpen, m_actFileSave, m_actModularArithmeticKey,
+                m_actNextPane, m_actPrevPane});
+}
+
+void CMainFrame::createMenus() {
+    QMenu* file = menuBar()->addMenu(u"&File"_s);
+    file->setObjectName(u"menuFile"_s);
+    file->addAction(m_actFileNew);
+    file->addAction(m_actFileClose);
+    file->addSeparator();
+    file->addAction(m_actModularArithmetic);
+    file->addSeparator();
+    file->addAction(m_actAppExit);
+
+    QMenu* view = menuBar()->addMenu(u"&View"_s);
+    view->setObjectName(u"menuView"_s);
+    // The toolbar's own toggle action is added once the toolbar exists.
+
+    m_menuWindow = menuBar()->addMenu(u"&Window"_s);
+    m_menuWindow->setObjectName(u"menuWindow"_s);
+    connect(m_menuWindow, &QMenu::aboutToShow, this, &CMainFrame::updateWindowMenu);
+    updateWindowMenu();
+
+    QMenu* locks = menuBar()->addMenu(u"Reset Locks"_s);
+    locks->setObjectName(u"menuResetLocks"_s);
+    locks->addAction(m_actResetAllLocks);
+
+    QMenu* help = menuBar()->addMenu(u"&Help"_s);
+    help->setObjectName(u"menuHelp"_s);
+    help->addAction(m_actAppAbout);
+}
+
+void CMainFrame::createToolBar() {
+    m_wndToolBar = new QToolBar(u"Standard"_s, this);
+    m_wndToolBar->setObjectName(u"toolBar"_s);
+    m_wndToolBar->setIconSize(kToolbarImageSize);
+    m_wndToolBar->setMovable(true);
+    m_wndToolBar->setFloatable(true);
+    m_wndToolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    m_wndToolBar->addAction(m_actFileNew);
+    m_wndToolBar->addAction(m_actFileOpen);
+    m_wndToolBar->addAction(m_actFileSave);
+    m_wndToolBar->addSeparator();
+    m_wndToolBar->addAction(m_actEditCut);
+    m_wndToolBar->addAction(m_actEditCopy);
+    m_wndToolBar->addAction(m_actEditPaste);
+    m_wndToolBar->addSeparator();
+    m_wndToolBar->addAction(m_actFilePrint);
+    m_wndToolBar->addAction(m_actAppAbout);
+    addToolBar(Qt::TopToolBarArea, m_wndToolBar);
+
+    // The toolbar's own toggle stays checked in step when the bar is closed while floating.
+    m_actViewToolbar = m_wndToolBar->toggleViewAction();
+    m_actViewToolbar->setObjectName(u"actionViewToolbar"_s);
+    m_actViewToolbar->setProperty("commandId", commands::kViewToolbar);
+    m_actViewToolbar->setText(u"&Toolbar"_s);
+    m_actViewToolbar->setStatusTip(u"Show or hide the toolbar"_s);
+    m_actViewToolbar->setToolTip(u"Toggle ToolBar"_s);
+
+    QMenu* view = menuBar()->findChild<QMenu*>(u"menuView"_s);
+    view->addAction(m_actViewToolbar);
+    view->addAction(m_actViewStatusBar);
+}
+
+void CMainFrame::createStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(u"statusBar"_s);
+    // Prompts are temporary messages over this label; when they go, "Ready" shows again.
+    auto* ready = new QLabel(u"Ready"_s, bar);
+    ready->setObjectName(u"statusReady"_s);
+    bar->addWidget(ready, 1);
+    new KeyLockIndicators(bar);
+}
+
+CChildFrame* CMainFrame::addChildFrame(CCiphendoDoc* document) {
+    auto* frame = new CChildFrame(document);
+    m_mdiArea->addSubWindow(frame);
+    frame->view()->OnInitialUpdate();
+    frame->showMaximized();
+    m_mdiArea->setActiveSubWindow(frame);
+    updateMenus();
+    return frame;
+}
+
+// The current window rather than the active one: QMdiArea reports no active window while
+// another top-level window (a dialog, a menu) has the focus.
+CChildFrame* CMainFrame::activeChildFrame() const {
+    return qobject_cast<CChildFrame*>(m_mdiArea->currentSubWindow());
+}
+
+CCiphendoView* CMainFrame::activeView() const {
+    CChildFrame* frame = activeChildFrame();
+    return frame != nullptr ? frame->view() : nullptr;
+}
+
+CCiphendoDoc* CMainFrame::activeDocument() const {
+    CChildFrame* frame = activeChildFrame();
+    return frame != nullptr ? frame->document() : nullptr;
+}
+
+void CMainFrame::updateMenus() {
+    const bool hasDocument = activeChildFrame() != nullptr;
+    // Handled by the document and the view, so only while a document window is active.
+    m_actFileClose->setEnabled(hasDocument);
+    m_actFileSave->setEnabled(hasDocument);
+    m_actModularArithmetic->setEnabled(hasDocument);
+    m_actResetAllLocks->setEnabled(hasDocument);
+    // The Window menu belongs to the menu of a document window only.
+    m_menuWindow->menuAction()->setVisible(hasDocument);
+    for (QAction* action :
+         {m_actWindowNew, m_actWindowCascade, m_actWindowTile, m_actWindowArrange})
+        action->setEnabled(hasDocument);
+    // No command handler exists for these.
+    for (QAction* action : {m_actEditCut, m_actEditCopy, m_actEditPaste, m_actFilePrint})
+        action->setEnabled(false);
+    updateCaption();
+}
+
+void CMainFrame::updateCaption() {
+    // A maximised document window adds its own title to the caption, as QMdiArea does.
+    setWindowTitle(u"Ciphendo"_s);
+}
+
+void CMainFrame::updateWindowMenu() {
+    m_menuWindow->clear();
+    m_menuWindow->addAction(m_actWindowNew);
+    m_menuWindow->addAction(m_actWindowCascade);
+    m_menuWindow->addAction(m_actWindowTile);
+    m_menuWindow->addAction(m_actWindowArrange);
+
+    const QList<QMdiSubWindow*> windows = m_mdiArea->subWindowList();
+    if (windows.isEmpty())
+        return;
+    m_menuWindow->addSeparator();
+    auto* group = new QActionGroup(m_menuWindow);
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        QMdiSubWindow* window = windows.at(i);
+        const QString number = i < 9 ? u"&%1 "_s.arg(i + 1) : u"%1 "_s.arg(i + 1);
+        QString title = window->windowTitle();
+        title.replace(u'&', u"&&"_s);
+        QAction* item = m_menuWindow->addAction(number + title);
+        item->setObjectName(u"actionWindowItem%1"_s.arg(i + 1));
+        item->setCheckable(true);
+        item->setChecked(window == m_mdiArea->currentSubWindow());
+        item->setActionGroup(group);
+        connect(item, &QAction::triggered, m_mdiArea,
+                [this, window] { m_mdiArea->setActiveSubWindow(window); });
+    }
+}
+
+void CMainFrame::OnModularArithmetic() { openModularArithmetic(this); }
+
+void CMainFrame::OnFileClose() {
+    if (CCiphendoDoc* document = activeDocument())
+        document->OnCloseDocument();
+}
+
+void CMainFrame::OnFileSave() {
+    if (CCiphendoDoc* document = activeDocument())
+        m_app.saveDocument(document, this);
+}
+
+// A second, independent workbench on the same document.
+void CMainFrame::OnWindowNew() {
+    if (CCiphendoDoc* document = activeDocument())
+        addChildFrame(document);
+}
+
+// Minimised windows line up along the bottom edge, left to right.
+void CMainFrame::OnWindowArrange() {
+    const QRect area = m_mdiArea->viewport()->rect();
+    int x = 0;
+    int y = area.bottom();
+    for (QMdiSubWindow* window : m_mdiArea->subWindowList()) {
+        if (!window->isMinimized())
+            continue;
+        const QSize size = window->size();
+        if (x > 0 && x + size.width() > area.width()) {
+            x = 0;
+            y -= size.height();
+        }
+        window->move(x, y - size.height() + 1);
+        x += size.width();
+    }
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (!localFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+    const QStringList files = localFiles(event->mimeData());
+    if (files.isEmpty())
+        return;
+    event->acceptProposedAction();
+    for (const QString& file : files)
+        m_app.openDocumentFile(file);
+}
+
+} // namespace ciphendo::gui

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QMainWindow>
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QToolBar;
+
+namespace ciphendo::gui {
+
+class CCiphendoApp;
+class CCiphendoDoc;
+class CChildFrame;
+class CCiphendoView;
+
+// The main window: menu bar, accelerators, a dockable toolbar, the status bar, and the
+// document windows in its client area. It holds no workbench logic: the commands of a
+// document window go to the active view and document, and the frame handles only Ctrl+M.
+class CMainFrame final : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit CMainFrame(CCiphendoApp& app, QWidget* parent = nullptr);
+
+    QMdiArea* mdiArea() const { return m_mdiArea; }
+
+    // Opens a new window on the document: maximised, with the view's start state.
+    CChildFrame* addChildFrame(CCiphendoDoc* document);
+
+    // The document window that commands go to; null when none is open.
+    CChildFrame* activeChildFrame() const;
+    CCiphendoView* activeView() const;
+    CCiphendoDoc* activeDocument() const;
+
+    // Every command's availability, decided in one place.
+    void updateMenus();
+
+    // Ctrl+M (32773): the frame's own, so it works with no document window.
+    void OnModularArithmetic();
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    QAction* makeAction(int command, const char* objectName, const QString& text,
+                        const QString& prompt);
+    void createActions();
+    void createMenus();
+    void createToolBar();
+    void createStatusBar();
+    void updateWindowMenu();
+    void updateCaption();
+
+    void OnFileClose();
+    void OnFileSave();
+    void OnWindowNew();
+    void OnWindowArrange();
+
+    CCiphendoApp& m_app;
+    QMdiArea* m_mdiArea;
+    QToolBar* m_wndToolBar = nullptr;
+    QMenu* m_menuWindow = nullptr;
+
+    QAction* m_actFileNew = nullptr;
+    QAction* m_actFileOpen = nullptr;
+    QAction* m_actFileClose = nullptr;
+    QAction* m_actFileSave = nullptr;
+    QAction* m_actModularArithmetic = nullptr;
+    QAction* m_actModularArithmeticKey = nullptr;
+    QAction* m_actAppExit = nullptr;
+    QAction* m_actViewToolbar = nullptr;
+    QAction* m_actViewStatusBar = nullptr;
+    QAction* m_actWindowNew = nullptr;
+    QAction* m_actWindowCascade = nullptr;
+    QAction* m_actWindowTile = nullptr;
+    QAction* m_actWindowArrange = nullptr;
+    QAction* m_actResetAllLocks = nullptr;
+    QAction* m_actAppAbout = nullptr;
+    QAction* m_actEditCut = nullptr;
+    QAction* m_actEditCopy = nullptr;
+    QAction* m_actEditPaste = nullptr;
+    QAction* m_actFilePrint = nullptr;
+    QAction* m_actNextPane = nullptr;
+    QAction* m_actPrevPane = nullptr;
+};
+
+} // namespace ciphendo::gui

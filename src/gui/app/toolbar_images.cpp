@@ -1,0 +1,198 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/app/toolbar_images.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace ciphendo::gui {
+
+namespace {
+
+// A small palette in the spirit of the classic 16-colour toolbars.
+const QColor kInk(0x20, 0x20, 0x20);
+const QColor kPaper(0xff, 0xff, 0xff);
+const QColor kFolder(0xe8, 0xc0, 0x40);
+const QColor kBlue(0x20, 0x50, 0xa8);
+const QColor kGrey(0xa0, 0xa0, 0xa0);
+const QColor kRed(0xb0, 0x20, 0x20);
+
+// A sheet of paper with a folded top-right corner.
+void drawSheet(QPainter& p, int x, int y, int w, int h) {
+    QPolygon sheet;
+    sheet << QPoint(x, y) << QPoint(x + w - 4, y) << QPoint(x + w, y + 4)
+          << QPoint(x + w, y + h) << QPoint(x, y + h);
+    p.setPen(kInk);
+    p.setBrush(kPaper);
+    p.drawPolygon(sheet);
+    p.drawLine(x + w - 4, y, x + w - 4, y + 4);
+    p.drawLine(x + w - 4, y + 4, x + w, y + 4);
+}
+
+void drawLines(QPainter& p, int x, int y, int w, int count) {
+    p.setPen(kGrey);
+    for (int i = 0; i < count; ++i)
+        p.drawLine(x, y + 2 * i, x + w, y + 2 * i);
+}
+
+void paintNew(QPainter& p) { drawSheet(p, 3, 1, 9, 12); }
+
+void paintOpen(QPainter& p) {
+    p.setPen(kInk);
+    p.setBrush(kFolder.darker(115));
+    p.drawRect(1, 3, 11, 9);
+    QPolygon front;
+    front << QPoint(3, 6) << QPoint(15, 6) << QPoint(12, 12) << QPoint(1, 12);
+    p.setBrush(kFolder);
+    p.drawPolygon(front);
+    p.setPen(kInk);
+    p.drawLine(1, 3, 4, 3);
+}
+
+void paintSave(QPainter& p) {
+    p.setPen(kInk);
+    p.setBrush(kBlue);
+    p.drawRect(1, 1, 13, 12);
+    p.setBrush(kPaper);
+    p.drawRect(3, 1, 9, 5);
+    p.setBrush(kGrey);
+    p.drawRect(4, 9, 7, 4);
+    p.fillRect(9, 10, 1, 2, kInk);
+}
+
+void paintCut(QPainter& p) {
+    p.setPen(kInk);
+    p.drawLine(5, 1, 9, 8);
+    p.drawLine(10, 1, 6, 8);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kBlue, 1));
+    p.drawEllipse(2, 8, 4, 5);
+    p.drawEllipse(9, 8, 4, 5);
+}
+
+void paintCopy(QPainter& p) {
+    drawSheet(p, 1, 1, 8, 9);
+    drawLines(p, 3, 4, 3, 3);
+    drawSheet(p, 6, 5, 8, 9);
+    drawLines(p, 8, 8, 3, 3);
+}
+
+void paintPaste(QPainter& p) {
+    p.setPen(kInk);
+    p.setBrush(kFolder.darker(130));
+    p.drawRect(1, 2, 10, 12);
+    p.setBrush(kGrey);
+    p.drawRect(4, 1, 4, 2);
+    drawSheet(p, 6, 5, 8, 9);
+    drawLines(p, 8, 8, 4, 3);
+}
+
+void paintPrint(QPainter& p) {
+    drawSheet(p, 4, 1, 7, 6);
+    p.setPen(kInk);
+    p.setBrush(kGrey);
+    p.drawRect(1, 6, 14, 5);
+    p.setBrush(kPaper);
+    p.drawRect(3, 9, 10, 4);
+    p.fillRect(12, 7, 2, 1, kRed);
+}
+
+void paintAbout(QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(kBlue.darker(120));
+    p.setBrush(kBlue);
+    p.drawEllipse(QRectF(1.5, 1.0, 12.5, 12.5));
+    QFont font;
+    font.setPixelSize(11);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(kPaper);
+    p.drawText(QRectF(1.5, 1.0, 12.5, 12.5), Qt::AlignCenter, QStringLiteral("?"));
+}
+
+} // namespace
+
+QPixmap toolbarPixmap(ToolbarImage image) {
+    QPixmap pixmap(kToolbarImageSize);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    switch (image) {
+    case ToolbarImage::New:
+        paintNew(p);
+        break;
+    case ToolbarImage::Open:
+        paintOpen(p);
+        break;
+    case ToolbarImage::Save:
+        paintSave(p);
+        break;
+    case ToolbarImage::Cut:
+        paintCut(p);
+        break;
+    case ToolbarImage::Copy:
+        paintCopy(p);
+        break;
+    case ToolbarImage::Paste:
+        paintPaste(p);
+        break;
+    case ToolbarImage::Print:
+        paintPrint(p);
+        break;
+    case ToolbarImage::About:
+        paintAbout(p);
+        break;
+    }
+    return pixmap;
+}
+
+QIcon toolbarIcon(ToolbarImage image) { return QIcon(toolbarPixmap(image)); }
+
+// Drawn at any size from one description, so the window, the About box and the task bar all
+// get a sharp picture.
+QPixmap appPixmap(int size) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 64.0, size / 64.0);
+
+    // The letter wheel.
+    p.setPen(QPen(QColor(0x14, 0x3c, 0x78), 3));
+    p.setBrush(QColor(0xf4, 0xf0, 0xe0));
+    p.drawEllipse(QRectF(4, 4, 56, 56));
+    p.setPen(QPen(QColor(0x14, 0x3c, 0x78), 1.5));
+    p.setBrush(QColor(0xd8, 0xe4, 0xf4));
+    p.drawEllipse(QRectF(16, 16, 32, 32));
+    QFont font;
+    font.setPixelSize(12);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(QColor(0x14, 0x3c, 0x78));
+    p.drawText(QRectF(22, 4, 20, 13), Qt::AlignCenter, QStringLiteral("A"));
+    p.drawText(QRectF(22, 47, 20, 13), Qt::AlignCenter, QStringLiteral("N"));
+    p.drawText(QRectF(4, 25, 13, 14), Qt::AlignCenter, QStringLiteral("T"));
+    p.drawText(QRectF(47, 25, 13, 14), Qt::AlignCenter, QStringLiteral("G"));
+
+    // The key across it.
+    const QColor gold(0xc8, 0x96, 0x1e);
+    p.setPen(QPen(gold.darker(140), 1.5));
+    p.setBrush(gold);
+    p.drawEllipse(QRectF(18, 24, 16, 16));
+    p.setBrush(QColor(0xd8, 0xe4, 0xf4));
+    p.drawEllipse(QRectF(23, 29, 6, 6));
+    p.setBrush(gold);
+    QPainterPath shaft;
+    shaft.addRect(QRectF(33, 30, 20, 4));
+    shaft.addRect(QRectF(45, 34, 3, 6));
+    shaft.addRect(QRectF(50, 34, 3, 5));
+    p.drawPath(shaft.simplified());
+    return pixmap;
+}
+
+QIcon appIcon() {
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(appPixmap(size));
+    return icon;
+}
+
+} // namespace ciphendo::gui

@@ -1,0 +1,267 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/workbench/ciphendo_view.h"
+
+#include "core/workbench/workbench_ids.h"
+#include "gui/common/dialog_units.h"
+#include "gui/common/job_runner.h"
+#include "gui/common/message_box.h"
+#include "gui/modarith/open_mod_arith.h"
+#include "gui/workbench/box_text_edit.h"
+#include "platform/profile.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDragEnterEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+namespace ciphendo::gui {
+
+using namespace ciphendo::workbench;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A control's accessible name is its caption without mnemonics or line breaks.
+template <class W> W* makeControl(QWidget* page, const DialogUnits& du, const char* objectName,
+                                  const QString& accessibleName, QRect templateRect) {
+    auto* widget = new W(page);
+    widget->setObjectName(QString::fromLatin1(objectName));
+    widget->setAccessibleName(accessibleName);
+    du.place(widget, templateRect.x(), templateRect.y(), templateRect.width(),
+             templateRect.height());
+    return widget;
+}
+
+template <class W> W* makeCaptioned(QWidget* page, const DialogUnits& du, const char* objectName,
+                                    const QString& caption, QRect templateRect) {
+    W* widget = makeControl<W>(page, du, objectName, caption, templateRect);
+    widget->setText(caption);
+    return widget;
+}
+
+// Radio buttons of the form are no tab stops; a click still focuses them.
+QRadioButton* makeRadio(QWidget* page, const DialogUnits& du, const char* objectName,
+                        const QString& caption, QRect templateRect, QButtonGroup* group,
+                        int id) {
+    auto* radio = makeCaptioned<QRadioButton>(page, du, objectName, caption, templateRect);
+    radio->setFocusPolicy(Qt::ClickFocus);
+    group->addButton(radio, id);
+    return radio;
+}
+
+QGroupBox* makeGroupBox(QWidget* page, const DialogUnits& du, const char* objectName,
+                        const QString& caption, QRect templateRect) {
+    auto* box = makeControl<QGroupBox>(page, du, objectName, caption, templateRect);
+    box->setTitle(caption);
+    // The frame is drawn behind the controls it surrounds and must not take their clicks.
+    box->setAttribute(Qt::WA_TransparentForMouseEvents);
+    box->lower();
+    return box;
+}
+
+bool isFileDrop(const QMimeData* mime) {
+    if (mime == nullptr || !mime->hasUrls())
+        return false;
+    for (const QUrl& url : mime->urls())
+        if (!url.isLocalFile())
+            return false;
+    return true;
+}
+
+} // namespace
+
+CCiphendoView::CCiphendoView(QWidget* parent)
+    : QScrollArea(parent), m_controller(m_form, *this) {
+    setObjectName(QStringLiteral("ciphendoView"));
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(false);
+    createControls();
+    bindControls();
+}
+
+CCiphendoView::~CCiphendoView() = default;
+
+void CCiphendoView::createControls() {
+    m_page = new QWidget;
+    m_page->setObjectName(QStringLiteral("workbenchForm"));
+    m_page->setFont(dialogFont());
+    const DialogUnits du(m_page->font());
+    m_page->setFixedSize(du.size(911, 478));
+    QWidget* p = m_page;
+
+    m_groupCipher = new QButtonGroup(this);
+    m_groupAnalysis = new QButtonGroup(this);
+
+    // Template order, which is also the tab order.
+    m_radioNone = makeRadio(p, du, "radioNone", u"None"_s, {15, 18, 33, 10}, m_groupCipher,
+                            kRadioNone);
+    m_radioCaesar = makeRadio(p, du, "radioCaesar", u"Caesar"_s, {15, 29, 39, 10},
+                              m_groupCipher, kRadioCaesar);
+    m_radioSubstitution = makeRadio(p, du, "radioSubstitution", u"Substitution"_s,
+                                    {58, 18, 54, 10}, m_groupCipher, kRadioSubstitution);
+    m_radioVigenere = makeRadio(p, du, "radioVigenere", u"Vigenère"_s, {58, 30, 57, 10},
+                                m_groupCipher, kRadioVigenere);
+    m_radioColumnar = makeRadio(p, du, "radioColumnar", u"Columnar Tranposition"_s,
+                                {125, 18, 87, 10}, m_groupCipher, kRadioColumnar);
+    m_radioAutokey = makeRadio(p, du, "radioAutokey", u"Autokey"_s, {125, 30, 81, 10},
+                               m_groupCipher, kRadioAutokey);
+    m_radioFrequency = makeRadio(p, du, "radioFrequency", u"Frequency"_s, {643, 19, 47, 10},
+                                 m_groupAnalysis, kRadioFrequency);
+    m_radioDigraphs = makeRadio(p, du, "radioDigraphs", u"Digraphs"_s, {643, 31, 44, 8},
+                                m_groupAnalysis, kRadioDigraphs);
+    m_radioAutocorrelation =
+        makeRadio(p, du, "radioAutocorrelation", u"Autocorrolation"_s, {694, 19, 91, 8},
+                  m_groupAnalysis, kRadioAutocorrelation);
+    m_radioVigenereFrequency =
+        makeRadio(p, du, "radioVigenereFrequency", u"Frequency for Vigenère"_s,
+                  {694, 30, 87, 10}, m_groupAnalysis, kRadioVigenereFrequency);
+
+    m_btnAnalyze = makeCaptioned<QPushButton>(p, du, "btnAnalyze", u"Analyze"_s,
+                                              {785, 17, 34, 25});
+    // The caption runs over two lines, as the narrow button was designed for.
+    m_btnManualSubstitution = makeControl<QPushButton>(
+        p, du, "btnManualSubstitution", u"Manual Substitution"_s, {821, 17, 43, 25});
+    m_btnManualSubstitution->setText(u"Manual\nSubstitution"_s);
+
+    m_editKey = makeControl<QLineEdit>(p, du, "editKey", u"Key"_s, {16, 62, 579, 14});
+    m_checkPreserve = makeCaptioned<QCheckBox>(p, du, "checkPreserve",
+                                               u"Preserve case / spaces / punctuation"_s,
+                                               {17, 81, 192, 10});
+    m_editPlain = makeControl<BoxTextEdit>(p, du, "editPlain", u"Plain Text"_s,
+                                           {7, 111, 263, 349});
+    m_btnEncrypt = makeCaptioned<QPushButton>(p, du, "btnEncrypt", u"Encrypt"_s,
+                                              {279, 112, 34, 34});
+    m_btnDecrypt = makeCaptioned<QPushButton>(p, du, "btnDecrypt", u"Decrypt"_s,
+                                              {279, 175, 34, 34});
+    m_editCipher = makeControl<BoxTextEdit>(p, du, "editCipher", u"Cypher Text"_s,
+                                            {323, 111, 284, 351});
+    m_editAnalysis = makeControl<BoxTextEdit>(p, du, "editAnalysis", u"Analysis"_s,
+                                              {628, 61, 276, 410});
+
+    m_staticAnalysis = makeGroupBox(p, du, "staticAnalysis", u"Analysis"_s, {629, 7, 276, 40});
+    m_staticPlainText = makeCaptioned<QLabel>(p, du, "staticPlainText", u"Plain Text"_s,
+                                              {7, 100, 42, 10});
+    m_staticCypher = makeGroupBox(p, du, "staticCypher", u"Cypher"_s, {7, 7, 599, 37});
+    m_staticCipherText = makeCaptioned<QLabel>(p, du, "staticCipherText", u"Cypher Text"_s,
+                                               {345, 100, 84, 8});
+    m_staticKey = makeGroupBox(p, du, "staticKey", u"Key"_s, {7, 50, 599, 47});
+    m_btnAutokey = makeCaptioned<QPushButton>(p, du, "btnAutokey", u"Autokey"_s,
+                                              {868, 17, 36, 26});
+    m_btnAutokey->setEnabled(false);
+
+    for (QPlainTextEdit* edit : {m_editPlain, m_editCipher, m_editAnalysis}) {
+        // Tab moves on to the next control, as in every dialog of the program.
+        edit->setTabChangesFocus(true);
+        edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        edit->viewport()->installEventFilter(this);
+    }
+    m_editKey->installEventFilter(this);
+    m_editAnalysis->setReadOnly(true);
+    m_editAnalysis->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                            Qt::TextSelectableByKeyboard);
+    m_editAnalysis->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_editAnalysis->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    for (QPushButton* button :
+         {m_btnAnalyze, m_btnManualSubstitution, m_btnEncrypt, m_btnDecrypt, m_btnAutokey})
+        button->setAutoDefault(false);
+
+    const QWidget* tabOrder[] = {m_btnAnalyze, m_btnManualSubstitution, m_editKey,
+                                 m_checkPreserve, m_editPlain, m_btnEncrypt,
+                                 m_btnDecrypt, m_editCipher, m_editAnalysis,
+                                 m_btnAutokey};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        QWidget::setTabOrder(const_cast<QWidget*>(tabOrder[i - 1]),
+                             const_cast<QWidget*>(tabOrder[i]));
+
+    setWidget(m_page);
+
+    connect(m_btnEncrypt, &QPushButton::clicked, this, &CCiphendoView::OnEncrypt);
+    connect(m_btnDecrypt, &QPushButton::clicked, this, &CCiphendoView::OnDecrypt);
+    connect(m_btnAnalyze, &QPushButton::clicked, this, &CCiphendoView::OnAnalyze);
+    connect(m_btnManualSubstitution, &QPushButton::clicked, this,
+            &CCiphendoView::OnManualSubstitution);
+}
+
+void CCiphendoView::bindControls() {
+    const std::pair<int, QWidget*> bindings[] = {
+        {kRadioNone, m_radioNone},
+        {kRadioCaesar, m_radioCaesar},
+        {kRadioSubstitution, m_radioSubstitution},
+        {kRadioVigenere, m_radioVigenere},
+        {kRadioColumnar, m_radioColumnar},
+        {kRadioAutokey, m_radioAutokey},
+        {kRadioFrequency, m_radioFrequency},
+        {kRadioDigraphs, m_radioDigraphs},
+        {kRadioAutocorrelation, m_radioAutocorrelation},
+        {kRadioVigenereFrequency, m_radioVigenereFrequency},
+        {kButtonAnalyze, m_btnAnalyze},
+        {kButtonManualSubstitution, m_btnManualSubstitution},
+        {kEditKey, m_editKey},
+        {kCheckPreserve, m_checkPreserve},
+        {kEditPlain, m_editPlain},
+        {kButtonEncrypt, m_btnEncrypt},
+        {kButtonDecrypt, m_btnDecrypt},
+        {kEditCipher, m_editCipher},
+        {kEditAnalysis, m_editAnalysis},
+        {kGroupAnalysis, m_staticAnalysis},
+        {kGroupCypher, m_staticCypher},
+        {kStaticCipherText, m_staticCipherText},
+        {kGroupKey, m_staticKey},
+        {kButtonAutokey, m_btnAutokey},
+    };
+    for (const auto& [id, widget] : bindings)
+        m_form.bind(id, widget);
+}
+
+void CCiphendoView::OnInitialUpdate() { m_controller.OnInitialUpdate(); }
+void CCiphendoView::OnEncrypt() { m_controller.OnEncrypt(); }
+void CCiphendoView::OnDecrypt() { m_controller.OnDecrypt(); }
+void CCiphendoView::OnAnalyze() { m_controller.OnAnalyze(); }
+void CCiphendoView::OnResetAllLocks() { m_controller.OnResetAllLocks(); }
+void CCiphendoView::OnManualSubstitution() { m_controller.OnManualSubstitution(); }
+void CCiphendoView::OnModularArithmetic() { openModularArithmetic(window()); }
+
+void CCiphendoView::showMessage(std::u16string_view text) {
+    showAppMessage(window(), toQString(text));
+}
+
+int CCiphendoView::profileInt(std::u16string_view section, std::u16string_view name,
+                              int defaultValue) {
+    return platform::Profile::readInt(toQString(section), toQString(name), defaultValue);
+}
+
+void CCiphendoView::writeProfileInt(std::u16string_view section, std::u16string_view name,
+                                    int value) {
+    platform::Profile::writeInt(toQString(section), toQString(name), value);
+}
+
+bool CCiphendoView::runJob(std::u16string_view title, const Job& job) {
+    return runJobWithProgress(window(), toQString(title), job);
+}
+
+// Files dragged over a text box belong to the main window, which opens them; the boxes keep
+// taking dragged text.
+bool CCiphendoView::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        if (isFileDrop(static_cast<QDropEvent*>(event)->mimeData())) {
+            event->ignore();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QScrollArea::eventFilter(watched, event);
+}
+
+} // namespace ciphendo::gui

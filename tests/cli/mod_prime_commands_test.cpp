@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/cli_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <QThread>
+
+#include <csignal>
+
+namespace {
+
+struct Row {
+    QStringList args;
+    int exitCode;
+    QByteArray out, err;
+};
+
+TEST(CliModPrimes, AnswersResultsAndMessagesGoWhereTheyBelong) {
+    CliRunner cli;
+    const QList<Row> rows = {
+        {{"is-prime", "-n", "2"}, 0, "This number is prime.\n", ""},
+        {{"is-prime", "-n", "561"}, 0, "This number is NOT prime.\n", ""},
+        {{"is-prime"}, 1, "", "This is not a positive integer > 1.\n"},
+        {{"make-prime", ""}, 1, "", "You must specify the number of bits.\n"},
+        {{"make-prime", "1"}, 1, "", "The number of bits must be from 2 to 16384.\n"},
+        {{"is-generator", "3", "-n", "7"}, 0, "This number is a generator.\n", ""},
+        {{"is-generator", "2", "-n", "7"}, 0, "This number is NOT a generator.\n", ""},
+        {{"is-generator", "-n", "11"},
+         0,
+         "This number is a generator.\n",
+         "No integer selected, using x = 2.\n"},
+        {{"is-generator", "2", "-n", "9"}, 1, "", "Error, the modulus is not prime\n"},
+        {{"is-generator", "2"}, 1, "", "Error, you didn't select a number\n"},
+        {{"find-exponent", "3", "6", "-n", "7"}, 0, "3\n", ""},
+        {{"find-exponent", "2", "1", "-n", "7"}, 0, "3\n", ""},
+        {{"find-exponent", "3", "1", "-n", "7"},
+         1,
+         "",
+         "Couldn't find a solution!  Are you sure the modulus is prime and x is a generator?\n"},
+        {{"find-exponent", "3", "6"}, 1, "", "Error, you didn't select a modulus\n"},
+        {{"find-exponent", "", "6", "-n", "7"}, 1, "", "No generator selected.\n"},
+        {{"text-to-number", "A-B C!"}, 0, "1378\n", ""},
+        {{"text-to-number", "ABC", "-n", "1000"},
+         0,
+         "1378\n",
+         "Warning, the output number is larger than your modulus can encrypt.\n"},
+        {{"text-to-number", "123"}, 1, "", "No text to convert.\n"},
+        {{"number-to-text", "5", "-n", "1000000007"}, 0, "FAAAAAAA\n", ""},
+        {{"number-to-text", "1378", "-n", "100"},
+         0,
+         "ABC\n",
+         "Warning, the input number is larger than your modulus can encrypt.\n"},
+        {{"number-to-text", ""}, 1, "", "No number to convert.\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.args.join(' ').toStdString());
+        const CliRun run = cli.run(QStringList{"mod"} + row.args);
+        EXPECT_EQ(run.exitCode, row.exitCode);
+        EXPECT_EQ(run.out, row.out);
+        EXPECT_EQ(run.err, row.err);
+    }
+}
+
+TEST(CliModPrimes, MakePrimeWritesAPrimeOfExactlyTheBits) {
+    CliRunner cli;
+    const CliRun run = cli.run({"mod", "make-prime", "200"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QByteArray number = run.out.trimmed();
+    const CliRun check = cli.run({"mod", "is-prime", "-n", QString::fromLatin1(number)});
+    EXPECT_EQ(check.out, "This number is prime.\n");
+    // 200 bits: from 2^199 (60 digits) to 2^200 - 1 (61 digits).
+    EXPECT_GE(number.size(), 60);
+    EXPECT_LE(number.size(), 61);
+    EXPECT_TRUE(run.out.endsWith('\n'));
+}
+
+TEST(CliModPrimes, CtrlCStopsALongSearchCleanly) {
+    QProcess process;
+    process.start(QStringLiteral(CIPHENDO_CLI_PATH), {"mod", "make-prime", "16384"});
+    ASSERT_TRUE(process.waitForStarted());
+    QThread::msleep(500);
+    ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 130);
+    EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
+    EXPECT_TRUE(process.readAllStandardError().isEmpty());
+}
+
+} // namespace

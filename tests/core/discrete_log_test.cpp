@@ -1,0 +1,214 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Find Exponent": the fast logarithm against the exhaustive loop it replaces.
+#include "core/bigint/number_theory.h"
+#include "core/bigint/random_generator.h"
+#include "core/modarith/discrete_log.h"
+#include "core/modarith/factoring.h"
+#include "core/modarith/generator_test.h"
+#include "core/modarith/prime_test.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using ciphendo::bigint::Integer;
+namespace bigint = ciphendo::bigint;
+namespace modarith = ciphendo::modarith;
+using Outcome = modarith::ExponentResult::Outcome;
+
+namespace {
+
+// The answer as text: the exponent, or "none".
+std::string answer(const modarith::ExponentResult& r) {
+    EXPECT_NE(r.outcome, Outcome::Stopped);
+    return r.outcome == Outcome::Found ? r.exponent.toDecimalString() : "none";
+}
+
+std::string fast(long x, long y, long n) {
+    return answer(modarith::findExponent({Integer(x), Integer(y), Integer(n)}, {}, {}, 1));
+}
+
+// The exhaustive loop (on machine words) run once for every y: first[y] is the smallest e in 1 ... n - 2 with
+// x^e mod n = y, or 0 when there is none.
+std::vector<long> firstExponents(long x, long n) {
+    std::vector<long> first(static_cast<std::size_t>(std::max(n, 0L)) + 2, 0);
+    long q = 1;
+    for (long e = 1; e < n - 1; ++e) {
+        q = q * x % n;
+        if (first[q] == 0)
+            first[q] = e;
+    }
+    return first;
+}
+
+// A prime n whose n - 1 is (product of `small`) * a prime of about `bits` bits * k.
+Integer primeWithLargeFactor(long bits, std::uint32_t seed, Integer* largeFactor) {
+    bigint::default_random_generator generator(seed);
+    for (;;) {
+        Integer q = generator.randomBits(static_cast<unsigned long>(bits));
+        mpz_setbit(q.get(), static_cast<mp_bitcnt_t>(bits - 1));
+        mpz_nextprime(q.get(), q.get());
+        for (long k = 2; k < 2000; k += 2) {
+            const Integer n = q * k + 1;
+            if (bigint::is_prime(n)) {
+                *largeFactor = q;
+                return n;
+            }
+        }
+    }
+}
+
+Integer someGenerator(const Integer& n) {
+    const auto factors = *modarith::distinctPrimeFactors(n - 1);
+    for (Integer g(2);; ++g)
+        if (modarith::isGenerator(g, n, factors))
+            return g;
+}
+
+} // namespace
+
+TEST(DiscreteLogTest, ClassroomCasesModuloSeven) {
+    struct Case {
+        long x, y, n;
+        const char* expected;
+        const char* why;
+    };
+    const Case cases[] = {
+        {3, 6, 7, "3", "3^3 = 27 = 6"},
+        {3, 3, 7, "1", "the first power"},
+        {3, 2, 7, "2", "3^2 = 9 = 2"},
+        {2, 1, 7, "3", "2 has order 3"},
+        {3, 1, 7, "none", "only e = 6 = n - 1 gives 1, and it is not tried"},
+        {3, 10, 7, "none", "y is not reduced"},
+        {3, -1, 7, "none", "a negative y is never a residue"},
+        {1, 5, 7, "none", "1 only reaches 1"},
+        {1, 1, 7, "1", "1 reaches 1 at once"},
+        {10, 6, 7, "3", "x is taken modulo n"},
+        {-4, 6, 7, "3", "-4 = 3 (mod 7)"},
+        {0, 0, 7, "1", "0 reaches 0 at once"},
+        {7, 0, 7, "1", "a multiple of n is 0"},
+        {0, 1, 7, "none", "0 never reaches 1"},
+        {3, 0, 7, "none", "a unit never reaches 0"},
+        {1, 1, 2, "none", "n = 2 leaves no exponent to try"},
+        {1, 0, 1, "none", "n = 1"},
+        {1, 0, 0, "none", "n = 0"},
+        {1, 0, -5, "none", "a negative modulus"},
+        {2, 4, 9, "2", "a composite modulus is searched"},
+        {2, 1, 9, "6", "2 has order 6 modulo 9"},
+        {3, 0, 9, "2", "3^2 = 0 (mod 9)"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(fast(c.x, c.y, c.n), c.expected) << c.why;
+        const auto search = modarith::findExponentBySearch({Integer(c.x), Integer(c.y), Integer(c.n)});
+        EXPECT_EQ(answer(search), c.expected) << "exhaustive loop: " << c.why;
+    }
+}
+
+TEST(DiscreteLogTest, AgreesWithTheExhaustiveLoopForEverySmallModulus) {
+    // Every x and y below 100, then sampled x and y for every modulus up to 3000.
+    std::mt19937 random(3);
+    for (long n = 0; n < 3000; ++n) {
+        std::vector<long> xs, ys;
+        if (n < 100) {
+            for (long v = -2; v < n + 2; ++v)
+                xs.push_back(v), ys.push_back(v);
+        } else {
+            xs = {0, 1, 2, n - 1, n, n + 3, -1};
+            for (int i = 0; i < 3; ++i)
+                xs.push_back(static_cast<long>(random() % n));
+            ys = {0, 1, n - 1, n};
+            for (int i = 0; i < 5; ++i)
+                ys.push_back(static_cast<long>(random() % n));
+        }
+        for (long x : xs) {
+            const long residue = n > 0 ? ((x % n) + n) % n : 0;
+            const std::vector<long> first = n > 0 ? firstExponents(residue, n) : std::vector<long>(4, 0);
+            for (long y : ys) {
+                const bool inRange = y >= 0 && y < n;
+                const std::string expected =
+                    inRange && first[y] != 0 ? std::to_string(first[y]) : "none";
+                ASSERT_EQ(fast(x, y, n), expected) << "x = " << x << ", y = " << y << ", n = " << n;
+            }
+        }
+    }
+}
+
+TEST(DiscreteLogTest, ExhaustiveLoopMatchesItsOneRunTable) {
+    // The table above is the loop run for all y at once; the facility's loop must agree.
+    for (long n = 3; n < 60; ++n)
+        for (long x = 0; x < n; ++x) {
+            const std::vector<long> first = firstExponents(x, n);
+            for (long y = 0; y < n; ++y) {
+                const auto r = modarith::findExponentBySearch({Integer(x), Integer(y), Integer(n)});
+                ASSERT_EQ(answer(r), first[y] != 0 ? std::to_string(first[y]) : "none");
+            }
+        }
+}
+
+TEST(DiscreteLogTest, LargePrimesOnEveryArithmeticPath) {
+    // Word-sized, two-word and big moduli; small prime orders (baby-step giant-step) and a
+    // large one (rho). y = x^k gives the answer k mod ord(x), or ord(x) for k = 0.
+    struct Case {
+        long largeBits, extraBits;
+        const char* why;
+    };
+    const Case cases[] = {
+        {20, 0, "one word, baby-step giant-step"},
+        {42, 0, "one word, rho"},
+        {30, 60, "two words"},
+        {44, 60, "two words, rho"},
+        {30, 180, "beyond two words"},
+    };
+    for (const Case& c : cases) {
+        Integer q;
+        Integer n = primeWithLargeFactor(c.largeBits, 17, &q);
+        if (c.extraBits > 0) {
+            // Stretch n - 1 with small factors until n is prime again.
+            const Integer base = (n - 1) * Integer::powerOfTwo(static_cast<unsigned long>(c.extraBits));
+            for (long k = 1;; ++k) {
+                const Integer candidate = base * (2 * k + 1) + 1;
+                const auto factors = *modarith::distinctPrimeFactors(candidate - 1);
+                if (factors.back() == q && bigint::is_prime(candidate)) {
+                    n = candidate;
+                    break;
+                }
+            }
+        }
+        const Integer g = someGenerator(n);
+        bigint::default_random_generator random(23);
+        for (int i = 0; i < 3; ++i) {
+            const Integer k = random.randomBelow(n - 1);
+            const Integer y = bigint::powMod(g, k, n);
+            const auto r = modarith::findExponent({g, y, n});
+            if (k.isZero())
+                EXPECT_EQ(answer(r), "none") << c.why << ": 1 needs e = n - 1";
+            else
+                EXPECT_EQ(answer(r), k.toDecimalString()) << c.why;
+        }
+        // x = g^6 has order (n - 1) / gcd(6, n - 1): its answers are reduced modulo that.
+        const Integer x = bigint::powMod(g, Integer(6), n);
+        Integer order;
+        mpz_gcd_ui(order.get(), (n - 1).get(), 6);
+        order = (n - 1) / order;
+        const Integer k = random.randomBelow(n - 1);
+        const auto r = modarith::findExponent({x, bigint::powMod(x, k, n), n});
+        ASSERT_EQ(r.outcome, Outcome::Found) << c.why;
+        EXPECT_EQ(r.exponent, k % order == 0 ? order : k % order) << c.why;
+        ASSERT_TRUE(r.factorsFound.has_value());
+        EXPECT_EQ(*r.factorsFound, *modarith::distinctPrimeFactors(n - 1));
+    }
+}
+
+TEST(DiscreteLogTest, StopEndsTheSearch) {
+    std::stop_source source;
+    source.request_stop();
+    Integer q;
+    const Integer n = primeWithLargeFactor(60, 5, &q);
+    const auto r = modarith::findExponent({Integer(2), Integer(3), n}, source.get_token());
+    EXPECT_EQ(r.outcome, Outcome::Stopped);
+    EXPECT_FALSE(r.factorsFound.has_value());
+    // A composite modulus is searched step by step, and a stop ends that too.
+    const auto s = modarith::findExponent({Integer(2), Integer(3), Integer::powerOfTwo(80) + 1},
+                                          source.get_token());
+    EXPECT_EQ(s.outcome, Outcome::Stopped);
+}

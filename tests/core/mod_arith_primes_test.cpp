@@ -1,0 +1,339 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The on-demand buttons of the helper: what each shows and which boxes it writes.
+#include "fake_mod_arith_host.h"
+
+#include "core/bigint/number_theory.h"
+#include "core/modarith/mod_arith_ids.h"
+#include "core/modarith/prime_messages.h"
+#include "core/modarith/text_numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace ciphendo::modarith;
+using ciphendo::bigint::Integer;
+
+namespace {
+
+using Messages = std::vector<std::u16string>;
+
+Messages msgs(std::initializer_list<std::u16string_view> list) {
+    return Messages(list.begin(), list.end());
+}
+
+} // namespace
+
+TEST(IsPrimeButtonTest, AnswersAndRefusals) {
+    struct Case {
+        std::u16string_view modulus;
+        std::u16string_view message;
+    };
+    const Case cases[] = {
+        {u"", kMsgNotPositiveInteger},   {u"0", kMsgNotPositiveInteger},
+        {u"1", kMsgNotPositiveInteger},  {u"-7", kMsgNotPositiveInteger},
+        {u"2", kMsgIsPrime},             {u"561", kMsgNotPrime},
+        {u"9", kMsgNotPrime},            {u"1000000007", kMsgIsPrime},
+        {u"007", kMsgIsPrime},           {u"12a", kMsgModulusNotANumber},
+        {u" 7", kMsgModulusNotANumber},
+    };
+    for (const Case& c : cases) {
+        ModArithFixture dialog;
+        dialog.type(kEditModulus, c.modulus);
+        const int writes = dialog.form.boxes.writes(kEditModulus);
+        dialog.controller.OnIsPrime();
+        EXPECT_EQ(dialog.host.messages, msgs({c.message})) << std::string(c.modulus.begin(), c.modulus.end());
+        EXPECT_EQ(dialog.form.boxes.writes(kEditModulus), writes);
+    }
+}
+
+TEST(MakeBigPrimeButtonTest, WritesAPrimeOfTheBitsAndResetsTheModulusState) {
+    ModArithFixture dialog;
+    dialog.type(kEditModulus, u"7");
+    dialog.controller.OnIsGenerator(); // fills the factor cache for 7
+    ASSERT_TRUE(dialog.controller.factorsValid());
+    dialog.host.messages.clear();
+
+    dialog.controller.OnMakeBigPrime(); // the bits box starts at "64"
+    EXPECT_TRUE(dialog.host.messages.empty());
+    const Integer p(dialog.text(kEditModulus));
+    EXPECT_EQ(p.bitLength(), 64u);
+    EXPECT_TRUE(ciphendo::bigint::is_prime(p));
+    // The write counts as a change of the modulus.
+    EXPECT_FALSE(dialog.controller.factorsValid());
+    EXPECT_TRUE(dialog.controller.factors().empty());
+    EXPECT_TRUE(dialog.form.boxes.isEnabled(kEditText));
+    EXPECT_EQ(dialog.form.boxes.textLimit(kEditText), 14);
+
+    dialog.type(kEditBits, u"100");
+    dialog.controller.OnMakeBigPrime();
+    EXPECT_EQ(Integer(dialog.text(kEditModulus)).bitLength(), 100u);
+}
+
+TEST(MakeBigPrimeButtonTest, RefusesMissingAndUnusableBitCountsWithoutWork) {
+    struct Case {
+        std::u16string_view bits;
+        std::u16string_view message;
+    };
+    const Case cases[] = {
+        {u"", kMsgNoBits},
+        {u"0", kMsgBitsOutOfRange},
+        {u"1", kMsgBitsOutOfRange},
+        {u"-64", kMsgBitsOutOfRange},
+        {u"abc", kMsgBitsOutOfRange},       // reads as 0
+        {u"16385", kMsgBitsOutOfRange},
+        {u"99999999999999", kMsgBitsOutOfRange}, // saturates to the largest int
+    };
+    for (const Case& c : cases) {
+        ModArithFixture dialog;
+        dialog.type(kEditModulus, u"1234");
+        dialog.type(kEditBits, c.bits);
+        dialog.controller.OnMakeBigPrime();
+        EXPECT_EQ(dialog.host.messages, msgs({c.message}));
+        EXPECT_EQ(dialog.text(kEditModulus), u"1234");
+        EXPECT_EQ(dialog.host.jobsRun, 0);
+    }
+}
+
+TEST(MakeBigPrimeButtonTest, CancelLeavesTheModulusAndItsFactors) {
+    ModArithFixture dialog;
+    dialog.type(kEditModulus, u"11");
+    dialog.controller.OnIsGenerator();
+    dialog.host.messages.clear();
+    dialog.host.cancelJobs = true;
+    dialog.controller.OnMakeBigPrime();
+    EXPECT_EQ(dialog.text(kEditModulus), u"11");
+    EXPECT_TRUE(dialog.controller.factorsValid());
+    EXPECT_TRUE(dialog.host.messages.empty());
+}
+
+TEST(IsGeneratorButtonTest, VerdictsAndRefusals) {
+    struct Case {
+        std::u16string_view modulus, x;
+        Messages messages;
+    };
+    const Case cases[] = {
+        {u"7", u"3", msgs({kMsgGenerator})},
+        {u"7", u"2", msgs({kMsgNotGenerator})},
+        {u"11", u"", msgs({kMsgUsingTwo, kMsgGenerator})},
+        {u"3", u"2", msgs({kMsgGenerator})},
+        {u"3", u"1", msgs({kMsgNotGenerator})},
+        {u"7", u"10", msgs({kMsgGenerator})}, // like 3
+        // 0 and multiples of n: every power is 0, so they generate nothing.
+        {u"7", u"0", msgs({kMsgNotGenerator})},
+        {u"7", u"21", msgs({kMsgNotGenerator})},
+        // n = 2: no prime divides n - 1 = 1.
+        {u"2", u"1", msgs({kMsgGenerator})},
+        {u"2", u"", msgs({kMsgUsingTwo, kMsgNotGenerator})},
+        {u"9", u"2", msgs({kMsgModulusNotPrime})},
+        {u"1", u"2", msgs({kMsgModulusNotPrime})},
+        {u"0", u"2", msgs({kMsgModulusNotPrime})},
+        {u"-7", u"2", msgs({kMsgModulusNotPrime})},
+        {u"", u"2", msgs({kMsgNoNumberSelected})},
+        {u"7x", u"2", msgs({kMsgModulusNotANumber})},
+        {u"7", u"3.0", msgs({kMsgGeneratorNotANumber})},
+    };
+    for (const Case& c : cases) {
+        ModArithFixture dialog;
+        dialog.type(kEditModulus, c.modulus);
+        dialog.type(kEditGenerator, c.x);
+        dialog.controller.OnIsGenerator();
+        EXPECT_EQ(dialog.host.messages, c.messages)
+            << "n = " << std::string(c.modulus.begin(), c.modulus.end());
+        EXPECT_EQ(dialog.text(kEditGenerator), c.x); // an empty x stays empty
+    }
+}
+
+TEST(IsGeneratorButtonTest, FactorsAreKeptPerModulus) {
+    ModArithFixture dialog;
+    dialog.type(kEditModulus, u"43");
+    EXPECT_FALSE(dialog.controller.factorsValid());
+    dialog.type(kEditGenerator, u"3");
+    dialog.controller.OnIsGenerator();
+    ASSERT_TRUE(dialog.controller.factorsValid());
+    EXPECT_EQ(dialog.controller.factors(), (std::vector<Integer>{2, 3, 7}));
+
+    // A refused test leaves the list alone; a change of the modulus drops it.
+    dialog.type(kEditGenerator, u"x");
+    dialog.controller.OnIsGenerator();
+    EXPECT_TRUE(dialog.controller.factorsValid());
+    dialog.type(kEditModulus, u"4");
+    EXPECT_FALSE(dialog.controller.factorsValid());
+    dialog.controller.OnIsGenerator(); // not prime: nothing built
+    EXPECT_FALSE(dialog.controller.factorsValid());
+    EXPECT_TRUE(dialog.controller.factors().empty());
+    dialog.type(kEditModulus, u"43");
+    dialog.type(kEditGenerator, u"2");
+    dialog.controller.OnIsGenerator();
+    EXPECT_EQ(dialog.controller.factors(), (std::vector<Integer>{2, 3, 7}));
+    EXPECT_EQ(dialog.host.messages.back(), kMsgNotGenerator); // 2^14 = 1 (mod 43)
+}
+
+TEST(IsGeneratorButtonTest, CancelKeepsTheCacheEmptyAndSaysNothing) {
+    ModArithFixture dialog;
+    dialog.type(kEditModulus, u"1000000007");
+    dialog.type(kEditGenerator, u"5");
+    dialog.host.cancelJobs = true;
+    dialog.controller.OnIsGenerator();
+    EXPECT_TRUE(dialog.host.messages.empty());
+    EXPECT_FALSE(dialog.controller.factorsValid());
+    EXPECT_TRUE(dialog.controller.factors().empty());
+}
+
+TEST(FindExponentButtonTest, ResultsMessagesAndTheResultBox) {
+    struct Case {
+        std::u16string_view n, x, y;
+        std::u16string_view result; // the result box afterwards; it starts as "old"
+        Messages messages;
+    };
+    const Case cases[] = {
+        {u"7", u"3", u"6", u"3", {}},
+        {u"7", u"3", u"3", u"1", {}},
+        {u"7", u"3", u"2", u"2", {}},
+        {u"7", u"2", u"1", u"3", {}},
+        {u"7", u"3", u"1", u"old", msgs({kMsgNoSolution})},
+        {u"7", u"3", u"10", u"old", msgs({kMsgNoSolution})},
+        {u"7", u"1", u"5", u"old", msgs({kMsgNoSolution})},
+        {u"2", u"1", u"1", u"old", msgs({kMsgNoSolution})},
+        {u"0", u"1", u"1", u"old", msgs({kMsgNoSolution})},
+        {u"", u"", u"", u"old", msgs({kMsgNoModulus})},
+        {u"7", u"", u"", u"old", msgs({kMsgNoGenerator})},
+        {u"7", u"3", u"", u"old", msgs({kMsgNoTarget})},
+        {u"7!", u"3", u"6", u"old", msgs({kMsgModulusNotANumber})},
+        {u"7", u"3+", u"6", u"old", msgs({kMsgGeneratorNotANumber})},
+        {u"7", u"3", u"6 ", u"old", msgs({kMsgTargetNotANumber})},
+    };
+    for (const Case& c : cases) {
+        ModArithFixture dialog;
+        dialog.type(kEditModulus, c.n);
+        dialog.type(kEditGenerator, c.x);
+        dialog.type(kEditLogTarget, c.y);
+        dialog.type(kEditLogResult, u"old");
+        dialog.controller.OnFindExponent();
+        EXPECT_EQ(dialog.text(kEditLogResult), c.result)
+            << std::string(c.x.begin(), c.x.end()) << "^? = " << std::string(c.y.begin(), c.y.end());
+        EXPECT_EQ(dialog.host.messages, c.messages);
+    }
+}
+
+TEST(FindExponentButtonTest, SharesTheFactorCacheAndCancelWritesNothing) {
+    ModArithFixture dialog;
+    dialog.type(kEditModulus, u"1000000007");
+    dialog.type(kEditGenerator, u"5");
+    dialog.type(kEditLogTarget, u"123456789");
+    dialog.type(kEditLogResult, u"old");
+    dialog.host.cancelJobs = true;
+    dialog.controller.OnFindExponent();
+    EXPECT_EQ(dialog.text(kEditLogResult), u"old");
+    EXPECT_FALSE(dialog.controller.factorsValid());
+
+    dialog.host.cancelJobs = false;
+    dialog.controller.OnFindExponent();
+    const Integer e(dialog.text(kEditLogResult));
+    EXPECT_EQ(ciphendo::bigint::powMod(Integer(5), e, Integer(1000000007)), 123456789);
+    EXPECT_TRUE(dialog.controller.factorsValid());
+    EXPECT_EQ(dialog.controller.factors(), (std::vector<Integer>{2, 500000003}));
+}
+
+TEST(TextNumberButtonsTest, TextToNumber) {
+    struct Case {
+        std::u16string_view text, modulus, number; // number: the box afterwards, from "old"
+        Messages messages;
+    };
+    const Case cases[] = {
+        {u"ABC", u"", u"1378", {}},
+        {u"abc", u"", u"1378", {}},
+        {u"A-B C!", u"", u"1378", {}},
+        {u"AAA", u"", u"0", {}},
+        {u"BAA", u"", u"1", {}},
+        {u"Hello", u"1000000007", u"6598547", {}},
+        {u"ABC", u"1000", u"1378", msgs({kMsgOutputTooLarge})},
+        {u"ABC", u"1378", u"1378", msgs({kMsgOutputTooLarge})},
+        {u"ABC", u"1379", u"1378", {}},
+        {u"", u"", u"old", msgs({kMsgNoText})},
+        {u"12 + 3 = ?", u"", u"old", msgs({kMsgNoText})},
+        {u"ABC", u"10x", u"old", msgs({kMsgModulusNotANumber})},
+    };
+    for (const Case& c : cases) {
+        ModArithFixture dialog;
+        dialog.type(kEditModulus, c.modulus);
+        dialog.type(kEditText, c.text);
+        dialog.type(kEditNumber, u"old");
+        dialog.controller.OnTextToNumber();
+        EXPECT_EQ(dialog.text(kEditNumber), c.number) << std::string(c.text.begin(), c.text.end());
+        EXPECT_EQ(dialog.host.messages, c.messages);
+    }
+}
+
+TEST(TextNumberButtonsTest, NumberToText) {
+    struct Case {
+        std::u16string_view number, modulus, text; // text: the box afterwards, from "old"
+        Messages messages;
+    };
+    const Case cases[] = {
+        {u"1378", u"", u"ABC", {}},
+        {u"1378", u"100", u"ABC", msgs({kMsgInputTooLarge})},
+        {u"5", u"1000000007", u"FAAAAAAA", {}},
+        {u"6598547", u"1000000007", u"HELLOAAA", {}},
+        {u"0", u"26", u"AA", {}},
+        {u"25", u"26", u"ZA", {}},
+        {u"26", u"26", u"AB", msgs({kMsgInputTooLarge})},
+        // Counted from the number itself where the logarithm cannot be formed.
+        {u"0", u"", u"A", {}},
+        {u"0", u"0", u"A", msgs({kMsgInputTooLarge})},
+        {u"676", u"", u"AAB", {}},
+        {u"", u"", u"old", msgs({kMsgNoNumber})},
+        {u"-5", u"", u"old", msgs({kMsgNumberNotANumber})},
+        {u"5e3", u"", u"old", msgs({kMsgNumberNotANumber})},
+        {u"5", u"x", u"old", msgs({kMsgModulusNotANumber})},
+    };
+    for (const Case& c : cases) {
+        ModArithFixture dialog;
+        dialog.type(kEditModulus, c.modulus);
+        dialog.type(kEditText, u"old");
+        dialog.type(kEditNumber, c.number);
+        dialog.controller.OnNumberToText();
+        EXPECT_EQ(dialog.text(kEditText), c.text) << std::string(c.number.begin(), c.number.end());
+        EXPECT_EQ(dialog.host.messages, c.messages);
+    }
+}
+
+TEST(TextNumberButtonsTest, WritesPastTheTypingLimitAndWhileDisabled) {
+    ModArithFixture dialog; // no modulus: the text box is disabled
+    dialog.type(kEditNumber, u"123456789012345678901234567890");
+    dialog.controller.OnNumberToText();
+    EXPECT_FALSE(dialog.form.boxes.isEnabled(kEditText));
+    const std::u16string text = dialog.text(kEditText);
+    EXPECT_EQ(text.size(), base26Digits(Integer(std::u16string_view(u"123456789012345678901234567890"))));
+    dialog.type(kEditText, text);
+    dialog.controller.OnTextToNumber();
+    EXPECT_EQ(dialog.text(kEditNumber), u"123456789012345678901234567890");
+
+    dialog.type(kEditModulus, u"1000"); // capacity 3
+    dialog.type(kEditText, u"ABCDEFGH");
+    dialog.controller.OnTextToNumber(); // a longer text already in the box is taken whole
+    EXPECT_EQ(*textToNumber(u"ABCDEFGH"), Integer(dialog.text(kEditNumber)));
+}
+
+TEST(TextNumbersTest, LetterCountsNeverDropADigit) {
+    // Powers of 26 and their neighbours, where ln x / ln 26 sits on an integer, and numbers
+    // beyond the double range, where it cannot be formed.
+    for (unsigned long k = 1; k < 400; ++k) {
+        Integer power;
+        mpz_ui_pow_ui(power.get(), 26, k);
+        for (const Integer& q : {power - 1, power, power + 1}) {
+            const std::u16string text = q.toU16String();
+            const std::size_t letters = lettersForNumber(q, text);
+            EXPECT_GE(letters, base26Digits(q)) << q;
+            EXPECT_LE(letters, base26Digits(q) + 1) << q;
+            EXPECT_EQ(*textToNumber(numberToLetters(q, letters)), q);
+        }
+    }
+    EXPECT_EQ(base26Digits(Integer(0)), 1u);
+    EXPECT_EQ(base26Digits(Integer(25)), 1u);
+    EXPECT_EQ(base26Digits(Integer(26)), 2u);
+    // Enough letters for any number of the modulus's decimal length.
+    EXPECT_EQ(lettersForModulus(10), 8u);
+    EXPECT_EQ(lettersForModulus(20), 15u);
+    EXPECT_EQ(lettersForModulus(39), 28u);
+}

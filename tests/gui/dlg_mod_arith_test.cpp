@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/modarith/live_sections.h"
+#include "core/modarith/mod_arith_ids.h"
+#include "gui/modarith/dlg_mod_arith.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using ciphendo::gui::CDlgModArith;
+
+class DlgModArithTest : public QObject {
+    Q_OBJECT
+
+private:
+    template <typename T = QLineEdit>
+    static T* box(CDlgModArith& dialog, const char* name) {
+        auto widget = dialog.findChild<T*>(QLatin1String(name));
+        if (widget == nullptr)
+            qFatal("no widget %s", name);
+        return widget;
+    }
+
+private slots:
+    void startsAsTheTemplateSays() {
+        CDlgModArith dialog;
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Modular Arithmetic Helper"));
+        QCOMPARE(box(dialog, "editBits")->text(), QStringLiteral("64"));
+        QVERIFY(!box<QPlainTextEdit>(dialog, "editText")->isEnabled());
+        QVERIFY(box(dialog, "editAddResult")->isReadOnly());
+        for (QPushButton* button : dialog.findChildren<QPushButton*>())
+            QVERIFY2(!button->isDefault() && !button->autoDefault(), qPrintable(button->text()));
+        QCOMPARE(box<QGroupBox>(dialog, "groupSum")->title(), QStringLiteral("a+b mod n"));
+
+        // Tab order is template order.
+        const QStringList expected{"editModulus", "buttonIsPrime", "buttonMakeBigPrime",
+                                   "editBits", "editAddA", "editAddB", "editAddResult",
+                                   "editMulA", "editMulB", "editMulResult", "editInvA",
+                                   "editInvResult", "editPowA", "editPowB", "editGenerator",
+                                   "buttonIsGenerator", "editLogTarget", "buttonFindExponent",
+                                   "editText", "editNumber", "buttonTextToNumber",
+                                   "buttonNumberToText", "buttonCancel", "editPowResult",
+                                   "editLogResult"};
+        QStringList chain;
+        QWidget* w = box(dialog, "editModulus");
+        do {
+            if (w->focusPolicy() & Qt::TabFocus)
+                chain << w->objectName();
+            w = w->nextInFocusChain();
+        } while (w != box(dialog, "editModulus") && chain.size() < 40);
+        QCOMPARE(chain, expected);
+    }
+
+    void typingUpdatesTheSumAfterEachKey() {
+        CDlgModArith dialog;
+        dialog.show();
+        QTest::keyClicks(box(dialog, "editModulus"), "7");
+        QTest::keyClicks(box(dialog, "editAddB"), "5");
+        QLineEdit* a = box(dialog, "editAddA");
+        QTest::keyClick(a, Qt::Key_1);
+        QCOMPARE(box(dialog, "editAddResult")->text(), QStringLiteral("6"));
+        QTest::keyClick(a, Qt::Key_2);
+        QCOMPARE(box(dialog, "editAddResult")->text(), QStringLiteral("3"));
+    }
+
+    void digitsOnlyBoxesRefuseTypedNonDigitsButTakePastes() {
+        CDlgModArith dialog;
+        dialog.show();
+        QLineEdit* n = box(dialog, "editModulus");
+        QTest::keyClicks(n, "1a -x.2");
+        QCOMPARE(n->text(), QStringLiteral("12"));
+
+        QLineEdit* a = box(dialog, "editAddA");
+        box(dialog, "editAddB")->setText(QStringLiteral("1"));
+        QApplication::clipboard()->setText(QStringLiteral("12 monkeys"));
+        a->setFocus();
+        QTest::keyClick(a, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(a->text(), QStringLiteral("12 monkeys"));
+        QCOMPARE(box(dialog, "editAddResult")->text(),
+                 ciphendo::gui::toQString(ciphendo::modarith::kLiveNotANumber));
+        QVERIFY(dialog.isVisible()); // nothing popped up, nothing ended
+    }
+
+    void textBoxLimitHoldsTypingNotTheProgram() {
+        CDlgModArith dialog;
+        dialog.show();
+        box(dialog, "editModulus")->setText(QStringLiteral("1000")); // 3 letters
+        auto text = box<QPlainTextEdit>(dialog, "editText");
+        QVERIFY(text->isEnabled());
+        text->setFocus();
+        QTest::keyClicks(text, "ABCDE");
+        QCOMPARE(text->toPlainText(), QStringLiteral("ABC"));
+        QApplication::clipboard()->setText(QStringLiteral("XYZ"));
+        QTest::keyClick(text, Qt::Key_Backspace);
+        QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(text->toPlainText(), QStringLiteral("ABX"));
+        // Set by the program: never cut.
+        text->setPlainText(QStringLiteral("HELLOAAA"));
+        QCOMPARE(text->toPlainText(), QStringLiteral("HELLOAAA"));
+        QTest::keyClick(text, Qt::Key_Z);
+        QCOMPARE(text->toPlainText(), QStringLiteral("HELLOAAA"));
+        box(dialog, "editModulus")->setText(QString());
+        QVERIFY(!text->isEnabled());
+    }
+
+    void enterInABoxClosesEscapeToo() {
+        {
+            CDlgModArith dialog;
+            dialog.show();
+            QSignalSpy accepted(&dialog, &QDialog::accepted);
+            QTest::keyClick(box(dialog, "editAddA"), Qt::Key_Return);
+            QCOMPARE(accepted.size(), 1);
+            QVERIFY(!dialog.isVisible());
+        }
+        {
+            CDlgModArith dialog;
+            dialog.show();
+            box(dialog, "editModulus")->setText(QStringLiteral("1000000007"));
+            auto text = box<QPlainTextEdit>(dialog, "editText");
+            text->setFocus();
+            QTest::keyClicks(text, "AB");
+            QTest::keyClick(text, Qt::Key_Return);
+            QTest::keyClicks(text, "C");
+            QCOMPARE(text->toPlainText(), QStringLiteral("AB\nC")); // Enter makes a new line
+            QVERIFY(dialog.isVisible());
+            QTest::keyClick(box(dialog, "editPowA"), Qt::Key_Escape);
+            QVERIFY(!dialog.isVisible());
+        }
+        {
+            CDlgModArith dialog;
+            dialog.show();
+            box<QPushButton>(dialog, "buttonCancel")->click();
+            QVERIFY(!dialog.isVisible());
+        }
+    }
+
+    void largeOperandsComputeOffTheUiThreadAndEndCurrent() {
+        CDlgModArith dialog;
+        dialog.show();
+        const QString n = QString(1234, u'9');
+        box(dialog, "editModulus")->setText(n);
+        box(dialog, "editPowA")->setText(QString(1200, u'7'));
+        QLineEdit* b = box(dialog, "editPowB");
+        b->setFocus();
+        for (int i = 0; i < 6; ++i)
+            QTest::keyClick(b, Qt::Key_3);
+        QLineEdit* result = box(dialog, "editPowResult");
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.liveWorkPending(), 10000);
+        const auto expected = ciphendo::modarith::liveResult(ciphendo::modarith::LiveOp::Power,
+                                                             QString(1200, u'7').toStdU16String(),
+                                                             u"333333", n.toStdU16String());
+        QCOMPARE(result->text(), ciphendo::gui::toQString(expected->text()));
+        // Closing while a computation runs waits for nothing long and loses nothing.
+        QTest::keyClick(b, Qt::Key_4);
+    }
+};
+
+QTEST_MAIN(DlgModArithTest)
+#include "dlg_mod_arith_test.moc"

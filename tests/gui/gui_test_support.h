@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Helpers for the GUI tests: the real application with its main frame, widgets found by
+// objectName, and modal dialogs answered while a test presses buttons.
+//
+//     ModalCatcher messages;                      // closes every message box it sees
+//     click(view, "btnEncrypt");
+//     QCOMPARE(messages.texts(), QStringList{"Incorrect code"});
+//
+//     onNextModal([](QWidget* dialog) { ... fill in, then accept ... });
+//     click(view, "btnEncrypt");
+
+#include "gui/app/child_frame.h"
+#include "gui/app/ciphendo_app.h"
+#include "gui/app/main_frame.h"
+#include "core/locks/lock_table.h"
+#include "gui/common/widget_form.h"
+#include "gui/workbench/ciphendo_view.h"
+#include "platform/profile.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace ciphendo::test {
+
+// A widget below root by objectName; fails the test when it is missing or of another type.
+template <class W = QWidget> W* child(QObject* root, const QString& name) {
+    W* widget = root->findChild<W*>(name);
+    if (widget == nullptr)
+        qFatal("no %s named %s", W::staticMetaObject.className(), qPrintable(name));
+    return widget;
+}
+
+inline void click(QObject* root, const QString& name) {
+    QTest::mouseClick(child<QAbstractButton>(root, name), Qt::LeftButton);
+}
+
+// The text of a box as the user sees it (QLineEdit or QPlainTextEdit).
+inline QString boxText(QObject* root, const QString& name) {
+    QWidget* widget = child<QWidget>(root, name);
+    if (auto* line = qobject_cast<QLineEdit*>(widget))
+        return line->text();
+    return qobject_cast<QPlainTextEdit*>(widget)->toPlainText();
+}
+
+inline void setBoxText(QObject* root, const QString& name, const QString& text) {
+    QWidget* widget = child<QWidget>(root, name);
+    if (auto* line = qobject_cast<QLineEdit*>(widget))
+        line->setText(text);
+    else
+        qobject_cast<QPlainTextEdit*>(widget)->setPlainText(text);
+}
+
+// While it lives, every modal dialog that opens is handed to the handler, which must close
+// it. The default handler records the text of a message box and presses its OK button; any
+// other modal dialog is rejected and recorded as "<objectName of the dialog>".
+class ModalCatcher {
+public:
+    using Handler = std::function<void(QWidget*)>;
+
+    explicit ModalCatcher(Handler handler = {}) : m_handler(std::move(handler)) {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+        m_timer.start();
+    }
+
+    const QStringList& texts() const { return m_texts; }
+
+private:
+    void poll() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible() || modal == m_handled)
+            return;
+        m_handled = modal;
+        if (m_handler) {
+            m_handler(modal);
+            return;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            m_texts.append(box->text());
+            box->button(QMessageBox::Ok) != nullptr ? box->button(QMessageBox::Ok)->click()
+                                                     : box->reject();
+        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            m_texts.append(u'<' + dialog->objectName() + u'>');
+            dialog->reject();
+        }
+    }
+
+    Handler m_handler;
+    QTimer m_timer;
+    QPointer<QWidget> m_handled;
+    QStringList m_texts;
+};
+
+// Hands the next modal dialog (only that one) to fn; stops watching after timeoutMs.
+inline void onNextModal(std::function<void(QWidget*)> fn, int timeoutMs = 10000) {
+    auto* timer = new QTimer(qApp);
+    auto remaining = std::make_shared<int>(timeoutMs);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, fn, remaining] {
+        *remaining -= 5;
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != nullptr && modal->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            fn(modal);
+        } else if (*remaining <= 0) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start();
+}
+
+// Marks every cipher unlocked in this test program's profile, for tests about what the
+// ciphers do rather than about their locks. Windows opened afterwards read it.
+inline void unlockAllCiphers() {
+    for (const locks::LockRow& row : locks::lockTable())
+        platform::Profile::writeInt(gui::toQString(locks::kUnlockedSection),
+                                    gui::toQString(row.profileValue), locks::kUnlockedValue);
+}
+
+// The real application: main frame and the first document window, as after a start
+// without arguments.
+class AppFixture {
+public:
+    explicit AppFixture(const QStringList& files = {}) {
+        gui::CCiphendoApp::setUpIdentity();
+        m_app = std::make_unique<gui::CCiphendoApp>();
+        m_started = m_app->InitInstance(QStringList{QStringLiteral("ciphendo")} + files);
+    }
+
+    bool started() const { return m_started; }
+    gui::CCiphendoApp& app() { return *m_app; }
+    gui::CMainFrame* frame() { return m_app->mainFrame(); }
+    gui::CCiphendoView* view() { return frame()->activeView(); }
+
+private:
+    std::unique_ptr<gui::CCiphendoApp> m_app;
+    bool m_started = false;
+};
+
+} // namespace ciphendo::test

@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The workbench form through its real widgets: start state, layout rules, and the Caesar
+// cipher pressed through the Encrypt and Decrypt buttons.
+#include "gui_test_support.h"
+
+#include "core/ciphers/caesar.h"
+#include "core/workbench/workbench_ids.h"
+#include "gui/common/dialog_units.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace ciphendo;
+using namespace ciphendo::test;
+
+class WorkbenchViewTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<AppFixture> m_fixture;
+    gui::CCiphendoView* view() { return m_fixture->view(); }
+
+private slots:
+    void initTestCase() { unlockAllCiphers(); }
+    void init() { m_fixture = std::make_unique<AppFixture>(); }
+    void cleanup() { m_fixture.reset(); }
+
+    void startState() {
+        QVERIFY(view() != nullptr);
+        QVERIFY(child<QRadioButton>(view(), "radioNone")->isChecked());
+        for (const char* name :
+             {"radioCaesar", "radioSubstitution", "radioVigenere", "radioColumnar",
+              "radioAutokey", "radioFrequency", "radioDigraphs", "radioAutocorrelation",
+              "radioVigenereFrequency", "checkPreserve"})
+            QVERIFY2(!child<QAbstractButton>(view(), name)->isChecked(), name);
+        for (const char* name : {"editKey", "editPlain", "editCipher", "editAnalysis"})
+            QVERIFY2(boxText(view(), name).isEmpty(), name);
+        QVERIFY(child<QPushButton>(view(), "btnManualSubstitution")->isEnabled());
+        QVERIFY(!child<QPushButton>(view(), "btnAutokey")->isEnabled());
+    }
+
+    void everyControlHasItsNames() {
+        const QStringList names = {
+            "radioNone", "radioCaesar", "radioSubstitution", "radioVigenere", "radioColumnar",
+            "radioAutokey", "radioFrequency", "radioDigraphs", "radioAutocorrelation",
+            "radioVigenereFrequency", "btnAnalyze", "btnManualSubstitution", "editKey",
+            "checkPreserve", "editPlain", "btnEncrypt", "btnDecrypt", "editCipher",
+            "editAnalysis", "staticAnalysis", "staticPlainText", "staticCypher",
+            "staticCipherText", "staticKey", "btnAutokey"};
+        QCOMPARE(names.size(), 25);
+        for (const QString& name : names)
+            QVERIFY2(!child<QWidget>(view(), name)->accessibleName().isEmpty(),
+                     qPrintable(name));
+        QCOMPARE(child<QWidget>(view(), "btnManualSubstitution")->accessibleName(),
+                 QStringLiteral("Manual Substitution"));
+        QCOMPARE(child<QRadioButton>(view(), "radioColumnar")->text(),
+                 QStringLiteral("Columnar Tranposition"));
+    }
+
+    // Positions come from the template in dialog units of the form's font.
+    void controlsSitAtTheirTemplatePositions() {
+        const gui::DialogUnits du(view()->page()->font());
+        QCOMPARE(view()->page()->size(), du.size(911, 478));
+        QCOMPARE(child<QWidget>(view(), "editPlain")->geometry(), du.rect(7, 111, 263, 349));
+        QCOMPARE(child<QWidget>(view(), "editAnalysis")->geometry(),
+                 du.rect(628, 61, 276, 410));
+        QCOMPARE(child<QWidget>(view(), "btnAutokey")->geometry(), du.rect(868, 17, 36, 26));
+    }
+
+    void boxesWrapAsDesigned() {
+        auto* plain = child<QPlainTextEdit>(view(), "editPlain");
+        auto* cipher = child<QPlainTextEdit>(view(), "editCipher");
+        auto* analysis = child<QPlainTextEdit>(view(), "editAnalysis");
+        QCOMPARE(plain->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QCOMPARE(cipher->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QCOMPARE(analysis->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QVERIFY(analysis->isReadOnly());
+        QCOMPARE(analysis->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(analysis->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    }
+
+    // Tab walks the template order and skips every radio button.
+    void tabOrderSkipsRadioButtons() {
+        const QStringList expected = {"btnAnalyze", "btnManualSubstitution", "editKey",
+                                      "checkPreserve", "editPlain", "btnEncrypt",
+                                      "btnDecrypt", "editCipher", "editAnalysis"};
+        m_fixture->frame()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_fixture->frame()));
+        QWidget* widget = child<QWidget>(view(), "btnAnalyze");
+        widget->setFocus();
+        QStringList seen;
+        for (int i = 0; i < expected.size(); ++i) {
+            QVERIFY(QApplication::focusWidget() != nullptr);
+            seen.append(QApplication::focusWidget()->objectName());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(seen, expected);
+        for (auto* radio : view()->findChildren<QRadioButton*>())
+            QVERIFY(!(radio->focusPolicy() & Qt::TabFocus));
+    }
+
+    // Choosing an analysis mode keeps the cipher, and the other way round.
+    void radioGroupsAreIndependent() {
+        click(view(), "radioCaesar");
+        click(view(), "radioDigraphs");
+        QVERIFY(child<QRadioButton>(view(), "radioCaesar")->isChecked());
+        click(view(), "radioVigenere");
+        QVERIFY(child<QRadioButton>(view(), "radioDigraphs")->isChecked());
+        QVERIFY(!child<QRadioButton>(view(), "radioCaesar")->isChecked());
+        QVERIFY(!child<QRadioButton>(view(), "radioNone")->isChecked());
+    }
+
+    void noneLeavesEveryBoxAlone() {
+        setBoxText(view(), "editPlain", "plain");
+        setBoxText(view(), "editCipher", "cipher");
+        ModalCatcher messages;
+        click(view(), "btnEncrypt");
+        click(view(), "btnDecrypt");
+        click(view(), "btnAnalyze");
+        QCOMPARE(boxText(view(), "editPlain"), QStringLiteral("plain"));
+        QCOMPARE(boxText(view(), "editCipher"), QStringLiteral("cipher"));
+        QVERIFY(messages.texts().isEmpty());
+    }
+
+    void caesarThroughTheButtons_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("preserve");
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<QString>("cipher");
+        QTest::addColumn<QString>("decrypted");
+        QTest::newRow("letters only, grouped") << "3" << false << "Hello, World!"
+                                               << "KHOO RZRU OG" << "HELL OWOR LD";
+        QTest::newRow("preserve") << "3" << true << "Hello, World!" << "Khoor, Zruog!"
+                                  << "Hello, World!";
+        QTest::newRow("negative key counts back") << "-1" << true << "abc" << "zab" << "abc";
+    }
+
+    void caesarThroughTheButtons() {
+        QFETCH(QString, key);
+        QFETCH(bool, preserve);
+        QFETCH(QString, plain);
+        QFETCH(QString, cipher);
+        QFETCH(QString, decrypted);
+        click(view(), "radioCaesar");
+        setBoxText(view(), "editKey", key);
+        if (preserve)
+            click(view(), "checkPreserve");
+        setBoxText(view(), "editPlain", plain);
+        click(view(), "btnEncrypt");
+        QCOMPARE(boxText(view(), "editCipher"), cipher);
+        QCOMPARE(boxText(view(), "editPlain"), plain);
+        setBoxText(view(), "editPlain", {});
+        click(view(), "btnDecrypt");
+        QCOMPARE(boxText(view(), "editPlain"), decrypted);
+    }
+
+    // What Encrypt writes is what Decrypt reads: several lines, blank lines, tabs, a
+    // no-break space, accented and non-Latin text and a surrogate pair all come back.
+    void preserveRoundTripGivesTheTextBack() {
+        const QString text = QString::fromUtf16(
+            u"First line, with a tab\tand a no-break\u00a0space.\n"
+            u"\n"
+            u"  Indented: Vigenère, \u00c5ngstr\u00f6m, \u0416\u0443\u043a, \U0001F511 key.\n"
+            u"Last line ends with a line break\n");
+        click(view(), "radioCaesar");
+        click(view(), "checkPreserve");
+        setBoxText(view(), "editKey", "11");
+        child<QPlainTextEdit>(view(), "editPlain")->setPlainText(text);
+        click(view(), "btnEncrypt");
+
+        const TextResult expected =
+            ciphers::encryptCaesar(text.toStdU16String(), u"11", true);
+        QCOMPARE(view()->form().text(workbench::kEditCipher), expected.text());
+
+        child<QPlainTextEdit>(view(), "editPlain")->clear();
+        click(view(), "btnDecrypt");
+        QCOMPARE(QString::fromStdU16String(view()->form().text(workbench::kEditPlain)), text);
+    }
+};
+
+QTEST_MAIN(WorkbenchViewTest)
+#include "workbench_view_test.moc"
