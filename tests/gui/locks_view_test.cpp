@@ -30,7 +30,7 @@ void lockAllCiphers() {
 // and closes every message box, recording what each showed and what the cipher box held
 // at that moment.
 class Student {
-public:
+  public:
     QStringList answers;
     QStringList events; // "<prompt>" for a dialog, the text of a message box otherwise
     qsizetype asked() const { return events.filter(QStringLiteral("<")).size(); }
@@ -40,7 +40,7 @@ public:
     explicit Student(gui::CCiphendoView** view)
         : m_catcher([this, view](QWidget* modal) { handle(modal, *view); }) {}
 
-private:
+  private:
     void handle(QWidget* modal, gui::CCiphendoView* view) {
         if (auto* dlg = qobject_cast<gui::CDlgUnlockCode*>(modal)) {
             events.append(u'<' + child<QLabel>(dlg, "staticPrompt")->text() + u'>');
@@ -66,6 +66,14 @@ private:
     ModalCatcher m_catcher;
 };
 
+// A radio button takes clicks on its circle and caption only, and "Autokey" has a short
+// caption in a wide box: click near the circle, as a user does.
+void choose(QWidget* view, const char* radio) {
+    auto* button = child<QAbstractButton>(view, QLatin1String(radio));
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
+    QVERIFY2(button->isChecked(), radio);
+}
+
 const QString kCaesarPrompt = QStringLiteral("<Type the code the unlock the Caesar Shift cipher.>");
 
 } // namespace
@@ -73,7 +81,7 @@ const QString kCaesarPrompt = QStringLiteral("<Type the code the unlock the Caes
 class LocksViewTest : public QObject {
     Q_OBJECT
 
-private:
+  private:
     std::unique_ptr<AppFixture> m_fixture;
     gui::CCiphendoView* m_view = nullptr;
 
@@ -88,13 +96,13 @@ private:
         m_view = m_fixture->view();
     }
     void prepareCaesar(gui::CCiphendoView* view) {
-        click(view, "radioCaesar");
+        choose(view, "radioCaesar");
         setBoxText(view, "editKey", "3");
         setBoxText(view, "editPlain", "Hello");
         setBoxText(view, "editCipher", {});
     }
 
-private slots:
+  private slots:
     void cleanup() {
         m_fixture.reset();
         m_view = nullptr;
@@ -148,7 +156,7 @@ private slots:
                                 "radioColumnar", "radioAutokey"};
         setBoxText(m_view, "editPlain", "Hello");
         for (const char* radio : radios) {
-            click(m_view, radio);
+            choose(m_view, radio);
             click(m_view, "btnEncrypt");
         }
         QCOMPARE(student.asked(), 0);
@@ -158,7 +166,7 @@ private slots:
         child<QAction>(m_fixture->frame(), "actionResetAllLocks")->trigger();
         QCOMPARE(student.events.size(), before);
         for (const char* radio : radios) {
-            click(m_view, radio);
+            choose(m_view, radio);
             click(m_view, "btnEncrypt");
         }
         QCOMPARE(student.asked(), 5);
