@@ -66,12 +66,10 @@ class Student {
     ModalCatcher m_catcher;
 };
 
-// A radio button takes clicks on its circle and caption only, and "Autokey" has a short
-// caption in a wide box: click near the circle, as a user does.
+// Selects a cipher and makes sure the click took.
 void choose(QWidget* view, const char* radio) {
-    auto* button = child<QAbstractButton>(view, QLatin1String(radio));
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
-    QVERIFY2(button->isChecked(), radio);
+    click(view, QLatin1String(radio));
+    QVERIFY2(child<QAbstractButton>(view, QLatin1String(radio))->isChecked(), radio);
 }
 
 const QString kCaesarPrompt = QStringLiteral("<Type the code the unlock the Caesar Shift cipher.>");
