@@ -6,6 +6,7 @@
 #include <map>
 #include <numeric>
 #include <random>
+#include <thread>
 #include <vector>
 
 using namespace ciphendo::analysis;
@@ -92,13 +93,14 @@ TEST(Autocorrelation, FastCountsAgreeWithTheNaiveMethod) {
                 const std::u16string text = randomText(rng, n, alphabet, skewed);
                 const auto expected = autocorrelationCountsNaive(text);
                 for (auto method : {CoincidenceMethod::Auto, CoincidenceMethod::Pairs,
-                                    CoincidenceMethod::Transform}) {
-                    const auto counts = autocorrelationCounts(text, {}, {}, method);
-                    ASSERT_TRUE(counts);
-                    ASSERT_EQ(*counts, expected)
-                        << "n = " << n << ", alphabet size " << alphabet.size() << ", method "
-                        << static_cast<int>(method);
-                }
+                                    CoincidenceMethod::Transform})
+                    for (unsigned threads : {1u, 3u}) {
+                        const auto counts = autocorrelationCounts(text, {}, {}, {method, threads});
+                        ASSERT_TRUE(counts);
+                        ASSERT_EQ(*counts, expected)
+                            << "n = " << n << ", alphabet size " << alphabet.size() << ", method "
+                            << static_cast<int>(method) << ", threads " << threads;
+                    }
             }
 }
 
@@ -124,21 +126,42 @@ TEST(Autocorrelation, LongTextIsSymmetricAndAccountsForEveryPair) {
     }
 }
 
-TEST(Autocorrelation, StopsWhenAskedAndReportsProgressToTheEnd) {
+TEST(Autocorrelation, StopsWhenAskedAndReportsProgressOnTheCallingThread) {
     std::mt19937 rng(3);
-    const std::u16string text = randomText(rng, 20'000, u"ABCDEFGH,.", true);
-    std::stop_source stopped;
-    stopped.request_stop();
-    EXPECT_FALSE(autocorrelationCounts(text, stopped.get_token()));
-    EXPECT_FALSE(autocorrelationReport(text, stopped.get_token()));
+    const std::u16string text = randomText(rng, 200'000, u"ABCDEFGH,.;:!?", true);
+    for (unsigned threads : {1u, 4u}) {
+        std::stop_source stopped;
+        stopped.request_stop();
+        EXPECT_FALSE(autocorrelationCounts(text, stopped.get_token(), {}, {{}, threads}));
+        EXPECT_FALSE(autocorrelationReport(text, stopped.get_token()));
 
-    std::vector<double> seen;
-    const auto counts = autocorrelationCounts(text, {}, [&](double f) { seen.push_back(f); });
-    ASSERT_TRUE(counts);
-    ASSERT_FALSE(seen.empty());
-    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
-    EXPECT_GE(seen.front(), 0.0);
-    EXPECT_EQ(seen.back(), 1.0);
+        // Stopping half-way through ends the work too.
+        std::stop_source halfWay;
+        EXPECT_FALSE(autocorrelationCounts(text, halfWay.get_token(),
+                                           [&](double fraction) {
+                                               if (fraction > 0.3)
+                                                   halfWay.request_stop();
+                                           },
+                                           {{}, threads}));
+
+        std::vector<double> seen;
+        const auto caller = std::this_thread::get_id();
+        bool otherThread = false;
+        const auto counts =
+            autocorrelationCounts(text, {},
+                                  [&](double fraction) {
+                                      seen.push_back(fraction);
+                                      otherThread =
+                                          otherThread || std::this_thread::get_id() != caller;
+                                  },
+                                  {{}, threads});
+        ASSERT_TRUE(counts);
+        ASSERT_FALSE(seen.empty());
+        EXPECT_FALSE(otherThread);
+        EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+        EXPECT_GE(seen.front(), 0.0);
+        EXPECT_EQ(seen.back(), 1.0);
+    }
 }
 
 } // namespace

@@ -5,10 +5,14 @@
 #include "core/analysis/report_lines.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <exception>
+#include <memory>
 #include <span>
+#include <thread>
 
 namespace ciphendo::analysis {
 
@@ -59,18 +63,26 @@ double pairSteps(std::size_t occurrences) {
     return f * (f - 1) / 2;
 }
 
+// Work done so far, in estimated pair steps, shared by the workers. Only the thread that
+// called autocorrelationCounts() passes it on to the ProgressFn, which need not be
+// thread-safe.
 class Progress {
 public:
-    Progress(const ProgressFn& fn, double total) : m_fn(fn), m_total(total > 0 ? total : 1) {}
+    Progress(const ProgressFn& fn, double total)
+        : m_fn(fn), m_total(total > 0 ? total : 1), m_caller(std::this_thread::get_id()) {}
     void advance(double steps) {
-        m_done += steps;
-        reportProgress(m_fn, std::min(1.0, m_done / m_total));
+        const auto done =
+            m_done.fetch_add(static_cast<std::uint64_t>(steps), std::memory_order_relaxed) +
+            static_cast<std::uint64_t>(steps);
+        if (std::this_thread::get_id() == m_caller)
+            reportProgress(m_fn, std::min(1.0, static_cast<double>(done) / m_total));
     }
 
 private:
     const ProgressFn& m_fn;
     double m_total;
-    double m_done = 0;
+    std::thread::id m_caller;
+    std::atomic<std::uint64_t> m_done{0};
 };
 
 // Adds 1 to pairs[d] for every pair of positions i < j with d = p[j] - p[i]. Returns false
@@ -115,19 +127,168 @@ bool addPairs(std::span<const std::size_t> p, std::vector<Count>& pairs,
 }
 
 // Adds the coincidences of the symbols counted by pairs to counts[1 ... n - 1].
+// What one worker has counted: the power spectra of its transformed symbols and the pairs of
+// its other symbols. pairs[d] counts pairs of equal code units d positions apart, not
+// wrapping around; a pair d apart gives one coincidence at shift d and one at shift n - d.
+template <typename Count> struct WorkerCounts {
+    std::unique_ptr<CyclicSelfCorrelation> transform;
+    std::vector<Count> pairs;
+};
+
+// Takes symbols from the shared list until it is used up; false when stopped.
 template <typename Count>
-bool addPairCounts(const std::vector<Symbol>& symbols, bool all, std::vector<std::int64_t>& counts,
-                   const std::stop_token& stop, Progress& progress) {
-    const std::size_t n = counts.size();
-    // pairs[d]: pairs of equal code units d positions apart, not wrapping around. A pair
-    // d apart gives one coincidence at shift d and one at shift n - d.
-    std::vector<Count> pairs(n, 0);
-    for (const Symbol& symbol : symbols)
-        if ((all || !symbol.transform) && !addPairs(symbol.positions, pairs, stop, progress))
+bool countSymbols(std::span<const Symbol> order, std::atomic<std::size_t>& next, bool pairsOnly,
+                  std::size_t n, WorkerCounts<Count>& counts, const std::stop_token& stop,
+                  Progress& progress) {
+    for (;;) {
+        const std::size_t index = next.fetch_add(1, std::memory_order_relaxed);
+        if (index >= order.size())
+            return true;
+        if (stop.stop_requested())
             return false;
-    for (std::size_t s = 1; s < n; ++s)
-        counts[s] += static_cast<std::int64_t>(pairs[s]) + static_cast<std::int64_t>(pairs[n - s]);
-    return true;
+        const Symbol& symbol = order[index];
+        if (symbol.transform && !pairsOnly) {
+            if (!counts.transform)
+                counts.transform = std::make_unique<CyclicSelfCorrelation>(n);
+            counts.transform->add(symbol.positions);
+            progress.advance(symbol.cost);
+        } else {
+            if (counts.pairs.empty())
+                counts.pairs.assign(n, 0);
+            if (!addPairs(symbol.positions, counts.pairs, stop, progress))
+                return false;
+        }
+    }
+}
+
+// Runs countSymbols() on `workers` threads, the calling thread being the first of them.
+// False when stopped; rethrows what a worker threw.
+template <typename Count>
+bool countInParallel(std::span<const Symbol> order, bool pairsOnly, std::size_t n,
+                     std::vector<WorkerCounts<Count>>& workers, const std::stop_token& stop,
+                     Progress& progress) {
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> stopped{false};
+    std::vector<std::exception_ptr> errors(workers.size());
+    const auto work = [&](std::size_t w) {
+        try {
+            if (!countSymbols(order, next, pairsOnly, n, workers[w], stop, progress))
+                stopped.store(true);
+        } catch (...) {
+            errors[w] = std::current_exception();
+            next.store(order.size()); // the others finish their symbol and end
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (std::size_t w = 1; w < workers.size(); ++w)
+            helpers.emplace_back(work, w);
+        work(0);
+    }
+    for (const std::exception_ptr& error : errors)
+        if (error)
+            std::rethrow_exception(error);
+    return !stopped.load();
+}
+
+// How many threads pay off: none beyond the caller for short work, never more than there are
+// symbols, and no more than the work space of the extra ones allows.
+std::size_t workerCount(unsigned requested, double totalSteps, std::size_t symbols,
+                        std::size_t bytesPerWorker) {
+    constexpr double kStepsWorthAThread = 2e7; // some 30 ms of work
+    constexpr std::size_t kMaxAuto = 4;
+    constexpr std::size_t kExtraBudget = std::size_t{256} << 20;
+    std::size_t workers = requested;
+    if (workers == 0) {
+        if (totalSteps < kStepsWorthAThread)
+            return 1;
+        workers =
+            std::min<std::size_t>(kMaxAuto, std::max(1u, std::thread::hardware_concurrency()));
+        workers = std::min(workers, 1 + kExtraBudget / std::max<std::size_t>(1, bytesPerWorker));
+    }
+    return std::max<std::size_t>(1, std::min(workers, symbols));
+}
+
+template <typename Count>
+std::optional<std::vector<std::int64_t>>
+countCoincidences(std::vector<Symbol> symbols, std::size_t n, double transformSteps,
+                  unsigned threads, const std::stop_token& stop, const ProgressFn& progressFn) {
+    bool anyTransform = false;
+    double total = 0;
+    for (const Symbol& symbol : symbols) {
+        anyTransform = anyTransform || symbol.transform;
+        total += symbol.cost;
+    }
+    if (anyTransform)
+        total += transformSteps; // the one transform back
+    // The costliest symbols first, so that no worker is left with a long one at the end.
+    std::stable_sort(symbols.begin(), symbols.end(),
+                     [](const Symbol& a, const Symbol& b) { return a.cost > b.cost; });
+
+    const std::size_t transformBytes = anyTransform ? CyclicSelfCorrelation::workSpaceBytes(n) : 0;
+    const std::size_t workers =
+        workerCount(threads, total, symbols.size(), transformBytes + n * sizeof(Count));
+    Progress progress(progressFn, total);
+    std::vector<WorkerCounts<Count>> perWorker(workers);
+    if (!countInParallel<Count>(symbols, false, n, perWorker, stop, progress))
+        return std::nullopt;
+
+    std::vector<std::int64_t> counts(n, 0);
+    bool transformed = true;
+    if (anyTransform) {
+        CyclicSelfCorrelation* sum = nullptr;
+        for (auto& worker : perWorker)
+            if (worker.transform) {
+                if (sum == nullptr)
+                    sum = worker.transform.get();
+                else
+                    sum->absorb(*worker.transform);
+            }
+        auto values = sum->finish();
+        progress.advance(transformSteps);
+        for (auto& worker : perWorker)
+            worker.transform.reset();
+        if (values)
+            counts = std::move(*values);
+        else
+            transformed = false;
+    }
+    if (!transformed) {
+        // The transform gave values that cannot be rounded with certainty: count its
+        // symbols by pairs as well. Slower, but the counts stay exact.
+        std::vector<Symbol> rest;
+        for (const Symbol& symbol : symbols)
+            if (symbol.transform)
+                rest.push_back(symbol);
+        std::vector<WorkerCounts<Count>> fallback(1);
+        fallback[0].pairs = std::move(perWorker[0].pairs);
+        if (!countInParallel<Count>(rest, true, n, fallback, stop, progress))
+            return std::nullopt;
+        perWorker[0].pairs = std::move(fallback[0].pairs);
+    }
+
+    std::vector<Count>* pairs = nullptr;
+    for (auto& worker : perWorker) {
+        if (worker.pairs.empty())
+            continue;
+        if (pairs == nullptr) {
+            pairs = &worker.pairs;
+            continue;
+        }
+        for (std::size_t d = 0; d < n; ++d)
+            (*pairs)[d] += worker.pairs[d];
+        std::vector<Count>().swap(worker.pairs);
+    }
+    if (pairs != nullptr)
+        for (std::size_t s = 1; s < n; ++s)
+            counts[s] +=
+                static_cast<std::int64_t>((*pairs)[s]) + static_cast<std::int64_t>((*pairs)[n - s]);
+    counts[0] = 0;
+    // A stop that came while the last symbols were being counted still counts: the caller
+    // is about to drop the result.
+    if (stop.stop_requested())
+        return std::nullopt;
+    return counts;
 }
 
 } // namespace
@@ -135,12 +296,11 @@ bool addPairCounts(const std::vector<Symbol>& symbols, bool all, std::vector<std
 std::optional<std::vector<std::int64_t>> autocorrelationCounts(std::u16string_view text,
                                                                std::stop_token stop,
                                                                const ProgressFn& progress,
-                                                               CoincidenceMethod method) {
+                                                               AutocorrelationOptions options) {
     const std::size_t n = text.size();
-    std::vector<std::int64_t> counts(n, 0);
     if (n < 2) {
         reportProgress(progress, 1.0);
-        return counts;
+        return std::vector<std::int64_t>(n, 0);
     }
 
     // count[s] is a sum over the distinct code units c of the coincidences of c with itself,
@@ -162,8 +322,6 @@ std::optional<std::vector<std::int64_t>> autocorrelationCounts(std::u16string_vi
     const auto length = static_cast<double>(CyclicSelfCorrelation::transformLength(n));
     const double transformSteps = kTransformWeight * length * std::max(1.0, std::log2(length));
     std::vector<Symbol> symbols;
-    bool anyTransform = false;
-    double total = 0;
     for (std::size_t c = 0; c < kSymbols; ++c) {
         const std::size_t f = start[c + 1] - start[c];
         if (f == 0)
@@ -171,43 +329,19 @@ std::optional<std::vector<std::int64_t>> autocorrelationCounts(std::u16string_vi
         Symbol symbol;
         symbol.positions = std::span<const std::size_t>(positions).subspan(start[c], f);
         const double pairs = pairSteps(f);
-        symbol.transform = method == CoincidenceMethod::Transform ||
-                           (method == CoincidenceMethod::Auto && pairs > transformSteps);
+        symbol.transform = options.method == CoincidenceMethod::Transform ||
+                           (options.method == CoincidenceMethod::Auto && pairs > transformSteps);
         symbol.cost = symbol.transform ? transformSteps : pairs;
-        anyTransform = anyTransform || symbol.transform;
-        total += symbol.cost;
         symbols.push_back(symbol);
     }
-    if (anyTransform)
-        total += transformSteps; // the one transform back
 
-    Progress done(progress, total);
-    std::optional<std::vector<std::int64_t>> transformed;
-    if (anyTransform) {
-        CyclicSelfCorrelation correlation(n);
-        for (const Symbol& symbol : symbols) {
-            if (!symbol.transform)
-                continue;
-            if (stop.stop_requested())
-                return std::nullopt;
-            correlation.add(symbol.positions);
-            done.advance(symbol.cost);
-        }
-        transformed = correlation.finish();
-        done.advance(transformSteps);
-    }
-    if (transformed)
-        counts = std::move(*transformed);
-    // Should the transform ever give values that cannot be rounded with certainty, its
-    // symbols are counted by pairs as well: slower, but the counts stay exact.
-    const bool pairsForAll = !transformed;
-    const bool finished = n <= UINT32_MAX
-                              ? addPairCounts<std::uint32_t>(symbols, pairsForAll, counts, stop, done)
-                              : addPairCounts<std::int64_t>(symbols, pairsForAll, counts, stop, done);
-    if (!finished)
-        return std::nullopt;
-    counts[0] = 0;
-    reportProgress(progress, 1.0);
+    auto counts = n <= UINT32_MAX
+                      ? countCoincidences<std::uint32_t>(std::move(symbols), n, transformSteps,
+                                                         options.threads, stop, progress)
+                      : countCoincidences<std::int64_t>(std::move(symbols), n, transformSteps,
+                                                        options.threads, stop, progress);
+    if (counts)
+        reportProgress(progress, 1.0);
     return counts;
 }
 

@@ -37,13 +37,19 @@ enum class CoincidenceMethod {
     Transform, // the symbol's cyclic self-correlation through a Fourier transform
 };
 
+struct AutocorrelationOptions {
+    CoincidenceMethod method = CoincidenceMethod::Auto;
+    // Threads to count on; 0 lets the work decide (one for short work, at most four).
+    unsigned threads = 0;
+};
+
 // The same counts as autocorrelationCountsNaive(), computed exactly with a cost of
-// O(n log n) per frequent symbol plus O(f^2) per rare symbol of f occurrences. Returns
-// nullopt when stopped; progress goes from 0 to 1.
+// O(n log n) per frequent symbol plus O(f^2) per rare symbol of f occurrences, the symbols
+// shared out among a few threads. Returns nullopt when stopped; progress goes from 0 to 1
+// and is reported on the calling thread.
 std::optional<std::vector<std::int64_t>>
 autocorrelationCounts(std::u16string_view text, std::stop_token stop = {},
-                      const ProgressFn& progress = {},
-                      CoincidenceMethod method = CoincidenceMethod::Auto);
+                      const ProgressFn& progress = {}, AutocorrelationOptions options = {});
 
 // The header "shift: correlation", then "s: count[s]" for s = 1 ... n - 1, every line
 // ending with the line break.

@@ -88,6 +88,19 @@ CyclicSelfCorrelation::CyclicSelfCorrelation(std::size_t n)
 
 CyclicSelfCorrelation::~CyclicSelfCorrelation() = default;
 
+std::size_t CyclicSelfCorrelation::workSpaceBytes(std::size_t n) {
+    const std::size_t m = transformLength(n);
+    // The signal, its spectrum and the summed power spectrum.
+    return m * sizeof(double) + (m / 2 + 1) * (sizeof(fftw_complex) + sizeof(double));
+}
+
+void CyclicSelfCorrelation::absorb(const CyclicSelfCorrelation& other) {
+    std::vector<double>& power = m_buffers->power;
+    const std::vector<double>& more = other.m_buffers->power;
+    for (std::size_t k = 0; k < power.size(); ++k)
+        power[k] += more[k];
+}
+
 void CyclicSelfCorrelation::add(std::span<const std::size_t> positions) {
     double* signal = m_buffers->signal.get();
     std::fill(signal, signal + m_length, 0.0);

@@ -23,8 +23,14 @@ public:
     CyclicSelfCorrelation(const CyclicSelfCorrelation&) = delete;
     CyclicSelfCorrelation& operator=(const CyclicSelfCorrelation&) = delete;
 
+    // The memory one instance takes for sequences of length n.
+    static std::size_t workSpaceBytes(std::size_t n);
+
     // Adds the sequence with ones at `positions` (each below n).
     void add(std::span<const std::size_t> positions);
+
+    // Adds the sequences another instance of the same length has taken in.
+    void absorb(const CyclicSelfCorrelation& other);
 
     // For every s = 0 ... n - 1, the sum over the added sequences of
     // #{k : x[k] = x[(k + s) mod n] = 1}. nullopt when the floating-point result was not
