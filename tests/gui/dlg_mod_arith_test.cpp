@@ -85,6 +85,15 @@ private slots:
         QCOMPARE(box(dialog, "editAddResult")->text(),
                  ciphendo::gui::toQString(ciphendo::modarith::kLiveNotANumber));
         QVERIFY(dialog.isVisible()); // nothing popped up, nothing ended
+
+        // Numbers of any length arrive whole, pasted or set by the program.
+        const QString longNumber(40000, u'7');
+        QApplication::clipboard()->setText(longNumber);
+        a->selectAll();
+        QTest::keyClick(a, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(a->text().size(), longNumber.size());
+        n->setText(longNumber + longNumber);
+        QCOMPARE(n->text().size(), 2 * longNumber.size());
     }
 
     void textBoxLimitHoldsTypingNotTheProgram() {

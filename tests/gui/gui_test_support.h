@@ -41,8 +41,14 @@ template <class W = QWidget> W* child(QObject* root, const QString& name) {
     return widget;
 }
 
+// Radio buttons and check boxes take clicks on their indicator and caption only, and a
+// short caption in a wide box leaves the centre outside both: those are clicked near the
+// indicator, push buttons in their centre.
 inline void click(QObject* root, const QString& name) {
-    QTest::mouseClick(child<QAbstractButton>(root, name), Qt::LeftButton);
+    auto* button = child<QAbstractButton>(root, name);
+    const bool indicator = button->inherits("QRadioButton") || button->inherits("QCheckBox");
+    QTest::mouseClick(button, Qt::LeftButton, {},
+                      indicator ? QPoint(4, button->height() / 2) : QPoint());
 }
 
 // The text of a box as the user sees it (QLineEdit or QPlainTextEdit).

@@ -117,6 +117,7 @@ void ModArithController::updateLive(LiveSection& section) {
                        (section.bId != 0 && request.b.empty());
     if (empty || liveIsQuick(section.op, request.a.size(), request.b.size(), request.n.size())) {
         // A computation still running for older texts is dropped when it finishes.
+        section.stop.request_stop();
         m_form.setText(section.resultId,
                        boxText(*liveResult(section.op, request.a, request.b, request.n)));
         return;

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <limits>
+
 namespace ciphendo::gui {
 
 using namespace modarith;
@@ -107,6 +109,8 @@ CDlgModArith::CDlgModArith(QWidget* parent) : QDialog(parent) {
             auto edit = c.kind == Kind::Digits ? new DigitsLineEdit(this) : new QLineEdit(this);
             // Read-only results stay selectable and copyable, and are tab stops.
             edit->setReadOnly(c.kind == Kind::ReadOnly);
+            // Numbers of any length: Qt would cut typed, pasted and set text at 32767.
+            edit->setMaxLength(std::numeric_limits<int>::max());
             connect(edit, &QLineEdit::textChanged, this,
                     [this, id = c.id] { m_controller.onEditChanged(id); });
             widget = edit;

@@ -5,6 +5,7 @@
 #include "core/workbench/workbench_host.h"
 #include "gui/common/widget_form.h"
 
+#include <QPointer>
 #include <QScrollArea>
 
 class QButtonGroup;
@@ -17,6 +18,8 @@ class QRadioButton;
 class QCheckBox;
 
 namespace ciphendo::gui {
+
+class CDlgManual;
 
 // The workbench form of a document window (template 101). It only draws and binds: every
 // press goes to the WorkbenchController, which reads and writes these widgets through the
@@ -94,6 +97,9 @@ private:
     QLabel* m_staticPlainText = nullptr;
     QButtonGroup* m_groupCipher = nullptr;
     QButtonGroup* m_groupAnalysis = nullptr;
+
+    // This window's manual-substitution board, made on the first press.
+    QPointer<CDlgManual> m_pManualDlg;
 
     WidgetForm m_form;
     workbench::WorkbenchController m_controller;

@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/workbench/ciphendo_view.h"
 
+#include "gui/analysis/vigenere_question_dlg.h"
+
 namespace ciphendo::gui {
 
-// Placeholder until the "Vigenère Analysis" question lands: -1 reads as Cancel.
-int CCiphendoView::askKeyLength() { return -1; }
+// One question per press, owned by the main window; -1 after Cancel, Esc or the close box.
+int CCiphendoView::askKeyLength() {
+    CVigenereQuestionDlg dlg(window());
+    dlg.DoModal();
+    return dlg.m_keyLength;
+}
 
 } // namespace ciphendo::gui

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Takes the README's picture of the workbench from the real program: starts it as a user
 // would, fills in a short exercise, encrypts it, and saves the main window to a PNG.
+#include "core/locks/lock_table.h"
 #include "gui/app/ciphendo_app.h"
 #include "gui/app/main_frame.h"
 #include "gui/app/toolbar_images.h"
+#include "gui/common/widget_form.h"
 #include "gui/workbench/ciphendo_view.h"
+#include "platform/profile.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -21,6 +24,11 @@ int main(int argc, char* argv[]) {
     const int width = argc > 2 ? QString::fromLatin1(argv[2]).toInt() : 1600;
     const int height = argc > 3 ? QString::fromLatin1(argv[3]).toInt() : 1000;
 
+    // The picture is taken in a fresh profile of its own, with Caesar already unlocked.
+    ciphendo::platform::Profile::writeInt(
+        toQString(ciphendo::locks::kUnlockedSection),
+        toQString(ciphendo::locks::lockRow(ciphendo::ciphers::Cipher::Caesar).profileValue),
+        ciphendo::locks::kUnlockedValue);
     CCiphendoApp app;
     if (!app.InitInstance({QStringLiteral("ciphendo")}))
         return 1;

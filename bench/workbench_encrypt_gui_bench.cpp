@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One press of Encrypt in a real workbench window with a 10 MB plain text (5 million UTF-16
+// code units), for every cipher and both states of the check box: the cipher itself, the
+// write into the cipher text box and the events that follow, until the window is idle.
+// Ratios are against Caesar in the same mode of the same run.
+// Run: QT_QPA_PLATFORM=offscreen build/bench/bench_workbench_encrypt_gui_bench
+#include "core/ciphers/cipher.h"
+#include "gui/app/ciphendo_app.h"
+#include "gui/app/main_frame.h"
+#include "gui/workbench/ciphendo_view.h"
+#include "platform/profile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <map>
+#include <random>
+
+using namespace ciphendo;
+using ciphers::Cipher;
+
+namespace {
+
+constexpr qsizetype kUnits = 5 << 20;
+
+QString benchText() {
+    std::mt19937 rng(1);
+    QString text;
+    text.reserve(kUnits);
+    while (text.size() < kUnits) {
+        const unsigned r = rng() % 100;
+        if (r < 80)
+            text.append(QChar(static_cast<char16_t>(u'a' + rng() % 26)));
+        else if (r < 92)
+            text.append(u' ');
+        else if (r < 97)
+            text.append(u',');
+        else
+            text.append(u'\n');
+    }
+    return text;
+}
+
+struct Case {
+    Cipher cipher;
+    const char* radio;
+    const char* key;
+};
+
+const Case kCases[] = {
+    {Cipher::Caesar, "radioCaesar", "3"},
+    {Cipher::Substitution, "radioSubstitution", "QWERTYUIOPASDFGHJKLZXCVBNM"},
+    {Cipher::Vigenere, "radioVigenere", "LEMON"},
+    {Cipher::Columnar, "radioColumnar", "ZEBRAS"},
+    {Cipher::Autokey, "radioAutokey", "QUEENLY"},
+};
+
+gui::CCiphendoView* g_view = nullptr;
+
+template <class W> W* child(const char* name) {
+    return g_view->findChild<W*>(QString::fromLatin1(name));
+}
+
+void pressEncrypt(benchmark::State& state, const Case& c, bool preserve) {
+    child<QPlainTextEdit>("editPlain")->setPlainText(benchText());
+    child<QLineEdit>("editKey")->setText(QString::fromLatin1(c.key));
+    child<QCheckBox>("checkPreserve")->setChecked(preserve);
+    child<QRadioButton>(c.radio)->setChecked(true);
+    QPushButton* encrypt = child<QPushButton>("btnEncrypt");
+    QPlainTextEdit* cipher = child<QPlainTextEdit>("editCipher");
+    for (auto _ : state) {
+        state.PauseTiming();
+        cipher->clear();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        encrypt->click();
+        QApplication::processEvents();
+    }
+    if (cipher->document()->isEmpty())
+        state.SkipWithError("the cipher text box stayed empty");
+}
+
+std::string caseName(const Case& c, bool preserve) {
+    return std::string(ciphers::findCipher(c.cipher)->name) +
+           (preserve ? "/preserve" : "/letters-only");
+}
+
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                m_seconds[run.run_name.function_name] =
+                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::printf("\n%-28s %10s %10s\n", "press Encrypt, 10 MB", "seconds", "vs Caesar");
+        for (const auto& [name, seconds] : m_seconds) {
+            const std::string mode = name.substr(name.find('/'));
+            const auto caesar = m_seconds.find("caesar" + mode);
+            std::printf("%-28s %10.3f %10.2f\n", name.c_str(), seconds,
+                        caesar == m_seconds.end() ? 0.0 : caesar->second / seconds);
+        }
+    }
+
+  private:
+    std::map<std::string, double> m_seconds;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Its own profile, with every cipher open: the bench must not touch the user's locks.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    gui::CCiphendoApp::setUpIdentity();
+    QApplication application(argc, argv);
+    for (const char* name : {"Caesar", "Substitution", "Vigenere", "Columnar", "Autokey"})
+        platform::Profile::writeInt(QStringLiteral("Unlocked"), QString::fromLatin1(name), -1);
+    gui::CCiphendoApp app;
+    if (!app.InitInstance({QStringLiteral("ciphendo")}))
+        return 1;
+    QApplication::processEvents();
+    g_view = app.mainFrame()->activeView();
+    if (g_view == nullptr)
+        return 1;
+
+    benchmark::Initialize(&argc, argv);
+    for (const Case& c : kCases)
+        for (bool preserve : {true, false}) {
+            if (c.cipher == Cipher::Autokey && preserve)
+                continue;
+            benchmark::RegisterBenchmark(caseName(c, preserve).c_str(), pressEncrypt, c, preserve)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime()
+                ->Iterations(3);
+        }
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+}
