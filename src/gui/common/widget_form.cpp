@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/common/widget_form.h"
 
+#include "gui/common/box_text_edit.h"
+
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -14,6 +16,8 @@ void WidgetForm::bind(int id, QWidget* widget) { m_widgets.insert(id, widget); }
 QString widgetText(const QWidget* widget) {
     if (auto edit = qobject_cast<const QLineEdit*>(widget))
         return edit->text();
+    if (auto box = qobject_cast<const BoxTextEdit*>(widget))
+        return box->boxText();
     if (auto edit = qobject_cast<const QPlainTextEdit*>(widget)) {
         // toPlainText() would turn no-break spaces into blanks; the raw text keeps them.
         QString text = edit->document()->toRawText();
@@ -30,6 +34,8 @@ QString widgetText(const QWidget* widget) {
 void setWidgetText(QWidget* widget, const QString& text) {
     if (auto edit = qobject_cast<QLineEdit*>(widget))
         edit->setText(text);
+    else if (auto box = qobject_cast<BoxTextEdit*>(widget))
+        box->setBoxText(text);
     else if (auto edit = qobject_cast<QPlainTextEdit*>(widget))
         edit->setPlainText(text);
     else if (auto button = qobject_cast<QAbstractButton*>(widget))
