@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/common/widget_form.h"
 
+#include "gui/common/prepared_document.h"
+
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -57,6 +59,19 @@ void WidgetForm::setChecked(int id, bool checked) {
 void WidgetForm::enable(int id, bool enabled) {
     if (QWidget* widget = m_widgets.value(id))
         widget->setEnabled(enabled);
+}
+
+TextPreparer WidgetForm::textPreparer(int id) const {
+    if (auto edit = qobject_cast<const QPlainTextEdit*>(m_widgets.value(id)))
+        return documentPreparer(edit);
+    return Form::textPreparer(id);
+}
+
+void WidgetForm::setPreparedText(int id, std::unique_ptr<PreparedText> prepared) {
+    if (auto edit = qobject_cast<QPlainTextEdit*>(m_widgets.value(id)))
+        setPreparedDocument(edit, std::move(prepared));
+    else
+        Form::setPreparedText(id, std::move(prepared));
 }
 
 void WidgetForm::setTextLimit(int id, int limit) {
