@@ -18,7 +18,8 @@ std::u16string u16(const std::string& s) { return {s.begin(), s.end()}; }
 
 // Each run sets up a table over every UTF-16 code unit, a fixed cost that dominates on the
 // fuzzer's small texts: one way of counting per input keeps the fuzzer quick.
-void autocorrelation(std::u16string_view cipher, std::u16string_view lineBreak, int way) {
+void autocorrelation(std::u16string_view cipher, std::u16string_view lineBreak, int way,
+                     unsigned threads) {
     std::u16string t;
     for (char16_t c : cipher)
         if (c != u' ')
@@ -33,7 +34,7 @@ void autocorrelation(std::u16string_view cipher, std::u16string_view lineBreak, 
     if (way < 3) {
         const CoincidenceMethod methods[] = {CoincidenceMethod::Auto, CoincidenceMethod::Pairs,
                                              CoincidenceMethod::Transform};
-        const auto fast = autocorrelationCounts(t, {}, {}, methods[way]);
+        const auto fast = autocorrelationCounts(t, {}, {}, {methods[way], threads});
         FUZZ_CHECK(fast && *fast == want);
         return;
     }
@@ -53,10 +54,11 @@ void autocorrelation(std::u16string_view cipher, std::u16string_view lineBreak, 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     FuzzedDataProvider data(bytes, size);
     const int way = data.ConsumeIntegralInRange(0, 3);
+    const unsigned threads = data.ConsumeIntegralInRange(0u, 4u);
     const std::u16string_view lineBreak = data.ConsumeBool() ? u"\n" : u"\r\n";
     const std::u16string cipher = fuzz::textFrom(data.ConsumeRemainingBytesAsString());
     // The plain method is quadratic: small texts keep the fuzzer fast.
     if (cipher.size() <= 600)
-        autocorrelation(cipher, lineBreak, way);
+        autocorrelation(cipher, lineBreak, way, threads);
     return 0;
 }

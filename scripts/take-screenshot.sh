@@ -7,16 +7,10 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 out="${1:-$root/docs/workbench.png}"
 width="${2:-1600}"
 height="${3:-1000}"
-tool="$root/build/screenshot/workbench_screenshot"
-mkdir -p "$(dirname "$tool")" "$(dirname "$out")"
-# Built against the very library the program links, so the picture is of the real program.
-g++ -std=c++20 -O1 -fPIC -I"$root/src" \
-  "$root/scripts/screenshot/workbench_screenshot.cpp" \
-  "$root/build/src/gui/libciphendo_gui.a" "$root/build/src/platform/libciphendo_platform.a" \
-  "$root/build/src/core/libciphendo_core.a" \
-  $(pkg-config --cflags --libs Qt6Widgets) -lgmp -o "$tool"
+cmake --build "$root/build" --target workbench_screenshot >/dev/null
+mkdir -p "$(dirname "$out")"
 profile="$(mktemp -d)"
 trap 'rm -rf "$profile"' EXIT
 XDG_CONFIG_HOME="$profile" xvfb-run -a -s "-screen 0 ${width}x${height}x24" \
-  "$tool" "$out" "$width" "$height"
+  "$root/build/dev/workbench_screenshot" "$out" "$width" "$height"
 echo "wrote $out"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/analysis/dlg_manual.h"
 #include "gui/common/dialog_units.h"
+#include "gui/common/widget_form.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -22,7 +23,7 @@ QLineEdit* box(CDlgManual& dlg, char letter) {
 QPlainTextEdit* pane(CDlgManual& dlg, const char* name) {
     return dlg.findChild<QPlainTextEdit*>(QLatin1String(name));
 }
-QString plainPane(CDlgManual& dlg) { return pane(dlg, "editPlain")->toPlainText(); }
+QString plainPane(CDlgManual& dlg) { return ciphendo::gui::widgetText(pane(dlg, "editPlain")); }
 
 } // namespace
 
@@ -36,6 +37,7 @@ private slots:
     void hidingKeepsTheGuesses_data();
     void hidingKeepsTheGuesses();
     void rebuildKeepsTheScrollPosition();
+    void aLongLineComesBackWithoutDisplayBreaks();
     void releasedOnceNothingCanShowItAgain();
 };
 
@@ -171,6 +173,20 @@ void DlgManualTest::rebuildKeepsTheScrollPosition() {
     QTest::keyClicks(box(dlg, 'O'), QStringLiteral("a"));
     QTRY_VERIFY(plainPane(dlg).startsWith(QStringLiteral("THE QUICK BRaWN FaX\n")));
     QCOMPARE(scroll->value(), 1000);
+}
+
+// Letters-only cipher output is one long line, which the panes show in display blocks; the
+// board must put the guesses into the text itself, not into what the pane shows.
+void DlgManualTest::aLongLineComesBackWithoutDisplayBreaks() {
+    std::u16string text;
+    for (int i = 0; i < 20000; ++i)
+        text += u"ABCD ";
+    CDlgManual dlg(text);
+    box(dlg, 'B')->setText(QStringLiteral("x"));
+    QString expected = QString::fromStdU16String(text);
+    expected.replace(u'B', u'x');
+    QTRY_COMPARE(plainPane(dlg), expected);
+    QCOMPARE(ciphendo::gui::widgetText(pane(dlg, "editCipher")), QString::fromStdU16String(text));
 }
 
 void DlgManualTest::releasedOnceNothingCanShowItAgain() {

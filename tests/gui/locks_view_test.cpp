@@ -175,6 +175,17 @@ class LocksViewTest : public QObject {
                      0);
     }
 
+    void resetNeedsADocumentWindow() {
+        openApp();
+        QAction* reset = child<QAction>(m_fixture->frame(), "actionResetAllLocks");
+        QVERIFY(reset->isEnabled());
+        m_fixture->frame()->mdiArea()->closeAllSubWindows();
+        QTRY_VERIFY(m_fixture->view() == nullptr);
+        QVERIFY(!reset->isEnabled());
+        newWindow();
+        QVERIFY(reset->isEnabled());
+    }
+
     void windowsKeepTheirOwnFlags() {
         lockAllCiphers();
         openApp();

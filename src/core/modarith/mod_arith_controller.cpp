@@ -3,6 +3,8 @@
 
 #include "core/modarith/mod_arith_ids.h"
 
+#include <new>
+#include <string_view>
 #include <utility>
 
 namespace ciphendo::modarith {
@@ -31,7 +33,7 @@ void ModArithController::OnInitDialog() {
     m_form.enable(kEditText, false);
 }
 
-void ModArithController::onEditChanged(int id) {
+void ModArithController::dispatchEditChange(int id) {
     switch (id) {
     case kEditPowA:
     case kEditPowB:
@@ -56,7 +58,7 @@ void ModArithController::onEditChanged(int id) {
     }
 }
 
-void ModArithController::onButtonClicked(int id) {
+void ModArithController::dispatchClick(int id) {
     switch (id) {
     case kButtonIsPrime:
         OnIsPrime();
@@ -78,6 +80,28 @@ void ModArithController::onButtonClicked(int id) {
         break;
     default:
         break;
+    }
+}
+
+// The boundary of every handler: no error of the facility, and no failed allocation, may
+// leave the dialog. A click says what went wrong; a keystroke shows no message (the live
+// sections say it in their result boxes).
+void ModArithController::onEditChanged(int id) {
+    try {
+        dispatchEditChange(id);
+    } catch (const bigint::error&) {
+    } catch (const std::bad_alloc&) {
+    }
+}
+
+void ModArithController::onButtonClicked(int id) {
+    try {
+        dispatchClick(id);
+    } catch (const bigint::error& e) {
+        const std::string_view what = e.what();
+        m_host.showMessage(std::u16string(what.begin(), what.end()));
+    } catch (const std::bad_alloc&) {
+        m_host.showMessage(u"Out of memory.");
     }
 }
 

@@ -46,7 +46,9 @@ public:
     void OnInverseChange();
 
     // Routes a change of a box's text (typed, pasted or set by the program) and a button
-    // click to the handler of the message map; other ids are ignored.
+    // click to the handler of the message map; other ids are ignored. This is the handlers'
+    // boundary: an error of the facility that a handler lets through ends as a message after
+    // a click (its text, e.g. "parse: ..."), and silently after a keystroke.
     void onEditChanged(int id);
     void onButtonClicked(int id);
 
@@ -60,6 +62,9 @@ public:
     bool factorsValid() const { return m_bFactorsValid != 0; }
 
 private:
+    void dispatchEditChange(int id);
+    void dispatchClick(int id);
+
     struct LiveRequest {
         std::u16string a, b, n;
         std::uint64_t generation;

@@ -2,12 +2,12 @@
 #include "gui/analysis/dlg_manual.h"
 
 #include "core/analysis/manual_substitution.h"
+#include "gui/common/box_text_edit.h"
 #include "gui/common/dialog_units.h"
 #include "gui/common/widget_form.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -15,8 +15,9 @@ namespace ciphendo::gui {
 
 namespace {
 
-QPlainTextEdit* makePane(QWidget* parent, const char* name, const QString& accessibleName) {
-    auto pane = new QPlainTextEdit(parent);
+// The workbench's own kind of box, so that a long letters-only line stays quick to show.
+BoxTextEdit* makePane(QWidget* parent, const char* name, const QString& accessibleName) {
+    auto pane = new BoxTextEdit(parent);
     pane->setObjectName(QLatin1String(name));
     pane->setAccessibleName(accessibleName);
     pane->setReadOnly(true);
@@ -104,8 +105,8 @@ CDlgManual::CDlgManual(std::u16string_view cipherText, QWidget* parent)
 
 void CDlgManual::OnInitDialog() {
     const QString text = toQString(m_cipherText);
-    m_editCipher->setPlainText(text);
-    m_editPlain->setPlainText(text);
+    m_editCipher->setBoxText(text);
+    m_editPlain->setBoxText(text);
     // The board works on the text as the pane holds it, so that what it shows on the left
     // is exactly what the guesses are put into on the right.
     m_cipherText = widgetText(m_editCipher).toStdU16String();
@@ -128,7 +129,7 @@ void CDlgManual::OnMappingChanged() {
     // The lines stay the same, so the reader stays where they were reading.
     QScrollBar* scroll = m_editPlain->verticalScrollBar();
     const int position = scroll->value();
-    m_editPlain->setPlainText(toQString(m_plainText));
+    m_editPlain->setBoxText(toQString(m_plainText));
     scroll->setValue(position);
 }
 

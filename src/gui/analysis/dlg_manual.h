@@ -9,9 +9,10 @@
 #include <string_view>
 
 class QLineEdit;
-class QPlainTextEdit;
 
 namespace ciphendo::gui {
+
+class BoxTextEdit;
 
 // The manual-substitution board (template 312): a box under each cipher letter A-Z for the
 // guessed plain letter, the cipher text, and the cipher text with the guesses put in,
@@ -40,8 +41,8 @@ private:
     void OnMappingChanged();
     void done(int result) override;
 
-    QPlainTextEdit* m_editCipher = nullptr;
-    QPlainTextEdit* m_editPlain = nullptr;
+    BoxTextEdit* m_editCipher = nullptr;
+    BoxTextEdit* m_editPlain = nullptr;
     std::array<QLineEdit*, 26> m_editMapping{};
     std::u16string m_cipherText;
     std::u16string m_plainText; // what the plain pane shows

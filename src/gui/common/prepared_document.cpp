@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/common/prepared_document.h"
 
+#include "gui/common/box_text_edit.h"
 #include "gui/common/widget_form.h"
 
 #include <QCoreApplication>
@@ -22,6 +23,16 @@ struct PreparedDocument final : PreparedText {
 // Pieces of about this many code units go in at a time, so that Cancel is heard in between.
 constexpr qsizetype kPiece = qsizetype{1} << 18;
 
+bool hasLongParagraph(std::u16string_view text) {
+    std::size_t length = 0;
+    for (char16_t c : text) {
+        length = c == u'\n' || c == u'\r' || c == u'\u2029' ? 0 : length + 1;
+        if (length > static_cast<std::size_t>(BoxTextEdit::kLongParagraph))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 TextPreparer documentPreparer(const QPlainTextEdit* edit) {
@@ -30,6 +41,13 @@ TextPreparer documentPreparer(const QPlainTextEdit* edit) {
                   const ProgressFn& progress) -> std::unique_ptr<PreparedText> {
         // The rich-text classes are reentrant: a document may be built on any thread as long
         // as only that thread touches it, then handed to the UI thread.
+        // A box shows very long paragraphs in display blocks of its own making: such a
+        // text goes in the ordinary way, on the UI thread.
+        if (hasLongParagraph(text)) {
+            auto plain = std::make_unique<detail::PlainPreparedText>();
+            plain->text = std::move(text);
+            return plain;
+        }
         auto document = std::make_unique<QTextDocument>();
         document->setDocumentLayout(new QPlainTextDocumentLayout(document.get()));
         document->setDefaultFont(font);
@@ -57,18 +75,24 @@ TextPreparer documentPreparer(const QPlainTextEdit* edit) {
     };
 }
 
-void setPreparedDocument(QPlainTextEdit* edit, std::unique_ptr<PreparedText> prepared) {
+bool setPreparedDocument(QPlainTextEdit* edit, std::unique_ptr<PreparedText>& prepared) {
     auto* ready = dynamic_cast<PreparedDocument*>(prepared.get());
     if (ready == nullptr || !ready->document)
-        return;
-    // The box deletes its own first document when it gets another; the ones put in here
-    // belong to the box as its children and go when they are replaced.
-    const QPointer<QTextDocument> previous = edit->document();
+        return false;
     QTextDocument* document = ready->document.release();
+    prepared.reset();
+    if (auto* box = qobject_cast<BoxTextEdit*>(edit)) {
+        box->adoptDocument(document);
+        return true;
+    }
+    // The edit deletes its own first document when it gets another; the ones put in here
+    // are its children and go when they are replaced.
+    const QPointer<QTextDocument> previous = edit->document();
     document->setParent(edit);
     edit->setDocument(document);
     if (previous != nullptr && previous->parent() == edit)
         previous->deleteLater();
+    return true;
 }
 
 } // namespace ciphendo::gui

@@ -13,8 +13,9 @@ namespace ciphendo::gui {
 // hands it to the box.
 TextPreparer documentPreparer(const QPlainTextEdit* edit);
 
-// Puts the prepared document into the box: the box then holds exactly the text it was given,
-// as after setPlainText(). Anything else than a prepared document is ignored.
-void setPreparedDocument(QPlainTextEdit* edit, std::unique_ptr<PreparedText> prepared);
+// Puts a prepared document into the box, which then holds exactly the text it was given, as
+// after setting it the ordinary way; returns false, taking nothing, for any other prepared
+// text (one the preparer left as plain text).
+bool setPreparedDocument(QPlainTextEdit* edit, std::unique_ptr<PreparedText>& prepared);
 
 } // namespace ciphendo::gui

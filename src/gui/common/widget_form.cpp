@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/common/widget_form.h"
 
+#include "gui/common/box_text_edit.h"
 #include "gui/common/prepared_document.h"
 
 #include <QAbstractButton>
@@ -16,6 +17,8 @@ void WidgetForm::bind(int id, QWidget* widget) { m_widgets.insert(id, widget); }
 QString widgetText(const QWidget* widget) {
     if (auto edit = qobject_cast<const QLineEdit*>(widget))
         return edit->text();
+    if (auto box = qobject_cast<const BoxTextEdit*>(widget))
+        return box->boxText();
     if (auto edit = qobject_cast<const QPlainTextEdit*>(widget)) {
         // toPlainText() would turn no-break spaces into blanks; the raw text keeps them.
         QString text = edit->document()->toRawText();
@@ -32,6 +35,8 @@ QString widgetText(const QWidget* widget) {
 void setWidgetText(QWidget* widget, const QString& text) {
     if (auto edit = qobject_cast<QLineEdit*>(widget))
         edit->setText(text);
+    else if (auto box = qobject_cast<BoxTextEdit*>(widget))
+        box->setBoxText(text);
     else if (auto edit = qobject_cast<QPlainTextEdit*>(widget))
         edit->setPlainText(text);
     else if (auto button = qobject_cast<QAbstractButton*>(widget))
@@ -68,9 +73,8 @@ TextPreparer WidgetForm::textPreparer(int id) const {
 }
 
 void WidgetForm::setPreparedText(int id, std::unique_ptr<PreparedText> prepared) {
-    if (auto edit = qobject_cast<QPlainTextEdit*>(m_widgets.value(id)))
-        setPreparedDocument(edit, std::move(prepared));
-    else
+    auto edit = qobject_cast<QPlainTextEdit*>(m_widgets.value(id));
+    if (edit == nullptr || !setPreparedDocument(edit, prepared))
         Form::setPreparedText(id, std::move(prepared));
 }
 

@@ -6,7 +6,7 @@
 #include "gui/common/job_runner.h"
 #include "gui/common/message_box.h"
 #include "gui/modarith/open_mod_arith.h"
-#include "gui/workbench/box_text_edit.h"
+#include "gui/common/box_text_edit.h"
 #include "platform/profile.h"
 
 #include <QButtonGroup>

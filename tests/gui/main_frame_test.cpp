@@ -1,0 +1,221 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main frame: menus and their captions, what is available with and without a document
+// window, the accelerators, the toolbar and status bar, and the Window menu.
+#include "gui_test_support.h"
+
+#include "gui/app/app_commands.h"
+#include "gui/app/ciphendo_doc.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+
+using namespace ciphendo;
+using namespace ciphendo::test;
+
+namespace {
+
+QAction* action(gui::CMainFrame* frame, const char* name) {
+    return child<QAction>(frame, QString::fromLatin1(name));
+}
+
+// "&File: &New\tCtrl+N | &Close | - | ..." for every visible menu of the bar.
+QStringList menuCaptions(gui::CMainFrame* frame) {
+    QStringList menus;
+    for (QAction* top : frame->menuBar()->actions()) {
+        if (!top->isVisible() || top->menu() == nullptr)
+            continue;
+        emit top->menu()->aboutToShow();
+        QStringList items;
+        for (QAction* item : top->menu()->actions())
+            items.append(item->isSeparator() ? QStringLiteral("-") : item->text());
+        menus.append(top->text() + QStringLiteral(": ") + items.join(QStringLiteral(" | ")));
+    }
+    return menus;
+}
+
+} // namespace
+
+class MainFrameTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<AppFixture> m_fixture;
+    gui::CMainFrame* frame() { return m_fixture->frame(); }
+
+    void closeAllDocuments() {
+        for (gui::CCiphendoDoc* document : m_fixture->app().documents())
+            document->OnCloseDocument();
+        QTRY_VERIFY(frame()->mdiArea()->subWindowList().isEmpty());
+    }
+
+private slots:
+    void init() { m_fixture = std::make_unique<AppFixture>(); }
+    void cleanup() { m_fixture.reset(); }
+
+    void menusOfTheTwoStates() {
+        const QStringList common = {
+            "&File: &New\tCtrl+N | &Close | - | Modular Arithmetic\tCtrl+M | - | E&xit",
+            "&View: &Toolbar | &Status Bar"};
+        const QStringList tail = {"Reset Locks: Reset all locks", "&Help: &About Ciphendo..."};
+        QStringList withDocument = common;
+        withDocument.append("&Window: &New Window | &Cascade | &Tile | &Arrange Icons | - | "
+                            "&1 Ciphendo1");
+        withDocument += tail;
+        QCOMPARE(menuCaptions(frame()), withDocument);
+        closeAllDocuments();
+        QCOMPARE(menuCaptions(frame()), common + tail);
+    }
+
+    void availabilityWithAndWithoutDocument() {
+        struct Row {
+            const char* action;
+            bool withDocument;
+            bool withoutDocument;
+        };
+        const Row rows[] = {
+            {"actionFileNew", true, true},          {"actionFileOpen", true, true},
+            {"actionAppAbout", true, true},         {"actionAppExit", true, true},
+            {"actionViewToolbar", true, true},      {"actionViewStatusBar", true, true},
+            {"actionModularArithmeticKey", true, true},
+            {"actionFileClose", true, false},       {"actionFileSave", true, false},
+            {"actionModularArithmetic", true, false}, {"actionResetAllLocks", true, false},
+            {"actionEditCut", false, false},        {"actionEditCopy", false, false},
+            {"actionEditPaste", false, false},      {"actionFilePrint", false, false},
+        };
+        for (const Row& row : rows)
+            QVERIFY2(action(frame(), row.action)->isEnabled() == row.withDocument, row.action);
+        closeAllDocuments();
+        for (const Row& row : rows)
+            QVERIFY2(action(frame(), row.action)->isEnabled() == row.withoutDocument,
+                     row.action);
+        // A new document makes them available again.
+        m_fixture->app().OnFileNew();
+        QVERIFY(action(frame(), "actionFileSave")->isEnabled());
+    }
+
+    // Ctrl+M belongs to the frame's own command only; the menu item merely shows the key.
+    // Two actions on one key would make Qt ignore it as ambiguous.
+    void acceleratorsAreUnambiguous() {
+        const std::pair<const char*, QKeySequence> keys[] = {
+            {"actionFileNew", QKeySequence(Qt::CTRL | Qt::Key_N)},
+            {"actionFileOpen", QKeySequence(Qt::CTRL | Qt::Key_O)},
+            {"actionFileSave", QKeySequence(Qt::CTRL | Qt::Key_S)},
+            {"actionNextPane", QKeySequence(Qt::Key_F6)},
+            {"actionPrevPane", QKeySequence(Qt::SHIFT | Qt::Key_F6)},
+            {"actionModularArithmeticKey", QKeySequence(Qt::CTRL | Qt::Key_M)},
+        };
+        for (const auto& [name, key] : keys) {
+            QCOMPARE(action(frame(), name)->shortcut(), key);
+            int owners = 0;
+            for (QAction* a : frame()->findChildren<QAction*>())
+                owners += a->shortcuts().contains(key) ? 1 : 0;
+            QVERIFY2(owners == 1, name);
+        }
+        QCOMPARE(action(frame(), "actionModularArithmeticKey")->property("commandId").toInt(),
+                 32773);
+        QCOMPARE(action(frame(), "actionModularArithmetic")->property("commandId").toInt(),
+                 32772);
+    }
+
+    // Ctrl+N through the accelerator opens a second window, maximised over the first.
+    void ctrlNOpensAMaximisedWindow() {
+        frame()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame()));
+        QTest::keyClick(frame(), Qt::Key_N, Qt::ControlModifier);
+        const QList<QMdiSubWindow*> windows = frame()->mdiArea()->subWindowList();
+        QCOMPARE(windows.size(), 2);
+        QCOMPARE(windows.at(1)->windowTitle(), QStringLiteral("Ciphendo2"));
+        QVERIFY(windows.at(1)->isMaximized());
+        QCOMPARE(frame()->activeChildFrame(), windows.at(1));
+    }
+
+    void toolbarButtonsInOrder() {
+        auto* bar = child<QToolBar>(frame(), "toolBar");
+        QStringList commands;
+        for (QAction* a : bar->actions())
+            commands.append(a->isSeparator() ? QStringLiteral("|")
+                                             : a->property("commandId").toString());
+        QCOMPARE(commands, QStringList({"57600", "57601", "57603", "|", "57635", "57634",
+                                        "57637", "|", "57607", "57664"}));
+        for (QAction* a : bar->actions())
+            if (!a->isSeparator())
+                QCOMPARE(a->icon().availableSizes(), QList<QSize>{QSize(16, 15)});
+        QCOMPARE(bar->iconSize(), QSize(16, 15));
+        QVERIFY(bar->isMovable() && bar->isFloatable());
+    }
+
+    void promptsAndToolTipsFromTheStringTable() {
+        const std::tuple<const char*, const char*, const char*> rows[] = {
+            {"actionFileNew", "Create a new document", "New"},
+            {"actionFileSave", "Save the active document", "Save"},
+            {"actionEditCut", "Cut the selection and put it on the Clipboard", "Cut"},
+            {"actionWindowCascade", "Arrange windows so they overlap", "Cascade Windows"},
+            {"actionAppExit", "Quit the application; prompts to save documents", "Exit"},
+            {"actionViewToolbar", "Show or hide the toolbar", "Toggle ToolBar"},
+        };
+        for (const auto& [name, prompt, tip] : rows) {
+            QCOMPARE(action(frame(), name)->statusTip(), QString::fromLatin1(prompt));
+            QCOMPARE(action(frame(), name)->toolTip(), QString::fromLatin1(tip));
+        }
+        QVERIFY(action(frame(), "actionModularArithmetic")->statusTip().isEmpty());
+        QCOMPARE(child<QLabel>(frame(), "statusReady")->text(), QStringLiteral("Ready"));
+        for (const char* pane : {"indicatorCaps", "indicatorNum", "indicatorScrl"})
+            QVERIFY2(child<QLabel>(frame(), pane)->isVisibleTo(frame()), pane);
+        // A prompt covers "Ready" and goes again.
+        frame()->statusBar()->showMessage(action(frame(), "actionFileNew")->statusTip());
+        QVERIFY(!child<QLabel>(frame(), "statusReady")->isVisibleTo(frame()));
+        frame()->statusBar()->clearMessage();
+        QVERIFY(child<QLabel>(frame(), "statusReady")->isVisibleTo(frame()));
+    }
+
+    void viewMenuTogglesTheBars() {
+        frame()->show();
+        const std::pair<const char*, QWidget*> rows[] = {
+            {"actionViewToolbar", child<QToolBar>(frame(), "toolBar")},
+            {"actionViewStatusBar", frame()->statusBar()},
+        };
+        for (const auto& [name, bar] : rows) {
+            QAction* toggle = action(frame(), name);
+            QVERIFY(toggle->isCheckable() && toggle->isChecked() && bar->isVisible());
+            toggle->trigger();
+            QVERIFY2(!toggle->isChecked() && !bar->isVisible(), name);
+            toggle->trigger();
+            QVERIFY2(toggle->isChecked() && bar->isVisible(), name);
+        }
+    }
+
+    // The list of windows is rebuilt each time the menu opens, and its items activate.
+    void windowMenuListsTheWindows() {
+        m_fixture->app().OnFileNew();
+        action(frame(), "actionWindowNew")->trigger(); // second window on Ciphendo2
+        auto* menu = child<QMenu>(frame(), "menuWindow");
+        emit menu->aboutToShow();
+        QStringList items;
+        for (QAction* a : menu->actions())
+            if (a->objectName().startsWith(QStringLiteral("actionWindowItem")))
+                items.append(a->text() + (a->isChecked() ? QStringLiteral(" *") : QString()));
+        QCOMPARE(items, QStringList({"&1 Ciphendo1", "&2 Ciphendo2:1", "&3 Ciphendo2:2 *"}));
+        child<QAction>(frame(), "actionWindowItem1")->trigger();
+        QCOMPARE(frame()->activeChildFrame()->windowTitle(), QStringLiteral("Ciphendo1"));
+    }
+
+    void cascadeAndTileArrangeTheWindows() {
+        m_fixture->app().OnFileNew();
+        frame()->show();
+        action(frame(), "actionWindowTile")->trigger();
+        const QList<QMdiSubWindow*> windows = frame()->mdiArea()->subWindowList();
+        QVERIFY(!windows.at(0)->isMaximized() && !windows.at(1)->isMaximized());
+        QVERIFY(!windows.at(0)->geometry().intersects(windows.at(1)->geometry()));
+        action(frame(), "actionWindowCascade")->trigger();
+        QVERIFY(windows.at(0)->geometry().intersects(windows.at(1)->geometry()));
+        QVERIFY(windows.at(0)->pos() != windows.at(1)->pos());
+    }
+};
+
+QTEST_MAIN(MainFrameTest)
+#include "main_frame_test.moc"
