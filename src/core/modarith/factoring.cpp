@@ -114,6 +114,8 @@ public:
     bool run(bigint::Integer m) {
         if (m <= 1)
             return true;
+        if (mpz_fits_ulong_p(m.get()))
+            return runWord(mpz_get_ui(m.get()));
         const unsigned long twos = mpz_scan1(m.get(), 0);
         if (twos > 0) {
             addPrime(bigint::Integer(2), twos);
@@ -137,6 +139,36 @@ public:
             return true;
         }
         return split(m);
+    }
+
+    // The same steps on one machine word, where a divisibility test is one product.
+    bool runWord(u64 m) {
+        const int twos = __builtin_ctzll(m);
+        if (twos > 0) {
+            addPrime(bigint::Integer(2), static_cast<unsigned long>(twos));
+            m >>= twos;
+        }
+        for (const detail::WordDivisor& d : detail::smallWordDivisors()) {
+            if (d.prime >= kTrialBound || m == 1)
+                break;
+            if (static_cast<u128>(d.prime) * d.prime > m)
+                break;
+            if (m * d.inverse <= d.limit) {
+                unsigned long removed = 0;
+                do {
+                    m /= d.prime;
+                    ++removed;
+                } while (m * d.inverse <= d.limit);
+                addPrime(bigint::Integer(static_cast<long>(d.prime)), removed);
+            }
+        }
+        if (m == 1)
+            return true;
+        if (m < static_cast<u64>(kTrialBound) * kTrialBound) {
+            addPrime(bigint::Integer::fromUnsigned(m), 1);
+            return true;
+        }
+        return splitWord(m);
     }
 
     std::vector<bigint::Integer> take() {

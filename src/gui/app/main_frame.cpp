@@ -62,6 +62,11 @@ CMainFrame::CMainFrame(CCiphendoApp& app, QWidget* parent)
     updateMenus();
 }
 
+// QWidget's destructor deletes the MDI area after this class is gone, and the area says
+// goodbye with subWindowActivated(nullptr): without this, updateMenus() would run on a
+// half-destroyed frame.
+CMainFrame::~CMainFrame() { disconnect(m_mdiArea, nullptr, this, nullptr); }
+
 // Every command is made the same way: caption, the status-bar prompt and tool tip of its
 // string ("prompt\ntip"), its command id; the caller adds the shortcut and the handler.
 QAction* CMainFrame::makeAction(int command, const char* objectName, const QString& text,

@@ -25,6 +25,7 @@ class CMainFrame final : public QMainWindow {
 
 public:
     explicit CMainFrame(CCiphendoApp& app, QWidget* parent = nullptr);
+    ~CMainFrame() override;
 
     QMdiArea* mdiArea() const { return m_mdiArea; }
 

@@ -181,9 +181,9 @@ QPixmap appPixmap(int size) {
     p.drawEllipse(QRectF(23, 29, 6, 6));
     p.setBrush(gold);
     QPainterPath shaft;
-    shaft.addRect(QRectF(33, 30, 20, 4));
-    shaft.addRect(QRectF(45, 34, 3, 6));
-    shaft.addRect(QRectF(50, 34, 3, 5));
+    shaft.addRect(QRectF(33, 30, 12, 4));
+    shaft.addRect(QRectF(38.5, 34, 2.5, 6));
+    shaft.addRect(QRectF(42.5, 34, 2.5, 5));
     p.drawPath(shaft.simplified());
     return pixmap;
 }
