@@ -80,10 +80,12 @@ CDlgManual::CDlgManual(std::u16string_view cipherText, QWidget* parent)
     m_editPlain->setProperty("controlId", int(kEditPlain));
     du.place(m_editPlain, 293, 57, 259, 243);
 
-    auto cipherLabel = makeLabel(this, QStringLiteral("Ciphertext"), QStringLiteral("labelCiphertext"));
+    auto cipherLabel =
+        makeLabel(this, QStringLiteral("Ciphertext"), QStringLiteral("labelCiphertext"));
     cipherLabel->setBuddy(m_editCipher);
     du.place(cipherLabel, 8, 42, 49, 13);
-    auto plainLabel = makeLabel(this, QStringLiteral("Plaintext"), QStringLiteral("labelPlaintext"));
+    auto plainLabel =
+        makeLabel(this, QStringLiteral("Plaintext"), QStringLiteral("labelPlaintext"));
     plainLabel->setBuddy(m_editPlain);
     du.place(plainLabel, 294, 42, 49, 13);
 
