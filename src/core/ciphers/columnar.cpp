@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/ciphers/columnar.h"
 
+#include "core/text/letter_packing.h"
 #include "core/text/text.h"
 
 #include <algorithm>
@@ -14,6 +15,12 @@ namespace {
 
 constexpr std::u16string_view kNoKeyMessage =
     u"Error, expected a key with at least one letter for a columnar transposition cypher.";
+
+std::u16string lettersOf(std::u16string_view text, bool upper) {
+    std::u16string letters(text.size(), u'\0');
+    letters.resize(packLetters(text, letters.data(), upper));
+    return letters;
+}
 
 // The grid's shape for n code units and w columns, with the start of each column in the
 // column-by-column reading.
@@ -47,10 +54,9 @@ TextResult encrypt(std::u16string_view plain, std::u16string_view keyBox, bool p
     const std::u16string key = keyLetters(keyBox);
     if (key.empty())
         return TextResult::refusal(std::u16string(kNoKeyMessage));
-    // Letters-only mode upper-cases and strips the text: the same cleaning as a key's.
     std::u16string stripped;
     if (!preserve)
-        stripped = keyLetters(plain);
+        stripped = lettersOf(plain, true);
     const std::u16string_view text = preserve ? plain : std::u16string_view(stripped);
     const Grid grid(key, text.size());
     const std::u16string padding = drawPadding(grid.cells() - text.size());
@@ -82,9 +88,10 @@ TextResult decryptColumnar(std::u16string_view cipher, std::u16string_view keyBo
     const std::u16string key = keyLetters(keyBox);
     if (key.empty())
         return TextResult::refusal(std::u16string(kNoKeyMessage));
+    // Decryption keeps the case of the letters it is given.
     std::u16string stripped;
     if (!preserve)
-        stripped = StripToLetters(cipher);
+        stripped = lettersOf(cipher, false);
     const std::u16string_view text = preserve ? cipher : std::u16string_view(stripped);
     const Grid grid(key, text.size());
     const std::size_t n = text.size();

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/ciphers/vigenere.h"
 
+#include "core/text/letter_packing.h"
 #include "core/text/text.h"
 
 #include <algorithm>
-#include <array>
+#include <cstdint>
 #include <vector>
 
 namespace ciphendo::ciphers {
@@ -13,71 +14,69 @@ using namespace ciphendo::text;
 
 namespace {
 
-// One lookup table per possible shift: a code unit below 128 maps through the table of the
-// current key letter, and a second table says whether it used up that key letter. That keeps
-// the preserve pass free of branches on the text.
-struct ShiftTables {
-    std::array<std::array<char16_t, 128>, 26> map{};
-    std::array<unsigned char, 128> advances{};
-    explicit ShiftTables(bool decrypt) {
-        for (int shift = 0; shift < 26; ++shift) {
-            const int s = decrypt ? (26 - shift) % 26 : shift;
-            for (int c = 0; c < 128; ++c)
-                map[shift][c] = static_cast<char16_t>(c);
-            for (int i = 0; i < 26; ++i) {
-                map[shift][u'A' + i] = upperLetter((i + s) % 26);
-                map[shift][u'a' + i] = lowerLetter((i + s) % 26);
-            }
-        }
-        for (int c = 0; c < 128; ++c)
-            advances[c] = isLetter(static_cast<char16_t>(c)) ? 1 : 0;
+// Both loops are free of branches on the text: a letter is recognised by arithmetic, every
+// code unit is stored, and the key position moves on only after a letter, so texts that mix
+// letters and punctuation at random run as fast as plain words.
+std::u16string shiftPreserving(std::u16string_view text, const std::vector<std::uint16_t>& shifts) {
+    std::u16string out(text.size(), u'\0');
+    const std::size_t length = shifts.size();
+    std::size_t j = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        const std::uint16_t f = foldedOffset(c);
+        // The new index, then the step from the old one: a form the compiler keeps free of
+        // branches (a test of f + k against 26 alone it turns into a jump).
+        std::uint16_t up = static_cast<std::uint16_t>(f + shifts[j]);
+        up = up >= 26 ? static_cast<std::uint16_t>(up - 26) : up;
+        const auto letterMask = static_cast<std::uint16_t>(-(f < 26 ? 1 : 0));
+        out[i] = static_cast<char16_t>(c + (static_cast<std::uint16_t>(up - f) & letterMask));
+        j += letterMask & 1u;
+        if (j == length) [[unlikely]]
+            j = 0;
     }
-};
+    return out;
+}
 
-bool hasLetter(std::u16string_view text) {
-    return std::ranges::any_of(text, isLetter);
+std::u16string shiftLettersOnly(std::u16string_view text,
+                                const std::vector<std::uint16_t>& shifts) {
+    std::u16string out = groupingBuffer(text.size());
+    const std::size_t length = shifts.size();
+    std::size_t n = 0;
+    std::size_t j = 0;
+    for (const char16_t c : text) {
+        const std::uint16_t f = foldedOffset(c);
+        std::uint16_t up = static_cast<std::uint16_t>(f + shifts[j]);
+        up = up >= 26 ? static_cast<std::uint16_t>(up - 26) : up;
+        out[n] = static_cast<char16_t>(u'A' + up);
+        const std::size_t letter = f < 26 ? 1 : 0;
+        n += letter;
+        j += letter;
+        if (j == length) [[unlikely]]
+            j = 0;
+    }
+    spreadIntoGroups(out, n);
+    return out;
 }
 
 TextResult shift(std::u16string_view text, std::u16string_view keyBox, bool preserve,
                  bool decrypt) {
     const std::u16string key = keyLetters(keyBox);
     if (key.empty()) {
-        if (hasLetter(text))
+        if (std::ranges::any_of(text, isLetter))
             return TextResult::refusal(
                 u"Error, expected a key with at least one letter for a Vigenere cypher.");
         return TextResult::output(preserve ? std::u16string(text) : std::u16string());
     }
-    static const ShiftTables kEncrypt(false);
-    static const ShiftTables kDecrypt(true);
-    const ShiftTables& tables = decrypt ? kDecrypt : kEncrypt;
-    std::vector<const std::array<char16_t, 128>*> keyTables(key.size());
-    for (std::size_t j = 0; j < key.size(); ++j)
-        keyTables[j] = &tables.map[letterIndex(key[j])];
-    const std::size_t length = key.size();
-
-    std::size_t j = 0;
-    if (preserve) {
-        std::u16string out(text.size(), u'\0');
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            const char16_t c = text[i];
-            if (c < 128) {
-                out[i] = (*keyTables[j])[c];
-                j += tables.advances[c];
-                j = j == length ? 0 : j;
-            } else {
-                out[i] = c;
-            }
-        }
-        return TextResult::output(std::move(out));
+    // The key repeated to a few thousand letters: the key position then wraps so rarely that
+    // the test for it is always predicted, and it stays off the loop's critical path.
+    const std::size_t repeats = std::max<std::size_t>(1, 4096 / key.size());
+    std::vector<std::uint16_t> shifts(key.size() * repeats);
+    for (std::size_t j = 0; j < shifts.size(); ++j) {
+        const int k = letterIndex(key[j % key.size()]);
+        shifts[j] = static_cast<std::uint16_t>(decrypt ? (26 - k) % 26 : k);
     }
-    GroupedOutput out(text.size());
-    for (char16_t c : text) {
-        if (isLetter(c)) {
-            out.appendLetter(toUpperAscii((*keyTables[j])[c]));
-            j = j + 1 == length ? 0 : j + 1;
-        }
-    }
-    return TextResult::output(out.take());
+    return TextResult::output(preserve ? shiftPreserving(text, shifts)
+                                       : shiftLettersOnly(text, shifts));
 }
 
 } // namespace
