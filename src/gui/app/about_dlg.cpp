@@ -21,7 +21,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     icon->setAccessibleName(QStringLiteral("Ciphendo"));
     du.place(icon, 14, 14, 21, 20);
     const int side = std::min(icon->width(), icon->height());
-    icon->setPixmap(appPixmap(side));
+    icon->setPixmap(appPixmap(side, devicePixelRatioF()));
     icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* version = new QLabel(QStringLiteral("Ciphendo, Version 1.0"), this);
