@@ -5,6 +5,7 @@
 #include "core/bigint/number_theory.h"
 #include "core/modarith/mod_arith_ids.h"
 #include "core/modarith/prime_messages.h"
+#include "core/modarith/prime_search.h"
 #include "core/modarith/text_numbers.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +85,10 @@ TEST(MakeBigPrimeButtonTest, RefusesMissingAndUnusableBitCountsWithoutWork) {
         {u"16385", kMsgBitsOutOfRange},
         {u"99999999999999", kMsgBitsOutOfRange}, // saturates to the largest int
     };
+    // The message names the bound the search enforces.
+    const std::string bound = std::to_string(kMaxPrimeBits);
+    EXPECT_NE(std::u16string(kMsgBitsOutOfRange).find(std::u16string(bound.begin(), bound.end())),
+              std::u16string::npos);
     for (const Case& c : cases) {
         ModArithFixture dialog;
         dialog.type(kEditModulus, u"1234");
