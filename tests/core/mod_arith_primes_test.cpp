@@ -31,11 +31,16 @@ TEST(IsPrimeButtonTest, AnswersAndRefusals) {
         std::u16string_view message;
     };
     const Case cases[] = {
-        {u"", kMsgNotPositiveInteger},   {u"0", kMsgNotPositiveInteger},
-        {u"1", kMsgNotPositiveInteger},  {u"-7", kMsgNotPositiveInteger},
-        {u"2", kMsgIsPrime},             {u"561", kMsgNotPrime},
-        {u"9", kMsgNotPrime},            {u"1000000007", kMsgIsPrime},
-        {u"007", kMsgIsPrime},           {u"12a", kMsgModulusNotANumber},
+        {u"", kMsgNotPositiveInteger},
+        {u"0", kMsgNotPositiveInteger},
+        {u"1", kMsgNotPositiveInteger},
+        {u"-7", kMsgNotPositiveInteger},
+        {u"2", kMsgIsPrime},
+        {u"561", kMsgNotPrime},
+        {u"9", kMsgNotPrime},
+        {u"1000000007", kMsgIsPrime},
+        {u"007", kMsgIsPrime},
+        {u"12a", kMsgModulusNotANumber},
         {u" 7", kMsgModulusNotANumber},
     };
     for (const Case& c : cases) {
@@ -43,7 +48,8 @@ TEST(IsPrimeButtonTest, AnswersAndRefusals) {
         dialog.type(kEditModulus, c.modulus);
         const int writes = dialog.form.boxes.writes(kEditModulus);
         dialog.controller.OnIsPrime();
-        EXPECT_EQ(dialog.host.messages, msgs({c.message})) << std::string(c.modulus.begin(), c.modulus.end());
+        EXPECT_EQ(dialog.host.messages, msgs({c.message}))
+            << std::string(c.modulus.begin(), c.modulus.end());
         EXPECT_EQ(dialog.form.boxes.writes(kEditModulus), writes);
     }
 }
@@ -81,7 +87,7 @@ TEST(MakeBigPrimeButtonTest, RefusesMissingAndUnusableBitCountsWithoutWork) {
         {u"0", kMsgBitsOutOfRange},
         {u"1", kMsgBitsOutOfRange},
         {u"-64", kMsgBitsOutOfRange},
-        {u"abc", kMsgBitsOutOfRange},       // reads as 0
+        {u"abc", kMsgBitsOutOfRange}, // reads as 0
         {u"16385", kMsgBitsOutOfRange},
         {u"99999999999999", kMsgBitsOutOfRange}, // saturates to the largest int
     };
@@ -216,7 +222,8 @@ TEST(FindExponentButtonTest, ResultsMessagesAndTheResultBox) {
         dialog.type(kEditLogResult, u"old");
         dialog.controller.OnFindExponent();
         EXPECT_EQ(dialog.text(kEditLogResult), c.result)
-            << std::string(c.x.begin(), c.x.end()) << "^? = " << std::string(c.y.begin(), c.y.end());
+            << std::string(c.x.begin(), c.x.end())
+            << "^? = " << std::string(c.y.begin(), c.y.end());
         EXPECT_EQ(dialog.host.messages, c.messages);
     }
 }
@@ -309,7 +316,8 @@ TEST(TextNumberButtonsTest, WritesPastTheTypingLimitAndWhileDisabled) {
     dialog.controller.OnNumberToText();
     EXPECT_FALSE(dialog.form.boxes.isEnabled(kEditText));
     const std::u16string text = dialog.text(kEditText);
-    EXPECT_EQ(text.size(), base26Digits(Integer(std::u16string_view(u"123456789012345678901234567890"))));
+    EXPECT_EQ(text.size(),
+              base26Digits(Integer(std::u16string_view(u"123456789012345678901234567890"))));
     dialog.type(kEditText, text);
     dialog.controller.OnTextToNumber();
     EXPECT_EQ(dialog.text(kEditNumber), u"123456789012345678901234567890");

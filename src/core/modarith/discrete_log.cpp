@@ -25,9 +25,15 @@ using detail::u128;
 using detail::u64;
 using Outcome = ExponentResult::Outcome;
 
-ExponentResult found(Integer e) { return {Outcome::Found, std::move(e), std::nullopt}; }
-ExponentResult notFound() { return {Outcome::NotFound, Integer(), std::nullopt}; }
-ExponentResult stopped() { return {Outcome::Stopped, Integer(), std::nullopt}; }
+ExponentResult found(Integer e) {
+    return {Outcome::Found, std::move(e), std::nullopt};
+}
+ExponentResult notFound() {
+    return {Outcome::NotFound, Integer(), std::nullopt};
+}
+ExponentResult stopped() {
+    return {Outcome::Stopped, Integer(), std::nullopt};
+}
 
 u128 toU128(const Integer& v) {
     u128 r = 0;
@@ -36,13 +42,12 @@ u128 toU128(const Integer& v) {
     return r;
 }
 
-
 // ---------------------------------------------------------------------------------------
 // Residue arithmetic behind one interface: Montgomery words for moduli below 2^64 and
 // 2^128, the facility's integers above.
 
 template <class M> class NativeArith {
-public:
+  public:
     using Value = typename M::Value;
     explicit NativeArith(const Integer& n) : m_m(static_cast<Value>(toU128(n))) {}
 
@@ -52,12 +57,12 @@ public:
     Value from(const Integer& v) const { return m_m.to(static_cast<Value>(toU128(v))); }
     static u64 hash(Value v) { return static_cast<u64>(v); }
 
-private:
+  private:
     M m_m;
 };
 
 class BigArith {
-public:
+  public:
     using Value = Integer;
     explicit BigArith(const Integer& n) : m_n(n) {}
 
@@ -67,7 +72,7 @@ public:
     Value from(const Integer& v) const { return bigint::mod(v, m_n); }
     static u64 hash(const Value& v) { return mpz_size(v.get()) ? mpz_getlimbn(v.get(), 0) : 0; }
 
-private:
+  private:
     Integer m_n;
 };
 
@@ -76,9 +81,8 @@ private:
 
 // Baby-step giant-step: sqrt(q) products and as many table entries.
 template <class A>
-std::optional<Integer> babyGiant(const A& a, const typename A::Value& g,
-                                 const typename A::Value& h, const Integer& q,
-                                 const std::stop_token& stop) {
+std::optional<Integer> babyGiant(const A& a, const typename A::Value& g, const typename A::Value& h,
+                                 const Integer& q, const std::stop_token& stop) {
     using V = typename A::Value;
     const u64 qq = mpz_get_ui(q.get());
     const u64 m = static_cast<u64>(std::ceil(std::sqrt(static_cast<double>(qq))));
@@ -111,7 +115,7 @@ std::optional<Integer> babyGiant(const A& a, const typename A::Value& g,
 // walk counts how often it took each multiplier instead of updating two exponents per step;
 // the exponents are formed only at distinguished points.
 template <class A> class RhoSolver {
-public:
+  public:
     using V = typename A::Value;
     static constexpr int kMultipliers = 32;
 
@@ -146,12 +150,14 @@ public:
         return m_answer;
     }
 
-private:
+  private:
     struct Point {
         Integer a, b;
     };
 
-    bool finished() const { return m_done.load(std::memory_order_relaxed) || m_stop.stop_requested(); }
+    bool finished() const {
+        return m_done.load(std::memory_order_relaxed) || m_stop.stop_requested();
+    }
 
     void walk(unsigned seed) {
         bigint::default_random_generator random(0x1000 + seed);
@@ -257,9 +263,8 @@ constexpr unsigned kThreadedRhoBits = 44;
 
 template <class A>
 std::optional<Integer> logPrimeOrder(const A& a, const typename A::Value& g,
-                                     const typename A::Value& h, const Integer& q,
-                                     unsigned threads, const std::stop_token& stop,
-                                     const ProgressFn& progress) {
+                                     const typename A::Value& h, const Integer& q, unsigned threads,
+                                     const std::stop_token& stop, const ProgressFn& progress) {
     if (h == a.one())
         return Integer(0);
     if (q.bitLength() <= kBabyGiantBits)
@@ -413,11 +418,11 @@ ExponentResult findExponent(const ExponentQuery& query, std::stop_token stop,
     }
     ExponentResult result;
     if (n.bitLength() <= 64)
-        result = pohligHellman<NativeArith<detail::Mont64>>(n, x, y, *factors, threads, stop,
-                                                             progress);
+        result =
+            pohligHellman<NativeArith<detail::Mont64>>(n, x, y, *factors, threads, stop, progress);
     else if (n.bitLength() <= 128)
-        result = pohligHellman<NativeArith<detail::Mont128>>(n, x, y, *factors, threads, stop,
-                                                              progress);
+        result =
+            pohligHellman<NativeArith<detail::Mont128>>(n, x, y, *factors, threads, stop, progress);
     else
         result = pohligHellman<BigArith>(n, x, y, *factors, threads, stop, progress);
     if (result.outcome != Outcome::Stopped)

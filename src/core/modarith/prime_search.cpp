@@ -95,9 +95,8 @@ std::optional<bool> confirmPrime(const bigint::Integer& n,
 
 } // namespace
 
-std::optional<bigint::Integer> makeBigPrime(bigint::default_random_generator& generator,
-                                            long bits, std::stop_token stop,
-                                            const ProgressFn& progress) {
+std::optional<bigint::Integer> makeBigPrime(bigint::default_random_generator& generator, long bits,
+                                            std::stop_token stop, const ProgressFn& progress) {
     if (bits < kSieveFromBits)
         return smallPrime(generator, bits, stop);
 
