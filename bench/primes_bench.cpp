@@ -115,11 +115,14 @@ void DiscreteLog(benchmark::State& state) {
         std::stop_source stop;
         std::mutex mutex;
         std::condition_variable_any wake;
-        std::jthread watchdog([&](std::stop_token done) {
-            std::unique_lock lock(mutex);
-            if (!wake.wait_for(lock, done, kLogTimeLimit, [] { return false; }))
-                stop.request_stop();
-        });
+        // Only the sizes that need it pay for a watchdog thread.
+        std::jthread watchdog;
+        if (bits >= 96)
+            watchdog = std::jthread([&](std::stop_token done) {
+                std::unique_lock lock(mutex);
+                if (!wake.wait_for(lock, done, kLogTimeLimit, [] { return false; }))
+                    stop.request_stop();
+            });
         const auto r = modarith::findExponent({c.g, c.y, c.n}, stop.get_token(), {}, threads);
         watchdog.request_stop();
         if (r.outcome == modarith::ExponentResult::Outcome::Stopped)

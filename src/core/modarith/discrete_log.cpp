@@ -79,32 +79,48 @@ class BigArith {
 // ---------------------------------------------------------------------------------------
 // Logarithms in a subgroup of prime order q: h = g^d, d in 0 ... q - 1.
 
-// Baby-step giant-step: sqrt(q) products and as many table entries.
+// Baby-step giant-step: sqrt(q) products and as many table entries, in an open-addressing
+// table (a sort or a node-based map would cost more than the products).
 template <class A>
 std::optional<Integer> babyGiant(const A& a, const typename A::Value& g, const typename A::Value& h,
                                  const Integer& q, const std::stop_token& stop) {
     using V = typename A::Value;
     const u64 qq = mpz_get_ui(q.get());
     const u64 m = static_cast<u64>(std::ceil(std::sqrt(static_cast<double>(qq))));
-    std::vector<std::pair<u64, u64>> table; // (hash of g^j, j)
-    table.reserve(m);
+    int shift = 64;
+    u64 size = 1;
+    while (size < 2 * m) {
+        size *= 2;
+        --shift;
+    }
+    std::vector<u64> keys(size);
+    std::vector<std::uint32_t> steps(size, 0); // j + 1; 0 marks a free slot
+    const auto slot = [shift](u64 key) {
+        return static_cast<std::size_t>((key * 0x9e3779b97f4a7c15ull) >> shift);
+    };
+    const u64 mask = size - 1;
     V cur = a.one();
     for (u64 j = 0; j < m; ++j) {
-        table.emplace_back(A::hash(cur), j);
+        std::size_t k = slot(A::hash(cur));
+        while (steps[k] != 0)
+            k = (k + 1) & mask;
+        keys[k] = A::hash(cur);
+        steps[k] = static_cast<std::uint32_t>(j + 1);
         cur = a.mul(cur, g);
     }
-    std::sort(table.begin(), table.end());
     const V giant = a.pow(g, Integer::fromUnsigned((qq - m % qq) % qq)); // g^-m
     V gamma = h;
     for (u64 i = 0; i <= m; ++i) {
         if ((i & 0xfff) == 0 && stop.stop_requested())
             return std::nullopt;
         const u64 key = A::hash(gamma);
-        auto it = std::lower_bound(table.begin(), table.end(), std::make_pair(key, u64{0}));
-        for (; it != table.end() && it->first == key; ++it) {
+        for (std::size_t k = slot(key); steps[k] != 0; k = (k + 1) & mask) {
+            if (keys[k] != key)
+                continue;
             // A hash is not the whole value for two-word and big residues: confirm.
-            if (a.pow(g, Integer::fromUnsigned(it->second)) == gamma)
-                return Integer::fromUnsigned((i * m + it->second) % qq);
+            const u64 j = steps[k] - 1;
+            if (a.pow(g, Integer::fromUnsigned(j)) == gamma)
+                return Integer::fromUnsigned((i * m + j) % qq);
         }
         gamma = a.mul(gamma, giant);
     }
