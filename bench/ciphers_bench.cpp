@@ -82,7 +82,7 @@ void runCipher(benchmark::State& state, CipherFn fn, std::u16string key, bool pr
 
 // The console table as usual, then each case's throughput against Caesar's.
 class RatioReporter : public benchmark::ConsoleReporter {
-  public:
+public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
@@ -108,7 +108,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
                 }
     }
 
-  private:
+private:
     std::map<std::string, double> m_seconds;
 };
 

@@ -107,6 +107,29 @@ TEST(PrimalityTest, StopRequestedOnAHugeNumberEndsTheTest) {
     EXPECT_FALSE(modarith::isProbablePrime(n, source.get_token()).has_value());
 }
 
+TEST(PrimalityTest, StrongLucasTestPassesPrimesAndOnlyItsKnownPseudoprimes) {
+    // The odd composites below 10^5 that pass the strong Lucas test with Selfridge's
+    // parameters (OEIS A217255); none of them passes the base-2 test too.
+    const std::vector<long> pseudoprimes{5459,  5777,  10877, 16109, 18971, 22499,
+                                         24569, 25199, 40309, 58519, 75077, 97439};
+    std::vector<long> passed;
+    for (long n = 3; n < 100000; n += 2) {
+        const Integer v(n);
+        const bool lucas = *modarith::detail::strongLucasProbablePrime(v, {});
+        const bool prime = bigint::is_prime(v);
+        if (prime)
+            ASSERT_TRUE(lucas) << n;
+        else if (lucas) {
+            passed.push_back(n);
+            EXPECT_FALSE(*modarith::detail::strongProbablePrime(v, Integer(2), {})) << n;
+        }
+    }
+    EXPECT_EQ(passed, pseudoprimes);
+    EXPECT_TRUE(*modarith::detail::strongLucasProbablePrime(Integer::powerOfTwo(521) - 1, {}));
+    EXPECT_FALSE(*modarith::detail::strongLucasProbablePrime(
+        big("1427247692705959880439315947500961989719490561"), {}));
+}
+
 TEST(MakeBigPrimeTest, HasExactlyTheBitsAskedForAndIsPrime) {
     for (long bits : {2L, 3L, 4L, 5L, 8L, 17L, 31L, 32L, 33L, 63L, 64L, 65L, 127L, 128L, 129L,
                       256L, 521L, 1024L}) {
