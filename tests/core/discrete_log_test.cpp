@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <random>
+#include <thread>
 
 using ciphendo::bigint::Integer;
 namespace bigint = ciphendo::bigint;
@@ -207,6 +209,17 @@ TEST(DiscreteLogTest, StopEndsTheSearch) {
     const auto r = modarith::findExponent({Integer(2), Integer(3), n}, source.get_token());
     EXPECT_EQ(r.outcome, Outcome::Stopped);
     EXPECT_FALSE(r.factorsFound.has_value());
+    // A stop during a rho walk for a 90-bit prime order, which would run for days, ends it
+    // (a walk that never looked would hang the test): distinguished points are far apart there.
+    const Integer large = primeWithLargeFactor(90, 9, &q);
+    std::stop_source later;
+    std::jthread stopper([&later] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        later.request_stop();
+    });
+    const auto walk = modarith::findExponent({someGenerator(large), Integer(3), large},
+                                             later.get_token());
+    EXPECT_EQ(walk.outcome, Outcome::Stopped);
     // A composite modulus is searched step by step, and a stop ends that too.
     const auto s = modarith::findExponent({Integer(2), Integer(3), Integer::powerOfTwo(80) + 1},
                                           source.get_token());

@@ -160,27 +160,35 @@ private:
             V x = m_a.mul(m_a.pow(m_g, a0), m_a.pow(m_h, b0));
             std::array<u64, kMultipliers> counts{};
             u64 sinceDp = 0;
-            u64 unreported = 0;
+            u64 reported = 0; // of the steps since the last distinguished point
             while (sinceDp < m_walkLimit) {
                 const u64 hv = A::hash(x);
                 const int j = static_cast<int>((hv >> 2) & (kMultipliers - 1));
                 x = m_a.mul(x, m_mult[j]);
                 ++counts[j];
                 ++sinceDp;
-                if (((A::hash(x) >> 8) & m_dpMask) != 0)
+                if (((A::hash(x) >> 8) & m_dpMask) != 0) {
+                    // Distinguished points grow rare for large orders: look at the stop
+                    // request and report progress on a clock of our own too.
+                    if ((sinceDp & 0xffff) == 0) {
+                        report(sinceDp - reported);
+                        reported = sinceDp;
+                        if (finished())
+                            return;
+                    }
                     continue;
-                unreported += sinceDp;
+                }
+                report(sinceDp - reported);
                 sinceDp = 0;
+                reported = 0;
                 const Step step = atDistinguished(x, a0, b0, counts);
-                report(unreported);
-                unreported = 0;
                 if (step == Step::Done || finished())
                     return;
                 if (step == Step::Restart)
                     break;
             }
             if (sinceDp >= m_walkLimit)
-                report(unreported + sinceDp);
+                report(sinceDp - reported);
         }
     }
 
