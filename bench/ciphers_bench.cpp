@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every cipher's encryption and decryption over a 100 MB text (50 million UTF-16 code units),
 // in both states of the check box, and each one's speed as a ratio against Caesar's in the
-// same direction and mode of the same run. Each figure is the best of five repetitions, run
-// interleaved in random order: on a shared machine the fastest run is the least disturbed.
+// same direction and mode of the same run. Each figure is the CPU time of the best of ten
+// repetitions, run interleaved in random order: on a shared machine the fastest run is the
+// least disturbed, and CPU time leaves out the time the program waited for a core.
 // Every operation reads the same text, so the ratio of times is the ratio of throughputs.
 // Run: build/bench/bench_ciphers_bench
 #include "core/ciphers/cipher.h"
@@ -90,7 +91,7 @@ public:
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min")
                 m_seconds[run.run_name.function_name] =
-                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+                    run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
@@ -121,7 +122,7 @@ int main(int argc, char** argv) {
     // change of load while the program runs hits Caesar and the others alike. Flags given on
     // the command line come later and win.
     std::vector<char*> args{argv[0]};
-    std::string repetitions = "--benchmark_repetitions=5";
+    std::string repetitions = "--benchmark_repetitions=10";
     std::string interleaving = "--benchmark_enable_random_interleaving=true";
     args.push_back(repetitions.data());
     args.push_back(interleaving.data());
@@ -141,7 +142,6 @@ int main(int argc, char** argv) {
                                              encrypt ? info.encrypt : info.decrypt,
                                              keyFor(info.cipher), preserve)
                     ->Unit(benchmark::kMillisecond)
-                    ->UseRealTime()
                     ->ComputeStatistics("min",
                                         [](const std::vector<double>& v) {
                                             return *std::min_element(v.begin(), v.end());
