@@ -13,6 +13,8 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -120,6 +122,32 @@ class AccessibilityTest : public QObject {
         // The whole main window: the form, and the toolbar, whose buttons describe
         // themselves by their tool tips.
         checkNamesAndDescriptions(frame);
+    }
+
+    // Alt alone takes the keyboard to the menu bar, so a menu without a mnemonic ("Reset
+    // Locks", as designed) is still reached with the arrow keys.
+    void menusByKeyboard() {
+        AppFixture fixture;
+        gui::CMainFrame* frame = fixture.frame();
+        frame->show();
+        frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame));
+        child(fixture.view(), "editKey")->setFocus();
+        QMenuBar* bar = frame->menuBar();
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt);
+        QVERIFY(bar->activeAction() != nullptr);
+        QCOMPARE(bar->activeAction()->text(), QStringLiteral("&File"));
+        while (bar->activeAction()->text() != u"Reset Locks") {
+            const QAction* before = bar->activeAction();
+            QTest::keyClick(bar, Qt::Key_Right);
+            QVERIFY(bar->activeAction() != before);
+        }
+        QTest::keyClick(bar, Qt::Key_Down);
+        QMenu* menu = bar->activeAction()->menu();
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(menu->activeAction()->text(), QStringLiteral("Reset all locks"));
+        QTest::keyClick(menu, Qt::Key_Escape);
     }
 
     void dialogs_data() {
