@@ -2,7 +2,10 @@
 # The Debian package: cpack -G DEB in the build tree (see README.md).
 set(CPACK_PACKAGE_NAME ciphendo)
 set(CPACK_PACKAGE_VENDOR "Ciphendo developers")
-set(CPACK_PACKAGE_CONTACT "Ciphendo developers <ciphendo@invalid>")
+# Whoever publishes a package names themselves here (the default address is a placeholder).
+set(CIPHENDO_PACKAGE_MAINTAINER "Ciphendo developers <ciphendo@invalid>"
+    CACHE STRING "Maintainer field of the Debian package: Name <address>")
+set(CPACK_PACKAGE_CONTACT "${CIPHENDO_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "workbench for teaching classical cryptography")
 set(CPACK_PACKAGE_DESCRIPTION [=[
@@ -31,8 +34,9 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 # caches by dpkg triggers, so the package needs no maintainer scripts.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hicolor-icon-theme, shared-mime-info, desktop-file-utils")
 
-# Debian keeps the licence statement in /usr/share/doc/PACKAGE/copyright.
+# Debian keeps the licence statement and the changes in /usr/share/doc/PACKAGE.
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/ciphendo)
+ciphendo_install_gzipped(packaging/changelog ${CMAKE_INSTALL_DATADIR}/doc/ciphendo)
 
 include(CPack)

@@ -57,7 +57,8 @@ to standard output exactly, with no newline added.
                       letters alone, in upper case, in groups of four.
 )";
 
-const char* const kEncryptHelp = R"(Usage: ciphendo-cli encrypt CIPHER [-k KEY] [-p] [--unlock CODE] [FILE]
+const char* const kEncryptHelp =
+    R"(Usage: ciphendo-cli encrypt CIPHER [-k KEY] [-p] [--unlock CODE] [FILE]
 
 Encrypts a text as the workbench's "Encrypt" button does: the plain text box is the input,
 the cipher text box the output.
@@ -208,23 +209,24 @@ QString commandHelp(const QString& command, const QString& sub) {
         return QString::fromUtf8(kResetLocksHelp);
     if (command == QLatin1String("mod")) {
         const auto it = modHelps().find(sub);
-        return it != modHelps().end() ? modSubcommandHelp(it->second)
-                                      : QString::fromUtf8(kModHelp);
+        return it != modHelps().end() ? modSubcommandHelp(it->second) : QString::fromUtf8(kModHelp);
     }
     return generalHelp();
 }
 
 bool takesValue(const QString& option) {
-    static const QStringList options{
-        QStringLiteral("-k"),     QStringLiteral("--key"),        QStringLiteral("--unlock"),
-        QStringLiteral("-l"),     QStringLiteral("--key-length"), QStringLiteral("-n"),
-        QStringLiteral("--modulus")};
+    static const QStringList options{QStringLiteral("-k"),           QStringLiteral("--key"),
+                                     QStringLiteral("--unlock"),     QStringLiteral("-l"),
+                                     QStringLiteral("--key-length"), QStringLiteral("-n"),
+                                     QStringLiteral("--modulus")};
     return options.contains(option);
 }
 
 } // namespace
 
-QString generalHelp() { return QString::fromUtf8(kGeneral); }
+QString generalHelp() {
+    return QString::fromUtf8(kGeneral);
+}
 
 std::optional<QString> requestedHelp(const QStringList& args) {
     if (args.isEmpty())

@@ -50,13 +50,13 @@ TEST(CliHelp, EachCommandHasItsOwnHelp) {
 TEST(CliHelp, OverviewNamesEveryCommandAndMod) {
     const QByteArray overview = CliRunner().run({"--help"}).out;
     for (const char* command :
-         {"encrypt", "decrypt", "analyze", "unlock", "locks", "reset-locks", "mod add",
-          "mod mul", "mod pow", "mod inv", "mod is-prime", "mod make-prime", "mod is-generator",
+         {"encrypt", "decrypt", "analyze", "unlock", "locks", "reset-locks", "mod add", "mod mul",
+          "mod pow", "mod inv", "mod is-prime", "mod make-prime", "mod is-generator",
           "mod find-exponent", "mod text-to-number", "mod number-to-text"})
         EXPECT_TRUE(overview.contains(QByteArray("  ") + command + ' ')) << command;
     const QByteArray mod = CliRunner().run({"mod", "--help"}).out;
-    for (const char* sub : {"add", "mul", "pow", "inv", "is-prime", "make-prime",
-                            "is-generator", "find-exponent", "text-to-number", "number-to-text"})
+    for (const char* sub : {"add", "mul", "pow", "inv", "is-prime", "make-prime", "is-generator",
+                            "find-exponent", "text-to-number", "number-to-text"})
         EXPECT_TRUE(mod.contains(QByteArray("  ") + sub + ' ')) << sub;
 }
 

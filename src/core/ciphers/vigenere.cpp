@@ -5,6 +5,7 @@
 #include "core/text/text.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -14,23 +15,43 @@ using namespace ciphendo::text;
 
 namespace {
 
-// Both loops are free of branches on the text: a letter is recognised by arithmetic, every
-// code unit is stored, and the key position moves on only after a letter, so texts that mix
-// letters and punctuation at random run as fast as plain words.
+// One lookup per code unit and no branch on the text: a code unit from 127 on shares the
+// entry of DEL, a non-letter, and the key position moves on by the letter flag, so texts that
+// mix letters and punctuation at random run as fast as plain words. For each shift the tables
+// hold what to add to a code unit (the step to its shifted letter, 0 for a non-letter) and the
+// shifted letter in upper case for letters-only mode.
+struct StepTables {
+    std::array<std::array<std::uint16_t, 128>, 26> step{};
+    std::array<std::array<char16_t, 128>, 26> upper{};
+    std::array<std::uint8_t, 128> isLetter{};
+    constexpr StepTables() {
+        for (int s = 0; s < 26; ++s)
+            for (int i = 0; i < 26; ++i) {
+                const auto delta = static_cast<std::uint16_t>((i + s) % 26 - i);
+                step[s][u'A' + i] = delta;
+                step[s][u'a' + i] = delta;
+                upper[s][u'A' + i] = upperLetter((i + s) % 26);
+                upper[s][u'a' + i] = upperLetter((i + s) % 26);
+            }
+        for (int c = 0; c < 128; ++c)
+            isLetter[c] = text::isLetter(static_cast<char16_t>(c)) ? 1 : 0;
+    }
+};
+
+constexpr StepTables kTables;
+
 std::u16string shiftPreserving(std::u16string_view text, const std::vector<std::uint16_t>& shifts) {
+    std::vector<const std::uint16_t*> rows(shifts.size());
+    for (std::size_t j = 0; j < shifts.size(); ++j)
+        rows[j] = kTables.step[shifts[j]].data();
     std::u16string out(text.size(), u'\0');
-    const std::size_t length = shifts.size();
+    const std::size_t length = rows.size();
     std::size_t j = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
-        const std::uint16_t f = foldedOffset(c);
-        // The new index, then the step from the old one: a form the compiler keeps free of
-        // branches (a test of f + k against 26 alone it turns into a jump).
-        std::uint16_t up = static_cast<std::uint16_t>(f + shifts[j]);
-        up = up >= 26 ? static_cast<std::uint16_t>(up - 26) : up;
-        const auto letterMask = static_cast<std::uint16_t>(-(f < 26 ? 1 : 0));
-        out[i] = static_cast<char16_t>(c + (static_cast<std::uint16_t>(up - f) & letterMask));
-        j += letterMask & 1u;
+        const std::size_t index = c < 127 ? c : 127;
+        out[i] = static_cast<char16_t>(c + rows[j][index]);
+        j += kTables.isLetter[index];
         if (j == length) [[unlikely]]
             j = 0;
     }
@@ -39,16 +60,17 @@ std::u16string shiftPreserving(std::u16string_view text, const std::vector<std::
 
 std::u16string shiftLettersOnly(std::u16string_view text,
                                 const std::vector<std::uint16_t>& shifts) {
+    std::vector<const char16_t*> rows(shifts.size());
+    for (std::size_t j = 0; j < shifts.size(); ++j)
+        rows[j] = kTables.upper[shifts[j]].data();
     std::u16string out = groupingBuffer(text.size());
-    const std::size_t length = shifts.size();
+    const std::size_t length = rows.size();
     std::size_t n = 0;
     std::size_t j = 0;
     for (const char16_t c : text) {
-        const std::uint16_t f = foldedOffset(c);
-        std::uint16_t up = static_cast<std::uint16_t>(f + shifts[j]);
-        up = up >= 26 ? static_cast<std::uint16_t>(up - 26) : up;
-        out[n] = static_cast<char16_t>(u'A' + up);
-        const std::size_t letter = f < 26 ? 1 : 0;
+        const std::size_t index = c < 127 ? c : 127;
+        out[n] = rows[j][index];
+        const std::size_t letter = kTables.isLetter[index];
         n += letter;
         j += letter;
         if (j == length) [[unlikely]]

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/analysis/dlg_manual.h"
+#include "gui/common/control_descriptions.h"
 
 #include "core/analysis/manual_substitution.h"
 #include "gui/common/box_text_edit.h"
@@ -102,6 +103,7 @@ CDlgManual::CDlgManual(std::u16string_view cipherText, QWidget* parent)
     m_rebuildTimer.setInterval(0);
     connect(&m_rebuildTimer, &QTimer::timeout, this, &CDlgManual::OnMappingChanged);
 
+    describeControls(this);
     OnInitDialog();
 }
 
