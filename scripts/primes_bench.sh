@@ -138,3 +138,27 @@ if single:
     print(f"  96 bits, one thread: {fmt(single[0]).strip()}, ratio {single[0] / p:.2f}"
           + (f" ({int(single[1])} inputs stopped at 20 s)" if single[1] else ""))
 PY
+
+# The 2048-bit comparison once more as whole programs run turn about, so that the load of a
+# shared machine falls on both alike: ciphendo-cli (clock-seeded, as the dialog) against
+# openssl, each run including its program's start-up.
+cli="$build/bin/ciphendo-cli"
+if [ -x "$cli" ]; then
+  : >"$work/turns.txt"
+  for ((i = 0; i < runs; i++)); do
+    start=$(date +%s%N)
+    "$cli" mod make-prime 2048 >/dev/null
+    mid=$(date +%s%N)
+    openssl prime -generate -bits 2048 >/dev/null
+    end=$(date +%s%N)
+    echo "$(((mid - start) / 1000)) $(((end - mid) / 1000))" >>"$work/turns.txt"
+  done
+  python3 - "$work/turns.txt" <<'PY'
+import statistics, sys
+rows = [tuple(map(int, line.split())) for line in open(sys.argv[1])]
+ours = statistics.median(r[0] for r in rows) / 1e3
+ref = statistics.median(r[1] for r in rows) / 1e3
+print(f"\n2048 bits, {len(rows)} runs each taken in turns, whole programs: ciphendo-cli "
+      f"{ours:.1f} ms, openssl {ref:.1f} ms, ratio {ours / ref:.2f}")
+PY
+fi
