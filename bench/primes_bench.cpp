@@ -34,7 +34,9 @@ struct Case {
 };
 
 // How many inputs each size gets: one per repetition, so the median is over inputs.
-int caseCount(long bits) { return bits <= 64 ? 41 : bits <= 96 ? 15 : 9; }
+int caseCount(long bits) {
+    return bits <= 64 ? 41 : bits <= 96 ? 15 : 9;
+}
 
 const std::vector<Case>& cases(long bits) {
     static std::map<long, std::vector<Case>> table;
@@ -113,11 +115,14 @@ void DiscreteLog(benchmark::State& state) {
         std::stop_source stop;
         std::mutex mutex;
         std::condition_variable_any wake;
-        std::jthread watchdog([&](std::stop_token done) {
-            std::unique_lock lock(mutex);
-            if (!wake.wait_for(lock, done, kLogTimeLimit, [] { return false; }))
-                stop.request_stop();
-        });
+        // Only the sizes that need it pay for a watchdog thread.
+        std::jthread watchdog;
+        if (bits >= 96)
+            watchdog = std::jthread([&](std::stop_token done) {
+                std::unique_lock lock(mutex);
+                if (!wake.wait_for(lock, done, kLogTimeLimit, [] { return false; }))
+                    stop.request_stop();
+            });
         const auto r = modarith::findExponent({c.g, c.y, c.n}, stop.get_token(), {}, threads);
         watchdog.request_stop();
         if (r.outcome == modarith::ExponentResult::Outcome::Stopped)
@@ -162,10 +167,10 @@ void registerAll() {
                  bits);
     // Trial division finishes at 64 bits only for most primes; 48 bits always does.
     for (long bits : {32L, 48L})
-        perInput(benchmark::RegisterBenchmark("GeneratorTestTrialDivision",
-                                              GeneratorTestTrialDivision)
-                     ->Unit(benchmark::kMicrosecond),
-                 bits);
+        perInput(
+            benchmark::RegisterBenchmark("GeneratorTestTrialDivision", GeneratorTestTrialDivision)
+                ->Unit(benchmark::kMicrosecond),
+            bits);
     for (long bits : {32L, 48L, 64L, 96L}) {
         auto* b = benchmark::RegisterBenchmark("DiscreteLog", DiscreteLog);
         b->Args({bits, 0})->Iterations(1)->Repetitions(caseCount(bits));

@@ -75,13 +75,20 @@ python3 - "$work" <<'PY'
 import json, statistics, sys
 work = sys.argv[1]
 ours = {}
+stopped = {}
 with open(f"{work}/ours.json") as f:
     for b in json.load(f)["benchmarks"]:
+        name = b["run_name"].split("/iterations")[0]
+        if b.get("aggregate_name") == "mean" and "stopped" in b:
+            # One input per repetition: the mean of the 0/1 counter times the inputs.
+            stopped[name] = round(b["stopped"] * b["repetitions"])
         if b.get("aggregate_name") != "median":
             continue
         scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}[b["time_unit"]]
-        name = b["run_name"].split("/iterations")[0]
-        ours[name] = (b["real_time"] * scale, b.get("stopped"))
+        ours[name] = (b["real_time"] * scale, None)
+for name, count in stopped.items():
+    if name in ours:
+        ours[name] = (ours[name][0], count)
 openssl = {}
 with open(f"{work}/openssl.txt") as f:
     for line in f:

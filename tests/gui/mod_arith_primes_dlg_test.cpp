@@ -13,7 +13,7 @@ using namespace ciphendo::test;
 class ModArithPrimesDlgTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     // A 16384-bit search takes minutes: the progress dialog comes up, and Cancel ends the
     // search with the modulus box as it was.
     void cancellingALongMakeBigPrimeKeepsTheModulus() {
@@ -63,8 +63,9 @@ private slots:
         setBoxText(&dialog, "editText", "Hello");
         click(&dialog, "buttonTextToNumber");
         QCOMPARE(boxText(&dialog, "editNumber"), QStringLiteral("6598547"));
-        QCOMPARE(messages.texts(), (QStringList{QStringLiteral("This number is prime."),
-                                                QStringLiteral("This number is NOT a generator.")}));
+        QCOMPARE(messages.texts(),
+                 (QStringList{QStringLiteral("This number is prime."),
+                              QStringLiteral("This number is NOT a generator.")}));
     }
 };
 

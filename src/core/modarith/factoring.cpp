@@ -88,7 +88,9 @@ typename M::Value brentRho(const M& m, typename M::Value c, std::uint64_t budget
 }
 
 thread_local const std::stop_token* tlsEcmStop = nullptr;
-int ecmStopAsap() { return tlsEcmStop != nullptr && tlsEcmStop->stop_requested() ? 1 : 0; }
+int ecmStopAsap() {
+    return tlsEcmStop != nullptr && tlsEcmStop->stop_requested() ? 1 : 0;
+}
 
 // B1 bounds and curve counts of GMP-ECM's table for factors of 15, 20, ... 50 digits; the
 // last level repeats for as long as the user lets it run.
@@ -106,7 +108,7 @@ constexpr std::array<EcmLevel, 8> kEcmLevels{{{2000, 25},
                                               {43e6, 19300}}};
 
 class Factorizer {
-public:
+  public:
     Factorizer(const bigint::Integer& m, std::stop_token stop, const ProgressFn& progress)
         : m_stop(std::move(stop)), m_progress(progress),
           m_totalBits(std::max(1.0, static_cast<double>(m.bitLength()))) {}
@@ -127,8 +129,8 @@ public:
             if (mpz_cmp_ui(m.get(), static_cast<unsigned long>(p) * p) < 0)
                 break; // what is left is 1 or a prime
             if (mpz_divisible_ui_p(m.get(), p)) {
-                const unsigned long removed = mpz_remove(m.get(), m.get(), bigint::Integer(
-                                                  static_cast<long>(p)).get());
+                const unsigned long removed =
+                    mpz_remove(m.get(), m.get(), bigint::Integer(static_cast<long>(p)).get());
                 addPrime(bigint::Integer(static_cast<long>(p)), removed);
             }
         }
@@ -177,7 +179,7 @@ public:
         return std::move(m_primes);
     }
 
-private:
+  private:
     void addPrime(const bigint::Integer& p, unsigned long multiplicity) {
         m_primes.push_back(p);
         m_doneBits += static_cast<double>(multiplicity) * mpz_sizeinbase(p.get(), 2);

@@ -18,10 +18,13 @@ namespace {
 constexpr long kSieveFromBits = 32;
 
 // Sieving primes: enough that most composites fall out before a modular power is spent on
-// them, few enough that the residues cost less than one power.
+// them, few enough that their residues (one pass over the start per prime) cost less than
+// the powers they save. Measured: 4 per bit is best up to 1024 bits; from 2048 bits, where a
+// power costs milliseconds, 16 per bit saves a seventh of the tests and of the time.
 std::size_t sievePrimeCount(long bits) {
     const std::size_t all = detail::smallOddPrimes().size();
-    return std::min<std::size_t>(all, static_cast<std::size_t>(bits) * 4);
+    const std::size_t perBit = bits >= 2048 ? 16 : 4;
+    return std::min<std::size_t>(all, static_cast<std::size_t>(bits) * perBit);
 }
 
 std::optional<bigint::Integer> smallPrime(bigint::default_random_generator& generator, long bits,
@@ -95,9 +98,8 @@ std::optional<bool> confirmPrime(const bigint::Integer& n,
 
 } // namespace
 
-std::optional<bigint::Integer> makeBigPrime(bigint::default_random_generator& generator,
-                                            long bits, std::stop_token stop,
-                                            const ProgressFn& progress) {
+std::optional<bigint::Integer> makeBigPrime(bigint::default_random_generator& generator, long bits,
+                                            std::stop_token stop, const ProgressFn& progress) {
     if (bits < kSieveFromBits)
         return smallPrime(generator, bits, stop);
 

@@ -15,8 +15,7 @@ namespace {
 using detail::Mont64;
 
 // Jim Sinclair's bases: no composite below 2^64 passes all seven.
-constexpr std::array<std::uint64_t, 7> kBases64{2,      325,     9375,      28178,
-                                                450775, 9780504, 1795265022};
+constexpr std::array<std::uint64_t, 7> kBases64{2, 325, 9375, 28178, 450775, 9780504, 1795265022};
 
 bool strongProbablePrime(const Mont64& m, std::uint64_t base, std::uint64_t d, int s) {
     const std::uint64_t n = m.modulus();

@@ -28,8 +28,7 @@ namespace detail {
 std::optional<bool> strongProbablePrime(const bigint::Integer& n, const bigint::Integer& base,
                                         const std::stop_token& stop);
 // The strong Lucas probable-prime test with Selfridge's parameters for odd n > 2.
-std::optional<bool> strongLucasProbablePrime(const bigint::Integer& n,
-                                             const std::stop_token& stop);
+std::optional<bool> strongLucasProbablePrime(const bigint::Integer& n, const std::stop_token& stop);
 } // namespace detail
 
 } // namespace ciphendo::modarith

@@ -21,7 +21,7 @@ std::vector<std::uint32_t> oddPrimesBelow(std::uint32_t bound) {
 }
 
 const std::vector<std::uint32_t>& smallOddPrimes() {
-    static const std::vector<std::uint32_t> primes = oddPrimesBelow(1u << 16);
+    static const std::vector<std::uint32_t> primes = oddPrimesBelow(1u << 20);
     return primes;
 }
 
