@@ -157,15 +157,27 @@ void BM_ReadBoxOnce(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_AutocorrelationReport)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AutocorrelationNaive)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
-BENCHMARK(BM_AutocorrelationProse)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AutocorrelationPrimeLength)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AutocorrelationManySymbols)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadBoxOnce)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FrequencyReport)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DigraphReport)->Unit(benchmark::kMillisecond);
+// Wall-clock time throughout: the autocorrelation counts on several threads.
+BENCHMARK(BM_AutocorrelationReport)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_AutocorrelationNaive)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+BENCHMARK(BM_AutocorrelationProse)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AutocorrelationPrimeLength)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AutocorrelationManySymbols)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_ReadBoxOnce)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FrequencyReport)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DigraphReport)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every cipher's encryption and decryption over a 100 MB text (50 million UTF-16 code units),
 // in both states of the check box, and each one's speed as a ratio against Caesar's in the
-// same direction and mode of the same run (the median of three repetitions). Every operation reads
-// the same text, so the ratio of times is the ratio of throughputs. Run:
-// build/bench/bench_ciphers_bench
+// same direction and mode of the same run. Each figure is the CPU time of the best of ten
+// repetitions, run interleaved in random order: on a shared machine the fastest run is the
+// least disturbed, and CPU time leaves out the time the program waited for a core.
+// Every operation reads the same text, so the ratio of times is the ratio of throughputs.
+// Run: build/bench/bench_ciphers_bench
 #include "core/ciphers/cipher.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <random>
@@ -82,13 +85,13 @@ void runCipher(benchmark::State& state, CipherFn fn, std::u16string key, bool pr
 
 // The console table as usual, then each case's throughput against Caesar's.
 class RatioReporter : public benchmark::ConsoleReporter {
-  public:
+public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min")
                 m_seconds[run.run_name.function_name] =
-                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+                    run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
@@ -108,14 +111,24 @@ class RatioReporter : public benchmark::ConsoleReporter {
                 }
     }
 
-  private:
+private:
     std::map<std::string, double> m_seconds;
 };
 
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    // The machine is shared: repetitions of all cases run interleaved in random order, so a
+    // change of load while the program runs hits Caesar and the others alike. Flags given on
+    // the command line come later and win.
+    std::vector<char*> args{argv[0]};
+    std::string repetitions = "--benchmark_repetitions=10";
+    std::string interleaving = "--benchmark_enable_random_interleaving=true";
+    args.push_back(repetitions.data());
+    args.push_back(interleaving.data());
+    args.insert(args.end(), argv + 1, argv + argc);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     benchText();
     for (const CipherInfo& info : cipherTable())
         for (bool encrypt : {true, false})
@@ -129,8 +142,10 @@ int main(int argc, char** argv) {
                                              encrypt ? info.encrypt : info.decrypt,
                                              keyFor(info.cipher), preserve)
                     ->Unit(benchmark::kMillisecond)
-                    ->UseRealTime()
-                    ->Repetitions(3)
+                    ->ComputeStatistics("min",
+                                        [](const std::vector<double>& v) {
+                                            return *std::min_element(v.begin(), v.end());
+                                        })
                     ->ReportAggregatesOnly(true);
             }
     RatioReporter reporter;

@@ -9,8 +9,8 @@
 #include <random>
 #include <string>
 
-using ciphendo::analysis::MappingBoxes;
 using ciphendo::analysis::manualSubstitution;
+using ciphendo::analysis::MappingBoxes;
 
 namespace {
 
@@ -23,7 +23,10 @@ const std::u16string& cipherText() {
         t.reserve(1 << 20);
         while (t.size() < (1u << 20)) {
             const unsigned r = rng() % 40;
-            t.push_back(r < 32 ? char16_t(u'A' + rng() % 26) : r < 37 ? u' ' : r < 39 ? u',' : u'\n');
+            t.push_back(r < 32   ? char16_t(u'A' + rng() % 26)
+                        : r < 37 ? u' '
+                        : r < 39 ? u','
+                                 : u'\n');
         }
         return t;
     }();

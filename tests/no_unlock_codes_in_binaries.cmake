@@ -19,6 +19,11 @@ file(GLOB_RECURSE candidates LIST_DIRECTORIES false "${BUILD_DIR}/*")
 set(programs "")
 set(libraries "")
 foreach(file IN LISTS candidates)
+  # The GUI tests' own profiles (tests/*.config) hold settings only, and QSettings creates
+  # and removes lock and temporary files there while the tests run beside this one.
+  if(file MATCHES "/tests/[^/]*\\.config/")
+    continue()
+  endif()
   if(file MATCHES "\\.a$")
     list(APPEND libraries "${file}")
   elseif(NOT file MATCHES "\\.(cmake|txt|json|h|cpp|ninja|log|bin|make)$")

@@ -5,6 +5,7 @@
 #include "core/locks/lock_table.h"
 #include "gui/app/ciphendo_app.h"
 #include "gui/app/main_frame.h"
+#include "gui/common/box_text_edit.h"
 #include "gui/common/widget_form.h"
 #include "gui/workbench/ciphendo_view.h"
 #include "platform/profile.h"
@@ -115,7 +116,18 @@ int main(int argc, char* argv[]) {
         preserve->click();
         encryptPreserved();
     };
-    auto scrollLetters = [&] { measure(heartbeat, "scroll cipher box (letters only)", scrollCipher, setPreserve); };
+    // The reference: the same letters-only cipher text put into the box as Qt would hold it
+    // without display blocks, one paragraph of twelve million characters.
+    auto wholeParagraph = [&] {
+        measure(heartbeat, "reference: same text as one paragraph",
+                [&] {
+                    const QString same = qobject_cast<gui::BoxTextEdit*>(cipher)->boxText();
+                    cipher->clear();
+                    cipher->QPlainTextEdit::setPlainText(same);
+                },
+                setPreserve);
+    };
+    auto scrollLetters = [&] { measure(heartbeat, "scroll cipher box (letters only)", scrollCipher, wholeParagraph); };
     auto encryptLetters = [&] {
         measure(heartbeat, "Encrypt, letters only (one long line)", [&] { encrypt->click(); },
                 scrollLetters);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Takes the README's picture of the workbench from the real program: starts it as a user
-// would, fills in a short exercise, encrypts it, and saves the main window to a PNG.
+// would, fills in a short exercise, encrypts it, counts the cipher letters, and saves the main window to a PNG.
 #include "core/locks/lock_table.h"
 #include "gui/app/ciphendo_app.h"
 #include "gui/app/main_frame.h"
@@ -45,6 +45,8 @@ int main(int argc, char* argv[]) {
                                       "lingua Celtae, nostra Galli appellantur.\n\n"
                                       "Veni, vidi, vici."));
     view->findChild<QAbstractButton*>(QStringLiteral("btnEncrypt"))->click();
+    view->findChild<QAbstractButton*>(QStringLiteral("radioFrequency"))->click();
+    view->findChild<QAbstractButton*>(QStringLiteral("btnAnalyze"))->click();
 
     QTimer::singleShot(1500, frame, [&] {
         const bool saved = frame->grab().save(output);

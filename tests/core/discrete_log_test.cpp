@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <random>
+#include <thread>
 
 using ciphendo::bigint::Integer;
 namespace bigint = ciphendo::bigint;
@@ -28,8 +30,8 @@ std::string fast(long x, long y, long n) {
     return answer(modarith::findExponent({Integer(x), Integer(y), Integer(n)}, {}, {}, 1));
 }
 
-// The exhaustive loop (on machine words) run once for every y: first[y] is the smallest e in 1 ... n - 2 with
-// x^e mod n = y, or 0 when there is none.
+// The exhaustive loop (on machine words) run once for every y: first[y] is the smallest e in 1 ...
+// n - 2 with x^e mod n = y, or 0 when there is none.
 std::vector<long> firstExponents(long x, long n) {
     std::vector<long> first(static_cast<std::size_t>(std::max(n, 0L)) + 2, 0);
     long q = 1;
@@ -99,7 +101,8 @@ TEST(DiscreteLogTest, ClassroomCasesModuloSeven) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(fast(c.x, c.y, c.n), c.expected) << c.why;
-        const auto search = modarith::findExponentBySearch({Integer(c.x), Integer(c.y), Integer(c.n)});
+        const auto search =
+            modarith::findExponentBySearch({Integer(c.x), Integer(c.y), Integer(c.n)});
         EXPECT_EQ(answer(search), c.expected) << "exhaustive loop: " << c.why;
     }
 }
@@ -122,7 +125,8 @@ TEST(DiscreteLogTest, AgreesWithTheExhaustiveLoopForEverySmallModulus) {
         }
         for (long x : xs) {
             const long residue = n > 0 ? ((x % n) + n) % n : 0;
-            const std::vector<long> first = n > 0 ? firstExponents(residue, n) : std::vector<long>(4, 0);
+            const std::vector<long> first =
+                n > 0 ? firstExponents(residue, n) : std::vector<long>(4, 0);
             for (long y : ys) {
                 const bool inRange = y >= 0 && y < n;
                 const std::string expected =
@@ -164,7 +168,8 @@ TEST(DiscreteLogTest, LargePrimesOnEveryArithmeticPath) {
         Integer n = primeWithLargeFactor(c.largeBits, 17, &q);
         if (c.extraBits > 0) {
             // Stretch n - 1 with small factors until n is prime again.
-            const Integer base = (n - 1) * Integer::powerOfTwo(static_cast<unsigned long>(c.extraBits));
+            const Integer base =
+                (n - 1) * Integer::powerOfTwo(static_cast<unsigned long>(c.extraBits));
             for (long k = 1;; ++k) {
                 const Integer candidate = base * (2 * k + 1) + 1;
                 const auto factors = *modarith::distinctPrimeFactors(candidate - 1);
@@ -207,6 +212,17 @@ TEST(DiscreteLogTest, StopEndsTheSearch) {
     const auto r = modarith::findExponent({Integer(2), Integer(3), n}, source.get_token());
     EXPECT_EQ(r.outcome, Outcome::Stopped);
     EXPECT_FALSE(r.factorsFound.has_value());
+    // A stop during a rho walk for a 90-bit prime order, which would run for days, ends it
+    // (a walk that never looked would hang the test): distinguished points are far apart there.
+    const Integer large = primeWithLargeFactor(90, 9, &q);
+    std::stop_source later;
+    std::jthread stopper([&later] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        later.request_stop();
+    });
+    const auto walk =
+        modarith::findExponent({someGenerator(large), Integer(3), large}, later.get_token());
+    EXPECT_EQ(walk.outcome, Outcome::Stopped);
     // A composite modulus is searched step by step, and a stop ends that too.
     const auto s = modarith::findExponent({Integer(2), Integer(3), Integer::powerOfTwo(80) + 1},
                                           source.get_token());

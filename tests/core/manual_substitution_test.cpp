@@ -33,8 +33,7 @@ TEST(ManualSubstitution, RebuildRules) {
          boxes({{'W', u"t"}, {'K', u"h"}, {'H', u"e"}, {'F', u"c"}, {'D', u"a"}}),
          u"the, cat?\nthe."},
         {"one guess touches only that letter", u"ABCA BAC", boxes({{'A', u"e"}}), u"eBCe BeC"},
-        {"only the first character counts, lower-cased", u"A-A", boxes({{'A', u"Xyz"}}),
-         u"x-x"},
+        {"only the first character counts, lower-cased", u"A-A", boxes({{'A', u"Xyz"}}), u"x-x"},
         {"lower-case cipher letters are never replaced", u"abc ABC",
          boxes({{'A', u"x"}, {'B', u"y"}, {'C', u"z"}}), u"abc xyz"},
         {"a put-in upper-case letter of a later box is not replaced again", u"AB",
@@ -49,7 +48,7 @@ TEST(ManualSubstitution, RebuildRules) {
         {"a guess outside the BMP goes in whole", u"A.A", boxes({{'A', u"\U0001D504x"}}),
          u"\U0001D504.\U0001D504"},
         {"a lone surrogate in a box goes in as the box holds it", u"AB",
-         boxes({{'A', std::u16string_view(u"\xD835", 1)}}), u"\xD835" u"B"},
+         boxes({{'A', std::u16string_view(u"\xD835", 1)}}), std::u16string{char16_t(0xD835), u'B'}},
         {"empty cipher text", u"", boxes({{'A', u"x"}}), u""},
     };
     for (const Row& row : rows)

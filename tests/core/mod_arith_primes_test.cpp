@@ -5,6 +5,7 @@
 #include "core/bigint/number_theory.h"
 #include "core/modarith/mod_arith_ids.h"
 #include "core/modarith/prime_messages.h"
+#include "core/modarith/prime_search.h"
 #include "core/modarith/text_numbers.h"
 
 #include <gtest/gtest.h>
@@ -30,11 +31,16 @@ TEST(IsPrimeButtonTest, AnswersAndRefusals) {
         std::u16string_view message;
     };
     const Case cases[] = {
-        {u"", kMsgNotPositiveInteger},   {u"0", kMsgNotPositiveInteger},
-        {u"1", kMsgNotPositiveInteger},  {u"-7", kMsgNotPositiveInteger},
-        {u"2", kMsgIsPrime},             {u"561", kMsgNotPrime},
-        {u"9", kMsgNotPrime},            {u"1000000007", kMsgIsPrime},
-        {u"007", kMsgIsPrime},           {u"12a", kMsgModulusNotANumber},
+        {u"", kMsgNotPositiveInteger},
+        {u"0", kMsgNotPositiveInteger},
+        {u"1", kMsgNotPositiveInteger},
+        {u"-7", kMsgNotPositiveInteger},
+        {u"2", kMsgIsPrime},
+        {u"561", kMsgNotPrime},
+        {u"9", kMsgNotPrime},
+        {u"1000000007", kMsgIsPrime},
+        {u"007", kMsgIsPrime},
+        {u"12a", kMsgModulusNotANumber},
         {u" 7", kMsgModulusNotANumber},
     };
     for (const Case& c : cases) {
@@ -42,7 +48,8 @@ TEST(IsPrimeButtonTest, AnswersAndRefusals) {
         dialog.type(kEditModulus, c.modulus);
         const int writes = dialog.form.boxes.writes(kEditModulus);
         dialog.controller.OnIsPrime();
-        EXPECT_EQ(dialog.host.messages, msgs({c.message})) << std::string(c.modulus.begin(), c.modulus.end());
+        EXPECT_EQ(dialog.host.messages, msgs({c.message}))
+            << std::string(c.modulus.begin(), c.modulus.end());
         EXPECT_EQ(dialog.form.boxes.writes(kEditModulus), writes);
     }
 }
@@ -80,10 +87,14 @@ TEST(MakeBigPrimeButtonTest, RefusesMissingAndUnusableBitCountsWithoutWork) {
         {u"0", kMsgBitsOutOfRange},
         {u"1", kMsgBitsOutOfRange},
         {u"-64", kMsgBitsOutOfRange},
-        {u"abc", kMsgBitsOutOfRange},       // reads as 0
+        {u"abc", kMsgBitsOutOfRange}, // reads as 0
         {u"16385", kMsgBitsOutOfRange},
         {u"99999999999999", kMsgBitsOutOfRange}, // saturates to the largest int
     };
+    // The message names the bound the search enforces.
+    const std::string bound = std::to_string(kMaxPrimeBits);
+    EXPECT_NE(std::u16string(kMsgBitsOutOfRange).find(std::u16string(bound.begin(), bound.end())),
+              std::u16string::npos);
     for (const Case& c : cases) {
         ModArithFixture dialog;
         dialog.type(kEditModulus, u"1234");
@@ -211,7 +222,8 @@ TEST(FindExponentButtonTest, ResultsMessagesAndTheResultBox) {
         dialog.type(kEditLogResult, u"old");
         dialog.controller.OnFindExponent();
         EXPECT_EQ(dialog.text(kEditLogResult), c.result)
-            << std::string(c.x.begin(), c.x.end()) << "^? = " << std::string(c.y.begin(), c.y.end());
+            << std::string(c.x.begin(), c.x.end())
+            << "^? = " << std::string(c.y.begin(), c.y.end());
         EXPECT_EQ(dialog.host.messages, c.messages);
     }
 }
@@ -304,7 +316,8 @@ TEST(TextNumberButtonsTest, WritesPastTheTypingLimitAndWhileDisabled) {
     dialog.controller.OnNumberToText();
     EXPECT_FALSE(dialog.form.boxes.isEnabled(kEditText));
     const std::u16string text = dialog.text(kEditText);
-    EXPECT_EQ(text.size(), base26Digits(Integer(std::u16string_view(u"123456789012345678901234567890"))));
+    EXPECT_EQ(text.size(),
+              base26Digits(Integer(std::u16string_view(u"123456789012345678901234567890"))));
     dialog.type(kEditText, text);
     dialog.controller.OnTextToNumber();
     EXPECT_EQ(dialog.text(kEditNumber), u"123456789012345678901234567890");

@@ -19,7 +19,9 @@ namespace modarith = ciphendo::modarith;
 
 namespace {
 
-Integer big(const char* decimal) { return Integer(std::string_view(decimal)); }
+Integer big(const char* decimal) {
+    return Integer(std::string_view(decimal));
+}
 
 std::vector<Integer> sorted(std::vector<Integer> v) {
     std::sort(v.begin(), v.end());
@@ -107,11 +109,35 @@ TEST(PrimalityTest, StopRequestedOnAHugeNumberEndsTheTest) {
     EXPECT_FALSE(modarith::isProbablePrime(n, source.get_token()).has_value());
 }
 
+TEST(PrimalityTest, StrongLucasTestPassesPrimesAndOnlyItsKnownPseudoprimes) {
+    // The odd composites below 10^5 that pass the strong Lucas test with Selfridge's
+    // parameters (OEIS A217255); none of them passes the base-2 test too.
+    const std::vector<long> pseudoprimes{5459,  5777,  10877, 16109, 18971, 22499,
+                                         24569, 25199, 40309, 58519, 75077, 97439};
+    std::vector<long> passed;
+    for (long n = 3; n < 100000; n += 2) {
+        const Integer v(n);
+        const bool lucas = *modarith::detail::strongLucasProbablePrime(v, {});
+        const bool prime = bigint::is_prime(v);
+        if (prime)
+            ASSERT_TRUE(lucas) << n;
+        else if (lucas) {
+            passed.push_back(n);
+            EXPECT_FALSE(*modarith::detail::strongProbablePrime(v, Integer(2), {})) << n;
+        }
+    }
+    EXPECT_EQ(passed, pseudoprimes);
+    EXPECT_TRUE(*modarith::detail::strongLucasProbablePrime(Integer::powerOfTwo(521) - 1, {}));
+    EXPECT_FALSE(*modarith::detail::strongLucasProbablePrime(
+        big("1427247692705959880439315947500961989719490561"), {}));
+}
+
 TEST(MakeBigPrimeTest, HasExactlyTheBitsAskedForAndIsPrime) {
-    for (long bits : {2L, 3L, 4L, 5L, 8L, 17L, 31L, 32L, 33L, 63L, 64L, 65L, 127L, 128L, 129L,
-                      256L, 521L, 1024L}) {
+    for (long bits : {2L, 3L, 4L, 5L, 8L, 17L, 31L, 32L, 33L, 63L, 64L, 65L, 127L, 128L, 129L, 256L,
+                      521L, 1024L}) {
         for (std::uint32_t seed : {1u, 2u, 3u}) {
-            bigint::default_random_generator generator(seed * 7919 + static_cast<std::uint32_t>(bits));
+            bigint::default_random_generator generator(seed * 7919 +
+                                                       static_cast<std::uint32_t>(bits));
             const auto p = modarith::makeBigPrime(generator, bits);
             ASSERT_TRUE(p.has_value());
             EXPECT_EQ(p->bitLength(), static_cast<unsigned long>(bits)) << *p;
@@ -214,14 +240,24 @@ TEST(GeneratorTest, VerdictsOfTheClassroomCases) {
         bool generator;
     };
     const Case cases[] = {
-        {7, 3, true},   {7, 2, false}, {11, 2, true}, {3, 2, true},   {3, 1, false},
-        {7, 10, true},  // 10 = 3 (mod 7)
-        {7, 9, false},  // 9 = 2 (mod 7)
-        {7, -4, true},  // -4 = 3 (mod 7)
+        {7, 3, true},
+        {7, 2, false},
+        {11, 2, true},
+        {3, 2, true},
+        {3, 1, false},
+        {7, 10, true}, // 10 = 3 (mod 7)
+        {7, 9, false}, // 9 = 2 (mod 7)
+        {7, -4, true}, // -4 = 3 (mod 7)
         // 0 and the multiples of n have only the power 0, never every residue.
-        {7, 0, false},  {7, 7, false}, {7, 14, false}, {11, 22, false},
+        {7, 0, false},
+        {7, 7, false},
+        {7, 14, false},
+        {11, 22, false},
         // n = 2: n - 1 has no prime factor; 1 generates the one residue, 0 does not.
-        {2, 1, true},   {2, 3, true},  {2, 0, false}, {2, 2, false},
+        {2, 1, true},
+        {2, 3, true},
+        {2, 0, false},
+        {2, 2, false},
     };
     for (const Case& c : cases) {
         const Integer n(c.n);

@@ -23,7 +23,9 @@ QLineEdit* box(CDlgManual& dlg, char letter) {
 QPlainTextEdit* pane(CDlgManual& dlg, const char* name) {
     return dlg.findChild<QPlainTextEdit*>(QLatin1String(name));
 }
-QString plainPane(CDlgManual& dlg) { return ciphendo::gui::widgetText(pane(dlg, "editPlain")); }
+QString plainPane(CDlgManual& dlg) {
+    return ciphendo::gui::widgetText(pane(dlg, "editPlain"));
+}
 
 } // namespace
 

@@ -187,6 +187,33 @@ private slots:
         QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(fixture.frame(), &drop);
         QCOMPARE(titles(fixture.frame()), QStringList({"Ciphendo1", "dropped.crypt"}));
+
+        // Dragged over a text box, a file is still the main window's to open, even when
+        // the file manager adds its path as text, which the box would otherwise insert.
+        struct Recorder : QObject {
+            int enters = 0;
+            bool eventFilter(QObject*, QEvent* event) override {
+                enters += event->type() == QEvent::DragEnter ? 1 : 0;
+                return false;
+            }
+        } frameSees;
+        fixture.frame()->installEventFilter(&frameSees);
+        QWidget* box = child<QPlainTextEdit>(fixture.view(), "editPlain")->viewport();
+        mime.setText(path("dropped.crypt"));
+        QDragEnterEvent overBox(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton,
+                                Qt::NoModifier);
+        QApplication::sendEvent(box, &overBox);
+        QVERIFY(overBox.isAccepted());
+        QCOMPARE(frameSees.enters, 1);
+        // Plain text dragged over the box stays the box's.
+        QMimeData text;
+        text.setText(QStringLiteral("words"));
+        QDragEnterEvent textOverBox(QPoint(5, 5), Qt::CopyAction, &text, Qt::LeftButton,
+                                    Qt::NoModifier);
+        QApplication::sendEvent(box, &textOverBox);
+        QVERIFY(textOverBox.isAccepted());
+        QCOMPARE(frameSees.enters, 1);
+        fixture.frame()->removeEventFilter(&frameSees);
     }
 
     void aboutBox() {

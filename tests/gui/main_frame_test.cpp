@@ -57,6 +57,16 @@ private slots:
     void init() { m_fixture = std::make_unique<AppFixture>(); }
     void cleanup() { m_fixture.reset(); }
 
+    // A maximised document window adds its title to the caption, and takes it away again.
+    void captionNamesTheActiveDocument() {
+        frame()->show();
+        QCOMPARE(frame()->windowTitle(), QStringLiteral("Ciphendo - [Ciphendo1]"));
+        m_fixture->app().OnFileNew();
+        QCOMPARE(frame()->windowTitle(), QStringLiteral("Ciphendo - [Ciphendo2]"));
+        closeAllDocuments();
+        QCOMPARE(frame()->windowTitle(), QStringLiteral("Ciphendo"));
+    }
+
     void menusOfTheTwoStates() {
         const QStringList common = {
             "&File: &New\tCtrl+N | &Close | - | Modular Arithmetic\tCtrl+M | - | E&xit",

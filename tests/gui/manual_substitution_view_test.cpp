@@ -13,7 +13,9 @@ using gui::CDlgManual;
 
 namespace {
 
-QList<CDlgManual*> boards(QWidget* mainWindow) { return mainWindow->findChildren<CDlgManual*>(); }
+QList<CDlgManual*> boards(QWidget* mainWindow) {
+    return mainWindow->findChildren<CDlgManual*>();
+}
 
 QLineEdit* box(CDlgManual* dlg, char letter) {
     return child<QLineEdit>(dlg, QStringLiteral("editMapping") + QChar(letter));

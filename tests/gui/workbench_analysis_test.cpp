@@ -3,6 +3,9 @@
 // question and the progress of a long autocorrelation.
 #include "gui_test_support.h"
 
+#include "core/analysis/autocorrelation.h"
+#include "core/workbench/workbench_ids.h"
+
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -68,6 +71,33 @@ class WorkbenchAnalysisTest : public QObject {
         QCOMPARE(boxText(view(), "editAnalysis"),
                  QStringLiteral("shift: correlation\n1: 0\n2: 4\n3: 0\n"));
         QCOMPARE(boxText(view(), "editPlain"), QStringLiteral("zzzz"));
+    }
+
+    // The box shows rows of a long Vigenère report in display blocks of its own; the next
+    // report, made ready off the UI thread, must read back exactly, with no trace of them.
+    void reportsReadBackExactlyOneAfterAnother() {
+        setBoxText(view(), "editCipher", "ABCABC");
+        click(view(), "radioVigenereFrequency");
+        answerKeyLength(QStringLiteral("4000"));
+        click(view(), "btnAnalyze");
+        const std::u16string vigenere = view()->form().text(workbench::kEditAnalysis);
+        QCOMPARE(vigenere.size(), std::size_t{26 * (4000 * 5 + 1)});
+        QCOMPARE(vigenere.substr(0, 15), std::u16string(u"A: 1\tA: 0\tA: 0\t"));
+
+        // Long enough to reach the places where the box had put display breaks.
+        QString cipher;
+        for (int i = 0; i < 2000; ++i)
+            cipher += i % 3 == 0 ? u"AB" : u"B\r\n"; // the box holds LF
+        setBoxText(view(), "editCipher", cipher);
+        click(view(), "radioAutocorrelation");
+        click(view(), "btnAnalyze");
+        QCOMPARE(view()->form().text(workbench::kEditAnalysis),
+                 *analysis::autocorrelationReport(view()->form().text(workbench::kEditCipher)));
+
+        setBoxText(view(), "editCipher", "abAB");
+        click(view(), "radioDigraphs");
+        click(view(), "btnAnalyze");
+        QCOMPARE(view()->form().text(workbench::kEditAnalysis), std::u16string(u"AB: 2\nBA: 1\n"));
     }
 
     // Long enough that the progress dialog shows: many distinct symbols, each frequent

@@ -13,14 +13,14 @@ using namespace ciphendo::test;
 class WorkbenchCiphersTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void initTestCase();
     void refusalShowsItsMessageAndChangesNoBox_data();
     void refusalShowsItsMessageAndChangesNoBox();
     void splitSurrogatePairsSurviveTheBoxes();
     void cleanupTestCase();
 
-  private:
+private:
     void fill(const QString& plain, const QString& cipher, const QString& key, bool preserve,
               const QString& radio);
 

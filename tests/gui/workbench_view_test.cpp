@@ -80,8 +80,9 @@ private slots:
         QCOMPARE(analysis->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     }
 
-    // Tab walks the template order and skips every radio button.
-    void tabOrderSkipsRadioButtons() {
+    // Tab walks the template order from "Analyze" on; where it reaches the radio groups is
+    // in accessibility_test.cpp.
+    void tabOrderFollowsTheTemplate() {
         const QStringList expected = {"btnAnalyze", "btnManualSubstitution", "editKey",
                                       "checkPreserve", "editPlain", "btnEncrypt",
                                       "btnDecrypt", "editCipher", "editAnalysis"};
@@ -96,8 +97,6 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         QCOMPARE(seen, expected);
-        for (auto* radio : view()->findChildren<QRadioButton*>())
-            QVERIFY(!(radio->focusPolicy() & Qt::TabFocus));
     }
 
     // Choosing an analysis mode keeps the cipher, and the other way round.

@@ -9,8 +9,12 @@ namespace ciphendo::analysis {
 
 namespace {
 
-constexpr bool isHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-constexpr bool isLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+constexpr bool isHighSurrogate(char16_t c) {
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+constexpr bool isLowSurrogate(char16_t c) {
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
 
 // What one cipher letter becomes: nothing (length 0, the letter stays), one code unit, or
 // a surrogate pair, so that a guess outside the BMP never leaves half a character behind.

@@ -4,6 +4,13 @@
 #include "core/text/text.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define CIPHENDO_CAESAR_SSSE3 1
+#endif
 
 namespace ciphendo::ciphers {
 
@@ -17,25 +24,143 @@ int caesarShift(std::u16string_view keyBox) {
 
 namespace {
 
-// One table lookup per code unit keeps both modes a single pass at memory speed.
-struct ShiftTable {
-    std::array<char16_t, 128> map{};
-    explicit ShiftTable(int shift) {
-        for (int c = 0; c < 128; ++c)
-            map[c] = static_cast<char16_t>(c);
-        for (int i = 0; i < 26; ++i) {
-            map[u'A' + i] = upperLetter((i + shift) % 26);
-            map[u'a' + i] = lowerLetter((i + shift) % 26);
-        }
-    }
-    char16_t operator()(char16_t c) const { return c < 128 ? map[c] : c; }
-};
+// Arithmetic instead of a table lookup, with no branch, so that it runs in vector lanes:
+// clearing bit 5 folds both cases, and a letter is then one of the 26 code units from "A".
+inline std::uint16_t letterOffset(std::uint16_t c) {
+    return static_cast<std::uint16_t>((c & 0xFFDFu) - u'A');
+}
 
 std::u16string shiftPreserving(std::u16string_view text, int shift) {
-    const ShiftTable table(shift);
+    const auto s = static_cast<std::uint16_t>(shift);
     std::u16string out(text.size(), u'\0');
-    for (std::size_t i = 0; i < text.size(); ++i)
-        out[i] = table(text[i]);
+    const char16_t* in = text.data();
+    char16_t* o = out.data();
+    std::size_t i = 0;
+#ifdef CIPHENDO_CAESAR_SSSE3
+    // SSE2 is part of every x86-64 processor. The compiler would widen the unsigned 16-bit
+    // compares to 32 bits; flipping the top bit keeps them in 16-bit lanes.
+    const __m128i fold = _mm_set1_epi16(static_cast<short>(0xFFDF));
+    const __m128i capitalA = _mm_set1_epi16(u'A');
+    const __m128i bias = _mm_set1_epi16(static_cast<short>(0x8000));
+    const __m128i limit = _mm_set1_epi16(static_cast<short>(26 - 0x8000));
+    const __m128i wrapAt = _mm_set1_epi16(static_cast<short>(25 - s));
+    const __m128i plain = _mm_set1_epi16(static_cast<short>(s));
+    const __m128i wrapped = _mm_set1_epi16(static_cast<short>(s - 26));
+    for (; i + 8 <= text.size(); i += 8) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        const __m128i f = _mm_sub_epi16(_mm_and_si128(c, fold), capitalA);
+        const __m128i letter = _mm_cmplt_epi16(_mm_xor_si128(f, bias), limit);
+        // For a letter, f is 0..25: it wraps when f > 25 - s.
+        const __m128i wraps = _mm_cmpgt_epi16(f, wrapAt);
+        const __m128i delta = _mm_or_si128(_mm_and_si128(wraps, wrapped),
+                                           _mm_andnot_si128(wraps, plain));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o + i),
+                         _mm_add_epi16(c, _mm_and_si128(letter, delta)));
+    }
+#endif
+    for (; i < text.size(); ++i) {
+        const std::uint16_t c = in[i];
+        const std::uint16_t f = letterOffset(c);
+        const std::uint16_t delta = f + s >= 26 ? static_cast<std::uint16_t>(s - 26) : s;
+        o[i] = static_cast<char16_t>(c + (f < 26 ? delta : 0));
+    }
+    return out;
+}
+
+// Packs the shifted capitals of the letters of [in, in + size) to out and returns how many
+// there are. Every code unit is stored, and the write position moves on only after a
+// letter; it never passes the read position, so out needs no more room than size.
+std::size_t packShiftedLetters(const char16_t* in, std::size_t size, char16_t* out,
+                               std::uint16_t s) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        const std::uint16_t f = letterOffset(in[i]);
+        std::uint16_t up = f + s;
+        up = up >= 26 ? static_cast<std::uint16_t>(up - 26) : up;
+        out[n] = static_cast<char16_t>(u'A' + up);
+        n += f < 26 ? 1 : 0;
+    }
+    return n;
+}
+
+#ifdef CIPHENDO_CAESAR_SSSE3
+// For each 8-bit mask of letter lanes, the byte shuffle that moves those lanes to the front.
+struct PackTable {
+    alignas(16) std::array<std::array<std::uint8_t, 16>, 256> shuffle{};
+    PackTable() {
+        for (int mask = 0; mask < 256; ++mask) {
+            int k = 0;
+            for (int lane = 0; lane < 8; ++lane)
+                if (mask & (1 << lane)) {
+                    shuffle[mask][2 * k] = static_cast<std::uint8_t>(2 * lane);
+                    shuffle[mask][2 * k + 1] = static_cast<std::uint8_t>(2 * lane + 1);
+                    ++k;
+                }
+            for (int j = 2 * k; j < 16; ++j)
+                shuffle[mask][j] = 0x80;
+        }
+    }
+};
+
+// Eight code units at a time: the same arithmetic in vector lanes, then one byte shuffle
+// packs the letters, so the write position no longer waits on every code unit.
+__attribute__((target("ssse3,popcnt"))) std::size_t
+packShiftedLettersSsse3(const char16_t* in, std::size_t size, char16_t* out, std::uint16_t s) {
+    static const PackTable table;
+    const __m128i fold = _mm_set1_epi16(static_cast<short>(0xFFDF));
+    const __m128i capitalA = _mm_set1_epi16(u'A');
+    // Unsigned "less than 26" through the signed compare: flip the top bit of both sides.
+    const __m128i bias = _mm_set1_epi16(static_cast<short>(0x8000));
+    const __m128i limit = _mm_set1_epi16(static_cast<short>(26 - 0x8000));
+    const __m128i shift = _mm_set1_epi16(static_cast<short>(s));
+    const __m128i twentyFive = _mm_set1_epi16(25);
+    const __m128i twentySix = _mm_set1_epi16(26);
+    std::size_t n = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        const __m128i f = _mm_sub_epi16(_mm_and_si128(c, fold), capitalA);
+        const __m128i letter = _mm_cmplt_epi16(_mm_xor_si128(f, bias), limit);
+        __m128i up = _mm_add_epi16(f, shift);
+        up = _mm_sub_epi16(up, _mm_and_si128(_mm_cmpgt_epi16(up, twentyFive), twentySix));
+        const __m128i capitals = _mm_add_epi16(up, capitalA);
+        const int mask =
+            _mm_movemask_epi8(_mm_packs_epi16(letter, _mm_setzero_si128())) & 0xFF;
+        const __m128i packed = _mm_shuffle_epi8(
+            capitals, _mm_load_si128(reinterpret_cast<const __m128i*>(table.shuffle[mask].data())));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + n), packed);
+        n += static_cast<std::size_t>(__builtin_popcount(static_cast<unsigned>(mask)));
+    }
+    return n + packShiftedLetters(in + i, size - i, out + n, s);
+}
+#endif
+
+// Letters-only: the shifted capitals are packed first, then spread out from the end into
+// groups of four with a blank after each complete group, as GroupedOutput writes them.
+std::u16string shiftLettersOnly(std::u16string_view text, int shift) {
+    const auto s = static_cast<std::uint16_t>(shift);
+    // Room for the letters and the groups' blanks.
+    std::u16string out(text.size() + text.size() / 4 + 1, u'\0');
+    char16_t* o = out.data();
+#ifdef CIPHENDO_CAESAR_SSSE3
+    static const bool ssse3 = __builtin_cpu_supports("ssse3") && __builtin_cpu_supports("popcnt");
+    const std::size_t n = ssse3 ? packShiftedLettersSsse3(text.data(), text.size(), o, s)
+                                : packShiftedLetters(text.data(), text.size(), o, s);
+#else
+    const std::size_t n = packShiftedLetters(text.data(), text.size(), o, s);
+#endif
+    const std::size_t groups = n / 4;
+    const std::size_t rest = n % 4;
+    // The tail after the last complete group has no blank.
+    for (std::size_t i = rest; i-- > 0;)
+        o[groups * 5 + i] = o[groups * 4 + i];
+    for (std::size_t g = groups; g-- > 0;) {
+        char16_t group[4];
+        std::memcpy(group, o + g * 4, sizeof group);
+        std::memcpy(o + g * 5, group, sizeof group);
+        o[g * 5 + 4] = u' ';
+    }
+    out.resize(groups * 5 + rest);
     return out;
 }
 
@@ -45,11 +170,7 @@ TextResult encryptCaesar(std::u16string_view plain, std::u16string_view keyBox, 
     const int shift = caesarShift(keyBox);
     if (preserve)
         return TextResult::output(shiftPreserving(plain, shift));
-    GroupedOutput out(plain.size());
-    for (char16_t c : plain)
-        if (isLetter(c))
-            out.appendLetter(upperLetter((letterIndex(c) + shift) % 26));
-    return TextResult::output(out.take());
+    return TextResult::output(shiftLettersOnly(plain, shift));
 }
 
 TextResult decryptCaesar(std::u16string_view cipher, std::u16string_view keyBox, bool) {

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/ciphers/columnar.h"
 
+#include "core/text/letter_packing.h"
 #include "core/text/text.h"
 
 #include <algorithm>
+#include <memory>
 #include <numeric>
 
 namespace ciphendo::ciphers {
@@ -14,6 +16,17 @@ namespace {
 
 constexpr std::u16string_view kNoKeyMessage =
     u"Error, expected a key with at least one letter for a columnar transposition cypher.";
+
+// The letters of a text in a scratch buffer that is never cleared first: packing writes every
+// unit it keeps, and a pass of zeros over a text of many megabytes costs as much as the packing.
+struct Letters {
+    std::unique_ptr<char16_t[]> buffer;
+    std::size_t size;
+    Letters(std::u16string_view text, bool upper)
+        : buffer(std::make_unique_for_overwrite<char16_t[]>(text.size())),
+          size(packLetters(text, buffer.get(), upper)) {}
+    std::u16string_view view() const { return {buffer.get(), size}; }
+};
 
 // The grid's shape for n code units and w columns, with the start of each column in the
 // column-by-column reading.
@@ -47,11 +60,8 @@ TextResult encrypt(std::u16string_view plain, std::u16string_view keyBox, bool p
     const std::u16string key = keyLetters(keyBox);
     if (key.empty())
         return TextResult::refusal(std::u16string(kNoKeyMessage));
-    // Letters-only mode upper-cases and strips the text: the same cleaning as a key's.
-    std::u16string stripped;
-    if (!preserve)
-        stripped = keyLetters(plain);
-    const std::u16string_view text = preserve ? plain : std::u16string_view(stripped);
+    const Letters letters(preserve ? std::u16string_view() : plain, true);
+    const std::u16string_view text = preserve ? plain : letters.view();
     const Grid grid(key, text.size());
     const std::u16string padding = drawPadding(grid.cells() - text.size());
     const std::size_t n = text.size();
@@ -82,10 +92,9 @@ TextResult decryptColumnar(std::u16string_view cipher, std::u16string_view keyBo
     const std::u16string key = keyLetters(keyBox);
     if (key.empty())
         return TextResult::refusal(std::u16string(kNoKeyMessage));
-    std::u16string stripped;
-    if (!preserve)
-        stripped = StripToLetters(cipher);
-    const std::u16string_view text = preserve ? cipher : std::u16string_view(stripped);
+    // Decryption keeps the case of the letters it is given.
+    const Letters letters(preserve ? std::u16string_view() : cipher, false);
+    const std::u16string_view text = preserve ? cipher : letters.view();
     const Grid grid(key, text.size());
     const std::size_t n = text.size();
     // The inverse of readColumns: cell p of the row-by-row reading comes from its place in

@@ -11,7 +11,7 @@ namespace ciphendo::ciphers {
 // every run pads columnar cipher texts with the same letters and exercises prepared elsewhere
 // with the same generator match ours.
 class PaddingGenerator {
-  public:
+public:
     explicit PaddingGenerator(std::uint32_t state = 1) : m_state(state) {}
 
     // One draw: 'A' plus the 15-bit value modulo 26.
@@ -26,7 +26,7 @@ class PaddingGenerator {
         return out;
     }
 
-  private:
+private:
     std::uint32_t m_state;
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/ciphers/substitution.h"
 
+#include "core/text/letter_packing.h"
 #include "core/text/text.h"
 
 #include <array>
@@ -42,11 +43,14 @@ TextResult encryptSubstitution(std::u16string_view plain, std::u16string_view ke
         }
         return TextResult::output(std::move(out));
     }
-    GroupedOutput out(plain.size());
-    for (char16_t c : plain)
-        if (isLetter(c))
-            out.appendLetter(map[c]);
-    return TextResult::output(out.take());
+    std::u16string out = groupingBuffer(plain.size());
+    std::size_t n = 0;
+    for (char16_t c : plain) {
+        out[n] = map[c & 0x7F];
+        n += foldedOffset(c) < 26 ? 1 : 0;
+    }
+    spreadIntoGroups(out, n);
+    return TextResult::output(std::move(out));
 }
 
 TextResult decryptSubstitution(std::u16string_view cipher, std::u16string_view keyBox, bool) {
@@ -70,7 +74,7 @@ TextResult decryptSubstitution(std::u16string_view cipher, std::u16string_view k
     std::size_t length = 0;
     for (char16_t c : cipher) {
         out[length] = decode[c & 0x7F];
-        length += isLetter(c) ? 1 : 0;
+        length += foldedOffset(c) < 26 ? 1 : 0;
     }
     out.resize(length);
     return TextResult::output(std::move(out));

@@ -25,9 +25,15 @@ using detail::u128;
 using detail::u64;
 using Outcome = ExponentResult::Outcome;
 
-ExponentResult found(Integer e) { return {Outcome::Found, std::move(e), std::nullopt}; }
-ExponentResult notFound() { return {Outcome::NotFound, Integer(), std::nullopt}; }
-ExponentResult stopped() { return {Outcome::Stopped, Integer(), std::nullopt}; }
+ExponentResult found(Integer e) {
+    return {Outcome::Found, std::move(e), std::nullopt};
+}
+ExponentResult notFound() {
+    return {Outcome::NotFound, Integer(), std::nullopt};
+}
+ExponentResult stopped() {
+    return {Outcome::Stopped, Integer(), std::nullopt};
+}
 
 u128 toU128(const Integer& v) {
     u128 r = 0;
@@ -36,13 +42,12 @@ u128 toU128(const Integer& v) {
     return r;
 }
 
-
 // ---------------------------------------------------------------------------------------
 // Residue arithmetic behind one interface: Montgomery words for moduli below 2^64 and
 // 2^128, the facility's integers above.
 
 template <class M> class NativeArith {
-public:
+  public:
     using Value = typename M::Value;
     explicit NativeArith(const Integer& n) : m_m(static_cast<Value>(toU128(n))) {}
 
@@ -52,12 +57,12 @@ public:
     Value from(const Integer& v) const { return m_m.to(static_cast<Value>(toU128(v))); }
     static u64 hash(Value v) { return static_cast<u64>(v); }
 
-private:
+  private:
     M m_m;
 };
 
 class BigArith {
-public:
+  public:
     using Value = Integer;
     explicit BigArith(const Integer& n) : m_n(n) {}
 
@@ -67,40 +72,55 @@ public:
     Value from(const Integer& v) const { return bigint::mod(v, m_n); }
     static u64 hash(const Value& v) { return mpz_size(v.get()) ? mpz_getlimbn(v.get(), 0) : 0; }
 
-private:
+  private:
     Integer m_n;
 };
 
 // ---------------------------------------------------------------------------------------
 // Logarithms in a subgroup of prime order q: h = g^d, d in 0 ... q - 1.
 
-// Baby-step giant-step: sqrt(q) products and as many table entries.
+// Baby-step giant-step: sqrt(q) products and as many table entries, in an open-addressing
+// table (a sort or a node-based map would cost more than the products).
 template <class A>
-std::optional<Integer> babyGiant(const A& a, const typename A::Value& g,
-                                 const typename A::Value& h, const Integer& q,
-                                 const std::stop_token& stop) {
+std::optional<Integer> babyGiant(const A& a, const typename A::Value& g, const typename A::Value& h,
+                                 const Integer& q, const std::stop_token& stop) {
     using V = typename A::Value;
     const u64 qq = mpz_get_ui(q.get());
     const u64 m = static_cast<u64>(std::ceil(std::sqrt(static_cast<double>(qq))));
-    std::vector<std::pair<u64, u64>> table; // (hash of g^j, j)
-    table.reserve(m);
+    int shift = 64;
+    u64 size = 1;
+    while (size < 2 * m) {
+        size *= 2;
+        --shift;
+    }
+    std::vector<u64> keys(size);
+    std::vector<std::uint32_t> steps(size, 0); // j + 1; 0 marks a free slot
+    const auto slot = [shift](u64 key) {
+        return static_cast<std::size_t>((key * 0x9e3779b97f4a7c15ull) >> shift);
+    };
+    const u64 mask = size - 1;
     V cur = a.one();
     for (u64 j = 0; j < m; ++j) {
-        table.emplace_back(A::hash(cur), j);
+        std::size_t k = slot(A::hash(cur));
+        while (steps[k] != 0)
+            k = (k + 1) & mask;
+        keys[k] = A::hash(cur);
+        steps[k] = static_cast<std::uint32_t>(j + 1);
         cur = a.mul(cur, g);
     }
-    std::sort(table.begin(), table.end());
     const V giant = a.pow(g, Integer::fromUnsigned((qq - m % qq) % qq)); // g^-m
     V gamma = h;
     for (u64 i = 0; i <= m; ++i) {
         if ((i & 0xfff) == 0 && stop.stop_requested())
             return std::nullopt;
         const u64 key = A::hash(gamma);
-        auto it = std::lower_bound(table.begin(), table.end(), std::make_pair(key, u64{0}));
-        for (; it != table.end() && it->first == key; ++it) {
+        for (std::size_t k = slot(key); steps[k] != 0; k = (k + 1) & mask) {
+            if (keys[k] != key)
+                continue;
             // A hash is not the whole value for two-word and big residues: confirm.
-            if (a.pow(g, Integer::fromUnsigned(it->second)) == gamma)
-                return Integer::fromUnsigned((i * m + it->second) % qq);
+            const u64 j = steps[k] - 1;
+            if (a.pow(g, Integer::fromUnsigned(j)) == gamma)
+                return Integer::fromUnsigned((i * m + j) % qq);
         }
         gamma = a.mul(gamma, giant);
     }
@@ -111,7 +131,7 @@ std::optional<Integer> babyGiant(const A& a, const typename A::Value& g,
 // walk counts how often it took each multiplier instead of updating two exponents per step;
 // the exponents are formed only at distinguished points.
 template <class A> class RhoSolver {
-public:
+  public:
     using V = typename A::Value;
     static constexpr int kMultipliers = 32;
 
@@ -146,12 +166,14 @@ public:
         return m_answer;
     }
 
-private:
+  private:
     struct Point {
         Integer a, b;
     };
 
-    bool finished() const { return m_done.load(std::memory_order_relaxed) || m_stop.stop_requested(); }
+    bool finished() const {
+        return m_done.load(std::memory_order_relaxed) || m_stop.stop_requested();
+    }
 
     void walk(unsigned seed) {
         bigint::default_random_generator random(0x1000 + seed);
@@ -160,27 +182,35 @@ private:
             V x = m_a.mul(m_a.pow(m_g, a0), m_a.pow(m_h, b0));
             std::array<u64, kMultipliers> counts{};
             u64 sinceDp = 0;
-            u64 unreported = 0;
+            u64 reported = 0; // of the steps since the last distinguished point
             while (sinceDp < m_walkLimit) {
                 const u64 hv = A::hash(x);
                 const int j = static_cast<int>((hv >> 2) & (kMultipliers - 1));
                 x = m_a.mul(x, m_mult[j]);
                 ++counts[j];
                 ++sinceDp;
-                if (((A::hash(x) >> 8) & m_dpMask) != 0)
+                if (((A::hash(x) >> 8) & m_dpMask) != 0) {
+                    // Distinguished points grow rare for large orders: look at the stop
+                    // request and report progress on a clock of our own too.
+                    if ((sinceDp & 0xffff) == 0) {
+                        report(sinceDp - reported);
+                        reported = sinceDp;
+                        if (finished())
+                            return;
+                    }
                     continue;
-                unreported += sinceDp;
+                }
+                report(sinceDp - reported);
                 sinceDp = 0;
+                reported = 0;
                 const Step step = atDistinguished(x, a0, b0, counts);
-                report(unreported);
-                unreported = 0;
                 if (step == Step::Done || finished())
                     return;
                 if (step == Step::Restart)
                     break;
             }
             if (sinceDp >= m_walkLimit)
-                report(unreported + sinceDp);
+                report(sinceDp - reported);
         }
     }
 
@@ -249,9 +279,8 @@ constexpr unsigned kThreadedRhoBits = 44;
 
 template <class A>
 std::optional<Integer> logPrimeOrder(const A& a, const typename A::Value& g,
-                                     const typename A::Value& h, const Integer& q,
-                                     unsigned threads, const std::stop_token& stop,
-                                     const ProgressFn& progress) {
+                                     const typename A::Value& h, const Integer& q, unsigned threads,
+                                     const std::stop_token& stop, const ProgressFn& progress) {
     if (h == a.one())
         return Integer(0);
     if (q.bitLength() <= kBabyGiantBits)
@@ -405,11 +434,11 @@ ExponentResult findExponent(const ExponentQuery& query, std::stop_token stop,
     }
     ExponentResult result;
     if (n.bitLength() <= 64)
-        result = pohligHellman<NativeArith<detail::Mont64>>(n, x, y, *factors, threads, stop,
-                                                             progress);
+        result =
+            pohligHellman<NativeArith<detail::Mont64>>(n, x, y, *factors, threads, stop, progress);
     else if (n.bitLength() <= 128)
-        result = pohligHellman<NativeArith<detail::Mont128>>(n, x, y, *factors, threads, stop,
-                                                              progress);
+        result =
+            pohligHellman<NativeArith<detail::Mont128>>(n, x, y, *factors, threads, stop, progress);
     else
         result = pohligHellman<BigArith>(n, x, y, *factors, threads, stop, progress);
     if (result.outcome != Outcome::Stopped)

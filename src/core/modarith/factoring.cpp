@@ -88,7 +88,9 @@ typename M::Value brentRho(const M& m, typename M::Value c, std::uint64_t budget
 }
 
 thread_local const std::stop_token* tlsEcmStop = nullptr;
-int ecmStopAsap() { return tlsEcmStop != nullptr && tlsEcmStop->stop_requested() ? 1 : 0; }
+int ecmStopAsap() {
+    return tlsEcmStop != nullptr && tlsEcmStop->stop_requested() ? 1 : 0;
+}
 
 // B1 bounds and curve counts of GMP-ECM's table for factors of 15, 20, ... 50 digits; the
 // last level repeats for as long as the user lets it run.
@@ -106,7 +108,7 @@ constexpr std::array<EcmLevel, 8> kEcmLevels{{{2000, 25},
                                               {43e6, 19300}}};
 
 class Factorizer {
-public:
+  public:
     Factorizer(const bigint::Integer& m, std::stop_token stop, const ProgressFn& progress)
         : m_stop(std::move(stop)), m_progress(progress),
           m_totalBits(std::max(1.0, static_cast<double>(m.bitLength()))) {}
@@ -114,6 +116,8 @@ public:
     bool run(bigint::Integer m) {
         if (m <= 1)
             return true;
+        if (mpz_fits_ulong_p(m.get()))
+            return runWord(mpz_get_ui(m.get()));
         const unsigned long twos = mpz_scan1(m.get(), 0);
         if (twos > 0) {
             addPrime(bigint::Integer(2), twos);
@@ -125,8 +129,8 @@ public:
             if (mpz_cmp_ui(m.get(), static_cast<unsigned long>(p) * p) < 0)
                 break; // what is left is 1 or a prime
             if (mpz_divisible_ui_p(m.get(), p)) {
-                const unsigned long removed = mpz_remove(m.get(), m.get(), bigint::Integer(
-                                                  static_cast<long>(p)).get());
+                const unsigned long removed =
+                    mpz_remove(m.get(), m.get(), bigint::Integer(static_cast<long>(p)).get());
                 addPrime(bigint::Integer(static_cast<long>(p)), removed);
             }
         }
@@ -139,13 +143,43 @@ public:
         return split(m);
     }
 
+    // The same steps on one machine word, where a divisibility test is one product.
+    bool runWord(u64 m) {
+        const int twos = __builtin_ctzll(m);
+        if (twos > 0) {
+            addPrime(bigint::Integer(2), static_cast<unsigned long>(twos));
+            m >>= twos;
+        }
+        for (const detail::WordDivisor& d : detail::smallWordDivisors()) {
+            if (d.prime >= kTrialBound || m == 1)
+                break;
+            if (static_cast<u128>(d.prime) * d.prime > m)
+                break;
+            if (m * d.inverse <= d.limit) {
+                unsigned long removed = 0;
+                do {
+                    m /= d.prime;
+                    ++removed;
+                } while (m * d.inverse <= d.limit);
+                addPrime(bigint::Integer(static_cast<long>(d.prime)), removed);
+            }
+        }
+        if (m == 1)
+            return true;
+        if (m < static_cast<u64>(kTrialBound) * kTrialBound) {
+            addPrime(bigint::Integer::fromUnsigned(m), 1);
+            return true;
+        }
+        return splitWord(m);
+    }
+
     std::vector<bigint::Integer> take() {
         std::sort(m_primes.begin(), m_primes.end());
         m_primes.erase(std::unique(m_primes.begin(), m_primes.end()), m_primes.end());
         return std::move(m_primes);
     }
 
-private:
+  private:
     void addPrime(const bigint::Integer& p, unsigned long multiplicity) {
         m_primes.push_back(p);
         m_doneBits += static_cast<double>(multiplicity) * mpz_sizeinbase(p.get(), 2);

@@ -14,8 +14,8 @@ namespace ciphendo::modarith {
 // teaching version CollectPrimeFactors finds, reached by trial division by small primes,
 // then Pollard-Brent rho, then the elliptic-curve method (GMP-ECM). Progress is the share
 // of m's bits already split into primes. nullopt when stopped.
-std::optional<std::vector<bigint::Integer>>
-distinctPrimeFactors(const bigint::Integer& m, std::stop_token stop = {},
-                     const ProgressFn& progress = {});
+std::optional<std::vector<bigint::Integer>> distinctPrimeFactors(const bigint::Integer& m,
+                                                                 std::stop_token stop = {},
+                                                                 const ProgressFn& progress = {});
 
 } // namespace ciphendo::modarith

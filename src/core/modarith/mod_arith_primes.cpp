@@ -52,9 +52,9 @@ void ModArithController::OnIsPrime() {
     // Instant for the moduli of a lesson; a pasted number of many thousand digits takes long
     // enough to deserve Cancel.
     std::optional<bool> prime;
-    if (!m_host.runJob(kJobPrimality, [&](std::stop_token stop, const ProgressFn&) {
-            prime = isProbablePrime(n, stop);
-        }) ||
+    if (!m_host.runJob(
+            kJobPrimality,
+            [&](std::stop_token stop, const ProgressFn&) { prime = isProbablePrime(n, stop); }) ||
         !prime)
         return;
     m_host.showMessage(*prime ? kMsgIsPrime : kMsgNotPrime);
@@ -74,9 +74,10 @@ void ModArithController::OnMakeBigPrime() {
         return;
     }
     std::optional<Integer> prime;
-    if (!m_host.runJob(kJobMakePrime, [&](std::stop_token stop, const ProgressFn& progress) {
-            prime = makeBigPrime(generator, bits, stop, progress);
-        }) ||
+    if (!m_host.runJob(kJobMakePrime,
+                       [&](std::stop_token stop, const ProgressFn& progress) {
+                           prime = makeBigPrime(generator, bits, stop, progress);
+                       }) ||
         !prime)
         return; // cancelled: the modulus box keeps its number
     // The form reports the change, so OnModulusChange drops the factors of the old modulus.
@@ -93,9 +94,9 @@ void ModArithController::OnIsGenerator() {
     if (!n)
         return;
     std::optional<bool> prime;
-    if (!m_host.runJob(kJobPrimality, [&](std::stop_token stop, const ProgressFn&) {
-            prime = isProbablePrime(*n, stop);
-        }) ||
+    if (!m_host.runJob(
+            kJobPrimality,
+            [&](std::stop_token stop, const ProgressFn&) { prime = isProbablePrime(*n, stop); }) ||
         !prime)
         return;
     if (!*prime) {
@@ -118,14 +119,15 @@ void ModArithController::OnIsGenerator() {
     std::optional<std::vector<Integer>> factors;
     bool verdict = false;
     const bool cached = m_bFactorsValid != 0;
-    if (!m_host.runJob(kJobFactoring, [&](std::stop_token stop, const ProgressFn& progress) {
-            if (!cached) {
-                factors = distinctPrimeFactors(*n - 1, stop, progress);
-                if (!factors)
-                    return;
-            }
-            verdict = isGenerator(x, *n, cached ? m_factors : *factors);
-        }) ||
+    if (!m_host.runJob(kJobFactoring,
+                       [&](std::stop_token stop, const ProgressFn& progress) {
+                           if (!cached) {
+                               factors = distinctPrimeFactors(*n - 1, stop, progress);
+                               if (!factors)
+                                   return;
+                           }
+                           verdict = isGenerator(x, *n, cached ? m_factors : *factors);
+                       }) ||
         (!cached && !factors))
         return;
     if (!cached) {
@@ -166,9 +168,10 @@ void ModArithController::OnFindExponent() {
                         m_bFactorsValid != 0 ? &m_factors : nullptr};
     ExponentResult result;
     result.outcome = ExponentResult::Outcome::Stopped;
-    if (!m_host.runJob(kJobLogarithm, [&](std::stop_token stop, const ProgressFn& progress) {
-            result = findExponent(query, stop, progress);
-        }) ||
+    if (!m_host.runJob(kJobLogarithm,
+                       [&](std::stop_token stop, const ProgressFn& progress) {
+                           result = findExponent(query, stop, progress);
+                       }) ||
         result.outcome == ExponentResult::Outcome::Stopped)
         return;
     if (result.factorsFound && m_bFactorsValid == 0) {

@@ -8,7 +8,8 @@
 // kMsgNoSolution included); the second group words refusals of input the first never met.
 namespace ciphendo::modarith {
 
-inline constexpr std::u16string_view kMsgNotPositiveInteger = u"This is not a positive integer > 1.";
+inline constexpr std::u16string_view kMsgNotPositiveInteger =
+    u"This is not a positive integer > 1.";
 inline constexpr std::u16string_view kMsgIsPrime = u"This number is prime.";
 inline constexpr std::u16string_view kMsgNotPrime = u"This number is NOT prime.";
 inline constexpr std::u16string_view kMsgNoBits = u"You must specify the number of bits.";
@@ -37,8 +38,7 @@ inline constexpr std::u16string_view kMsgBitsOutOfRange =
     u"The number of bits must be from 2 to 16384.";
 inline constexpr std::u16string_view kMsgModulusNotANumber =
     u"Error, the modulus is not a decimal number.";
-inline constexpr std::u16string_view kMsgGeneratorNotANumber =
-    u"Error, x is not a decimal number.";
+inline constexpr std::u16string_view kMsgGeneratorNotANumber = u"Error, x is not a decimal number.";
 inline constexpr std::u16string_view kMsgTargetNotANumber =
     u"Error, the value to solve for is not a decimal number.";
 inline constexpr std::u16string_view kMsgNumberNotANumber =

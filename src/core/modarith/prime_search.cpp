@@ -18,10 +18,13 @@ namespace {
 constexpr long kSieveFromBits = 32;
 
 // Sieving primes: enough that most composites fall out before a modular power is spent on
-// them, few enough that the residues cost less than one power.
+// them, few enough that their residues (one pass over the start per prime) cost less than
+// the powers they save. Measured: 4 per bit is best up to 1024 bits; from 2048 bits, where a
+// power costs milliseconds, 16 per bit saves a seventh of the tests and of the time.
 std::size_t sievePrimeCount(long bits) {
     const std::size_t all = detail::smallOddPrimes().size();
-    return std::min<std::size_t>(all, static_cast<std::size_t>(bits) * 4);
+    const std::size_t perBit = bits >= 2048 ? 16 : 4;
+    return std::min<std::size_t>(all, static_cast<std::size_t>(bits) * perBit);
 }
 
 std::optional<bigint::Integer> smallPrime(bigint::default_random_generator& generator, long bits,
@@ -40,17 +43,30 @@ std::optional<bigint::Integer> smallPrime(bigint::default_random_generator& gene
     return std::nullopt; // not reached: every range 2^(b-1) ... 2^b - 1 holds a prime
 }
 
-// The strong test to base 2 with one GMP modular power.
-bool strongBase2(const bigint::Integer& n, bigint::Integer& scratchD, bigint::Integer& x,
-                 bigint::Integer& nMinusOne) {
+// Above this size one modular power outlasts a prompt Cancel, so it goes in steps.
+constexpr unsigned long kSteppedPowerBits = 8192;
+
+// The strong probable-prime test to one base; one GMP modular power up to
+// kSteppedPowerBits, stoppable steps above. nullopt when stopped.
+std::optional<bool> strongProbablePrime(const bigint::Integer& n, const bigint::Integer& base,
+                                        bigint::Integer& d, bigint::Integer& x,
+                                        bigint::Integer& nMinusOne, const std::stop_token& stop) {
     mpz_sub_ui(nMinusOne.get(), n.get(), 1);
     const unsigned long s = mpz_scan1(nMinusOne.get(), 0);
-    mpz_tdiv_q_2exp(scratchD.get(), nMinusOne.get(), s);
-    mpz_set_ui(x.get(), 2);
-    mpz_powm(x.get(), x.get(), scratchD.get(), n.get());
+    mpz_tdiv_q_2exp(d.get(), nMinusOne.get(), s);
+    if (n.bitLength() > kSteppedPowerBits) {
+        auto stepped = bigint::powMod(base, d, n, stop);
+        if (!stepped)
+            return std::nullopt;
+        x = std::move(*stepped);
+    } else {
+        mpz_powm(x.get(), base.get(), d.get(), n.get());
+    }
     if (mpz_cmp_ui(x.get(), 1) == 0 || mpz_cmp(x.get(), nMinusOne.get()) == 0)
         return true;
     for (unsigned long i = 1; i < s; ++i) {
+        if (stop.stop_requested())
+            return std::nullopt;
         mpz_powm_ui(x.get(), x.get(), 2, n.get());
         if (mpz_cmp(x.get(), nMinusOne.get()) == 0)
             return true;
@@ -60,11 +76,30 @@ bool strongBase2(const bigint::Integer& n, bigint::Integer& scratchD, bigint::In
     return false;
 }
 
+// The last word on a candidate that passed base 2. Up to kSteppedPowerBits the facility's
+// full test (Baillie-PSW and more); above, where that test could not be interrupted for
+// many seconds, two more strong tests to random bases in stoppable steps: for a random
+// candidate of that size one passed round already leaves a chance of error below 2^-150
+// (Damgard, Landrock and Pomerance).
+std::optional<bool> confirmPrime(const bigint::Integer& n,
+                                 bigint::default_random_generator& generator, bigint::Integer& d,
+                                 bigint::Integer& x, bigint::Integer& nMinusOne,
+                                 const std::stop_token& stop) {
+    if (n.bitLength() <= kSteppedPowerBits)
+        return bigint::is_prime(n);
+    for (int round = 0; round < 2; ++round) {
+        const bigint::Integer base = generator.randomBelow(n - 3) + 2;
+        const auto passed = strongProbablePrime(n, base, d, x, nMinusOne, stop);
+        if (!passed || !*passed)
+            return passed;
+    }
+    return true;
+}
+
 } // namespace
 
-std::optional<bigint::Integer> makeBigPrime(bigint::default_random_generator& generator,
-                                            long bits, std::stop_token stop,
-                                            const ProgressFn& progress) {
+std::optional<bigint::Integer> makeBigPrime(bigint::default_random_generator& generator, long bits,
+                                            std::stop_token stop, const ProgressFn& progress) {
     if (bits < kSieveFromBits)
         return smallPrime(generator, bits, stop);
 
@@ -81,6 +116,7 @@ std::optional<bigint::Integer> makeBigPrime(bigint::default_random_generator& ge
     double tested = 0;
 
     bigint::Integer start, candidate, d, x, nMinusOne;
+    const bigint::Integer two(2);
     std::vector<std::uint32_t> residues(sieveCount);
     std::vector<bool> struck(window);
     for (;;) {
@@ -108,10 +144,16 @@ std::optional<bigint::Integer> makeBigPrime(bigint::default_random_generator& ge
                 break; // ran past 2^bits: draw again
             tested += 1;
             reportProgress(progress, 1.0 - std::exp(-tested / expectedTests));
-            if (!strongBase2(candidate, d, x, nMinusOne))
+            const auto passed = strongProbablePrime(candidate, two, d, x, nMinusOne, stop);
+            if (!passed)
+                return std::nullopt;
+            if (!*passed)
                 continue;
             // A sieving prime itself can only be struck for tiny bit counts, handled above.
-            if (bigint::is_prime(candidate))
+            const auto prime = confirmPrime(candidate, generator, d, x, nMinusOne, stop);
+            if (!prime)
+                return std::nullopt;
+            if (*prime)
                 return candidate;
         }
     }

@@ -19,8 +19,8 @@ inline constexpr long kMaxPrimeBits = 16384;
 // odd start, a sieve over the odd numbers after it, a base-2 strong test for what the sieve
 // leaves and the facility's full test for the survivor. Precondition: bits within the
 // bounds above. nullopt when stopped.
-std::optional<bigint::Integer> makeBigPrime(bigint::default_random_generator& generator,
-                                            long bits, std::stop_token stop = {},
+std::optional<bigint::Integer> makeBigPrime(bigint::default_random_generator& generator, long bits,
+                                            std::stop_token stop = {},
                                             const ProgressFn& progress = {});
 
 } // namespace ciphendo::modarith

@@ -13,10 +13,22 @@ namespace ciphendo::modarith {
 // strong pseudoprime.
 bool isPrimeU64(std::uint64_t n);
 
+// Above this size the facility's primality test would run for seconds without a chance to
+// stop; isProbablePrime uses its own stoppable Baillie-PSW test there.
+inline constexpr unsigned long kStoppableTestBits = 8192;
+
 // The facility's primality verdict (false below 2, never an error), reached faster for the
 // numbers this program meets: exact below 2^64; above, trial division and a base-2 strong
-// test made of stoppable steps reject nearly every composite before the facility's full
-// test runs. nullopt when stopped.
+// test reject nearly every composite before the facility's full test runs, and above
+// kStoppableTestBits every step can be stopped. nullopt when stopped.
 std::optional<bool> isProbablePrime(const bigint::Integer& n, std::stop_token stop = {});
+
+namespace detail {
+// The strong probable-prime test to `base` for odd n > base + 1.
+std::optional<bool> strongProbablePrime(const bigint::Integer& n, const bigint::Integer& base,
+                                        const std::stop_token& stop);
+// The strong Lucas probable-prime test with Selfridge's parameters for odd n > 2.
+std::optional<bool> strongLucasProbablePrime(const bigint::Integer& n, const std::stop_token& stop);
+} // namespace detail
 
 } // namespace ciphendo::modarith

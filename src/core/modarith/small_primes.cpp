@@ -21,8 +21,24 @@ std::vector<std::uint32_t> oddPrimesBelow(std::uint32_t bound) {
 }
 
 const std::vector<std::uint32_t>& smallOddPrimes() {
-    static const std::vector<std::uint32_t> primes = oddPrimesBelow(1u << 16);
+    static const std::vector<std::uint32_t> primes = oddPrimesBelow(1u << 20);
     return primes;
+}
+
+const std::vector<WordDivisor>& smallWordDivisors() {
+    static const std::vector<WordDivisor> divisors = [] {
+        std::vector<WordDivisor> out;
+        for (std::uint32_t p : smallOddPrimes()) {
+            if (p >= (1u << 12))
+                break;
+            std::uint64_t inv = p; // Newton's iteration doubles the correct low bits
+            for (int i = 0; i < 5; ++i)
+                inv *= 2 - p * inv;
+            out.push_back({p, inv, ~std::uint64_t{0} / p});
+        }
+        return out;
+    }();
+    return divisors;
 }
 
 } // namespace ciphendo::modarith::detail

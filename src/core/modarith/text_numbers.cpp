@@ -12,8 +12,12 @@ namespace ciphendo::modarith {
 namespace {
 
 // GMP writes base 26 with the digits 0-9 and a-p.
-char base26Char(int value) { return static_cast<char>(value < 10 ? '0' + value : 'a' + value - 10); }
-int base26Value(char c) { return c <= '9' ? c - '0' : c - 'a' + 10; }
+char base26Char(int value) {
+    return static_cast<char>(value < 10 ? '0' + value : 'a' + value - 10);
+}
+int base26Value(char c) {
+    return c <= '9' ? c - '0' : c - 'a' + 10;
+}
 
 } // namespace
 

@@ -9,8 +9,8 @@
 #include "core/locks/unlock.h"
 #include "core/workbench/workbench_ids.h"
 
+#include <memory>
 #include <new>
-#include <optional>
 
 namespace ciphendo::workbench {
 
@@ -103,17 +103,27 @@ void WorkbenchController::AnalyzeDigraphs() {
     m_form.setText(kEditAnalysis, analysis::digraphReport(m_form.text(kEditCipher)));
 }
 
-// Long texts take a while, so the work runs as a job; a cancelled job leaves the box as it was.
+// Long texts take a while, so the work runs as a job, and so does making the report ready
+// for the box (a million lines for a million characters). A cancelled job leaves the box as
+// it was.
 void WorkbenchController::AnalyzeAutocorrelation() {
     const std::u16string cipherText = m_form.text(kEditCipher);
-    std::optional<std::u16string> report;
+    const TextPreparer prepare = m_form.textPreparer(kEditAnalysis);
+    std::unique_ptr<PreparedText> prepared;
     bool outOfMemory = false;
     const bool finished = m_host.runJob(
         u"Computing the autocorrelation...",
-        [&cipherText, &report, &outOfMemory](std::stop_token stop, const ProgressFn& progress) {
+        [&](std::stop_token stop, const ProgressFn& progress) {
+            // Counting takes about a fifth of the time; the box's part the rest.
+            const ProgressFn counting = [&progress](double f) { reportProgress(progress, f / 5); };
+            const ProgressFn filling = [&progress](double f) {
+                reportProgress(progress, 0.2 + f * 0.8);
+            };
             // The work space grows with the text; an exception must not escape the worker.
             try {
-                report = analysis::autocorrelationReport(cipherText, stop, progress);
+                auto report = analysis::autocorrelationReport(cipherText, stop, counting);
+                if (report)
+                    prepared = prepare(std::move(*report), stop, filling);
             } catch (const std::bad_alloc&) {
                 outOfMemory = true;
             }
@@ -122,8 +132,8 @@ void WorkbenchController::AnalyzeAutocorrelation() {
         return;
     if (outOfMemory)
         m_host.showMessage(analysis::kOutOfMemory);
-    else if (report)
-        m_form.setText(kEditAnalysis, *report);
+    else if (prepared)
+        m_form.setPreparedText(kEditAnalysis, std::move(prepared));
 }
 
 void WorkbenchController::AnalyzeVigenereFrequency() {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/analysis/dlg_manual.h"
+#include "gui/common/control_descriptions.h"
 
 #include "core/analysis/manual_substitution.h"
 #include "gui/common/box_text_edit.h"
@@ -80,10 +81,12 @@ CDlgManual::CDlgManual(std::u16string_view cipherText, QWidget* parent)
     m_editPlain->setProperty("controlId", int(kEditPlain));
     du.place(m_editPlain, 293, 57, 259, 243);
 
-    auto cipherLabel = makeLabel(this, QStringLiteral("Ciphertext"), QStringLiteral("labelCiphertext"));
+    auto cipherLabel =
+        makeLabel(this, QStringLiteral("Ciphertext"), QStringLiteral("labelCiphertext"));
     cipherLabel->setBuddy(m_editCipher);
     du.place(cipherLabel, 8, 42, 49, 13);
-    auto plainLabel = makeLabel(this, QStringLiteral("Plaintext"), QStringLiteral("labelPlaintext"));
+    auto plainLabel =
+        makeLabel(this, QStringLiteral("Plaintext"), QStringLiteral("labelPlaintext"));
     plainLabel->setBuddy(m_editPlain);
     du.place(plainLabel, 294, 42, 49, 13);
 
@@ -100,6 +103,7 @@ CDlgManual::CDlgManual(std::u16string_view cipherText, QWidget* parent)
     m_rebuildTimer.setInterval(0);
     connect(&m_rebuildTimer, &QTimer::timeout, this, &CDlgManual::OnMappingChanged);
 
+    describeControls(this);
     OnInitDialog();
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/analysis/vigenere_question_dlg.h"
+#include "gui/common/control_descriptions.h"
 
 #include "core/text/text.h"
 #include "gui/common/dialog_units.h"
@@ -50,6 +51,7 @@ CVigenereQuestionDlg::CVigenereQuestionDlg(QWidget* parent) : QDialog(parent) {
 
     setTabOrder(m_btnOk, m_btnCancel);
     setTabOrder(m_btnCancel, m_editKeyLength);
+    describeControls(this);
 }
 
 int CVigenereQuestionDlg::DoModal() { return exec(); }

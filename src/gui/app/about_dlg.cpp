@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/app/about_dlg.h"
+#include "gui/common/control_descriptions.h"
 
 #include "gui/app/toolbar_images.h"
 #include "gui/common/dialog_units.h"
@@ -21,7 +22,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     icon->setAccessibleName(QStringLiteral("Ciphendo"));
     du.place(icon, 14, 14, 21, 20);
     const int side = std::min(icon->width(), icon->height());
-    icon->setPixmap(appPixmap(side));
+    icon->setPixmap(appPixmap(side, devicePixelRatioF()));
     icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* version = new QLabel(QStringLiteral("Ciphendo, Version 1.0"), this);
@@ -37,6 +38,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     ok->setDefault(true);
     du.place(ok, 113, 41, 50, 14);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    describeControls(this);
 }
 
 } // namespace ciphendo::gui

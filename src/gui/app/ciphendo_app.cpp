@@ -35,18 +35,22 @@ CCiphendoApp::~CCiphendoApp() {
     m_mainFrame.reset();
 }
 
-bool CCiphendoApp::InitInstance(const QStringList& arguments) {
+QStringList CCiphendoApp::parseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(u"A workbench for teaching classical cryptography."_s);
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(u"files"_s, u"Documents (*.crypt) to open."_s, u"[FILE...]"_s);
     parser.process(arguments);
+    return parser.positionalArguments();
+}
+
+bool CCiphendoApp::InitInstance(const QStringList& arguments) {
+    const QStringList files = parseCommandLine(arguments);
 
     m_mainFrame = std::make_unique<CMainFrame>(*this);
     m_mainFrame->showMaximized();
 
-    const QStringList files = parser.positionalArguments();
     if (files.isEmpty()) {
         OnFileNew();
         return true;

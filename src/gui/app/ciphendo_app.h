@@ -30,6 +30,11 @@ public:
     // so that every profile access finds the same settings file.
     static void setUpIdentity();
 
+    // Reads the command line and returns the files to open; --help and --version print and
+    // end the process here. Needs only a QCoreApplication, so main() can answer them before
+    // it opens the display.
+    static QStringList parseCommandLine(const QStringList& arguments);
+
     CCiphendoApp();
     ~CCiphendoApp() override;
 

@@ -4,8 +4,32 @@
 
 #include <QApplication>
 
+#include <string_view>
+
+namespace {
+
+// Whether the command line only asks for the help or the version, which need no display.
+bool onlyAsksForText(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--")
+            return false;
+        if (arg == "-h" || arg == "--help" || arg == "--help-all" || arg == "-v" ||
+            arg == "--version")
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
     ciphendo::gui::CCiphendoApp::setUpIdentity();
+    if (onlyAsksForText(argc, argv)) {
+        const QCoreApplication core(argc, argv);
+        ciphendo::gui::CCiphendoApp::parseCommandLine(QCoreApplication::arguments());
+        return 0;
+    }
     QApplication application(argc, argv);
     QApplication::setWindowIcon(ciphendo::gui::appIcon());
 

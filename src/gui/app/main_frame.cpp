@@ -43,6 +43,7 @@ QStringList localFiles(const QMimeData* mime) {
 CMainFrame::CMainFrame(CCiphendoApp& app, QWidget* parent)
     : QMainWindow(parent), m_app(app), m_mdiArea(new QMdiArea(this)) {
     setObjectName(u"mainFrame"_s);
+    // A maximised document window adds " - [its title]" itself, as MDI frames always have.
     setWindowTitle(u"Ciphendo"_s);
     setWindowIcon(appIcon());
     setAcceptDrops(true);
@@ -304,12 +305,6 @@ void CMainFrame::updateMenus() {
     // No command handler exists for these.
     for (QAction* action : {m_actEditCut, m_actEditCopy, m_actEditPaste, m_actFilePrint})
         action->setEnabled(false);
-    updateCaption();
-}
-
-void CMainFrame::updateCaption() {
-    // A maximised document window adds its own title to the caption, as QMdiArea does.
-    setWindowTitle(u"Ciphendo"_s);
 }
 
 void CMainFrame::updateWindowMenu() {

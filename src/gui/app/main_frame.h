@@ -55,7 +55,6 @@ private:
     void createToolBar();
     void createStatusBar();
     void updateWindowMenu();
-    void updateCaption();
 
     void OnFileClose();
     void OnFileSave();

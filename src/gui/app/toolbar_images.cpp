@@ -4,6 +4,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
+// The icon resources live in this static library; the linker keeps them only when asked.
+static void initIconResources() { Q_INIT_RESOURCE(icons); }
+
 namespace ciphendo::gui {
 
 namespace {
@@ -146,53 +149,18 @@ QPixmap toolbarPixmap(ToolbarImage image) {
 
 QIcon toolbarIcon(ToolbarImage image) { return QIcon(toolbarPixmap(image)); }
 
-// Drawn at any size from one description, so the window, the About box and the task bar all
-// get a sharp picture.
-QPixmap appPixmap(int size) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 64.0, size / 64.0);
-
-    // The letter wheel.
-    p.setPen(QPen(QColor(0x14, 0x3c, 0x78), 3));
-    p.setBrush(QColor(0xf4, 0xf0, 0xe0));
-    p.drawEllipse(QRectF(4, 4, 56, 56));
-    p.setPen(QPen(QColor(0x14, 0x3c, 0x78), 1.5));
-    p.setBrush(QColor(0xd8, 0xe4, 0xf4));
-    p.drawEllipse(QRectF(16, 16, 32, 32));
-    QFont font;
-    font.setPixelSize(12);
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(QColor(0x14, 0x3c, 0x78));
-    p.drawText(QRectF(22, 4, 20, 13), Qt::AlignCenter, QStringLiteral("A"));
-    p.drawText(QRectF(22, 47, 20, 13), Qt::AlignCenter, QStringLiteral("N"));
-    p.drawText(QRectF(4, 25, 13, 14), Qt::AlignCenter, QStringLiteral("T"));
-    p.drawText(QRectF(47, 25, 13, 14), Qt::AlignCenter, QStringLiteral("G"));
-
-    // The key across it.
-    const QColor gold(0xc8, 0x96, 0x1e);
-    p.setPen(QPen(gold.darker(140), 1.5));
-    p.setBrush(gold);
-    p.drawEllipse(QRectF(18, 24, 16, 16));
-    p.setBrush(QColor(0xd8, 0xe4, 0xf4));
-    p.drawEllipse(QRectF(23, 29, 6, 6));
-    p.setBrush(gold);
-    QPainterPath shaft;
-    shaft.addRect(QRectF(33, 30, 20, 4));
-    shaft.addRect(QRectF(45, 34, 3, 6));
-    shaft.addRect(QRectF(50, 34, 3, 5));
-    p.drawPath(shaft.simplified());
-    return pixmap;
+// The same pictures as the icon installed for the desktop (res/icons, rendered from
+// res/ciphendo.svg), so the window, the About box and the menu entry show one mark.
+QIcon appIcon() {
+    initIconResources();
+    QIcon icon;
+    for (int size : kAppIconSizes)
+        icon.addFile(QStringLiteral(":/icons/ciphendo-%1.png").arg(size), QSize(size, size));
+    return icon;
 }
 
-QIcon appIcon() {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(appPixmap(size));
-    return icon;
+QPixmap appPixmap(int size, qreal devicePixelRatio) {
+    return appIcon().pixmap(QSize(size, size), devicePixelRatio);
 }
 
 } // namespace ciphendo::gui

@@ -15,7 +15,9 @@ QPixmap toolbarPixmap(ToolbarImage image);
 QIcon toolbarIcon(ToolbarImage image);
 
 // The application's icon (icon 128): a key over a letter wheel.
+inline constexpr int kAppIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 QIcon appIcon();
-QPixmap appPixmap(int size);
+// size in device-independent pixels; the picture is sharp at the given pixel ratio.
+QPixmap appPixmap(int size, qreal devicePixelRatio = 1.0);
 
 } // namespace ciphendo::gui

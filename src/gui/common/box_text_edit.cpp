@@ -2,6 +2,7 @@
 #include "gui/common/box_text_edit.h"
 
 #include <QMimeData>
+#include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -73,6 +74,18 @@ void BoxTextEdit::setBoxText(const QString& text) {
     setPlainText(cuts.empty() ? normal : shown);
     m_settingText = false;
     m_displayBreaks = std::move(breaks);
+}
+
+void BoxTextEdit::adoptDocument(QTextDocument* document) {
+    // The box's own first document is deleted when it gets another; adopted ones are its
+    // children and go when they are replaced.
+    const QPointer<QTextDocument> previous = this->document();
+    m_displayBreaks.clear();
+    document->setParent(this);
+    setDocument(document);
+    connect(document, &QTextDocument::contentsChange, this, &BoxTextEdit::onContentsChange);
+    if (previous != nullptr && previous->parent() == this)
+        previous->deleteLater();
 }
 
 QString BoxTextEdit::boxText() const { return textBetween(0, document()->characterCount()); }

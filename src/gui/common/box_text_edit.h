@@ -28,6 +28,11 @@ public:
     void setBoxText(const QString& text);
     QString boxText() const;
 
+    // Takes a document built off the UI thread (prepared_document.h) for a text with no
+    // paragraph longer than kLongParagraph, which therefore needs no display breaks. The
+    // box owns it from now on.
+    void adoptDocument(QTextDocument* document);
+
     // Document positions of the display-only block separators, ascending.
     const std::vector<int>& displayBreaks() const { return m_displayBreaks; }
 

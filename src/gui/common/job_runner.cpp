@@ -32,11 +32,14 @@ bool runJobWithProgress(QWidget* parent, const QString& title, const Job& job) {
         done.store(true);
     });
 
-    // Short work never shows a dialog: wait a moment before building one.
+    // Short work never shows a dialog: wait a moment before building one. The windows keep
+    // painting meanwhile, but take no input, so nothing can start a second press.
     QElapsedTimer clock;
     clock.start();
-    while (!done.load() && clock.elapsed() < kShowAfterMs)
+    while (!done.load() && clock.elapsed() < kShowAfterMs) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
     if (done.load())
         return true;
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/locks/dlg_unlock_code.h"
+#include "gui/common/control_descriptions.h"
 
 #include "gui/common/dialog_units.h"
 
@@ -50,6 +51,7 @@ CDlgUnlockCode::CDlgUnlockCode(QWidget* parent) : QDialog(parent) {
 
     setTabOrder(m_btnOk, m_btnCancel);
     setTabOrder(m_btnCancel, m_editCode);
+    describeControls(this);
 }
 
 int CDlgUnlockCode::DoModal() {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/modarith/dlg_mod_arith.h"
+#include "gui/common/control_descriptions.h"
 
 #include "core/modarith/mod_arith_ids.h"
 #include "gui/common/dialog_units.h"
@@ -185,6 +186,7 @@ CDlgModArith::CDlgModArith(QWidget* parent) : QDialog(parent) {
     m_editInvA = edit(kEditInvA);
     m_editInvResult = edit(kEditInvResult);
 
+    describeControls(this);
     OnInitDialog();
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/workbench/ciphendo_view.h"
+#include "gui/common/control_descriptions.h"
 
 #include "core/workbench/workbench_ids.h"
 #include "gui/common/dialog_units.h"
@@ -45,12 +46,13 @@ template <class W> W* makeCaptioned(QWidget* page, const DialogUnits& du, const 
     return widget;
 }
 
-// Radio buttons of the form are no tab stops; a click still focuses them.
+// Tab reaches each radio group at its chosen button and the arrow keys choose within the
+// group (Qt does both for a button group). The form's template gave the radio buttons no tab
+// stop, which left the cipher and the analysis out of reach without a mouse.
 QRadioButton* makeRadio(QWidget* page, const DialogUnits& du, const char* objectName,
                         const QString& caption, QRect templateRect, QButtonGroup* group,
                         int id) {
     auto* radio = makeCaptioned<QRadioButton>(page, du, objectName, caption, templateRect);
-    radio->setFocusPolicy(Qt::ClickFocus);
     group->addButton(radio, id);
     return radio;
 }
@@ -81,8 +83,12 @@ CCiphendoView::CCiphendoView(QWidget* parent)
     setObjectName(QStringLiteral("ciphendoView"));
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(false);
+    // The frame around the form is no stop of its own: Tab goes from control to control, and
+    // the view scrolls to the one that gets the focus.
+    setFocusPolicy(Qt::NoFocus);
     createControls();
     bindControls();
+    describeControls(this);
 }
 
 CCiphendoView::~CCiphendoView() = default;
@@ -172,7 +178,11 @@ void CCiphendoView::createControls() {
          {m_btnAnalyze, m_btnManualSubstitution, m_btnEncrypt, m_btnDecrypt, m_btnAutokey})
         button->setAutoDefault(false);
 
-    const QWidget* tabOrder[] = {m_btnAnalyze, m_btnManualSubstitution, m_editKey,
+    const QWidget* tabOrder[] = {m_radioNone, m_radioCaesar, m_radioSubstitution,
+                                 m_radioVigenere, m_radioColumnar, m_radioAutokey,
+                                 m_radioFrequency, m_radioDigraphs, m_radioAutocorrelation,
+                                 m_radioVigenereFrequency,
+                                 m_btnAnalyze, m_btnManualSubstitution, m_editKey,
                                  m_checkPreserve, m_editPlain, m_btnEncrypt,
                                  m_btnDecrypt, m_editCipher, m_editAnalysis,
                                  m_btnAutokey};

@@ -1,0 +1,42 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Debian package: cpack -G DEB in the build tree (see README.md).
+set(CPACK_PACKAGE_NAME ciphendo)
+set(CPACK_PACKAGE_VENDOR "Ciphendo developers")
+# Whoever publishes a package names themselves here (the default address is a placeholder).
+set(CIPHENDO_PACKAGE_MAINTAINER "Ciphendo developers <ciphendo@invalid>"
+    CACHE STRING "Maintainer field of the Debian package: Name <address>")
+set(CPACK_PACKAGE_CONTACT "${CIPHENDO_PACKAGE_MAINTAINER}")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "workbench for teaching classical cryptography")
+set(CPACK_PACKAGE_DESCRIPTION [=[
+Students encrypt and decrypt with five classical ciphers (Caesar shift,
+substitution, Vigenère, columnar transposition, autokey), break cipher texts
+with letter frequencies, digraph counts, autocorrelation, per-position
+frequencies and a manual-substitution board, and do big-integer modular
+arithmetic: primes, generators, discrete logarithms, text as numbers.
+Teachers hand out unlock codes that open each cipher's encryption.
+.
+The package holds the workbench (ciphendo) and its command line
+(ciphendo-cli) for preparing exercises from scripts.]=])
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_GENERATOR DEB)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# Shared libraries come from dpkg-shlibdeps. Qt loads its platform plugins (xcb, wayland) at run
+# time, so no library names them: without qt6-qpa-plugins the workbench cannot open a window.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# The icon theme and MIME database are where the desktop looks; their packages refresh the
+# caches by dpkg triggers, so the package needs no maintainer scripts.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hicolor-icon-theme, shared-mime-info, desktop-file-utils")
+
+# Debian keeps the licence statement and the changes in /usr/share/doc/PACKAGE.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/ciphendo)
+ciphendo_install_gzipped(packaging/changelog ${CMAKE_INSTALL_DATADIR}/doc/ciphendo)
+
+include(CPack)

@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Takes the pictures in docs/screenshots from the real program: the workbench with a short
+// exercise and every dialog with a few values in it, each saved as NAME-SUFFIX.png. The scale
+// comes from the environment (QT_SCALE_FACTOR), so scripts/take-window-screenshots.sh runs it
+// once per scale. An optional point size sets the application font, to see the forms at a
+// large system font.
+// Usage: window_screenshots OUTPUT_DIR SUFFIX [POINT_SIZE]
+#include "core/locks/lock_table.h"
+#include "gui/analysis/dlg_manual.h"
+#include "gui/analysis/vigenere_question_dlg.h"
+#include "gui/app/about_dlg.h"
+#include "gui/app/ciphendo_app.h"
+#include "gui/app/main_frame.h"
+#include "gui/app/toolbar_images.h"
+#include "gui/common/widget_form.h"
+#include "gui/locks/dlg_unlock_code.h"
+#include "gui/modarith/dlg_mod_arith.h"
+#include "gui/workbench/ciphendo_view.h"
+#include "platform/profile.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <cstdio>
+
+using namespace ciphendo::gui;
+
+namespace {
+
+const QString kLatin = QStringLiteral(
+    "Gallia est omnis divisa in partes tres, quarum unam incolunt Belgae, aliam Aquitani, "
+    "tertiam qui ipsorum lingua Celtae, nostra Galli appellantur.\n\nVeni, vidi, vici.");
+
+void settle(int ms) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+void setBox(QWidget* root, const char* name, const QString& text) {
+    QWidget* w = root->findChild<QWidget*>(QLatin1String(name));
+    if (auto* line = qobject_cast<QLineEdit*>(w))
+        line->setText(text);
+    else if (auto* box = qobject_cast<QPlainTextEdit*>(w))
+        box->setPlainText(text);
+    else
+        std::fprintf(stderr, "no box %s\n", name);
+}
+
+void press(QWidget* root, const char* name) {
+    if (auto* button = root->findChild<QAbstractButton*>(QLatin1String(name)))
+        button->click();
+    else
+        std::fprintf(stderr, "no button %s\n", name);
+}
+
+bool save(QWidget* window, const QString& dir, const QString& name, const QString& suffix) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+    settle(700);
+    const QString path = dir + u'/' + name + u'-' + suffix + QStringLiteral(".png");
+    const bool saved = window->grab().save(path);
+    std::fprintf(stderr, "%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
+    window->hide();
+    return saved;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    CCiphendoApp::setUpIdentity();
+    QApplication application(argc, argv);
+    QApplication::setWindowIcon(appIcon());
+    if (argc < 3) {
+        std::fputs("Usage: window_screenshots OUTPUT_DIR SUFFIX [POINT_SIZE]\n", stderr);
+        return 2;
+    }
+    const QString dir = QString::fromLocal8Bit(argv[1]);
+    const QString suffix = QString::fromLocal8Bit(argv[2]);
+    if (argc > 3) {
+        // A large system font reaches the forms through the dialog font, as a desktop's
+        // font setting does.
+        QFont font = QApplication::font();
+        font.setPointSizeF(QString::fromLatin1(argv[3]).toDouble());
+        QApplication::setFont(font);
+        QApplication::setFont(font, "QMessageBox");
+    }
+    QDir().mkpath(dir);
+
+    // A fresh profile of its own (the script sets XDG_CONFIG_HOME), with Caesar unlocked.
+    ciphendo::platform::Profile::writeInt(
+        toQString(ciphendo::locks::kUnlockedSection),
+        toQString(ciphendo::locks::lockRow(ciphendo::ciphers::Cipher::Caesar).profileValue),
+        ciphendo::locks::kUnlockedValue);
+    CCiphendoApp app;
+    if (!app.InitInstance({QStringLiteral("ciphendo")}))
+        return 1;
+    CMainFrame* frame = app.mainFrame();
+    frame->showNormal();
+    frame->resize(1600, 1000);
+    CCiphendoView* view = frame->activeView();
+    press(view, "radioCaesar");
+    setBox(view, "editKey", QStringLiteral("3"));
+    press(view, "checkPreserve");
+    setBox(view, "editPlain", kLatin);
+    press(view, "btnEncrypt");
+    press(view, "radioFrequency");
+    press(view, "btnAnalyze");
+    // The window grows until the whole form shows, whatever the font makes of its size.
+    frame->show();
+    settle(300);
+    const QSize missing = view->widget()->size() - view->viewport()->size();
+    frame->resize(frame->size() + missing.expandedTo(QSize(0, 0)));
+    bool ok = save(frame, dir, QStringLiteral("workbench"), suffix);
+
+    CAboutDlg about(frame);
+    ok = save(&about, dir, QStringLiteral("about"), suffix) && ok;
+
+    CDlgUnlockCode unlock(frame);
+    unlock.m_strText = QStringLiteral("Type the code to unlock the cipher.");
+    setBox(&unlock, "editCode", QStringLiteral("ABCDEF"));
+    ok = save(&unlock, dir, QStringLiteral("unlock-cipher"), suffix) && ok;
+
+    CVigenereQuestionDlg question(frame);
+    setBox(&question, "editKeyLength", QStringLiteral("5"));
+    ok = save(&question, dir, QStringLiteral("vigenere-analysis"), suffix) && ok;
+
+    const QString cipher =
+        view->findChild<QPlainTextEdit*>(QStringLiteral("editCipher"))->toPlainText();
+    CDlgManual manual(cipher.toStdU16String(), frame);
+    // The first guesses of a student who has spotted the shift.
+    const char* guesses[][2] = {{"D", "a"}, {"H", "e"}, {"L", "i"}, {"R", "o"},
+                                {"V", "s"}, {"W", "t"}, {"Q", "n"}};
+    for (const auto& [box, plain] : guesses)
+        setBox(&manual, (std::string("editMapping") + box).c_str(), QLatin1String(plain));
+    ok = save(&manual, dir, QStringLiteral("manual-substitution"), suffix) && ok;
+
+    CDlgModArith modArith(frame);
+    setBox(&modArith, "editModulus", QStringLiteral("2147483647"));
+    setBox(&modArith, "editAddA", QStringLiteral("1234567890"));
+    setBox(&modArith, "editAddB", QStringLiteral("987654321"));
+    setBox(&modArith, "editMulA", QStringLiteral("65537"));
+    setBox(&modArith, "editMulB", QStringLiteral("40961"));
+    setBox(&modArith, "editInvA", QStringLiteral("17"));
+    setBox(&modArith, "editPowA", QStringLiteral("7"));
+    setBox(&modArith, "editPowB", QStringLiteral("5"));
+    setBox(&modArith, "editGenerator", QStringLiteral("7"));
+    setBox(&modArith, "editLogTarget", QStringLiteral("16807"));
+    press(&modArith, "buttonFindExponent");
+    setBox(&modArith, "editText", QStringLiteral("CAESAR"));
+    press(&modArith, "buttonTextToNumber");
+    ok = save(&modArith, dir, QStringLiteral("modular-arithmetic"), suffix) && ok;
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,249 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The help texts of ciphendo-cli and of each of its commands.
+#include "cli/cli_help.h"
+
+#include <map>
+
+namespace ciphendo::cli {
+
+namespace {
+
+const char* const kGeneral = R"(Usage: ciphendo-cli COMMAND [ARGS]
+       ciphendo-cli help [COMMAND [SUBCOMMAND]]   ciphendo-cli COMMAND --help
+       ciphendo-cli --version
+
+The ciphers, analyses, locks and modular arithmetic of the Ciphendo workbench, for scripts.
+
+  encrypt CIPHER [-k KEY] [-p] [--unlock CODE] [FILE]
+  decrypt CIPHER [-k KEY] [-p] [FILE]
+      CIPHER: caesar | substitution | vigenere | columnar | autokey
+      -k, --key KEY     the key box (default: empty)
+      -p, --preserve    "Preserve case / spaces / punctuation" checked
+      --unlock CODE     an unlock attempt for a locked cipher before encrypting
+  analyze MODE [--key-length L] [FILE]
+      MODE: frequency | digraphs | autocorrelation | vigenere-frequency
+      --key-length L    the answer to the key length question (vigenere-frequency)
+  unlock CIPHER         reads one line (the code) from standard input
+  locks                 prints each cipher and "locked" or "unlocked"
+  reset-locks           locks all five ciphers again
+  mod add A B -n N      (A + B) mod N
+  mod mul A B -n N      (A * B) mod N
+  mod pow A B -n N      A^B mod N
+  mod inv A -n N        A^(-1) mod N (0 when there is none)
+  mod is-prime -n N
+  mod make-prime BITS   a random prime of exactly BITS bits
+  mod is-generator [X] -n N
+  mod find-exponent X Y -n N     smallest e in 1 .. N-2 with X^e = Y (mod N)
+  mod text-to-number TEXT [-n N]
+  mod number-to-text Q [-n N]
+
+Input comes from FILE or standard input as UTF-8; the result goes to standard output.
+The profile (which ciphers are unlocked) is the workbench's:
+$XDG_CONFIG_HOME/Local AppWizard-Generated Applications/Ciphendo.conf
+Exit status: 0 done, 1 refused (message on standard error), 2 usage error, 3 cipher locked,
+130 interrupted (Ctrl+C).
+)";
+
+const char* const kCipherHelp = R"(
+Reads the text from FILE, or from standard input when FILE is missing, and writes the result
+to standard output exactly, with no newline added.
+
+  CIPHER              caesar | substitution | vigenere | columnar | autokey
+  -k, --key KEY       the key box (default: empty). caesar: the shift, a number;
+                      substitution: the 26 cipher letters for A to Z; vigenere, columnar,
+                      autokey: a key word (its letters are used)
+  -p, --preserve      "Preserve case / spaces / punctuation" checked: case, spaces and
+                      punctuation stay where they are. Without it the result is the
+                      letters alone, in upper case, in groups of four.
+)";
+
+const char* const kEncryptHelp =
+    R"(Usage: ciphendo-cli encrypt CIPHER [-k KEY] [-p] [--unlock CODE] [FILE]
+
+Encrypts a text as the workbench's "Encrypt" button does: the plain text box is the input,
+the cipher text box the output.
+%1  --unlock CODE       an unlock attempt before encrypting with a locked cipher; a right
+                      code unlocks the cipher in the profile for good
+
+Encryption with each cipher is locked until its unlock code has been given once (here or in
+the workbench); decryption never is.
+Exit status: 0 done, 1 refused (the message, such as a bad key, on standard error),
+2 usage error, 3 the cipher is locked or the code was wrong.
+)";
+
+const char* const kDecryptHelp = R"(Usage: ciphendo-cli decrypt CIPHER [-k KEY] [-p] [FILE]
+
+Decrypts a text as the workbench's "Decrypt" button does: the cipher text box is the input,
+the plain text box the output. Decryption is never locked.
+%1
+Exit status: 0 done, 1 refused (the message on standard error), 2 usage error.
+)";
+
+const char* const kAnalyzeHelp = R"(Usage: ciphendo-cli analyze MODE [--key-length L] [FILE]
+
+Analyses a cipher text as the workbench's "Analyze" button does and writes the report as the
+analysis box shows it (lines end with LF). The text comes from FILE, or from standard input
+when FILE is missing.
+
+  MODE                  frequency           letter counts and shares, A to Z
+                        digraphs            counts of letter pairs, most frequent first
+                        autocorrelation     coincidences for every shift of the text
+                        vigenere-frequency  letter counts for each position of the key
+  -l, --key-length L    vigenere-frequency only: the key length, the answer to the
+                        workbench's question; without it the question counts as cancelled
+
+A long autocorrelation shows its progress on standard error when that is a terminal;
+Ctrl+C stops it (exit status 130).
+Exit status: 0 done, 1 refused (the message on standard error), 2 usage error.
+)";
+
+const char* const kUnlockHelp = R"(Usage: ciphendo-cli unlock CIPHER
+
+Reads one line, the unlock code, from standard input and tries it on the cipher's lock, as
+the workbench's "Unlock cipher" question does. Case does not matter. A right code unlocks the
+cipher's encryption in the profile for good (also for the workbench) and prints the success
+message; a wrong one prints "Incorrect code" on standard error.
+
+  CIPHER    caesar | substitution | vigenere | columnar | autokey
+
+Exit status: 0 unlocked, 1 incorrect code, 2 usage error.
+)";
+
+const char* const kLocksHelp = R"(Usage: ciphendo-cli locks
+
+Prints one line for each cipher: its name and "locked" or "unlocked", as the profile holds it.
+Exit status: 0, or 2 for a usage error.
+)";
+
+const char* const kResetLocksHelp = R"(Usage: ciphendo-cli reset-locks
+
+Locks the encryption of all five ciphers again, as the workbench's "Reset all locks" does.
+Prints nothing. Exit status: 0, or 2 for a usage error.
+)";
+
+const char* const kModHelp = R"(Usage: ciphendo-cli mod SUBCOMMAND ARGS [-n N]
+
+The Modular Arithmetic Helper of the workbench. Every argument is what would be typed into
+the box of that name: a decimal number of any size, or "" for an empty box; -n N (or
+--modulus N, --modulus=N) is the modulus box, empty when missing. A negative number is an
+operand, not an option; "--" ends the options. Results end with a newline.
+
+  add A B -n N             (A + B) mod N
+  mul A B -n N             (A * B) mod N
+  pow A B -n N             A^B mod N
+  inv A -n N               A^(-1) mod N (0 when there is none)
+  is-prime -n N            "Is Prime?": whether N is prime
+  make-prime BITS          "Make Big Prime": a random prime of exactly BITS bits
+  is-generator [X] -n N    "Is Generator?": whether X generates the group mod the prime N
+                           (without X: x = 2, with a note on standard error)
+  find-exponent X Y -n N   "Find Exponent": the smallest e in 1 .. N-2 with X^e = Y (mod N)
+  text-to-number TEXT [-n N]   "T->#": the letters of TEXT as one number in base 26
+  number-to-text Q [-n N]      "T<-#": the number Q back to letters
+
+The answers "... is prime", "... is NOT prime" and the like go to standard output; warnings
+that do not stop the work (such as the modulus warnings of text-to-number) go to standard
+error. Long work (make-prime, is-generator, find-exponent) shows its progress on standard
+error when that is a terminal, and Ctrl+C stops it (exit status 130).
+Exit status: 0 done (also for a "NOT prime" or "NOT a generator" answer), 1 refused (the
+message on standard error), 2 usage error.
+)";
+
+struct ModHelp {
+    const char* usage;
+    const char* text;
+};
+
+const std::map<QString, ModHelp>& modHelps() {
+    static const std::map<QString, ModHelp> table{
+        {QStringLiteral("add"), {"mod add A B -n N", "Prints (A + B) mod N, the a+b box."}},
+        {QStringLiteral("mul"), {"mod mul A B -n N", "Prints (A * B) mod N, the a*b box."}},
+        {QStringLiteral("pow"), {"mod pow A B -n N", "Prints A^B mod N, the a^b box."}},
+        {QStringLiteral("inv"),
+         {"mod inv A -n N", "Prints A^(-1) mod N, the a^(-1) box: 0 when A has no inverse."}},
+        {QStringLiteral("is-prime"),
+         {"mod is-prime -n N", "\"Is Prime?\": prints whether the modulus N is prime."}},
+        {QStringLiteral("make-prime"),
+         {"mod make-prime BITS",
+          "\"Make Big Prime\": prints a random prime of exactly BITS bits (the bits box)."}},
+        {QStringLiteral("is-generator"),
+         {"mod is-generator [X] -n N",
+          "\"Is Generator?\": prints whether X is a generator (primitive root) of the group\n"
+          "of the prime N. Without X, x = 2 is used and a note says so on standard error."}},
+        {QStringLiteral("find-exponent"),
+         {"mod find-exponent X Y -n N",
+          "\"Find Exponent\": prints the smallest e in 1 .. N-2 with X^e = Y (mod N), by\n"
+          "trying each e in turn."}},
+        {QStringLiteral("text-to-number"),
+         {"mod text-to-number TEXT [-n N]",
+          "\"T->#\": prints the letters of TEXT (A = 0 ... Z = 25, case ignored, other\n"
+          "characters left out) as one number in base 26, the first letter being the units\n"
+          "digit. With -n N, warns on standard error when the number is not below N."}},
+        {QStringLiteral("number-to-text"),
+         {"mod number-to-text Q [-n N]",
+          "\"T<-#\": prints the number Q as letters in base 26, the way back of\n"
+          "text-to-number. With -n N, warns on standard error when Q is not below N."}},
+    };
+    return table;
+}
+
+QString modSubcommandHelp(const ModHelp& help) {
+    return QStringLiteral("Usage: ciphendo-cli %1\n\n%2\n\nThe numbers are decimal, of any "
+                          "size; \"\" is an empty box. -n N (or --modulus N) is the modulus "
+                          "box.\nExit status: 0 done, 1 refused (the message on standard "
+                          "error), 2 usage error.\n")
+        .arg(QString::fromLatin1(help.usage), QString::fromUtf8(help.text));
+}
+
+QString commandHelp(const QString& command, const QString& sub) {
+    if (command == QLatin1String("encrypt"))
+        return QString::fromUtf8(kEncryptHelp).arg(QString::fromUtf8(kCipherHelp));
+    if (command == QLatin1String("decrypt"))
+        return QString::fromUtf8(kDecryptHelp).arg(QString::fromUtf8(kCipherHelp));
+    if (command == QLatin1String("analyze"))
+        return QString::fromUtf8(kAnalyzeHelp);
+    if (command == QLatin1String("unlock"))
+        return QString::fromUtf8(kUnlockHelp);
+    if (command == QLatin1String("locks"))
+        return QString::fromUtf8(kLocksHelp);
+    if (command == QLatin1String("reset-locks"))
+        return QString::fromUtf8(kResetLocksHelp);
+    if (command == QLatin1String("mod")) {
+        const auto it = modHelps().find(sub);
+        return it != modHelps().end() ? modSubcommandHelp(it->second) : QString::fromUtf8(kModHelp);
+    }
+    return generalHelp();
+}
+
+bool takesValue(const QString& option) {
+    static const QStringList options{QStringLiteral("-k"),           QStringLiteral("--key"),
+                                     QStringLiteral("--unlock"),     QStringLiteral("-l"),
+                                     QStringLiteral("--key-length"), QStringLiteral("-n"),
+                                     QStringLiteral("--modulus")};
+    return options.contains(option);
+}
+
+} // namespace
+
+QString generalHelp() {
+    return QString::fromUtf8(kGeneral);
+}
+
+std::optional<QString> requestedHelp(const QStringList& args) {
+    if (args.isEmpty())
+        return std::nullopt;
+    const QString& command = args[0];
+    if (command == QLatin1String("help"))
+        return commandHelp(args.value(1), args.value(2));
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (arg == QLatin1String("--"))
+            break;
+        if (arg == QLatin1String("--help") || arg == QLatin1String("-h"))
+            return commandHelp(command, args.value(1));
+        if (takesValue(arg))
+            ++i;
+    }
+    return std::nullopt;
+}
+
+} // namespace ciphendo::cli
