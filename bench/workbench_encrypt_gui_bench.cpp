@@ -2,7 +2,8 @@
 // One press of Encrypt in a real workbench window with a 10 MB plain text (5 million UTF-16
 // code units), for every cipher and both states of the check box: the cipher itself, the
 // write into the cipher text box and the events that follow, until the window is idle.
-// Ratios are against Caesar in the same mode of the same run.
+// Ratios are against Caesar in the same mode of the same run, each the best of three
+// interleaved repetitions.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_workbench_encrypt_gui_bench
 #include "core/ciphers/cipher.h"
 #include "gui/app/ciphendo_app.h"
@@ -20,6 +21,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <random>
@@ -98,7 +100,7 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min")
                 m_seconds[run.run_name.function_name] =
                     run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
     }
@@ -135,7 +137,13 @@ int main(int argc, char** argv) {
     if (g_view == nullptr)
         return 1;
 
-    benchmark::Initialize(&argc, argv);
+    // As in the cipher benchmark: the repetitions of all cases interleaved, the best one kept.
+    std::vector<char*> args{argv[0]};
+    std::string interleaving = "--benchmark_enable_random_interleaving=true";
+    args.push_back(interleaving.data());
+    args.insert(args.end(), argv + 1, argv + argc);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     for (const Case& c : kCases)
         for (bool preserve : {true, false}) {
             if (c.cipher == Cipher::Autokey && preserve)
@@ -143,7 +151,13 @@ int main(int argc, char** argv) {
             benchmark::RegisterBenchmark(caseName(c, preserve).c_str(), pressEncrypt, c, preserve)
                 ->Unit(benchmark::kMillisecond)
                 ->UseRealTime()
-                ->Iterations(3);
+                ->Iterations(2)
+                ->Repetitions(3)
+                ->ComputeStatistics("min",
+                                    [](const std::vector<double>& v) {
+                                        return *std::min_element(v.begin(), v.end());
+                                    })
+                ->ReportAggregatesOnly(true);
         }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -59,11 +59,16 @@ bool runJobWithProgress(QWidget* parent, const QString& title, const Job& job) {
         if (done.load())
             loop.quit();
     });
-    QObject::connect(&dialog, &QProgressDialog::canceled, &loop, [&] {
+    const auto cancel = [&] {
         cancelled = true;
         stopSource.request_stop();
         dialog.setLabelText(QStringLiteral("Stopping..."));
-    });
+    };
+    QObject::connect(&dialog, &QProgressDialog::canceled, &loop, cancel);
+    // Escape cancels through the dialog's shortcut only while it is the active window;
+    // otherwise the key press rejects the dialog, which hides it without `canceled`. Any way
+    // the dialog goes away is a Cancel, or the window would wait behind a hidden dialog.
+    QObject::connect(&dialog, &QDialog::rejected, &loop, cancel);
     poll.start(kPollMs);
     dialog.show();
     loop.exec();
