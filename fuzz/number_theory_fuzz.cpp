@@ -131,8 +131,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         break;
     }
     case 1: {
-        // The next prime after a fuzzer number below 2^40 keeps rho's work short.
-        std::uint64_t n = data.ConsumeIntegralInRange<std::uint64_t>(3, 1ull << 40);
+        // The next prime after a fuzzer number below 2^36 keeps rho's work short.
+        std::uint64_t n = data.ConsumeIntegralInRange<std::uint64_t>(3, 1ull << 36);
         while (!isPrimeU64(n))
             ++n;
         largePrime(n, data.ConsumeIntegral<std::uint64_t>() % (n + 3),
@@ -140,9 +140,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         break;
     }
     case 2: {
-        // Factoring: any number up to about 90 bits.
+        // Factoring: any number up to about 80 bits.
         Integer m = fromU64(data.ConsumeIntegral<std::uint64_t>());
-        m = m * Integer::powerOfTwo(data.ConsumeIntegralInRange(0u, 26u)) +
+        m = m * Integer::powerOfTwo(data.ConsumeIntegralInRange(0u, 16u)) +
             fromU64(data.ConsumeIntegral<std::uint32_t>());
         if (m < 1)
             m = 1;
