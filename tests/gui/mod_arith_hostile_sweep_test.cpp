@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+
 using namespace ciphendo;
 using namespace ciphendo::test;
 
@@ -196,6 +198,9 @@ class ModArithHostileSweepTest : public QObject {
                     return;
                 QVERIFY2(none.texts().isEmpty(), qPrintable(what + ": " + none.texts().join('|')));
             }
+            // A live result still being computed may land at any moment, also during the
+            // press: only then are the live result boxes left out of the comparison.
+            const bool livePending = !settle(20000);
             const auto before = snapshot();
             Answerer modals; // messages answered with OK, progress dialogs cancelled
             QElapsedTimer pressed;
@@ -208,6 +213,9 @@ class ModArithHostileSweepTest : public QObject {
             bool wrote = false;
             for (auto it = before.begin(); it != before.end(); ++it) {
                 if (after[it.key()] == it.value())
+                    continue;
+                if (livePending && std::any_of(std::begin(kLiveResults), std::end(kLiveResults),
+                                               [&](const char* r) { return it.key() == r; }))
                     continue;
                 QVERIFY2(button.writes.contains(it.key()),
                          qPrintable(what + " changed " + it.key()));

@@ -94,6 +94,8 @@ int ecmStopAsap() {
 
 // B1 bounds and curve counts of GMP-ECM's table for factors of 15, 20, ... 50 digits; the
 // last level repeats for as long as the user lets it run.
+constexpr double kEcmMaxMemory = 256.0 * 1024 * 1024; // bytes
+
 struct EcmLevel {
     double b1;
     int curves;
@@ -265,6 +267,9 @@ class Factorizer {
                 ecm_params params;
                 ecm_init(params);
                 params->stop_asap = ecmStopAsap;
+                // Stage 2 of the larger curves on a number of thousands of bits would take
+                // gigabytes by default; this keeps a press within a modest, fixed budget.
+                params->maxmem = kEcmMaxMemory;
                 mpz_set_ui(params->sigma, 0);
                 // A seed of ours keeps the curves different between calls.
                 gmp_randseed_ui(params->rng, m_seedCounter++);
