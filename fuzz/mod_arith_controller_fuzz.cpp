@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The helper's controller driven like the dialog: fuzzer texts typed into its boxes and its
+// buttons pressed in any order. No error may leave a handler, a live section shows what the
+// core computes from its boxes, and what a button writes is right: an exponent found solves
+// x^e = y (mod n), the number of a text turns back into its letters.
+#include "fuzz_input.h"
+
+#include "core/bigint/number_theory.h"
+#include "core/common/map_form.h"
+#include "core/modarith/live_sections.h"
+#include "core/modarith/mod_arith_controller.h"
+#include "core/modarith/mod_arith_ids.h"
+#include "core/modarith/text_numbers.h"
+#include "core/text/text.h"
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+using namespace ciphendo;
+using namespace ciphendo::modarith;
+using bigint::Integer;
+
+namespace {
+
+// Reports every change of a box to the controller, as the dialog's notifications do.
+class NotifyingForm final : public Form {
+public:
+    MapForm boxes;
+    ModArithController* controller = nullptr;
+    std::u16string text(int id) const override { return boxes.text(id); }
+    void setText(int id, std::u16string_view text) override {
+        boxes.setText(id, text);
+        if (controller != nullptr)
+            controller->onEditChanged(id);
+    }
+    bool isChecked(int id) const override { return boxes.isChecked(id); }
+    void setChecked(int id, bool checked) override { boxes.setChecked(id, checked); }
+    void enable(int id, bool enabled) override { boxes.enable(id, enabled); }
+    void setTextLimit(int id, int limit) override { boxes.setTextLimit(id, limit); }
+};
+
+// Jobs run on a thread and are cancelled after a short while, as an impatient user would;
+// background work runs at once.
+class Host final : public ModArithHost {
+public:
+    int messages = 0;
+    void showMessage(std::u16string_view) override { ++messages; }
+    bool runJob(std::u16string_view, const Job& job) override {
+        std::stop_source stop;
+        std::atomic<bool> done{false};
+        std::jthread worker([&] {
+            job(stop.get_token(), {});
+            done = true;
+        });
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+        while (!done && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const bool cancelled = !done;
+        stop.request_stop();
+        worker.join();
+        return !cancelled;
+    }
+    void runInBackground(std::function<std::u16string()> work,
+                         std::function<void(std::u16string)> done) override {
+        done(work());
+    }
+};
+
+const int kBoxes[] = {kEditModulus, kEditBits,      kEditAddA,     kEditAddB, kEditMulA,
+                      kEditMulB,    kEditInvA,      kEditPowA,     kEditPowB, kEditGenerator,
+                      kEditLogTarget, kEditText,    kEditNumber};
+const int kButtons[] = {kButtonIsPrime,      kButtonMakeBigPrime,  kButtonIsGenerator,
+                        kButtonFindExponent, kButtonTextToNumber,  kButtonNumberToText};
+
+std::u16string boxText(FuzzedDataProvider& data) {
+    if (data.ConsumeBool()) {
+        // A small number, sometimes signed: the arithmetic is reached quickly.
+        std::string digits = std::to_string(data.ConsumeIntegralInRange<long>(-50, 5000));
+        return {digits.begin(), digits.end()};
+    }
+    return fuzz::consumeText(data, 24);
+}
+
+std::optional<Integer> parsed(std::u16string_view text) {
+    try {
+        return Integer(text);
+    } catch (const bigint::error&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+// "Is Generator?" factors through GMP-ECM, whose known leak is suppressed only when the
+// slow unwinder can see its frames (see tests/sanitizer/lsan.supp).
+extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+    FuzzedDataProvider data(bytes, size);
+    NotifyingForm form;
+    Host host;
+    ModArithController controller(form, host);
+    form.controller = &controller;
+    controller.OnInitDialog();
+
+    for (int step = 0; step < 24 && data.remaining_bytes() > 0; ++step) {
+        if (data.ConsumeBool()) {
+            const int box = data.PickValueInArray(kBoxes);
+            form.setText(box, boxText(data));
+            // The section of this operand follows it at once.
+            const struct {
+                LiveOp op;
+                int a, b, result;
+            } sections[] = {{LiveOp::Sum, kEditAddA, kEditAddB, kEditAddResult},
+                            {LiveOp::Product, kEditMulA, kEditMulB, kEditMulResult},
+                            {LiveOp::Inverse, kEditInvA, 0, kEditInvResult},
+                            {LiveOp::Power, kEditPowA, kEditPowB, kEditPowResult}};
+            for (const auto& s : sections) {
+                if (box != s.a && box != s.b)
+                    continue;
+                const auto want = liveResult(s.op, form.text(s.a),
+                                             s.b != 0 ? form.text(s.b) : std::u16string(),
+                                             form.text(kEditModulus));
+                FUZZ_CHECK(want.has_value());
+                FUZZ_CHECK(form.text(s.result) ==
+                           (want->refused() ? want->message() : want->text()));
+            }
+            continue;
+        }
+        const int button = data.PickValueInArray(kButtons);
+        const std::u16string logBefore = form.text(kEditLogResult);
+        const std::u16string numberBefore = form.text(kEditNumber);
+        const std::u16string textBefore = form.text(kEditText);
+        controller.onButtonClicked(button);
+        if (button == kButtonFindExponent && form.text(kEditLogResult) != logBefore) {
+            const auto e = parsed(form.text(kEditLogResult));
+            const auto n = parsed(form.text(kEditModulus));
+            const auto x = parsed(form.text(kEditGenerator));
+            const auto y = parsed(form.text(kEditLogTarget));
+            FUZZ_CHECK(e && n && x && y);
+            FUZZ_CHECK(*e >= 1 && *e <= *n - 2 && bigint::powMod(*x, *e, *n) == *y);
+        }
+        if (button == kButtonTextToNumber && form.text(kEditNumber) != numberBefore) {
+            const auto q = parsed(form.text(kEditNumber));
+            FUZZ_CHECK(q && *q == *textToNumber(form.text(kEditText)));
+        }
+        // The letters written are the number's base-26 digits.
+        if (button == kButtonNumberToText && form.text(kEditText) != textBefore) {
+            const std::u16string letters = form.text(kEditText);
+            for (char16_t c : letters)
+                FUZZ_CHECK(text::isUpper(c));
+            const auto q = parsed(form.text(kEditNumber));
+            FUZZ_CHECK(q && !letters.empty());
+            // Units digit first; a count too small for the number keeps its lowest digits.
+            if (*q >= 0)
+                FUZZ_CHECK(*textToNumber(letters) ==
+                           bigint::mod(*q, bigint::pow(Integer(26), letters.size())));
+        }
+    }
+    return 0;
+}
