@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/ciphers/caesar.h"
 
+#include "core/text/letter_packing.h"
 #include "core/text/text.h"
 
 #include <array>
@@ -139,8 +140,7 @@ packShiftedLettersSsse3(const char16_t* in, std::size_t size, char16_t* out, std
 // groups of four with a blank after each complete group, as GroupedOutput writes them.
 std::u16string shiftLettersOnly(std::u16string_view text, int shift) {
     const auto s = static_cast<std::uint16_t>(shift);
-    // Room for the letters and the groups' blanks.
-    std::u16string out(text.size() + text.size() / 4 + 1, u'\0');
+    std::u16string out = groupingBuffer(text.size());
     char16_t* o = out.data();
 #ifdef CIPHENDO_CAESAR_SSSE3
     static const bool ssse3 = __builtin_cpu_supports("ssse3") && __builtin_cpu_supports("popcnt");
@@ -149,18 +149,7 @@ std::u16string shiftLettersOnly(std::u16string_view text, int shift) {
 #else
     const std::size_t n = packShiftedLetters(text.data(), text.size(), o, s);
 #endif
-    const std::size_t groups = n / 4;
-    const std::size_t rest = n % 4;
-    // The tail after the last complete group has no blank.
-    for (std::size_t i = rest; i-- > 0;)
-        o[groups * 5 + i] = o[groups * 4 + i];
-    for (std::size_t g = groups; g-- > 0;) {
-        char16_t group[4];
-        std::memcpy(group, o + g * 4, sizeof group);
-        std::memcpy(o + g * 5, group, sizeof group);
-        o[g * 5 + 4] = u' ';
-    }
-    out.resize(groups * 5 + rest);
+    spreadIntoGroups(out, n);
     return out;
 }
 
