@@ -3,6 +3,7 @@
 // buttons pressed in any order. No error may leave a handler, a live section shows what the
 // core computes from its boxes, and what a button writes is right: an exponent found solves
 // x^e = y (mod n), the number of a text turns back into its letters.
+#include "../tests/core/notifying_mod_arith_form.h"
 #include "fuzz_input.h"
 
 #include "core/bigint/number_theory.h"
@@ -22,23 +23,6 @@ using namespace ciphendo::modarith;
 using bigint::Integer;
 
 namespace {
-
-// Reports every change of a box to the controller, as the dialog's notifications do.
-class NotifyingForm final : public Form {
-public:
-    MapForm boxes;
-    ModArithController* controller = nullptr;
-    std::u16string text(int id) const override { return boxes.text(id); }
-    void setText(int id, std::u16string_view text) override {
-        boxes.setText(id, text);
-        if (controller != nullptr)
-            controller->onEditChanged(id);
-    }
-    bool isChecked(int id) const override { return boxes.isChecked(id); }
-    void setChecked(int id, bool checked) override { boxes.setChecked(id, checked); }
-    void enable(int id, bool enabled) override { boxes.enable(id, enabled); }
-    void setTextLimit(int id, int limit) override { boxes.setTextLimit(id, limit); }
-};
 
 // Jobs run on a thread and are cancelled after a short while, as an impatient user would;
 // background work runs at once.
@@ -98,7 +82,7 @@ extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     FuzzedDataProvider data(bytes, size);
-    NotifyingForm form;
+    NotifyingModArithForm form;
     Host host;
     ModArithController controller(form, host);
     form.controller = &controller;
