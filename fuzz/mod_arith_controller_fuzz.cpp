@@ -3,7 +3,7 @@
 // buttons pressed in any order. No error may leave a handler, a live section shows what the
 // core computes from its boxes, and what a button writes is right: an exponent found solves
 // x^e = y (mod n), the number of a text turns back into its letters.
-#include "../tests/core/notifying_mod_arith_form.h"
+#include "support/notifying_mod_arith_form.h"
 #include "fuzz_input.h"
 
 #include "core/bigint/number_theory.h"
@@ -20,6 +20,7 @@
 
 using namespace ciphendo;
 using namespace ciphendo::modarith;
+using namespace ciphendo::numtheory;
 using bigint::Integer;
 
 namespace {

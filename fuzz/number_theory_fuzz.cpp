@@ -6,14 +6,15 @@
 
 #include "core/bigint/number_theory.h"
 #include "core/bigint/random_generator.h"
-#include "core/modarith/discrete_log.h"
-#include "core/modarith/factoring.h"
-#include "core/modarith/generator_test.h"
-#include "core/modarith/prime_search.h"
-#include "core/modarith/prime_test.h"
+#include "core/numtheory/discrete_log.h"
+#include "core/numtheory/factoring.h"
+#include "core/numtheory/generator.h"
+#include "core/numtheory/prime_search.h"
+#include "core/numtheory/primality.h"
 
 using namespace ciphendo;
 using namespace ciphendo::modarith;
+using namespace ciphendo::numtheory;
 using bigint::Integer;
 
 namespace {

@@ -3,7 +3,7 @@
 #include "core/locks/unlock.h"
 #include "core/workbench/workbench_controller.h"
 #include "core/workbench/workbench_ids.h"
-#include "fake_workbench_host.h"
+#include "support/fake_workbench_host.h"
 
 #include <gtest/gtest.h>
 

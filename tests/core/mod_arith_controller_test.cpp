@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/modarith/mod_arith_ids.h"
-#include "fake_mod_arith_host.h"
+#include "support/fake_mod_arith_host.h"
 
 #include <gtest/gtest.h>
 

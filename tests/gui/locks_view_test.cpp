@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The cipher locks through the real workbench: the unlock dialog on Encrypt, the message
 // and the encryption of the same click, "Reset all locks", and windows keeping their flags.
-#include "common/test_unlock_codes.h"
+#include "support/test_unlock_codes.h"
 #include "gui_test_support.h"
 
 #include "gui/app/main_frame.h"

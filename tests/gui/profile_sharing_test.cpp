@@ -4,7 +4,7 @@
 // written or parsed leaves the window locked, working and silent.
 #include "gui_test_support.h"
 
-#include "common/test_unlock_codes.h"
+#include "support/test_unlock_codes.h"
 
 #include <QDir>
 #include <QProcess>

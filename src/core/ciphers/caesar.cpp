@@ -25,12 +25,6 @@ int caesarShift(std::u16string_view keyBox) {
 
 namespace {
 
-// Arithmetic instead of a table lookup, with no branch, so that it runs in vector lanes:
-// clearing bit 5 folds both cases, and a letter is then one of the 26 code units from "A".
-inline std::uint16_t letterOffset(std::uint16_t c) {
-    return static_cast<std::uint16_t>((c & 0xFFDFu) - u'A');
-}
-
 std::u16string shiftPreserving(std::u16string_view text, int shift) {
     const auto s = static_cast<std::uint16_t>(shift);
     std::u16string out(text.size(), u'\0');
@@ -61,7 +55,7 @@ std::u16string shiftPreserving(std::u16string_view text, int shift) {
 #endif
     for (; i < text.size(); ++i) {
         const std::uint16_t c = in[i];
-        const std::uint16_t f = letterOffset(c);
+        const std::uint16_t f = text::foldedOffset(c);
         const std::uint16_t delta = f + s >= 26 ? static_cast<std::uint16_t>(s - 26) : s;
         o[i] = static_cast<char16_t>(c + (f < 26 ? delta : 0));
     }
@@ -75,7 +69,7 @@ std::size_t packShiftedLetters(const char16_t* in, std::size_t size, char16_t* o
                                std::uint16_t s) {
     std::size_t n = 0;
     for (std::size_t i = 0; i < size; ++i) {
-        const std::uint16_t f = letterOffset(in[i]);
+        const std::uint16_t f = text::foldedOffset(in[i]);
         std::uint16_t up = f + s;
         up = up >= 26 ? static_cast<std::uint16_t>(up - 26) : up;
         out[n] = static_cast<char16_t>(u'A' + up);

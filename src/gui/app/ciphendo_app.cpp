@@ -7,6 +7,7 @@
 #include "gui/app/main_frame.h"
 #include "gui/common/message_box.h"
 #include "platform/profile.h"
+#include "platform/version.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -23,7 +24,7 @@ using namespace Qt::StringLiterals;
 void CCiphendoApp::setUpIdentity() {
     QCoreApplication::setOrganizationName(QString::fromLatin1(platform::Profile::kOrganization));
     QCoreApplication::setApplicationName(QString::fromLatin1(platform::Profile::kApplication));
-    QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersion));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(platform::kVersion));
     // Lets the desktop match the windows to the installed ciphendo.desktop and its icon.
     QGuiApplication::setDesktopFileName(u"ciphendo"_s);
 }

@@ -6,7 +6,7 @@
 #include "gui/app/child_frame.h"
 #include "gui/app/ciphendo_app.h"
 #include "gui/app/ciphendo_doc.h"
-#include "gui/app/key_lock_indicators.h"
+#include "gui/app/keyboard_lock_indicators.h"
 #include "gui/app/toolbar_images.h"
 #include "gui/modarith/open_mod_arith.h"
 #include "gui/workbench/ciphendo_view.h"
@@ -261,7 +261,7 @@ void CMainFrame::createStatusBar() {
     auto* ready = new QLabel(u"Ready"_s, bar);
     ready->setObjectName(u"statusReady"_s);
     bar->addWidget(ready, 1);
-    new KeyLockIndicators(bar);
+    new KeyboardLockIndicators(bar);
 }
 
 CChildFrame* CMainFrame::addChildFrame(CCiphendoDoc* document) {

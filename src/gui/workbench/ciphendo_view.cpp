@@ -9,6 +9,10 @@
 #include "gui/modarith/open_mod_arith.h"
 #include "gui/common/box_text_edit.h"
 #include "platform/profile.h"
+#include "gui/analysis/vigenere_question_dlg.h"
+#include "gui/analysis/dlg_manual.h"
+#include "gui/locks/dlg_unlock_code.h"
+#include "platform/unlock_code_verifier.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -272,6 +276,40 @@ bool CCiphendoView::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     return QScrollArea::eventFilter(watched, event);
+}
+
+// One question per press, owned by the main window; -1 after Cancel, Esc or the close box.
+int CCiphendoView::askKeyLength() {
+    CVigenereQuestionDlg dlg(window());
+    dlg.DoModal();
+    return dlg.m_keyLength;
+}
+
+// The board belongs to the main window, not to this view: it stays usable when the document
+// window closes and goes with the main window at the latest.
+void CCiphendoView::showManualSubstitution(std::u16string_view cipherText) {
+    if (m_pManualDlg == nullptr) {
+        m_pManualDlg = new CDlgManual(cipherText, window());
+        // Once this window is gone nothing can show the board again, so it goes when it
+        // is next hidden rather than lingering until the program ends.
+        connect(this, &QObject::destroyed, m_pManualDlg.data(), &CDlgManual::releaseWhenHidden);
+    }
+    m_pManualDlg->show();
+    m_pManualDlg->raise();
+    m_pManualDlg->activateWindow();
+}
+
+// A fresh dialog for every attempt, owned by the main window. Its result is not looked at:
+// after Cancel m_strText still holds the prompt, which never matches a code.
+std::u16string CCiphendoView::askUnlockCode(std::u16string_view prompt) {
+    CDlgUnlockCode dlg(window());
+    dlg.m_strText = toQString(prompt);
+    dlg.DoModal();
+    return dlg.m_strText.toStdU16String();
+}
+
+const locks::CodeVerifier& CCiphendoView::codeVerifier() {
+    return platform::unlockCodeVerifier();
 }
 
 } // namespace ciphendo::gui
