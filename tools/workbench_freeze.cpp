@@ -94,8 +94,8 @@ int main(int argc, char* argv[]) {
     view->findChild<QLineEdit*>(QStringLiteral("editKey"))->setText(QStringLiteral("3"));
 
     // Prose in lines of 72 characters, as a pasted book chapter would be.
-    const QString line = QStringLiteral(
-        "The quick brown fox jumps over the lazy dog, and then it runs far away.\n");
+    const QString line =
+        QStringLiteral("The quick brown fox jumps over the lazy dog, and then it runs far away.\n");
     QString text;
     text.reserve(size);
     while (text.size() < size)
@@ -108,9 +108,12 @@ int main(int argc, char* argv[]) {
         cipher->verticalScrollBar()->setValue(cipher->verticalScrollBar()->maximum() / 2);
     };
     auto done = [] { QApplication::quit(); };
-    auto scrollPreserved = [&] { measure(heartbeat, "scroll cipher box (preserve)", scrollCipher, done); };
+    auto scrollPreserved = [&] {
+        measure(heartbeat, "scroll cipher box (preserve)", scrollCipher, done);
+    };
     auto encryptPreserved = [&] {
-        measure(heartbeat, "Encrypt, preserve mode", [&] { encrypt->click(); }, scrollPreserved);
+        measure(
+            heartbeat, "Encrypt, preserve mode", [&] { encrypt->click(); }, scrollPreserved);
     };
     auto setPreserve = [&] {
         preserve->click();
@@ -119,21 +122,26 @@ int main(int argc, char* argv[]) {
     // The reference: the same letters-only cipher text put into the box as Qt would hold it
     // without display blocks, one paragraph of twelve million characters.
     auto wholeParagraph = [&] {
-        measure(heartbeat, "reference: same text as one paragraph",
-                [&] {
-                    const QString same = qobject_cast<gui::BoxTextEdit*>(cipher)->boxText();
-                    cipher->clear();
-                    cipher->QPlainTextEdit::setPlainText(same);
-                },
-                setPreserve);
+        measure(
+            heartbeat, "reference: same text as one paragraph",
+            [&] {
+                const QString same = qobject_cast<gui::BoxTextEdit*>(cipher)->boxText();
+                cipher->clear();
+                cipher->QPlainTextEdit::setPlainText(same);
+            },
+            setPreserve);
     };
-    auto scrollLetters = [&] { measure(heartbeat, "scroll cipher box (letters only)", scrollCipher, wholeParagraph); };
+    auto scrollLetters = [&] {
+        measure(heartbeat, "scroll cipher box (letters only)", scrollCipher, wholeParagraph);
+    };
     auto encryptLetters = [&] {
-        measure(heartbeat, "Encrypt, letters only (one long line)", [&] { encrypt->click(); },
-                scrollLetters);
+        measure(
+            heartbeat, "Encrypt, letters only (one long line)", [&] { encrypt->click(); },
+            scrollLetters);
     };
     QTimer::singleShot(500, [&] {
-        measure(heartbeat, "set plain text", [&] { plain->setPlainText(text); }, encryptLetters);
+        measure(
+            heartbeat, "set plain text", [&] { plain->setPlainText(text); }, encryptLetters);
     });
     return QApplication::exec();
 }

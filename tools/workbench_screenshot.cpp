@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Takes the README's picture of the workbench from the real program: starts it as a user
-// would, fills in a short exercise, encrypts it, counts the cipher letters, and saves the main window to a PNG.
+// would, fills in a short exercise, encrypts it, counts the cipher letters, and saves the main
+// window to a PNG.
 #include "core/locks/lock_table.h"
 #include "gui/app/ciphendo_app.h"
 #include "gui/app/main_frame.h"
@@ -20,7 +21,8 @@ int main(int argc, char* argv[]) {
     CCiphendoApp::setUpIdentity();
     QApplication application(argc, argv);
     QApplication::setWindowIcon(appIcon());
-    const QString output = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("workbench.png");
+    const QString output =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("workbench.png");
     const int width = argc > 2 ? QString::fromLatin1(argv[2]).toInt() : 1600;
     const int height = argc > 3 ? QString::fromLatin1(argv[3]).toInt() : 1000;
 

@@ -19,12 +19,9 @@ using Command = std::function<int(const QStringList&)>;
 
 const std::map<QString, Command>& commands() {
     static const std::map<QString, Command> table{
-        {QStringLiteral("encrypt"), runEncrypt},
-        {QStringLiteral("decrypt"), runDecrypt},
-        {QStringLiteral("unlock"), runUnlock},
-        {QStringLiteral("locks"), runLocks},
-        {QStringLiteral("reset-locks"), runResetLocks},
-        {QStringLiteral("mod"), runMod},
+        {QStringLiteral("encrypt"), runEncrypt},        {QStringLiteral("decrypt"), runDecrypt},
+        {QStringLiteral("unlock"), runUnlock},          {QStringLiteral("locks"), runLocks},
+        {QStringLiteral("reset-locks"), runResetLocks}, {QStringLiteral("mod"), runMod},
         {QStringLiteral("analyze"), runAnalyze},
     };
     return table;

@@ -20,7 +20,7 @@ using namespace modarith;
 // The dialog's host for a terminal: messages are collected for the command to sort; long
 // work runs as every long command's does, stopped by Ctrl+C.
 class CliModHost final : public ModArithHost {
-  public:
+public:
     std::vector<std::u16string> messages;
     bool interrupted = false;
 

@@ -15,6 +15,8 @@ inline QString toQString(std::u16string_view s) {
     return QString(reinterpret_cast<const QChar*>(s.data()), static_cast<qsizetype>(s.size()));
 }
 
-inline std::u16string toU16(const QString& s) { return s.toStdU16String(); }
+inline std::u16string toU16(const QString& s) {
+    return s.toStdU16String();
+}
 
 } // namespace ciphendo::platform

@@ -32,9 +32,9 @@ std::u16string plainCaesar(std::u16string_view text, int shift, bool preserve) {
 }
 
 std::u16string trickyText(std::size_t size, unsigned seed) {
-    static const char16_t kUnits[] = {u'@', u'A', u'Z', u'[', u'`', u'a', u'z', u'{', u' ',
-                                      u'\n', u'\r', 0x00C1, 0x0141, 0x0161, 0x8041, 0xFF41,
-                                      0xFF5A, 0xD83D, 0xDD11, 0x0000, 0xFFFF, 0x7FDA};
+    static const char16_t kUnits[] = {
+        u'@',   u'A',   u'Z',   u'[',   u'`',   u'a',   u'z',   u'{',   u' ',   u'\n',  u'\r',
+        0x00C1, 0x0141, 0x0161, 0x8041, 0xFF41, 0xFF5A, 0xD83D, 0xDD11, 0x0000, 0xFFFF, 0x7FDA};
     std::mt19937 rng(seed);
     std::u16string text;
     for (std::size_t i = 0; i < size; ++i) {

@@ -143,7 +143,8 @@ TEST(DiscreteLogTest, ExhaustiveLoopMatchesItsOneRunTable) {
         for (long x = 0; x < n; ++x) {
             const std::vector<long> first = firstExponents(x, n);
             for (long y = 0; y < n; ++y) {
-                const auto r = numtheory::findExponentBySearch({Integer(x), Integer(y), Integer(n)});
+                const auto r =
+                    numtheory::findExponentBySearch({Integer(x), Integer(y), Integer(n)});
                 ASSERT_EQ(answer(r), first[y] != 0 ? std::to_string(first[y]) : "none");
             }
         }
@@ -225,6 +226,6 @@ TEST(DiscreteLogTest, StopEndsTheSearch) {
     EXPECT_EQ(walk.outcome, Outcome::Stopped);
     // A composite modulus is searched step by step, and a stop ends that too.
     const auto s = numtheory::findExponent({Integer(2), Integer(3), Integer::powerOfTwo(80) + 1},
-                                          source.get_token());
+                                           source.get_token());
     EXPECT_EQ(s.outcome, Outcome::Stopped);
 }

@@ -120,12 +120,13 @@ TEST(ModArithModulus, LetterCapacityLimitsAndEnablesTheTextBox) {
         std::u16string n;
         int capacity; // 0: disabled
     };
-    for (const Row& row : {Row{u"1", 1}, Row{u"25", 1}, Row{u"26", 2}, Row{u"100", 2},
-                           Row{u"1000", 3}, Row{u"1000000007", 7}, Row{twoTo64, 14},
-                           Row{twoTo1023, 218}, Row{u"0", 0}, Row{u"000", 0}, Row{twoTo1024, 0},
-                           Row{twoTo1024 + u"0", 0}, Row{std::u16string(5000, u'9'), 0},
-                           Row{u"-5", 0}, Row{u"12abc", 1}, Row{u"abc", 0}}) {
-        SCOPED_TRACE(std::string(row.n.begin(), row.n.begin() + std::min<size_t>(row.n.size(), 30)));
+    for (const Row& row :
+         {Row{u"1", 1}, Row{u"25", 1}, Row{u"26", 2}, Row{u"100", 2}, Row{u"1000", 3},
+          Row{u"1000000007", 7}, Row{twoTo64, 14}, Row{twoTo1023, 218}, Row{u"0", 0},
+          Row{u"000", 0}, Row{twoTo1024, 0}, Row{twoTo1024 + u"0", 0},
+          Row{std::u16string(5000, u'9'), 0}, Row{u"-5", 0}, Row{u"12abc", 1}, Row{u"abc", 0}}) {
+        SCOPED_TRACE(
+            std::string(row.n.begin(), row.n.begin() + std::min<size_t>(row.n.size(), 30)));
         ModArithFixture dialog;
         dialog.type(kEditModulus, u"1000");
         dialog.type(kEditModulus, row.n);

@@ -5,8 +5,8 @@
 #include "core/bigint/number_theory.h"
 #include "core/modarith/mod_arith_ids.h"
 #include "core/modarith/prime_messages.h"
-#include "core/numtheory/prime_search.h"
 #include "core/modarith/text_numbers.h"
+#include "core/numtheory/prime_search.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "core/numtheory/collect_prime_factors.h"
 #include "core/numtheory/factoring.h"
 #include "core/numtheory/generator.h"
-#include "core/numtheory/prime_search.h"
 #include "core/numtheory/primality.h"
+#include "core/numtheory/prime_search.h"
 
 #include <gtest/gtest.h>
 

@@ -23,8 +23,8 @@ struct Workbench {
         form.setText(kEditKey, u"3");
     }
     void select(int radio) {
-        for (int id : {kRadioNone, kRadioCaesar, kRadioSubstitution, kRadioVigenere,
-                       kRadioColumnar, kRadioAutokey})
+        for (int id : {kRadioNone, kRadioCaesar, kRadioSubstitution, kRadioVigenere, kRadioColumnar,
+                       kRadioAutokey})
             form.setChecked(id, id == radio);
     }
 };

@@ -82,7 +82,7 @@ void checkNamesAndDescriptions(QWidget* window) {
 class AccessibilityTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void initTestCase() { unlockAllCiphers(); }
 
     void workbench() {

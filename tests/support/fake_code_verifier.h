@@ -8,7 +8,7 @@
 
 // Codes of its own, kept in the clear: the real ones must never reach a test binary.
 class FakeCodeVerifier final : public ciphendo::locks::CodeVerifier {
-  public:
+public:
     std::map<ciphendo::ciphers::Cipher, std::u16string> codes{
         {ciphendo::ciphers::Cipher::Caesar, u"SHIFTKEY"},
         {ciphendo::ciphers::Cipher::Substitution, u"SWAPKEY"},

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "core/common/map_form.h"
-#include "support/notifying_mod_arith_form.h"
 #include "core/modarith/mod_arith_controller.h"
+#include "support/notifying_mod_arith_form.h"
 
 #include <deque>
 #include <functional>

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/modarith/mod_arith_controller.h"
 
-#include "core/modarith/mod_arith_ids.h"
 #include "core/bigint/number_theory.h"
 #include "core/bigint/random_generator.h"
+#include "core/modarith/mod_arith_ids.h"
+#include "core/modarith/prime_messages.h"
+#include "core/modarith/text_numbers.h"
 #include "core/numtheory/discrete_log.h"
 #include "core/numtheory/factoring.h"
 #include "core/numtheory/generator.h"
-#include "core/modarith/prime_messages.h"
-#include "core/numtheory/prime_search.h"
 #include "core/numtheory/primality.h"
-#include "core/modarith/text_numbers.h"
+#include "core/numtheory/prime_search.h"
 #include "core/text/text.h"
 
 #include <new>
@@ -29,13 +29,15 @@ std::u16string boxText(const TextResult& result) {
 } // namespace
 
 ModArithController::ModArithController(Form& form, ModArithHost& host)
-    : m_form(form), m_host(host),
-      m_live{LiveSection(LiveOp::Sum, kEditAddA, kEditAddB, kEditAddResult),
-             LiveSection(LiveOp::Product, kEditMulA, kEditMulB, kEditMulResult),
-             LiveSection(LiveOp::Power, kEditPowA, kEditPowB, kEditPowResult),
-             LiveSection(LiveOp::Inverse, kEditInvA, 0, kEditInvResult)} {}
+    : m_form(form),
+      m_host(host), m_live{LiveSection(LiveOp::Sum, kEditAddA, kEditAddB, kEditAddResult),
+                           LiveSection(LiveOp::Product, kEditMulA, kEditMulB, kEditMulResult),
+                           LiveSection(LiveOp::Power, kEditPowA, kEditPowB, kEditPowResult),
+                           LiveSection(LiveOp::Inverse, kEditInvA, 0, kEditInvResult)} {}
 
-ModArithController::~ModArithController() { stopLiveWork(); }
+ModArithController::~ModArithController() {
+    stopLiveWork();
+}
 
 void ModArithController::OnInitDialog() {
     m_form.setText(kEditBits, u"64");
@@ -136,10 +138,18 @@ void ModArithController::OnModulusChange() {
     // The live results stay as they are until one of their own operands changes.
 }
 
-void ModArithController::OnSumChange() { updateLive(m_live[0]); }
-void ModArithController::OnProductChange() { updateLive(m_live[1]); }
-void ModArithController::OnPowerChange() { updateLive(m_live[2]); }
-void ModArithController::OnInverseChange() { updateLive(m_live[3]); }
+void ModArithController::OnSumChange() {
+    updateLive(m_live[0]);
+}
+void ModArithController::OnProductChange() {
+    updateLive(m_live[1]);
+}
+void ModArithController::OnPowerChange() {
+    updateLive(m_live[2]);
+}
+void ModArithController::OnInverseChange() {
+    updateLive(m_live[3]);
+}
 
 void ModArithController::updateLive(LiveSection& section) {
     const std::uint64_t generation = ++section.generation;
@@ -147,8 +157,8 @@ void ModArithController::updateLive(LiveSection& section) {
     LiveRequest request{m_form.text(section.aId),
                         section.bId != 0 ? m_form.text(section.bId) : std::u16string(),
                         m_form.text(kEditModulus), generation};
-    const bool empty = request.a.empty() || request.n.empty() ||
-                       (section.bId != 0 && request.b.empty());
+    const bool empty =
+        request.a.empty() || request.n.empty() || (section.bId != 0 && request.b.empty());
     if (empty || liveIsQuick(section.op, request.a.size(), request.b.size(), request.n.size())) {
         // A computation still running for older texts is dropped when it finishes.
         section.stop.request_stop();
@@ -242,9 +252,10 @@ void ModArithController::OnIsPrime() {
     // Instant for the moduli of a lesson; a pasted number of many thousand digits takes long
     // enough to deserve Cancel.
     std::optional<bool> prime;
-    if (!m_host.runJob(
-            kJobPrimality,
-            [&](std::stop_token stop, const ProgressFn&) { prime = numtheory::isProbablePrime(n, stop); }) ||
+    if (!m_host.runJob(kJobPrimality,
+                       [&](std::stop_token stop, const ProgressFn&) {
+                           prime = numtheory::isProbablePrime(n, stop);
+                       }) ||
         !prime)
         return;
     m_host.showMessage(*prime ? kMsgIsPrime : kMsgNotPrime);
@@ -284,9 +295,10 @@ void ModArithController::OnIsGenerator() {
     if (!n)
         return;
     std::optional<bool> prime;
-    if (!m_host.runJob(
-            kJobPrimality,
-            [&](std::stop_token stop, const ProgressFn&) { prime = numtheory::isProbablePrime(*n, stop); }) ||
+    if (!m_host.runJob(kJobPrimality,
+                       [&](std::stop_token stop, const ProgressFn&) {
+                           prime = numtheory::isProbablePrime(*n, stop);
+                       }) ||
         !prime)
         return;
     if (!*prime) {

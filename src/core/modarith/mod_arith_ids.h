@@ -33,8 +33,8 @@ inline constexpr int kEditLogTarget = 1061; // y of x^? mod n = y
 inline constexpr int kButtonFindExponent = 1007;
 inline constexpr int kEditLogResult = 1063; // the exponent found, read-only
 
-inline constexpr int kEditText = 1065;   // text side, multi-line, typing limited by n
-inline constexpr int kEditNumber = 1064; // number side
+inline constexpr int kEditText = 1065;           // text side, multi-line, typing limited by n
+inline constexpr int kEditNumber = 1064;         // number side
 inline constexpr int kButtonTextToNumber = 1067; // "T->#"
 inline constexpr int kButtonNumberToText = 1066; // "T<-#"
 

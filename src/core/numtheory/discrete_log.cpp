@@ -36,13 +36,12 @@ ExponentResult stopped() {
     return {Outcome::Stopped, Integer(), std::nullopt};
 }
 
-
 // ---------------------------------------------------------------------------------------
 // Residue arithmetic behind one interface: Montgomery words for moduli below 2^64 and
 // 2^128, the facility's integers above.
 
 template <class M> class NativeArith {
-  public:
+public:
     using Value = typename M::Value;
     explicit NativeArith(const Integer& n) : m_m(static_cast<Value>(toU128(n))) {}
 
@@ -52,12 +51,12 @@ template <class M> class NativeArith {
     Value from(const Integer& v) const { return m_m.to(static_cast<Value>(toU128(v))); }
     static u64 hash(Value v) { return static_cast<u64>(v); }
 
-  private:
+private:
     M m_m;
 };
 
 class BigArith {
-  public:
+public:
     using Value = Integer;
     explicit BigArith(const Integer& n) : m_n(n) {}
 
@@ -67,7 +66,7 @@ class BigArith {
     Value from(const Integer& v) const { return bigint::mod(v, m_n); }
     static u64 hash(const Value& v) { return mpz_size(v.get()) ? mpz_getlimbn(v.get(), 0) : 0; }
 
-  private:
+private:
     Integer m_n;
 };
 
@@ -126,7 +125,7 @@ std::optional<Integer> babyGiant(const A& a, const typename A::Value& g, const t
 // walk counts how often it took each multiplier instead of updating two exponents per step;
 // the exponents are formed only at distinguished points.
 template <class A> class RhoSolver {
-  public:
+public:
     using V = typename A::Value;
     static constexpr int kMultipliers = 32;
 
@@ -161,7 +160,7 @@ template <class A> class RhoSolver {
         return m_answer;
     }
 
-  private:
+private:
     struct Point {
         Integer a, b;
     };

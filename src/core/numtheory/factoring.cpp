@@ -16,9 +16,9 @@ namespace ciphendo::numtheory {
 
 namespace {
 
+using detail::fromU128;
 using detail::Mont128;
 using detail::Mont64;
-using detail::fromU128;
 using detail::toU128;
 using detail::u128;
 using detail::u64;
@@ -112,7 +112,7 @@ constexpr std::array<EcmLevel, 8> kEcmLevels{{{2000, 25},
                                               {43e6, 19300}}};
 
 class Factorizer {
-  public:
+public:
     Factorizer(const bigint::Integer& m, std::stop_token stop, const ProgressFn& progress)
         : m_stop(std::move(stop)), m_progress(progress),
           m_totalBits(std::max(1.0, static_cast<double>(m.bitLength()))) {}
@@ -183,7 +183,7 @@ class Factorizer {
         return std::move(m_primes);
     }
 
-  private:
+private:
     void addPrime(const bigint::Integer& p, unsigned long multiplicity) {
         m_primes.push_back(p);
         m_doneBits += static_cast<double>(multiplicity) * mpz_sizeinbase(p.get(), 2);
@@ -286,7 +286,6 @@ class Factorizer {
         tlsEcmStop = previous;
         return found;
     }
-
 
     std::stop_token m_stop;
     const ProgressFn& m_progress;

@@ -19,7 +19,7 @@ constexpr u64 negInverse64(u64 n) {
 
 // Residues modulo an odd n < 2^64, kept in Montgomery form (x * 2^64 mod n).
 class Mont64 {
-  public:
+public:
     using Value = u64;
 
     explicit Mont64(u64 n) : m_n(n), m_nInv(negInverse64(n)) {
@@ -51,7 +51,7 @@ class Mont64 {
         return r;
     }
 
-  private:
+private:
     // (t + m n) / 2^64 with m chosen to clear the low word; for t < n 2^64 it is below 2n.
     u64 reduce(u128 t) const {
         const u64 tLo = static_cast<u64>(t);
@@ -70,7 +70,7 @@ class Mont64 {
 
 // Residues modulo an odd n < 2^128, kept in Montgomery form (x * 2^128 mod n).
 class Mont128 {
-  public:
+public:
     using Value = u128;
 
     explicit Mont128(u128 n)
@@ -119,7 +119,7 @@ class Mont128 {
         return r;
     }
 
-  private:
+private:
     u128 addMod(u128 a, u128 b) const {
         const u128 s = a + b;
         return (s < a || s >= m_n) ? s - m_n : s;

@@ -34,8 +34,8 @@ enum ControlId : int {
 // Menu and accelerator commands.
 enum CommandId : int {
     kCommandResetAllLocks = 32771,
-    kCommandModularArithmetic = 32772,     // File menu, handled by the view
-    kCommandModularArithmeticKey = 32773,  // Ctrl+M, handled by the main frame
+    kCommandModularArithmetic = 32772,    // File menu, handled by the view
+    kCommandModularArithmeticKey = 32773, // Ctrl+M, handled by the main frame
 };
 
 } // namespace ciphendo::workbench

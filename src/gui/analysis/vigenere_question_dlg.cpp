@@ -54,7 +54,9 @@ CVigenereQuestionDlg::CVigenereQuestionDlg(QWidget* parent) : QDialog(parent) {
     describeControls(this);
 }
 
-int CVigenereQuestionDlg::DoModal() { return exec(); }
+int CVigenereQuestionDlg::DoModal() {
+    return exec();
+}
 
 void CVigenereQuestionDlg::OnBnClickedOk() {
     m_keyLength = text::wtoi(m_editKeyLength->text().toStdU16String());

@@ -108,10 +108,10 @@ CCiphendoDoc* CCiphendoApp::openDocumentFile(const QString& path) {
     // Nothing is read, but the file must be there and readable, as for any document.
     QFile file(absolute);
     if (QFileInfo(absolute).isDir() || !file.open(QIODevice::ReadOnly)) {
-        const QString reason = QFileInfo(absolute).isDir() ? u"It is a folder."_s
-                                                           : file.errorString();
-        showAppMessage(m_mainFrame.get(), u"Cannot open %1:\n%2"_s.arg(
-                                              QDir::toNativeSeparators(absolute), reason));
+        const QString reason =
+            QFileInfo(absolute).isDir() ? u"It is a folder."_s : file.errorString();
+        showAppMessage(m_mainFrame.get(),
+                       u"Cannot open %1:\n%2"_s.arg(QDir::toNativeSeparators(absolute), reason));
         return nullptr;
     }
     file.close();

@@ -16,7 +16,7 @@ namespace ciphendo::gui {
 class CDlgUnlockCode final : public QDialog {
     Q_OBJECT
 
-  public:
+public:
     enum ControlId : int {
         kStaticPrompt = 1022,
         kEditCode = 1023,
@@ -28,10 +28,10 @@ class CDlgUnlockCode final : public QDialog {
 
     QString m_strText;
 
-  protected:
+protected:
     void showEvent(QShowEvent* event) override;
 
-  private:
+private:
     void OnInitDialog();
     void OnOK();
 

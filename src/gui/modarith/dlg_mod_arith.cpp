@@ -218,7 +218,9 @@ void CDlgModArith::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void CDlgModArith::showMessage(std::u16string_view text) { showAppMessage(this, toQString(text)); }
+void CDlgModArith::showMessage(std::u16string_view text) {
+    showAppMessage(this, toQString(text));
+}
 
 bool CDlgModArith::runJob(std::u16string_view title, const Job& job) {
     return runJobWithProgress(this, toQString(title), job);

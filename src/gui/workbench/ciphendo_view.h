@@ -53,8 +53,7 @@ public:
     int askKeyLength() override;
     int profileInt(std::u16string_view section, std::u16string_view name,
                    int defaultValue) override;
-    void writeProfileInt(std::u16string_view section, std::u16string_view name,
-                         int value) override;
+    void writeProfileInt(std::u16string_view section, std::u16string_view name, int value) override;
     bool runJob(std::u16string_view title, const Job& job) override;
     void showManualSubstitution(std::u16string_view cipherText) override;
 
