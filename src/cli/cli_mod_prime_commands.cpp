@@ -85,7 +85,7 @@ int press(const Button& b, const ModArgs& args) {
 }
 
 void add(ModCommandTable& table, const char* name, const char* usage, int minOperands,
-         int maxOperands, Button button) {
+         int maxOperands, const Button& button) {
     const QString usageText = QString::fromLatin1(usage);
     table[QString::fromLatin1(name)] = {usageText, [=](const QStringList& args) {
                                             const auto parsed = parseModArgs(

@@ -16,7 +16,7 @@ void appendUnlessPresent(std::vector<bigint::Integer>& list, const bigint::Integ
 
 } // namespace
 
-void CollectPrimeFactors(std::vector<bigint::Integer>& list, bigint::Integer m) {
+void CollectPrimeFactors(std::vector<bigint::Integer>& list, const bigint::Integer& m) {
     if (bigint::is_prime(m)) {
         appendUnlessPresent(list, m);
         return;

@@ -13,6 +13,6 @@ namespace ciphendo::numtheory {
 // (6 gives 3, 2; 42 gives 7, 3, 2). Its time grows with the second-largest prime factor of
 // m, so it only serves small numbers, as the reference the fast factoring is checked
 // against. invalid_argument for m < 2 (the facility's primality test refuses it).
-void CollectPrimeFactors(std::vector<bigint::Integer>& list, bigint::Integer m);
+void CollectPrimeFactors(std::vector<bigint::Integer>& list, const bigint::Integer& m);
 
 } // namespace ciphendo::numtheory
