@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace ciphendo::modarith;
 
 TEST(ModArithDialog, StartsWithSixtyFourBitsAndTheTextBoxDisabled) {
@@ -28,6 +30,10 @@ struct LiveCase {
     int aId, bId, resultId; // bId 0: one-operand section
     std::u16string_view a, b, n, expected;
 };
+
+// The case's name is its whole description in CTest's test list; without this gtest prints
+// the struct as a hex dump with addresses, different in every build.
+void PrintTo(const LiveCase& c, std::ostream* os) { *os << c.name; }
 
 class ModArithLiveCases : public testing::TestWithParam<LiveCase> {};
 
