@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QMainWindow>
 
 class QAction;
@@ -44,6 +45,7 @@ public:
     void OnModularArithmetic();
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -51,13 +53,19 @@ private:
     QAction* makeAction(int command, const char* objectName, const QString& text,
                         const QString& prompt);
     void createActions();
+    void createFileActions();
     void createMenus();
+    void createFileMenu();
+    void updateRecentFileActions();
+    void createHelpMenu();
     void createToolBar();
     void createStatusBar();
     void updateWindowMenu();
+    void updateModifiedMark();
 
     void OnFileClose();
     void OnFileSave();
+    void OnFileSaveAs();
     void OnWindowNew();
     void OnWindowArrange();
 
@@ -70,6 +78,12 @@ private:
     QAction* m_actFileOpen = nullptr;
     QAction* m_actFileClose = nullptr;
     QAction* m_actFileSave = nullptr;
+    QAction* m_actFileSaveAs = nullptr;
+    QAction* m_actFileImportText = nullptr;
+    QAction* m_actFileExport = nullptr;
+    QList<QAction*> m_actFileRecent;
+    QAction* m_recentSeparator = nullptr;
+    QAction* m_actHelp = nullptr;
     QAction* m_actModularArithmetic = nullptr;
     QAction* m_actModularArithmeticKey = nullptr;
     QAction* m_actAppExit = nullptr;

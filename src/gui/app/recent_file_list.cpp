@@ -44,6 +44,11 @@ void RecentFileList::add(const QString& path) {
     write();
 }
 
+void RecentFileList::remove(const QString& path) {
+    if (m_files.removeAll(QDir::cleanPath(QFileInfo(path).absoluteFilePath())) > 0)
+        write();
+}
+
 void RecentFileList::write() const {
     const auto settings = openProfile();
     for (int i = 0; i < kSize; ++i) {

@@ -6,8 +6,7 @@
 namespace ciphendo::gui {
 
 // The most recently opened or saved documents, newest first, kept in the profile under
-// "Recent File List" as File1, File2, ... No menu shows them; they are kept so that the
-// profile holds what users of the program have always found there.
+// "Recent File List" as File1, File2, ...; the File menu lists them.
 class RecentFileList {
 public:
     static constexpr int kSize = 4;
@@ -15,6 +14,7 @@ public:
     RecentFileList();
 
     void add(const QString& path);
+    void remove(const QString& path);
     const QStringList& files() const { return m_files; }
 
 private:

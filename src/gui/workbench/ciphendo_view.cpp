@@ -92,6 +92,7 @@ CCiphendoView::CCiphendoView(QWidget* parent) : QScrollArea(parent), m_controlle
     setFocusPolicy(Qt::NoFocus);
     createControls();
     bindControls();
+    watchContents();
     describeControls(this);
 }
 
@@ -239,6 +240,25 @@ void CCiphendoView::bindControls() {
     };
     for (const auto& [id, widget] : bindings)
         m_form.bind(id, widget);
+}
+
+void CCiphendoView::watchContents() {
+    for (QPlainTextEdit* edit : {m_editPlain, m_editCipher, m_editAnalysis})
+        connect(edit, &QPlainTextEdit::textChanged, this, &CCiphendoView::contentsChanged);
+    connect(m_editKey, &QLineEdit::textChanged, this, &CCiphendoView::contentsChanged);
+    connect(m_checkPreserve, &QCheckBox::toggled, this, &CCiphendoView::contentsChanged);
+    for (QButtonGroup* group : {m_groupCipher, m_groupAnalysis})
+        connect(group, &QButtonGroup::idToggled, this, &CCiphendoView::contentsChanged);
+}
+
+int CCiphendoView::focusedTextBox() const {
+    const QWidget* focus = focusWidget();
+    for (const auto& [id, box] : {std::pair<int, QPlainTextEdit*>{kEditPlain, m_editPlain},
+                                  {kEditCipher, m_editCipher},
+                                  {kEditAnalysis, m_editAnalysis}})
+        if (focus != nullptr && (focus == box || box->isAncestorOf(focus)))
+            return id;
+    return 0;
 }
 
 void CCiphendoView::OnInitialUpdate() {

@@ -43,6 +43,10 @@ public:
 
     workbench::WorkbenchController& controller() { return m_controller; }
     WidgetForm& form() { return m_form; }
+    // The control id of the text box (plain, cipher or analysis) that has the focus in this
+    // window, or had it last; 0 when no text box had it.
+    int focusedTextBox() const;
+
     // The form page inside the scroll area, laid out in dialog units.
     QWidget* page() const { return m_page; }
 
@@ -57,12 +61,18 @@ public:
     bool runJob(std::u16string_view title, const Job& job) override;
     void showManualSubstitution(std::u16string_view cipherText) override;
 
+signals:
+    // A box, the cipher, the check box or the analysis changed, by the user or by a command:
+    // what a document of this window keeps is no longer what was opened or saved.
+    void contentsChanged();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createControls();
     void bindControls();
+    void watchContents();
 
     QWidget* m_page = nullptr;
 
