@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // analyze: the workbench's analysis reports for a cipher text from a file or standard input.
 #include "cli/cli_commands.h"
+#include "cli/cli_document_input.h"
 #include "cli/cli_io.h"
 #include "cli/cli_job.h"
 
@@ -19,7 +20,8 @@ namespace ciphendo::cli {
 
 namespace {
 
-const QString kUsage = QStringLiteral("ciphendo-cli analyze MODE [--key-length L] [FILE]");
+const QString kUsage =
+    QStringLiteral("ciphendo-cli analyze MODE [--key-length L] [--from-document FIELD] [FILE]");
 const QString kModes =
     QStringLiteral("frequency | digraphs | autocorrelation | vigenere-frequency");
 
@@ -36,8 +38,11 @@ int runAnalyze(const QStringList& args) {
         QStringLiteral("The answer to the key length question of vigenere-frequency."),
         QStringLiteral("L"));
     parser.addOption(keyLength);
+    parser.addOption(fromDocumentOption());
     if (!parser.parse(args))
         return usageError(parser.errorText(), kUsage);
+    if (const auto bad = checkFromDocument(parser))
+        return usageError(*bad, kUsage);
 
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())
@@ -55,7 +60,7 @@ int runAnalyze(const QStringList& args) {
 
     QString error;
     const auto cipherText =
-        readInputText(positional.size() == 2 ? positional[1] : QString(), error);
+        readCommandInput(parser, positional.size() == 2 ? positional[1] : QString(), error);
     if (!cipherText) {
         writeStderrLine(error);
         return kExitRefused;

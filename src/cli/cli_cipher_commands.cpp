@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // encrypt and decrypt: the workbench's ciphers on a file or standard input.
 #include "cli/cli_commands.h"
+#include "cli/cli_document_input.h"
 #include "cli/cli_io.h"
 
 #include "core/ciphers/cipher.h"
@@ -36,8 +37,11 @@ const QString kLoneSurrogateMessage = QStringLiteral(
 
 int runCipher(const QStringList& args, bool encrypt) {
     const QString usage =
-        encrypt ? QStringLiteral("ciphendo-cli encrypt CIPHER [-k KEY] [-p] [--unlock CODE] [FILE]")
-                : QStringLiteral("ciphendo-cli decrypt CIPHER [-k KEY] [-p] [FILE]");
+        encrypt
+            ? QStringLiteral("ciphendo-cli encrypt CIPHER [-k KEY] [-p] [--unlock CODE] "
+                             "[--from-document FIELD] [FILE]")
+            : QStringLiteral("ciphendo-cli decrypt CIPHER [-k KEY] [-p] [--from-document FIELD] "
+                             "[FILE]");
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption key({QStringLiteral("k"), QStringLiteral("key")},
@@ -51,8 +55,11 @@ int runCipher(const QStringList& args, bool encrypt) {
     parser.addOption(preserve);
     if (encrypt)
         parser.addOption(unlock);
+    parser.addOption(fromDocumentOption());
     if (!parser.parse(args))
         return usageError(parser.errorText(), usage);
+    if (const auto bad = checkFromDocument(parser))
+        return usageError(*bad, usage);
 
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())
@@ -73,7 +80,8 @@ int runCipher(const QStringList& args, bool encrypt) {
     }
 
     QString error;
-    const auto input = readInputText(positional.size() == 2 ? positional[1] : QString(), error);
+    const auto input =
+        readCommandInput(parser, positional.size() == 2 ? positional[1] : QString(), error);
     if (!input) {
         writeStderrLine(error);
         return kExitRefused;

@@ -14,15 +14,17 @@ const char* const kGeneral = R"(Usage: ciphendo-cli COMMAND [ARGS]
 
 The ciphers, analyses, locks and modular arithmetic of the Ciphendo workbench, for scripts.
 
-  encrypt CIPHER [-k KEY] [-p] [--unlock CODE] [FILE]
-  decrypt CIPHER [-k KEY] [-p] [FILE]
+  encrypt CIPHER [-k KEY] [-p] [--unlock CODE] [--from-document FIELD] [FILE]
+  decrypt CIPHER [-k KEY] [-p] [--from-document FIELD] [FILE]
       CIPHER: caesar | substitution | vigenere | columnar | autokey
       -k, --key KEY     the key box (default: empty)
       -p, --preserve    "Preserve case / spaces / punctuation" checked
       --unlock CODE     an unlock attempt for a locked cipher before encrypting
-  analyze MODE [--key-length L] [FILE]
+  analyze MODE [--key-length L] [--from-document FIELD] [FILE]
       MODE: frequency | digraphs | autocorrelation | vigenere-frequency
       --key-length L    the answer to the key length question (vigenere-frequency)
+      --from-document FIELD    the text is this box (plain | cipher | key | analysis)
+                        of the .crypt document in FILE
   unlock CIPHER         reads one line (the code) from standard input
   locks                 prints each cipher and "locked" or "unlocked"
   reset-locks           locks all five ciphers again
@@ -37,7 +39,8 @@ The ciphers, analyses, locks and modular arithmetic of the Ciphendo workbench, f
   mod text-to-number TEXT [-n N]
   mod number-to-text Q [-n N]
 
-Input comes from FILE or standard input as UTF-8; the result goes to standard output.
+Input comes from FILE or standard input as UTF-8, or from one box of a workbench document
+(--from-document); the result goes to standard output.
 The profile (which ciphers are unlocked) is the workbench's:
 $XDG_CONFIG_HOME/Local AppWizard-Generated Applications/Ciphendo.conf
 Exit status: 0 done, 1 refused (message on standard error), 2 usage error, 3 cipher locked,
@@ -55,10 +58,13 @@ to standard output exactly, with no newline added.
   -p, --preserve      "Preserve case / spaces / punctuation" checked: case, spaces and
                       punctuation stay where they are. Without it the result is the
                       letters alone, in upper case, in groups of four.
+  --from-document FIELD
+                      FILE (or standard input) is a workbench document (.crypt); the
+                      text is its box FIELD: plain | cipher | key | analysis
 )";
 
 const char* const kEncryptHelp =
-    R"(Usage: ciphendo-cli encrypt CIPHER [-k KEY] [-p] [--unlock CODE] [FILE]
+    R"(Usage: ciphendo-cli encrypt CIPHER [-k KEY] [-p] [--unlock CODE] [--from-document FIELD] [FILE]
 
 Encrypts a text as the workbench's "Encrypt" button does: the plain text box is the input,
 the cipher text box the output.
@@ -71,7 +77,8 @@ Exit status: 0 done, 1 refused (the message, such as a bad key, on standard erro
 2 usage error, 3 the cipher is locked or the code was wrong.
 )";
 
-const char* const kDecryptHelp = R"(Usage: ciphendo-cli decrypt CIPHER [-k KEY] [-p] [FILE]
+const char* const kDecryptHelp =
+    R"(Usage: ciphendo-cli decrypt CIPHER [-k KEY] [-p] [--from-document FIELD] [FILE]
 
 Decrypts a text as the workbench's "Decrypt" button does: the cipher text box is the input,
 the plain text box the output. Decryption is never locked.
@@ -79,7 +86,8 @@ the plain text box the output. Decryption is never locked.
 Exit status: 0 done, 1 refused (the message on standard error), 2 usage error.
 )";
 
-const char* const kAnalyzeHelp = R"(Usage: ciphendo-cli analyze MODE [--key-length L] [FILE]
+const char* const kAnalyzeHelp =
+    R"(Usage: ciphendo-cli analyze MODE [--key-length L] [--from-document FIELD] [FILE]
 
 Analyses a cipher text as the workbench's "Analyze" button does and writes the report as the
 analysis box shows it (lines end with LF). The text comes from FILE, or from standard input
@@ -91,6 +99,10 @@ when FILE is missing.
                         vigenere-frequency  letter counts for each position of the key
   -l, --key-length L    vigenere-frequency only: the key length, the answer to the
                         workbench's question; without it the question counts as cancelled
+  --from-document FIELD FILE (or standard input) is a workbench document (.crypt); the
+                        text is its box FIELD: plain | cipher | key | analysis, so
+                        "analyze frequency --from-document cipher homework.crypt" checks
+                        a handed-in document
 
 A long autocorrelation shows its progress on standard error when that is a terminal;
 Ctrl+C stops it (exit status 130).

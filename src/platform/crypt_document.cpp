@@ -129,6 +129,11 @@ std::optional<QString> readVersion(const QJsonObject& root) {
     return std::nullopt;
 }
 
+// U+FEFF in UTF-8. Qt's JSON reader takes it for a byte order mark when it starts a string
+// and drops it, so a box that starts with it would lose it; its escape is read exactly.
+const QByteArray kUtf8Bom = QByteArrayLiteral("\xEF\xBB\xBF");
+const QByteArray kBomEscape = QByteArrayLiteral("\\ufeff");
+
 } // namespace
 
 QByteArray encodeCryptDocument(const WorkbenchDocument& document) {
@@ -142,7 +147,8 @@ QByteArray encodeCryptDocument(const WorkbenchDocument& document) {
     root.insert(kPreserve, document.preserve);
     root.insert(kAnalysis, analysisName(document.analysis));
     root.insert(kBoxes, boxes);
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    // Outside strings JSON is ASCII, so every U+FEFF of the output is inside a text.
+    return QJsonDocument(root).toJson(QJsonDocument::Indented).replace(kUtf8Bom, kBomEscape);
 }
 
 std::optional<WorkbenchDocument> decodeCryptDocument(const QByteArray& bytes, QString& error) {
@@ -150,8 +156,12 @@ std::optional<WorkbenchDocument> decodeCryptDocument(const QByteArray& bytes, QS
     if (bytes.isEmpty())
         return document;
     try {
+        // A byte order mark before the document (editors on some systems write one) is not
+        // part of it; any other U+FEFF is a character of a text, or an error either way.
+        QByteArray json8 = bytes.startsWith(kUtf8Bom) ? bytes.mid(kUtf8Bom.size()) : bytes;
+        json8.replace(kUtf8Bom, kBomEscape);
         QJsonParseError parse{};
-        const QJsonDocument json = QJsonDocument::fromJson(bytes, &parse);
+        const QJsonDocument json = QJsonDocument::fromJson(json8, &parse);
         if (parse.error != QJsonParseError::NoError) {
             error = u"It is not a Ciphendo document, or it is damaged (%1 at byte %2)."_s.arg(
                 parse.errorString(), QString::number(parse.offset));
