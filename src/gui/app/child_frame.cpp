@@ -6,6 +6,7 @@
 #include "gui/workbench/ciphendo_view.h"
 
 #include <QCloseEvent>
+#include <QMdiArea>
 
 namespace ciphendo::gui {
 
@@ -43,23 +44,53 @@ void CChildFrame::changeEvent(QEvent* event) {
         emit modifiedChanged(isModified());
 }
 
-void CChildFrame::closeEvent(QCloseEvent* event) {
-    if (isModified() && m_document) {
-        switch (askSaveChanges(window(), m_document->title())) {
-        case SaveChoice::Save:
-            if (!m_document->OnFileSave(this)) {
-                event->ignore();
-                return;
-            }
-            break;
-        case SaveChoice::Discard:
-            break;
-        case SaveChoice::Cancel:
-            event->ignore();
-            return;
-        }
+bool CChildFrame::SaveModified() {
+    if (!isModified() || !m_document)
+        return true;
+    // The question is about the window in front.
+    if (QMdiArea* area = mdiArea())
+        area->setActiveSubWindow(this);
+    switch (askSaveChanges(window(), m_document->title())) {
+    case SaveChoice::Save:
+        return m_document->OnFileSave(this);
+    case SaveChoice::Discard:
+        return true;
+    case SaveChoice::Cancel:
+        break;
     }
+    return false;
+}
+
+bool CChildFrame::closeFrames(const QList<CChildFrame*>& frames) {
+    QList<QPointer<CChildFrame>> agreed;
+    for (CChildFrame* frame : frames) {
+        if (!frame->SaveModified()) {
+            for (const QPointer<CChildFrame>& other : agreed)
+                other->m_closeAgreed = false;
+            return false;
+        }
+        frame->m_closeAgreed = true;
+        agreed.append(frame);
+    }
+    for (const QPointer<CChildFrame>& frame : agreed)
+        if (frame && !frame->close())
+            return false;
+    return true;
+}
+
+void CChildFrame::closeEvent(QCloseEvent* event) {
+    if (!m_closeAgreed && !SaveModified()) {
+        event->ignore();
+        return;
+    }
+    m_closeAgreed = false;
     QMdiSubWindow::closeEvent(event);
+    // The window is deleted later; from now on its document no longer counts it, so that
+    // opening the file again makes a new window rather than fronting this one.
+    if (event->isAccepted() && m_document) {
+        m_document->removeFrame(this);
+        m_document = nullptr;
+    }
 }
 
 } // namespace ciphendo::gui

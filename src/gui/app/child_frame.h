@@ -33,6 +33,13 @@ public:
     bool isModified() const { return isWindowModified(); }
     void setModified(bool modified) { setWindowModified(modified); }
 
+    // Asks Save, Discard or Cancel when the window has changes; true when it may close:
+    // nothing to lose, saved, or the changes discarded.
+    bool SaveModified();
+    // Closes the windows after asking in every changed one first; when the user cancels in
+    // any, none of them closes.
+    static bool closeFrames(const QList<CChildFrame*>& frames);
+
 signals:
     void modifiedChanged(bool modified);
 
@@ -43,6 +50,7 @@ protected:
 private:
     QPointer<CCiphendoDoc> m_document;
     CCiphendoView* m_view;
+    bool m_closeAgreed = false; // asked already, by closeFrames()
 };
 
 } // namespace ciphendo::gui

@@ -58,19 +58,19 @@ std::optional<QString> CCiphendoDoc::askSaveName(QWidget* parent) const {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QString::fromLatin1(platform::kDocumentSuffix));
+    // The question about replacing a file comes below, about the name that is written.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     QString path = dialog.selectedFiles().constFirst();
     // A document always goes into a ".crypt" file, so that Save never writes over the text
-    // or any other file a name such as "essay.txt" stands for; the dialog asked about
-    // replacing the name it was given, so a name made here asks again.
-    if (!platform::isDocumentPath(path)) {
+    // or any other file that a name such as "essay.txt" stands for.
+    if (!platform::isDocumentPath(path))
         path += u".crypt"_s;
-        if (QFileInfo::exists(path) &&
-            !askYesNo(parent, u"%1 already exists.\nDo you want to replace it?"_s.arg(
-                                  QDir::toNativeSeparators(path))))
-            return std::nullopt;
-    }
+    if (QFileInfo::exists(path) &&
+        !askYesNo(parent, u"%1 already exists.\nDo you want to replace it?"_s.arg(
+                              QDir::toNativeSeparators(path))))
+        return std::nullopt;
     return path;
 }
 
@@ -107,12 +107,8 @@ void CCiphendoDoc::setPathName(const QString& path) {
 }
 
 bool CCiphendoDoc::OnCloseDocument() {
-    // Closing the last window deletes the document, so walk a copy.
-    const QList<CChildFrame*> frames = m_frames;
-    for (CChildFrame* frame : frames)
-        if (!frame->close())
-            return false;
-    return true;
+    // Closing the last window deletes the document, so the list goes as a copy.
+    return CChildFrame::closeFrames(QList<CChildFrame*>(m_frames));
 }
 
 void CCiphendoDoc::addFrame(CChildFrame* frame) {

@@ -10,6 +10,11 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+// The page is a resource of this static library; the linker keeps it only when asked.
+static void initHelpResources() {
+    Q_INIT_RESOURCE(help);
+}
+
 namespace ciphendo::gui {
 
 CGettingStartedDlg::CGettingStartedDlg(QWidget* parent) : QDialog(parent) {
@@ -23,6 +28,7 @@ CGettingStartedDlg::CGettingStartedDlg(QWidget* parent) : QDialog(parent) {
     page->setObjectName(QStringLiteral("browserGettingStarted"));
     page->setAccessibleName(QStringLiteral("Getting Started"));
     page->setOpenExternalLinks(false);
+    initHelpResources();
     QFile html(QStringLiteral(":/help/getting-started.html"));
     if (html.open(QIODevice::ReadOnly))
         page->setHtml(QString::fromUtf8(html.readAll()));

@@ -479,15 +479,16 @@ void CMainFrame::OnFileSaveAs() {
         frame->document()->OnFileSaveAs(frame);
 }
 
-// Every document window asks before the program ends; Cancel in any of them keeps the
-// program, and the windows not yet asked, open.
+// Every changed document window asks before the program ends; Cancel in any of them keeps
+// the program and all its windows open.
 void CMainFrame::closeEvent(QCloseEvent* event) {
-    for (QMdiSubWindow* window : m_mdiArea->subWindowList()) {
-        if (!window->close()) {
-            m_mdiArea->setActiveSubWindow(window);
-            event->ignore();
-            return;
-        }
+    QList<CChildFrame*> frames;
+    for (QMdiSubWindow* window : m_mdiArea->subWindowList())
+        if (auto* frame = qobject_cast<CChildFrame*>(window))
+            frames.append(frame);
+    if (!CChildFrame::closeFrames(frames)) {
+        event->ignore();
+        return;
     }
     QMainWindow::closeEvent(event);
 }
