@@ -29,9 +29,10 @@ QString boxNames() {
 // any kind of file, a pipe from another command included: here waiting for the writer is
 // what the user asked for, and Ctrl+C ends it.
 std::optional<QByteArray> readDocumentBytes(const QString& path, QString& error) {
-    QFile file(path);
+    const bool standardInput = path.isEmpty() || path == u"-"_s;
+    QFile file(standardInput ? QString() : path);
     const bool opened =
-        path.isEmpty() ? file.open(stdin, QIODevice::ReadOnly) : file.open(QIODevice::ReadOnly);
+        standardInput ? file.open(stdin, QIODevice::ReadOnly) : file.open(QIODevice::ReadOnly);
     if (!opened) {
         error = u"Cannot open %1: %2"_s.arg(platform::displayPath(path), file.errorString());
         return std::nullopt;
@@ -89,7 +90,9 @@ std::optional<std::u16string> readCommandInput(const QCommandLineParser& parser,
             platform::decodeCryptDocument(*bytes, reason);
         if (!document) {
             error = u"Cannot read the document %1: %2"_s.arg(
-                path.isEmpty() ? u"on standard input"_s : platform::displayPath(path), reason);
+                path.isEmpty() || path == u"-"_s ? u"on standard input"_s
+                                                 : platform::displayPath(path),
+                reason);
             return std::nullopt;
         }
         return std::move(document->box(*box));
