@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The fast paths (Caesar in vector lanes, Vigenère by step tables, the four-lane letter
+// histogram) against the same work written the plain way, letter by letter, over long texts
+// full of the code units next to the letters and of non-ASCII units that look like letters
+// once a bit is cleared.
+#include "core/analysis/frequency.h"
+#include "core/ciphers/caesar.h"
+#include "core/ciphers/vigenere.h"
+#include "core/text/text.h"
+#include "support/plain_ciphers.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+using namespace ciphendo;
+
+namespace {
+
+std::u16string trickyText(std::size_t size, unsigned seed) {
+    static const char16_t kUnits[] = {
+        u'@',   u'A',   u'Z',   u'[',   u'`',   u'a',   u'z',   u'{',   u' ',   u'\n',  u'\r',
+        0x00C1, 0x0141, 0x0161, 0x8041, 0xFF41, 0xFF5A, 0xD83D, 0xDD11, 0x0000, 0xFFFF, 0x7FDA};
+    std::mt19937 rng(seed);
+    std::u16string text;
+    for (std::size_t i = 0; i < size; ++i) {
+        const unsigned r = rng() % 3;
+        text.push_back(r == 0 ? kUnits[rng() % std::size(kUnits)]
+                              : static_cast<char16_t>((r == 1 ? u'a' : u'A') + rng() % 26));
+    }
+    return text;
+}
+
+} // namespace
+
+TEST(CaesarLongText, FastPathsMatchTheLetterByLetterCipher) {
+    // Lengths around the eight-unit steps, and one long text.
+    for (std::size_t size : {0, 1, 7, 8, 9, 15, 16, 17, 63, 1000, 100003})
+        for (int shift : {0, 1, 13, 25})
+            for (bool preserve : {false, true}) {
+                const std::u16string text = trickyText(size, static_cast<unsigned>(size) + 1);
+                const std::string digits = std::to_string(shift);
+                const std::u16string key(digits.begin(), digits.end());
+                EXPECT_EQ(ciphers::encryptCaesar(text, key, preserve).text(),
+                          plain::caesar(text, shift, preserve))
+                    << "size " << size << " shift " << shift << " preserve " << preserve;
+            }
+}
+
+TEST(VigenereLongText, StepTablesMatchTheLetterByLetterCipher) {
+    // Keys around the table's repeat length, lengths around the key's, and one long text.
+    for (std::size_t size : {0, 1, 5, 4095, 4097, 100003})
+        for (std::u16string_view key :
+             {u"K", u"LEMON", u"a1b2-c",
+              u"ZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZ"})
+            for (bool preserve : {false, true}) {
+                const std::u16string text = trickyText(size, static_cast<unsigned>(size) + 7);
+                EXPECT_EQ(ciphers::encryptVigenere(text, key, preserve).text(),
+                          plain::vigenere(text, key, preserve, false))
+                    << "size " << size << " preserve " << preserve;
+                EXPECT_EQ(ciphers::decryptVigenere(text, key, preserve).text(),
+                          plain::vigenere(text, key, preserve, true))
+                    << "size " << size << " preserve " << preserve;
+            }
+}
+
+TEST(LetterCountsLongText, FourLanesMatchTheLetterByLetterCount) {
+    for (std::size_t size : {0, 1, 3, 4, 5, 100003})
+        EXPECT_EQ(analysis::letterCounts(trickyText(size, static_cast<unsigned>(size) + 3)),
+                  plain::letterCounts(trickyText(size, static_cast<unsigned>(size) + 3)))
+            << "size " << size;
+}
