@@ -41,9 +41,9 @@ std::u16string cipherLikeText(std::size_t n) {
 // Prose as a student pastes it: letters of English frequency in both cases, spaces,
 // punctuation, digits, CR LF and a few accented letters.
 std::u16string proseLikeText(std::size_t n) {
-    static const double kEnglish[26] = {8.2, 1.5, 2.8, 4.3, 12.7, 2.2, 2.0, 6.1, 7.0,
-                                        0.15, 0.77, 4.0, 2.4, 6.7, 7.5, 1.9, 0.095, 6.0,
-                                        6.3, 9.1, 2.8, 0.98, 2.4, 0.15, 2.0, 0.074};
+    static const double kEnglish[26] = {8.2,  1.5,  2.8, 4.3,  12.7, 2.2,  2.0, 6.1,   7.0,
+                                        0.15, 0.77, 4.0, 2.4,  6.7,  7.5,  1.9, 0.095, 6.0,
+                                        6.3,  9.1,  2.8, 0.98, 2.4,  0.15, 2.0, 0.074};
     std::mt19937 rng(2);
     std::discrete_distribution<int> letter(std::begin(kEnglish), std::end(kEnglish));
     std::uniform_int_distribution<int> percent(0, 99);
@@ -55,7 +55,8 @@ std::u16string proseLikeText(std::size_t n) {
         if (roll < 16)
             text.push_back(u' ');
         else if (roll < 19)
-            text.push_back(punctuation[static_cast<std::size_t>(percent(rng)) % punctuation.size()]);
+            text.push_back(
+                punctuation[static_cast<std::size_t>(percent(rng)) % punctuation.size()]);
         else if (roll < 20)
             text.append(u"\r\n");
         else {

@@ -77,9 +77,9 @@ void caesar(benchmark::State& state, bool preserve, bool reuseMemory) {
         ciphendo::TextResult result = ciphendo::ciphers::encryptCaesar(text, u"3", preserve);
         benchmark::DoNotOptimize(result.text().data());
     }
-    state.counters["chars/s"] = benchmark::Counter(
-        static_cast<double>(text.size()) * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate);
+    state.counters["chars/s"] = benchmark::Counter(static_cast<double>(text.size()) *
+                                                       static_cast<double>(state.iterations()),
+                                                   benchmark::Counter::kIsRate);
 }
 
 std::string g_textFile;
@@ -111,13 +111,13 @@ void gnuTr(benchmark::State& state) {
         state.SetIterationTime(seconds.count());
     }
     posix_spawn_file_actions_destroy(&files);
-    state.counters["chars/s"] = benchmark::Counter(
-        static_cast<double>(kCharacters) * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate);
+    state.counters["chars/s"] = benchmark::Counter(static_cast<double>(kCharacters) *
+                                                       static_cast<double>(state.iterations()),
+                                                   benchmark::Counter::kIsRate);
 }
 
 class RatioReporter : public benchmark::ConsoleReporter {
-  public:
+public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
@@ -128,15 +128,14 @@ class RatioReporter : public benchmark::ConsoleReporter {
     void Finalize() override {
         ConsoleReporter::Finalize();
         const auto tr = m_seconds.find("tr");
-        std::printf("\n%-36s %10s %12s %8s\n", "100 M characters", "seconds", "M chars/s",
-                    "vs tr");
+        std::printf("\n%-36s %10s %12s %8s\n", "100 M characters", "seconds", "M chars/s", "vs tr");
         for (const auto& [name, seconds] : m_seconds)
             std::printf("%-36s %10.3f %12.0f %8.2f\n", name.c_str(), seconds,
                         kCharacters / seconds / 1e6,
                         tr == m_seconds.end() ? 0.0 : tr->second / seconds);
     }
 
-  private:
+private:
     std::map<std::string, double> m_seconds;
 };
 

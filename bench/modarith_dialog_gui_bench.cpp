@@ -37,7 +37,9 @@ const Numbers& numbers() {
     return n;
 }
 
-QString qs(const Integer& value) { return QString::fromStdString(value.toDecimalString()); }
+QString qs(const Integer& value) {
+    return QString::fromStdString(value.toDecimalString());
+}
 
 void sendKey(QWidget* target, int key, const QString& text) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);

@@ -6,11 +6,11 @@
 // --cases writes the generator and logarithm inputs as PARI/GP vectors [bits, n, g, y].
 #include "core/bigint/number_theory.h"
 #include "core/bigint/random_generator.h"
-#include "core/modarith/collect_prime_factors.h"
-#include "core/modarith/discrete_log.h"
-#include "core/modarith/factoring.h"
-#include "core/modarith/generator_test.h"
-#include "core/modarith/prime_search.h"
+#include "core/numtheory/collect_prime_factors.h"
+#include "core/numtheory/discrete_log.h"
+#include "core/numtheory/factoring.h"
+#include "core/numtheory/generator.h"
+#include "core/numtheory/prime_search.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,7 +27,7 @@ namespace {
 
 using ciphendo::bigint::Integer;
 namespace bigint = ciphendo::bigint;
-namespace modarith = ciphendo::modarith;
+namespace numtheory = ciphendo::numtheory;
 
 struct Case {
     Integer n, g, y; // a prime, its smallest primitive root, a random residue
@@ -45,9 +45,9 @@ const std::vector<Case>& cases(long bits) {
         bigint::default_random_generator random(static_cast<std::uint32_t>(1000 + bits));
         for (int i = 0; i < caseCount(bits); ++i) {
             Case c;
-            c.n = *modarith::makeBigPrime(random, bits);
-            const auto factors = *modarith::distinctPrimeFactors(c.n - 1);
-            for (c.g = 2; !modarith::isGenerator(c.g, c.n, factors); ++c.g)
+            c.n = *numtheory::makeBigPrime(random, bits);
+            const auto factors = *numtheory::distinctPrimeFactors(c.n - 1);
+            for (c.g = 2; !numtheory::isGenerator(c.g, c.n, factors); ++c.g)
                 ;
             c.y = random.randomBelow(c.n);
             list.push_back(std::move(c));
@@ -67,7 +67,7 @@ void MakeBigPrime(benchmark::State& state) {
     static std::uint32_t seed = 1;
     for (auto _ : state) {
         bigint::default_random_generator generator(seed++);
-        benchmark::DoNotOptimize(modarith::makeBigPrime(generator, bits));
+        benchmark::DoNotOptimize(numtheory::makeBigPrime(generator, bits));
     }
 }
 
@@ -86,8 +86,8 @@ void GeneratorTest(benchmark::State& state) {
     const long bits = state.range(0);
     for (auto _ : state) {
         const Case& c = nextCase(bits);
-        const auto factors = modarith::distinctPrimeFactors(c.n - 1);
-        benchmark::DoNotOptimize(modarith::isGenerator(Integer(2), c.n, *factors));
+        const auto factors = numtheory::distinctPrimeFactors(c.n - 1);
+        benchmark::DoNotOptimize(numtheory::isGenerator(Integer(2), c.n, *factors));
     }
 }
 
@@ -96,8 +96,8 @@ void GeneratorTestTrialDivision(benchmark::State& state) {
     for (auto _ : state) {
         const Case& c = nextCase(bits);
         std::vector<Integer> factors;
-        modarith::CollectPrimeFactors(factors, c.n - 1);
-        benchmark::DoNotOptimize(modarith::isGenerator(Integer(2), c.n, factors));
+        numtheory::CollectPrimeFactors(factors, c.n - 1);
+        benchmark::DoNotOptimize(numtheory::isGenerator(Integer(2), c.n, factors));
     }
 }
 
@@ -123,11 +123,11 @@ void DiscreteLog(benchmark::State& state) {
                 if (!wake.wait_for(lock, done, kLogTimeLimit, [] { return false; }))
                     stop.request_stop();
             });
-        const auto r = modarith::findExponent({c.g, c.y, c.n}, stop.get_token(), {}, threads);
+        const auto r = numtheory::findExponent({c.g, c.y, c.n}, stop.get_token(), {}, threads);
         watchdog.request_stop();
-        if (r.outcome == modarith::ExponentResult::Outcome::Stopped)
+        if (r.outcome == numtheory::ExponentResult::Outcome::Stopped)
             ++stoppedInputs;
-        else if (r.outcome != modarith::ExponentResult::Outcome::Found && c.y != 1)
+        else if (r.outcome != numtheory::ExponentResult::Outcome::Found && c.y != 1)
             state.SkipWithError("no exponent found");
     }
     state.counters["stopped"] = stoppedInputs;
@@ -137,7 +137,7 @@ void DiscreteLogExhaustive(benchmark::State& state) {
     const long bits = state.range(0);
     for (auto _ : state) {
         const Case& c = nextCase(bits);
-        benchmark::DoNotOptimize(modarith::findExponentBySearch({c.g, c.y, c.n}));
+        benchmark::DoNotOptimize(numtheory::findExponentBySearch({c.g, c.y, c.n}));
     }
 }
 

@@ -48,7 +48,7 @@ const QString& cipherText() {
 
 // Measures the gaps between the ticks of a 10 ms timer while it lives.
 class UiGaps {
-  public:
+public:
     UiGaps() {
         m_clock.start();
         m_timer.setInterval(10);
@@ -58,7 +58,7 @@ class UiGaps {
     }
     qint64 longestMs() { return std::max(m_longest, m_clock.elapsed()); }
 
-  private:
+private:
     QElapsedTimer m_clock;
     QTimer m_timer;
     qint64 m_longest = 0;

@@ -18,7 +18,9 @@ using namespace ciphendo::analysis;
 
 namespace {
 
-std::u16string u16(const std::string& s) { return {s.begin(), s.end()}; }
+std::u16string u16(const std::string& s) {
+    return {s.begin(), s.end()};
+}
 
 void letters(std::u16string_view cipher, std::u16string_view lineBreak) {
     const std::u16string t = upperAscii(StripToLetters(cipher));
@@ -92,8 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const bool frequency = data.ConsumeBool();
     const std::u16string_view lineBreak = data.ConsumeBool() ? u"\n" : u"\r\n";
     // Mostly small key lengths, now and then any int, absurd ones included.
-    const int keyLength = data.ConsumeBool() ? data.ConsumeIntegralInRange(-3, 40)
-                                             : data.ConsumeIntegral<int>();
+    const int keyLength =
+        data.ConsumeBool() ? data.ConsumeIntegralInRange(-3, 40) : data.ConsumeIntegral<int>();
     const std::u16string cipher = fuzz::textFrom(data.ConsumeRemainingBytesAsString());
     if (frequency)
         letters(cipher, lineBreak);

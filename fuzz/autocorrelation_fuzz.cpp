@@ -14,7 +14,9 @@ using namespace ciphendo::analysis;
 
 namespace {
 
-std::u16string u16(const std::string& s) { return {s.begin(), s.end()}; }
+std::u16string u16(const std::string& s) {
+    return {s.begin(), s.end()};
+}
 
 // Each run sets up a table over every UTF-16 code unit, a fixed cost that dominates on the
 // fuzzer's small texts: one way of counting per input keeps the fuzzer quick.
@@ -44,7 +46,8 @@ void autocorrelation(std::u16string_view cipher, std::u16string_view lineBreak, 
     }
     std::u16string report = u"shift: correlation" + std::u16string(lineBreak);
     for (std::size_t s = 1; s < n; ++s)
-        report += u16(std::to_string(s) + ": " + std::to_string(want[s])) + std::u16string(lineBreak);
+        report +=
+            u16(std::to_string(s) + ": " + std::to_string(want[s])) + std::u16string(lineBreak);
     const auto got = autocorrelationReport(cipher, {}, {}, lineBreak);
     FUZZ_CHECK(got && *got == report);
 }

@@ -46,7 +46,9 @@ std::optional<Integer> parse(std::u16string_view text) {
     }
 }
 
-bool inRange(const Integer& r, const Integer& n) { return r >= 0 && r < n; }
+bool inRange(const Integer& r, const Integer& n) {
+    return r >= 0 && r < n;
+}
 
 Integer gcd(const Integer& a, const Integer& b) {
     Integer g;
@@ -70,17 +72,33 @@ void checkOperations(const Integer& a, const Integer& b, const Integer& n) {
     if (n <= 0) {
         if (n == 0) {
             bool threw = false;
-            try { (void)bigint::mod(a, n); } catch (const bigint::divide_by_zero&) { threw = true; }
+            try {
+                (void)bigint::mod(a, n);
+            } catch (const bigint::divide_by_zero&) {
+                threw = true;
+            }
             FUZZ_CHECK(threw);
         }
         bool threw = false;
-        try { (void)bigint::mulMod(a, b, n); } catch (const bigint::invalid_modulus&) { threw = true; }
+        try {
+            (void)bigint::mulMod(a, b, n);
+        } catch (const bigint::invalid_modulus&) {
+            threw = true;
+        }
         FUZZ_CHECK(threw);
         threw = false;
-        try { (void)bigint::powMod(a, b, n); } catch (const bigint::invalid_modulus&) { threw = true; }
+        try {
+            (void)bigint::powMod(a, b, n);
+        } catch (const bigint::invalid_modulus&) {
+            threw = true;
+        }
         FUZZ_CHECK(threw);
         threw = false;
-        try { (void)bigint::invMod(a, n); } catch (const bigint::invalid_modulus&) { threw = true; }
+        try {
+            (void)bigint::invMod(a, n);
+        } catch (const bigint::invalid_modulus&) {
+            threw = true;
+        }
         FUZZ_CHECK(threw);
         return;
     }

@@ -32,7 +32,9 @@ bool hasLetter(std::u16string_view text) {
     return std::any_of(text.begin(), text.end(), isLetter);
 }
 
-int shiftIndex(int i, int k) { return ((i + k) % 26 + 26) % 26; }
+int shiftIndex(int i, int k) {
+    return ((i + k) % 26 + 26) % 26;
+}
 
 // The key box: sometimes a whole alphabet in fuzzer-chosen order between junk, so that the
 // substitution round trip is reached, otherwise free text.
@@ -147,7 +149,8 @@ void columnar(std::u16string_view plain, std::u16string_view key, std::uint32_t 
 }
 
 void autokey(std::u16string_view plain, std::u16string_view key) {
-    const char16_t* const kPreserve = u"Autokey currently does not support preservation of punctuation.";
+    const char16_t* const kPreserve =
+        u"Autokey currently does not support preservation of punctuation.";
     FUZZ_CHECK(encryptAutokey(plain, key, true).message() == kPreserve);
     FUZZ_CHECK(decryptAutokey(plain, key, true).message() == kPreserve);
     const std::u16string k = keyLetters(key);
@@ -179,10 +182,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const std::u16string key = keyBox(data);
     const std::u16string plain = fuzz::textFrom(data.ConsumeRemainingBytesAsString());
     switch (which) {
-    case 0: substitution(plain, key); break;
-    case 1: vigenere(plain, key); break;
-    case 2: columnar(plain, key, seed); break;
-    default: autokey(plain, key); break;
+    case 0:
+        substitution(plain, key);
+        break;
+    case 1:
+        vigenere(plain, key);
+        break;
+    case 2:
+        columnar(plain, key, seed);
+        break;
+    default:
+        autokey(plain, key);
+        break;
     }
     return 0;
 }

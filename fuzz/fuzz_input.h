@@ -33,8 +33,8 @@ inline std::u16string textFrom(std::string_view bytes) {
         if (b < 0x80 || i + 1 == bytes.size())
             out.push_back(b);
         else {
-            out.push_back(static_cast<char16_t>(((b & 0x7F) << 8) |
-                                                static_cast<unsigned char>(bytes[++i])));
+            out.push_back(
+                static_cast<char16_t>(((b & 0x7F) << 8) | static_cast<unsigned char>(bytes[++i])));
         }
     }
     return out;
@@ -58,8 +58,8 @@ inline std::string ascii(std::u16string_view text) {
 
 } // namespace ciphendo::fuzz
 
-#define FUZZ_CHECK(cond)                                                                        \
-    do {                                                                                        \
-        if (!(cond))                                                                            \
-            ::ciphendo::fuzz::fail(__FILE__, __LINE__, #cond);                                  \
+#define FUZZ_CHECK(cond)                                                                           \
+    do {                                                                                           \
+        if (!(cond))                                                                               \
+            ::ciphendo::fuzz::fail(__FILE__, __LINE__, #cond);                                     \
     } while (false)

@@ -3,8 +3,8 @@
 // buttons pressed in any order. No error may leave a handler, a live section shows what the
 // core computes from its boxes, and what a button writes is right: an exponent found solves
 // x^e = y (mod n), the number of a text turns back into its letters.
-#include "../tests/core/notifying_mod_arith_form.h"
 #include "fuzz_input.h"
+#include "support/notifying_mod_arith_form.h"
 
 #include "core/bigint/number_theory.h"
 #include "core/common/map_form.h"
@@ -20,6 +20,7 @@
 
 using namespace ciphendo;
 using namespace ciphendo::modarith;
+using namespace ciphendo::numtheory;
 using bigint::Integer;
 
 namespace {
@@ -51,11 +52,11 @@ public:
     }
 };
 
-const int kBoxes[] = {kEditModulus, kEditBits,      kEditAddA,     kEditAddB, kEditMulA,
-                      kEditMulB,    kEditInvA,      kEditPowA,     kEditPowB, kEditGenerator,
-                      kEditLogTarget, kEditText,    kEditNumber};
-const int kButtons[] = {kButtonIsPrime,      kButtonMakeBigPrime,  kButtonIsGenerator,
-                        kButtonFindExponent, kButtonTextToNumber,  kButtonNumberToText};
+const int kBoxes[] = {kEditModulus,   kEditBits, kEditAddA,  kEditAddB, kEditMulA,
+                      kEditMulB,      kEditInvA, kEditPowA,  kEditPowB, kEditGenerator,
+                      kEditLogTarget, kEditText, kEditNumber};
+const int kButtons[] = {kButtonIsPrime,      kButtonMakeBigPrime, kButtonIsGenerator,
+                        kButtonFindExponent, kButtonTextToNumber, kButtonNumberToText};
 
 std::u16string boxText(FuzzedDataProvider& data) {
     if (data.ConsumeBool()) {
@@ -78,7 +79,9 @@ std::optional<Integer> parsed(std::u16string_view text) {
 
 // "Is Generator?" factors through GMP-ECM, whose known leak is suppressed only when the
 // slow unwinder can see its frames (see tests/sanitizer/lsan.supp).
-extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
+extern "C" const char* __asan_default_options() {
+    return "fast_unwind_on_malloc=0";
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     FuzzedDataProvider data(bytes, size);
@@ -103,9 +106,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
             for (const auto& s : sections) {
                 if (box != s.a && box != s.b)
                     continue;
-                const auto want = liveResult(s.op, form.text(s.a),
-                                             s.b != 0 ? form.text(s.b) : std::u16string(),
-                                             form.text(kEditModulus));
+                const auto want =
+                    liveResult(s.op, form.text(s.a), s.b != 0 ? form.text(s.b) : std::u16string(),
+                               form.text(kEditModulus));
                 FUZZ_CHECK(want.has_value());
                 FUZZ_CHECK(form.text(s.result) ==
                            (want->refused() ? want->message() : want->text()));

@@ -6,14 +6,15 @@
 
 #include "core/bigint/number_theory.h"
 #include "core/bigint/random_generator.h"
-#include "core/modarith/discrete_log.h"
-#include "core/modarith/factoring.h"
-#include "core/modarith/generator_test.h"
-#include "core/modarith/prime_search.h"
-#include "core/modarith/prime_test.h"
+#include "core/numtheory/discrete_log.h"
+#include "core/numtheory/factoring.h"
+#include "core/numtheory/generator.h"
+#include "core/numtheory/primality.h"
+#include "core/numtheory/prime_search.h"
 
 using namespace ciphendo;
 using namespace ciphendo::modarith;
+using namespace ciphendo::numtheory;
 using bigint::Integer;
 
 namespace {
@@ -27,7 +28,9 @@ bool trialDivisionPrime(std::uint64_t n) {
     return true;
 }
 
-Integer fromU64(std::uint64_t v) { return Integer::fromUnsigned(static_cast<unsigned long>(v)); }
+Integer fromU64(std::uint64_t v) {
+    return Integer::fromUnsigned(static_cast<unsigned long>(v));
+}
 
 // The distinct prime factors, ascending, whose powers make up m exactly.
 void checkFactors(const Integer& m, const std::vector<Integer>& factors) {
@@ -118,7 +121,9 @@ void largePrime(std::uint64_t nValue, std::uint64_t xValue, std::uint64_t yValue
 
 // GMP and GMP-ECM have no frame pointers, so the fast unwinder loses the stack of their
 // allocations and the leak suppression for GMP-ECM (tests/sanitizer/lsan.supp) cannot match.
-extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
+extern "C" const char* __asan_default_options() {
+    return "fast_unwind_on_malloc=0";
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     FuzzedDataProvider data(bytes, size);

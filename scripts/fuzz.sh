@@ -4,9 +4,11 @@
 #   FUZZ_SECONDS   seconds per target (default 60)
 #   FUZZ_TARGETS   names to run, e.g. "caesar cli" (default: every fuzz/*_fuzz.cpp)
 #   FUZZ_JOBS      targets run side by side (default 1)
-#   FUZZ_MERGE=1   fold the inputs that found new coverage into fuzz/corpus/NAME
-# The corpus in fuzz/corpus/NAME is read, never written, unless FUZZ_MERGE=1. New inputs of a
-# run go to build-fuzz/work/NAME, findings to build-fuzz/findings/NAME, logs next to them.
+#   FUZZ_MERGE=1   fold the inputs that found new coverage into the cached corpus
+# Each target starts from its few named seeds in fuzz/seeds/NAME (tracked) and the merged
+# corpus of earlier runs in .cache/fuzz/corpus/NAME (not tracked; FUZZ_MERGE=1 grows it).
+# New inputs of a run go to build-fuzz/work/NAME, findings to build-fuzz/findings/NAME, logs
+# next to them; fuzz/dict/NAME.dict is handed to the target when it exists.
 # Exit status 1 when any target found something.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -39,14 +41,17 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$root/tests/sanitizer/lsan.sup
 run_one() {
   local name=$1
   # Absolute paths: a target may change its working directory.
-  local bin=$root/build-fuzz/fuzz/fuzz_$name corpus=$root/fuzz/corpus/$name
+  local bin=$root/build-fuzz/fuzz/fuzz_$name corpus=$root/.cache/fuzz/corpus/$name
+  local seeds=$root/fuzz/seeds/$name
   local work=$root/build-fuzz/work/$name findings=$root/build-fuzz/findings/$name
   local log=$root/build-fuzz/findings/$name.log
   mkdir -p "$work" "$findings" "$corpus"
   local dict=()
   [ -f "$root/fuzz/dict/$name.dict" ] && dict=(-dict="$root/fuzz/dict/$name.dict")
   local status=0
-  "$bin" "$work" "$corpus" "${dict[@]}" \
+  local seed_dirs=()
+  [ -d "$seeds" ] && seed_dirs=("$seeds")
+  "$bin" "$work" "$corpus" "${seed_dirs[@]}" "${dict[@]}" \
     -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -max_len=8192 \
     -print_final_stats=1 -artifact_prefix="$findings/" \
     >"$log" 2>&1 || status=$?

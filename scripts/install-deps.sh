@@ -10,6 +10,11 @@ packages=(
   libgmp-dev libecm-dev libfftw3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
+  # A font package with many fontconfig rules, as desktops have: the sanitizer suite must
+  # pass with it (see tests/sanitizer/lsan.supp).
+  fonts-urw-base35
+  # The style checks of .ci/run (scripts/check-style.sh).
+  clang-format clang-tidy
   desktop-file-utils appstream xvfb xauth
 )
 

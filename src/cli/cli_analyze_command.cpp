@@ -80,16 +80,15 @@ int runAnalyze(const QStringList& args) {
     } else {
         std::optional<std::u16string> report;
         bool outOfMemory = false;
-        const bool finished = runCliJob(
-            QStringLiteral("Computing the autocorrelation..."),
-            [&](std::stop_token stop, const ProgressFn& progress) {
-                try {
-                    report =
-                        analysis::autocorrelationReport(*cipherText, stop, progress, kLineBreak);
-                } catch (const std::bad_alloc&) {
-                    outOfMemory = true;
-                }
-            });
+        const bool finished = runCliJob(QStringLiteral("Computing the autocorrelation..."),
+                                        [&](std::stop_token stop, const ProgressFn& progress) {
+                                            try {
+                                                report = analysis::autocorrelationReport(
+                                                    *cipherText, stop, progress, kLineBreak);
+                                            } catch (const std::bad_alloc&) {
+                                                outOfMemory = true;
+                                            }
+                                        });
         if (!finished)
             return kExitInterrupted;
         if (outOfMemory || !report) {

@@ -11,7 +11,8 @@ namespace ciphendo::cli {
 
 namespace {
 
-const QString kCipherNames = QStringLiteral("caesar | substitution | vigenere | columnar | autokey");
+const QString kCipherNames =
+    QStringLiteral("caesar | substitution | vigenere | columnar | autokey");
 
 // Only the columnar transposition in preserve mode can produce this: it moves code units, so
 // it may part the two halves of a character beyond U+FFFF. The workbench box can hold such a
@@ -94,7 +95,11 @@ int runCipher(const QStringList& args, bool encrypt) {
 
 } // namespace
 
-int runEncrypt(const QStringList& args) { return runCipher(args, true); }
-int runDecrypt(const QStringList& args) { return runCipher(args, false); }
+int runEncrypt(const QStringList& args) {
+    return runCipher(args, true);
+}
+int runDecrypt(const QStringList& args) {
+    return runCipher(args, false);
+}
 
 } // namespace ciphendo::cli

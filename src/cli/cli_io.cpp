@@ -12,8 +12,8 @@ namespace ciphendo::cli {
 std::optional<std::u16string> decodeUtf8(const QByteArray& bytes) {
     // Qt skips a leading byte order mark unless told to keep it; here it is text like any
     // other code unit, so a file or argument that starts with one comes back unchanged.
-    QStringDecoder decoder(QStringDecoder::Utf8,
-                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                     QStringDecoder::Flag::ConvertInitialBom);
     const QString text = decoder.decode(bytes);
     if (decoder.hasError())
         return std::nullopt;
@@ -51,7 +51,9 @@ void writeBytes(std::FILE* stream, const QByteArray& bytes) {
 }
 } // namespace
 
-void writeStdout(std::u16string_view text) { writeBytes(stdout, encodeUtf8(text)); }
+void writeStdout(std::u16string_view text) {
+    writeBytes(stdout, encodeUtf8(text));
+}
 
 void writeStdoutLine(std::u16string_view text) {
     writeBytes(stdout, encodeUtf8(text) + '\n');
@@ -61,6 +63,8 @@ void writeStderrLine(std::u16string_view text) {
     writeBytes(stderr, encodeUtf8(text) + '\n');
 }
 
-void writeStderrLine(const QString& text) { writeStderrLine(toU16(text)); }
+void writeStderrLine(const QString& text) {
+    writeStderrLine(toU16(text));
+}
 
 } // namespace ciphendo::cli

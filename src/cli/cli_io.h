@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/qt_text.h"
+
 #include <QString>
 
 #include <optional>
@@ -30,11 +32,7 @@ void writeStdoutLine(std::u16string_view text);
 void writeStderrLine(std::u16string_view text);
 void writeStderrLine(const QString& text);
 
-inline std::u16string toU16(const QString& s) { return s.toStdU16String(); }
-// Code unit for code unit: QString::fromUtf16 would read a leading U+FEFF as a byte order
-// mark and drop it.
-inline QString toQString(std::u16string_view s) {
-    return QString(reinterpret_cast<const QChar*>(s.data()), static_cast<qsizetype>(s.size()));
-}
+using platform::toQString;
+using platform::toU16;
 
 } // namespace ciphendo::cli

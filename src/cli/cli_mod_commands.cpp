@@ -35,7 +35,8 @@ ModCommandTable makeTable() {
     ModCommandTable table;
     const auto live = [&table](const char* name, LiveOp op, int operands, const char* usage) {
         const QString usageText = QString::fromLatin1(usage);
-        table[QString::fromLatin1(name)] = {usageText, [op, operands, usageText](const QStringList& args) {
+        table[QString::fromLatin1(name)] = {usageText,
+                                            [op, operands, usageText](const QStringList& args) {
                                                 return runLive(op, operands, usageText, args);
                                             }};
     };

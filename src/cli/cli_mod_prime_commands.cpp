@@ -20,7 +20,7 @@ using namespace modarith;
 // The dialog's host for a terminal: messages are collected for the command to sort; long
 // work runs as every long command's does, stopped by Ctrl+C.
 class CliModHost final : public ModArithHost {
-  public:
+public:
     std::vector<std::u16string> messages;
     bool interrupted = false;
 
@@ -85,7 +85,7 @@ int press(const Button& b, const ModArgs& args) {
 }
 
 void add(ModCommandTable& table, const char* name, const char* usage, int minOperands,
-         int maxOperands, Button button) {
+         int maxOperands, const Button& button) {
     const QString usageText = QString::fromLatin1(usage);
     table[QString::fromLatin1(name)] = {usageText, [=](const QStringList& args) {
                                             const auto parsed = parseModArgs(

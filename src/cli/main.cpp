@@ -1,71 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// ciphendo-cli: the workbench's ciphers, analyses, locks and modular arithmetic for scripts.
+// The process entry of ciphendo-cli. It only sets up Qt and decodes argv; everything else is
+// in the cli library, where the tests and the fuzz targets reach it without a process.
 #include "cli/cli_commands.h"
-#include "cli/cli_help.h"
 #include "cli/cli_io.h"
 
 #include "platform/profile.h"
+#include "platform/version.h"
 
 #include <QCoreApplication>
 
-#include <functional>
-#include <map>
-
-namespace ciphendo::cli {
-
-namespace {
-
-using Command = std::function<int(const QStringList&)>;
-
-const std::map<QString, Command>& commands() {
-    static const std::map<QString, Command> table{
-        {QStringLiteral("encrypt"), runEncrypt},
-        {QStringLiteral("decrypt"), runDecrypt},
-        {QStringLiteral("unlock"), runUnlock},
-        {QStringLiteral("locks"), runLocks},
-        {QStringLiteral("reset-locks"), runResetLocks},
-        {QStringLiteral("mod"), runMod},
-        {QStringLiteral("analyze"), runAnalyze},
-    };
-    return table;
-}
-
-} // namespace
-
-int usageError(const QString& message, const QString& usage) {
-    writeStderrLine(QStringLiteral("ciphendo-cli: %1").arg(message));
-    writeStderrLine(QStringLiteral("Usage: %1").arg(usage));
-    return kExitUsage;
-}
-
-int run(const QStringList& arguments) {
-    // arguments[0] is the program itself.
-    if (arguments.size() < 2) {
-        std::fputs(generalHelp().toUtf8().constData(), stderr);
-        return kExitUsage;
-    }
-    const QString& name = arguments[1];
-    if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
-        std::fputs(generalHelp().toUtf8().constData(), stdout);
-        return kExitOk;
-    }
-    if (name == QLatin1String("--version")) {
-        writeStdoutLine(toU16(QCoreApplication::applicationVersion()));
-        return kExitOk;
-    }
-    const auto it = commands().find(name);
-    if (it != commands().end() || name == QLatin1String("help")) {
-        if (const auto help = requestedHelp(arguments.mid(1))) {
-            std::fputs(help->toUtf8().constData(), stdout);
-            return kExitOk;
+int main(int argc, char* argv[]) {
+    QCoreApplication::setOrganizationName(ciphendo::platform::Profile::kOrganization);
+    QCoreApplication::setApplicationName(ciphendo::platform::Profile::kApplication);
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(ciphendo::platform::kVersion));
+    QCoreApplication app(argc, argv);
+    // Qt would replace invalid UTF-8 in the arguments silently; refuse it instead.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        const auto decoded = ciphendo::cli::decodeUtf8(QByteArray(argv[i]));
+        if (!decoded) {
+            ciphendo::cli::writeStderrLine(
+                QStringLiteral("ciphendo-cli: argument %1 is not valid UTF-8.").arg(i));
+            return ciphendo::cli::kExitUsage;
         }
+        arguments << ciphendo::cli::toQString(*decoded);
     }
-    if (it == commands().end()) {
-        writeStderrLine(QStringLiteral("ciphendo-cli: unknown command \"%1\"").arg(name));
-        std::fputs(generalHelp().toUtf8().constData(), stderr);
-        return kExitUsage;
-    }
-    return it->second(arguments.mid(1));
+    return ciphendo::cli::run(arguments);
 }
-
-} // namespace ciphendo::cli

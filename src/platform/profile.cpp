@@ -7,10 +7,8 @@
 
 namespace ciphendo::platform {
 
-
 int Profile::readInt(const QString& section, const QString& name, int defaultValue) {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, kOrganization,
-                       kApplication);
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, kOrganization, kApplication);
     if (settings.status() != QSettings::NoError)
         return defaultValue;
     const QVariant value = settings.value(section + u'/' + name);
@@ -23,8 +21,7 @@ int Profile::readInt(const QString& section, const QString& name, int defaultVal
 }
 
 void Profile::writeInt(const QString& section, const QString& name, int value) {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, kOrganization,
-                       kApplication);
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, kOrganization, kApplication);
     settings.setValue(section + u'/' + name, value);
     settings.sync();
 }

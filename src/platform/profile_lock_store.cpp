@@ -2,14 +2,9 @@
 #include "platform/profile_lock_store.h"
 
 #include "platform/profile.h"
+#include "platform/qt_text.h"
 
 namespace ciphendo::platform {
-
-namespace {
-QString toQString(std::u16string_view s) {
-    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
-}
-} // namespace
 
 int ProfileLockStore::readInt(std::u16string_view section, std::u16string_view name,
                               int defaultValue) {

@@ -14,7 +14,8 @@ TEST(CliHostileInput, ByteOrderMarkSurvivesInTextAndArguments) {
     EXPECT_EQ(text.exitCode, 0);
     EXPECT_EQ(text.out, bom + "abc");
     // The key box "<BOM>3" does not begin with a number, so it is shift 0.
-    const CliRun key = cli.run({"encrypt", "caesar", "-p", "-k", QChar(0xFEFF) + QString("3")}, "abc");
+    const CliRun key =
+        cli.run({"encrypt", "caesar", "-p", "-k", QChar(0xFEFF) + QString("3")}, "abc");
     EXPECT_EQ(key.exitCode, 0);
     EXPECT_EQ(key.out, "abc");
 }

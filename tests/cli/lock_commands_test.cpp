@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/cli_runner.h"
-#include "common/test_unlock_codes.h"
+#include "support/test_unlock_codes.h"
 
 #include <gtest/gtest.h>
 

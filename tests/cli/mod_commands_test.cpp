@@ -21,8 +21,8 @@ TEST(CliMod, LiveSectionsGiveTheDialogsResults) {
         {{"inv", "3", "-n", "7"}, 0, "5\n", ""},
         {{"inv", "-n", "8", "4"}, 0, "0\n", ""}, // no inverse
         {{"add", "007", "0", "--modulus=10"}, 0, "7\n", ""},
-        {{"add", "1", "2"}, 0, "\n", ""},             // no -n: an empty modulus box
-        {{"mul", "", "2", "-n", "7"}, 0, "\n", ""},   // "" is an empty box
+        {{"add", "1", "2"}, 0, "\n", ""},           // no -n: an empty modulus box
+        {{"mul", "", "2", "-n", "7"}, 0, "\n", ""}, // "" is an empty box
         {{"add", "1", "2", "-n", "0"}, 1, "", "Error: n must be positive\n"},
         {{"inv", "3", "-n", "-7"}, 1, "", "Error: n must be positive\n"},
         {{"pow", "2", "1x", "-n", "7"}, 1, "", "Error: not a decimal number\n"},
@@ -38,9 +38,12 @@ TEST(CliMod, LiveSectionsGiveTheDialogsResults) {
 
 TEST(CliMod, UsageErrorsExitTwo) {
     CliRunner cli;
-    for (const QStringList& args :
-         {QStringList{"mod"}, {"mod", "frobnicate"}, {"mod", "add", "1"}, {"mod", "inv", "1", "2"},
-          {"mod", "add", "1", "2", "-n"}, {"mod", "add", "1", "2", "-x", "3"}}) {
+    for (const QStringList& args : {QStringList{"mod"},
+                                    {"mod", "frobnicate"},
+                                    {"mod", "add", "1"},
+                                    {"mod", "inv", "1", "2"},
+                                    {"mod", "add", "1", "2", "-n"},
+                                    {"mod", "add", "1", "2", "-x", "3"}}) {
         SCOPED_TRACE(args.join(' ').toStdString());
         const CliRun run = cli.run(args);
         EXPECT_EQ(run.exitCode, 2);

@@ -11,7 +11,9 @@ using namespace ciphendo::bigint;
 
 namespace {
 
-Integer big(const char* decimal) { return Integer(std::string_view(decimal)); }
+Integer big(const char* decimal) {
+    return Integer(std::string_view(decimal));
+}
 
 } // namespace
 
@@ -56,7 +58,8 @@ TEST(BigIntArithmetic, TruncatesTowardZeroLikeBuiltInIntegers) {
 
 TEST(BigIntArithmetic, ExactResultsBeyondMachineWords) {
     const Integer a = big("123456789012345678901234567890");
-    EXPECT_EQ((a * a).toDecimalString(), "15241578753238836750495351562536198787501905199875019052100");
+    EXPECT_EQ((a * a).toDecimalString(),
+              "15241578753238836750495351562536198787501905199875019052100");
     EXPECT_EQ(a + 1 - a, 1);
     EXPECT_EQ((a * a) / a, a);
     Integer counter = a;
@@ -75,11 +78,11 @@ TEST(BigIntNumberTheory, ModularPowerKnownValues) {
     struct Row {
         const char *a, *e, *m, *expected;
     };
-    for (const Row& row : {Row{"2", "10", "1000", "24"}, Row{"3", "200", "1000007", "959082"},
-                           Row{"123456789", "987654321", "1000000007", "652541198"},
-                           Row{"-2", "3", "7", "6"}, Row{"5", "0", "7", "1"},
-                           Row{"5", "3", "1", "0"}, Row{"3", "-1", "7", "5"},
-                           Row{"3", "-2", "7", "4"}, Row{"100", "1", "7", "2"}}) {
+    for (const Row& row :
+         {Row{"2", "10", "1000", "24"}, Row{"3", "200", "1000007", "959082"},
+          Row{"123456789", "987654321", "1000000007", "652541198"}, Row{"-2", "3", "7", "6"},
+          Row{"5", "0", "7", "1"}, Row{"5", "3", "1", "0"}, Row{"3", "-1", "7", "5"},
+          Row{"3", "-2", "7", "4"}, Row{"100", "1", "7", "2"}}) {
         SCOPED_TRACE(std::string(row.a) + "^" + row.e + " mod " + row.m);
         EXPECT_EQ(powMod(big(row.a), big(row.e), big(row.m)), big(row.expected));
         EXPECT_EQ(*powMod(big(row.a), big(row.e), big(row.m), std::stop_token()),
@@ -130,7 +133,8 @@ TEST(BigIntNumberTheory, RootsAndPrimality) {
     EXPECT_EQ(square_root(big("1000000000000000000000000000000")), big("1000000000000000"));
     for (const char* prime : {"2", "3", "1000000007", "170141183460469231731687303715884105727"})
         EXPECT_TRUE(is_prime(big(prime))) << prime;
-    for (const char* composite : {"4", "561", "41041", "1000000008", "340282366920938463463374607431768211457"})
+    for (const char* composite :
+         {"4", "561", "41041", "1000000008", "340282366920938463463374607431768211457"})
         EXPECT_FALSE(is_prime(big(composite))) << composite;
 }
 
@@ -176,43 +180,44 @@ TEST(BigIntErrors, EveryBadArgumentIsAnExceptionNotAnAbort) {
         {"a % 0L", [] { (void)(Integer(5) % 0L); }, "remainder: ", divideByZero},
         {"mod 0", [] { mod(Integer(5), Integer(0)); }, "modular reduction: ", divideByZero},
         {"mod -3", [] { mod(Integer(5), Integer(-3)); }, "modular reduction: ", invalidModulus},
-        {"powMod m=0", [] { powMod(Integer(2), Integer(3), Integer(0)); }, "modular power: ",
-         invalidModulus},
-        {"powMod m<0", [] { powMod(Integer(2), Integer(3), Integer(-7)); }, "modular power: ",
-         invalidModulus},
+        {"powMod m=0", [] { powMod(Integer(2), Integer(3), Integer(0)); },
+         "modular power: ", invalidModulus},
+        {"powMod m<0", [] { powMod(Integer(2), Integer(3), Integer(-7)); },
+         "modular power: ", invalidModulus},
         {"powMod stepped m=0",
          [] { (void)powMod(Integer(2), Integer(3), Integer(0), std::stop_token()); },
          "modular power: ", invalidModulus},
         {"powMod e<0 no inverse", [] { powMod(Integer(4), Integer(-1), Integer(8)); },
          "modular power: ", invalidArgument},
-        {"mulMod m=0", [] { mulMod(Integer(2), Integer(3), Integer(0)); }, "modular product: ",
-         invalidModulus},
+        {"mulMod m=0", [] { mulMod(Integer(2), Integer(3), Integer(0)); },
+         "modular product: ", invalidModulus},
         {"mulModInPlace m<0",
          [] {
              Integer r = 2;
              mulModInPlace(r, Integer(3), Integer(-1));
          },
          "modular product: ", invalidModulus},
-        {"invMod m=0", [] { invMod(Integer(3), Integer(0)); }, "modular inverse: modulus must be positive",
-         invalidModulus},
-        {"invMod m<0", [] { invMod(Integer(3), Integer(-7)); }, "modular inverse: ", invalidModulus},
+        {"invMod m=0", [] { invMod(Integer(3), Integer(0)); },
+         "modular inverse: modulus must be positive", invalidModulus},
+        {"invMod m<0", [] { invMod(Integer(3), Integer(-7)); },
+         "modular inverse: ", invalidModulus},
         {"sqrt -1", [] { square_root(Integer(-1)); }, "square root: ", invalidArgument},
         {"is_prime 1", [] { is_prime(Integer(1)); }, "primality test: ", invalidArgument},
         {"is_prime -7", [] { is_prime(Integer(-7)); }, "primality test: ", invalidArgument},
         {"prime of 1 bit", [&] { random_prime(generator, 1); }, "random prime: ", invalidArgument},
-        {"prime of -5 bits", [&] { random_prime(generator, -5); }, "random prime: ",
-         invalidArgument},
-        {"prime of INT_MAX bits", [&] { random_prime(generator, INT_MAX); }, "random prime: ",
-         invalidArgument},
+        {"prime of -5 bits", [&] { random_prime(generator, -5); },
+         "random prime: ", invalidArgument},
+        {"prime of INT_MAX bits", [&] { random_prime(generator, INT_MAX); },
+         "random prime: ", invalidArgument},
         {"huge power", [] { pow(Integer(2), kMaxBits + 1); }, "power: ", invalidArgument},
-        {"huge power of two", [] { Integer::powerOfTwo(ULONG_MAX); }, "power of two: ",
-         invalidArgument},
-        {"toInt", [] { (void)Integer::powerOfTwo(40).toInt(); }, "conversion to int: ",
-         invalidArgument},
-        {"random bits", [&] { generator.randomBits(ULONG_MAX); }, "random number: ",
-         invalidArgument},
-        {"random below 0", [&] { generator.randomBelow(Integer(0)); }, "random number: ",
-         invalidArgument},
+        {"huge power of two", [] { Integer::powerOfTwo(ULONG_MAX); },
+         "power of two: ", invalidArgument},
+        {"toInt", [] { (void)Integer::powerOfTwo(40).toInt(); },
+         "conversion to int: ", invalidArgument},
+        {"random bits", [&] { generator.randomBits(ULONG_MAX); },
+         "random number: ", invalidArgument},
+        {"random below 0", [&] { generator.randomBelow(Integer(0)); },
+         "random number: ", invalidArgument},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

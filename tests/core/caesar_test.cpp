@@ -12,8 +12,8 @@ TEST(Caesar, ShiftFromKeyBox) {
         std::u16string key;
         int shift;
     };
-    for (const Row& row : {Row{u"", 0}, Row{u"3", 3}, Row{u"29", 3}, Row{u"-1", 25},
-                           Row{u"26", 0}, Row{u"-27", 25}, Row{u"5 places", 5}, Row{u"x5", 0},
+    for (const Row& row : {Row{u"", 0}, Row{u"3", 3}, Row{u"29", 3}, Row{u"-1", 25}, Row{u"26", 0},
+                           Row{u"-27", 25}, Row{u"5 places", 5}, Row{u"x5", 0},
                            Row{u"-2147483648", 2}, Row{u"2147483647", 2147483647 % 26}})
         EXPECT_EQ(caesarShift(row.key), row.shift);
 }
@@ -50,8 +50,7 @@ TEST(Caesar, PreserveRoundTripForAnyKey) {
         std::u16string plain;
         for (int i = 0; i < 40; ++i)
             plain.push_back(alphabet[rng() % alphabet.size()]);
-        const std::u16string key = std::u16string(u"") +
-                                   (trial % 2 ? u"-" : u"") +
+        const std::u16string key = std::u16string(u"") + (trial % 2 ? u"-" : u"") +
                                    std::u16string(1, char16_t(u'0' + trial % 10)) +
                                    std::u16string(1, char16_t(u'0' + trial / 10 % 10));
         const auto cipher = encryptCaesar(plain, key, true);

@@ -16,7 +16,7 @@ using namespace ciphendo::ciphers;
 namespace {
 
 class RandomTexts {
-  public:
+public:
     explicit RandomTexts(unsigned seed) : m_rng(seed) {}
 
     // Mixed case, digits, punctuation, both line breaks, accented and Greek letters and a
@@ -48,7 +48,7 @@ class RandomTexts {
     }
     std::size_t below(std::size_t n) { return m_rng() % n; }
 
-  private:
+private:
     std::mt19937 m_rng;
 };
 

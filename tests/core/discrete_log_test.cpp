@@ -2,10 +2,10 @@
 // "Find Exponent": the fast logarithm against the exhaustive loop it replaces.
 #include "core/bigint/number_theory.h"
 #include "core/bigint/random_generator.h"
-#include "core/modarith/discrete_log.h"
-#include "core/modarith/factoring.h"
-#include "core/modarith/generator_test.h"
-#include "core/modarith/prime_test.h"
+#include "core/numtheory/discrete_log.h"
+#include "core/numtheory/factoring.h"
+#include "core/numtheory/generator.h"
+#include "core/numtheory/primality.h"
 
 #include <gtest/gtest.h>
 
@@ -15,19 +15,19 @@
 
 using ciphendo::bigint::Integer;
 namespace bigint = ciphendo::bigint;
-namespace modarith = ciphendo::modarith;
-using Outcome = modarith::ExponentResult::Outcome;
+namespace numtheory = ciphendo::numtheory;
+using Outcome = numtheory::ExponentResult::Outcome;
 
 namespace {
 
 // The answer as text: the exponent, or "none".
-std::string answer(const modarith::ExponentResult& r) {
+std::string answer(const numtheory::ExponentResult& r) {
     EXPECT_NE(r.outcome, Outcome::Stopped);
     return r.outcome == Outcome::Found ? r.exponent.toDecimalString() : "none";
 }
 
 std::string fast(long x, long y, long n) {
-    return answer(modarith::findExponent({Integer(x), Integer(y), Integer(n)}, {}, {}, 1));
+    return answer(numtheory::findExponent({Integer(x), Integer(y), Integer(n)}, {}, {}, 1));
 }
 
 // The exhaustive loop (on machine words) run once for every y: first[y] is the smallest e in 1 ...
@@ -61,9 +61,9 @@ Integer primeWithLargeFactor(long bits, std::uint32_t seed, Integer* largeFactor
 }
 
 Integer someGenerator(const Integer& n) {
-    const auto factors = *modarith::distinctPrimeFactors(n - 1);
+    const auto factors = *numtheory::distinctPrimeFactors(n - 1);
     for (Integer g(2);; ++g)
-        if (modarith::isGenerator(g, n, factors))
+        if (numtheory::isGenerator(g, n, factors))
             return g;
 }
 
@@ -102,7 +102,7 @@ TEST(DiscreteLogTest, ClassroomCasesModuloSeven) {
     for (const Case& c : cases) {
         EXPECT_EQ(fast(c.x, c.y, c.n), c.expected) << c.why;
         const auto search =
-            modarith::findExponentBySearch({Integer(c.x), Integer(c.y), Integer(c.n)});
+            numtheory::findExponentBySearch({Integer(c.x), Integer(c.y), Integer(c.n)});
         EXPECT_EQ(answer(search), c.expected) << "exhaustive loop: " << c.why;
     }
 }
@@ -143,7 +143,8 @@ TEST(DiscreteLogTest, ExhaustiveLoopMatchesItsOneRunTable) {
         for (long x = 0; x < n; ++x) {
             const std::vector<long> first = firstExponents(x, n);
             for (long y = 0; y < n; ++y) {
-                const auto r = modarith::findExponentBySearch({Integer(x), Integer(y), Integer(n)});
+                const auto r =
+                    numtheory::findExponentBySearch({Integer(x), Integer(y), Integer(n)});
                 ASSERT_EQ(answer(r), first[y] != 0 ? std::to_string(first[y]) : "none");
             }
         }
@@ -172,7 +173,7 @@ TEST(DiscreteLogTest, LargePrimesOnEveryArithmeticPath) {
                 (n - 1) * Integer::powerOfTwo(static_cast<unsigned long>(c.extraBits));
             for (long k = 1;; ++k) {
                 const Integer candidate = base * (2 * k + 1) + 1;
-                const auto factors = *modarith::distinctPrimeFactors(candidate - 1);
+                const auto factors = *numtheory::distinctPrimeFactors(candidate - 1);
                 if (factors.back() == q && bigint::is_prime(candidate)) {
                     n = candidate;
                     break;
@@ -184,7 +185,7 @@ TEST(DiscreteLogTest, LargePrimesOnEveryArithmeticPath) {
         for (int i = 0; i < 3; ++i) {
             const Integer k = random.randomBelow(n - 1);
             const Integer y = bigint::powMod(g, k, n);
-            const auto r = modarith::findExponent({g, y, n});
+            const auto r = numtheory::findExponent({g, y, n});
             if (k.isZero())
                 EXPECT_EQ(answer(r), "none") << c.why << ": 1 needs e = n - 1";
             else
@@ -196,11 +197,11 @@ TEST(DiscreteLogTest, LargePrimesOnEveryArithmeticPath) {
         mpz_gcd_ui(order.get(), (n - 1).get(), 6);
         order = (n - 1) / order;
         const Integer k = random.randomBelow(n - 1);
-        const auto r = modarith::findExponent({x, bigint::powMod(x, k, n), n});
+        const auto r = numtheory::findExponent({x, bigint::powMod(x, k, n), n});
         ASSERT_EQ(r.outcome, Outcome::Found) << c.why;
         EXPECT_EQ(r.exponent, k % order == 0 ? order : k % order) << c.why;
         ASSERT_TRUE(r.factorsFound.has_value());
-        EXPECT_EQ(*r.factorsFound, *modarith::distinctPrimeFactors(n - 1));
+        EXPECT_EQ(*r.factorsFound, *numtheory::distinctPrimeFactors(n - 1));
     }
 }
 
@@ -209,7 +210,7 @@ TEST(DiscreteLogTest, StopEndsTheSearch) {
     source.request_stop();
     Integer q;
     const Integer n = primeWithLargeFactor(60, 5, &q);
-    const auto r = modarith::findExponent({Integer(2), Integer(3), n}, source.get_token());
+    const auto r = numtheory::findExponent({Integer(2), Integer(3), n}, source.get_token());
     EXPECT_EQ(r.outcome, Outcome::Stopped);
     EXPECT_FALSE(r.factorsFound.has_value());
     // A stop during a rho walk for a 90-bit prime order, which would run for days, ends it
@@ -221,10 +222,10 @@ TEST(DiscreteLogTest, StopEndsTheSearch) {
         later.request_stop();
     });
     const auto walk =
-        modarith::findExponent({someGenerator(large), Integer(3), large}, later.get_token());
+        numtheory::findExponent({someGenerator(large), Integer(3), large}, later.get_token());
     EXPECT_EQ(walk.outcome, Outcome::Stopped);
     // A composite modulus is searched step by step, and a stop ends that too.
-    const auto s = modarith::findExponent({Integer(2), Integer(3), Integer::powerOfTwo(80) + 1},
-                                          source.get_token());
+    const auto s = numtheory::findExponent({Integer(2), Integer(3), Integer::powerOfTwo(80) + 1},
+                                           source.get_token());
     EXPECT_EQ(s.outcome, Outcome::Stopped);
 }

@@ -3,7 +3,7 @@
 #include "core/locks/unlock.h"
 #include "core/workbench/workbench_controller.h"
 #include "core/workbench/workbench_ids.h"
-#include "fake_workbench_host.h"
+#include "support/fake_workbench_host.h"
 
 #include <gtest/gtest.h>
 
@@ -198,7 +198,7 @@ TEST(Locks, WindowsKeepTheirOwnFlagsAndLaterWindowsReadTheProfile) {
 
 // The command line runs the same attempt without a window.
 class MapProfile final : public locks::LockProfile {
-  public:
+public:
     std::map<std::u16string, int> values;
     int readInt(std::u16string_view, std::u16string_view name, int defaultValue) override {
         auto it = values.find(std::u16string(name));

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/modarith/mod_arith_ids.h"
-#include "fake_mod_arith_host.h"
+#include "support/fake_mod_arith_host.h"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 using namespace ciphendo::modarith;
 
@@ -28,6 +30,10 @@ struct LiveCase {
     int aId, bId, resultId; // bId 0: one-operand section
     std::u16string_view a, b, n, expected;
 };
+
+// The case's name is its whole description in CTest's test list; without this gtest prints
+// the struct as a hex dump with addresses, different in every build.
+void PrintTo(const LiveCase& c, std::ostream* os) { *os << c.name; }
 
 class ModArithLiveCases : public testing::TestWithParam<LiveCase> {};
 
@@ -120,12 +126,13 @@ TEST(ModArithModulus, LetterCapacityLimitsAndEnablesTheTextBox) {
         std::u16string n;
         int capacity; // 0: disabled
     };
-    for (const Row& row : {Row{u"1", 1}, Row{u"25", 1}, Row{u"26", 2}, Row{u"100", 2},
-                           Row{u"1000", 3}, Row{u"1000000007", 7}, Row{twoTo64, 14},
-                           Row{twoTo1023, 218}, Row{u"0", 0}, Row{u"000", 0}, Row{twoTo1024, 0},
-                           Row{twoTo1024 + u"0", 0}, Row{std::u16string(5000, u'9'), 0},
-                           Row{u"-5", 0}, Row{u"12abc", 1}, Row{u"abc", 0}}) {
-        SCOPED_TRACE(std::string(row.n.begin(), row.n.begin() + std::min<size_t>(row.n.size(), 30)));
+    for (const Row& row :
+         {Row{u"1", 1}, Row{u"25", 1}, Row{u"26", 2}, Row{u"100", 2}, Row{u"1000", 3},
+          Row{u"1000000007", 7}, Row{twoTo64, 14}, Row{twoTo1023, 218}, Row{u"0", 0},
+          Row{u"000", 0}, Row{twoTo1024, 0}, Row{twoTo1024 + u"0", 0},
+          Row{std::u16string(5000, u'9'), 0}, Row{u"-5", 0}, Row{u"12abc", 1}, Row{u"abc", 0}}) {
+        SCOPED_TRACE(
+            std::string(row.n.begin(), row.n.begin() + std::min<size_t>(row.n.size(), 30)));
         ModArithFixture dialog;
         dialog.type(kEditModulus, u"1000");
         dialog.type(kEditModulus, row.n);

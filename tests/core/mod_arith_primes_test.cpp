@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The on-demand buttons of the helper: what each shows and which boxes it writes.
-#include "fake_mod_arith_host.h"
+#include "support/fake_mod_arith_host.h"
 
 #include "core/bigint/number_theory.h"
 #include "core/modarith/mod_arith_ids.h"
 #include "core/modarith/prime_messages.h"
-#include "core/modarith/prime_search.h"
 #include "core/modarith/text_numbers.h"
+#include "core/numtheory/prime_search.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 using namespace ciphendo::modarith;
+using namespace ciphendo::numtheory;
 using ciphendo::bigint::Integer;
 
 namespace {

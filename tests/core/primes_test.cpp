@@ -2,11 +2,11 @@
 // Primality, prime generation, factoring and the generator test.
 #include "core/bigint/number_theory.h"
 #include "core/bigint/random_generator.h"
-#include "core/modarith/collect_prime_factors.h"
-#include "core/modarith/factoring.h"
-#include "core/modarith/generator_test.h"
-#include "core/modarith/prime_search.h"
-#include "core/modarith/prime_test.h"
+#include "core/numtheory/collect_prime_factors.h"
+#include "core/numtheory/factoring.h"
+#include "core/numtheory/generator.h"
+#include "core/numtheory/primality.h"
+#include "core/numtheory/prime_search.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 
 using ciphendo::bigint::Integer;
 namespace bigint = ciphendo::bigint;
-namespace modarith = ciphendo::modarith;
+namespace numtheory = ciphendo::numtheory;
 
 namespace {
 
@@ -29,7 +29,7 @@ std::vector<Integer> sorted(std::vector<Integer> v) {
 }
 
 std::vector<Integer> fastFactors(const Integer& m) {
-    auto factors = modarith::distinctPrimeFactors(m);
+    auto factors = numtheory::distinctPrimeFactors(m);
     EXPECT_TRUE(factors.has_value());
     return factors.value_or(std::vector<Integer>{});
 }
@@ -75,21 +75,21 @@ TEST(PrimalityTest, KnownPrimesAndCompositesIncludingPseudoprimes) {
     };
     for (const Case& c : cases) {
         const Integer n = big(c.n);
-        EXPECT_EQ(modarith::isProbablePrime(n).value(), c.prime) << c.n << " (" << c.why << ")";
+        EXPECT_EQ(numtheory::isProbablePrime(n).value(), c.prime) << c.n << " (" << c.why << ")";
         EXPECT_EQ(bigint::is_prime(n), c.prime) << c.n << " facility (" << c.why << ")";
     }
     for (long n : {-5L, 0L, 1L})
-        EXPECT_FALSE(modarith::isProbablePrime(Integer(n)).value()) << n;
+        EXPECT_FALSE(numtheory::isProbablePrime(Integer(n)).value()) << n;
 }
 
 TEST(PrimalityTest, WordTestAgreesWithTheFacility) {
     for (std::uint64_t n = 0; n < 20000; ++n)
-        ASSERT_EQ(modarith::isPrimeU64(n), n >= 2 && bigint::is_prime(Integer::fromUnsigned(n)))
+        ASSERT_EQ(numtheory::isPrimeU64(n), n >= 2 && bigint::is_prime(Integer::fromUnsigned(n)))
             << n;
     std::mt19937_64 random(7);
     for (int i = 0; i < 20000; ++i) {
         const std::uint64_t n = random() | 1;
-        ASSERT_EQ(modarith::isPrimeU64(n), bigint::is_prime(Integer::fromUnsigned(n))) << n;
+        ASSERT_EQ(numtheory::isPrimeU64(n), bigint::is_prime(Integer::fromUnsigned(n))) << n;
     }
 }
 
@@ -106,7 +106,7 @@ TEST(PrimalityTest, StopRequestedOnAHugeNumberEndsTheTest) {
         n += 2;
     std::stop_source source;
     source.request_stop();
-    EXPECT_FALSE(modarith::isProbablePrime(n, source.get_token()).has_value());
+    EXPECT_FALSE(numtheory::isProbablePrime(n, source.get_token()).has_value());
 }
 
 TEST(PrimalityTest, StrongLucasTestPassesPrimesAndOnlyItsKnownPseudoprimes) {
@@ -117,18 +117,18 @@ TEST(PrimalityTest, StrongLucasTestPassesPrimesAndOnlyItsKnownPseudoprimes) {
     std::vector<long> passed;
     for (long n = 3; n < 100000; n += 2) {
         const Integer v(n);
-        const bool lucas = *modarith::detail::strongLucasProbablePrime(v, {});
+        const bool lucas = *numtheory::detail::strongLucasProbablePrime(v, {});
         const bool prime = bigint::is_prime(v);
         if (prime)
             ASSERT_TRUE(lucas) << n;
         else if (lucas) {
             passed.push_back(n);
-            EXPECT_FALSE(*modarith::detail::strongProbablePrime(v, Integer(2), {})) << n;
+            EXPECT_FALSE(*numtheory::detail::strongProbablePrime(v, Integer(2), {})) << n;
         }
     }
     EXPECT_EQ(passed, pseudoprimes);
-    EXPECT_TRUE(*modarith::detail::strongLucasProbablePrime(Integer::powerOfTwo(521) - 1, {}));
-    EXPECT_FALSE(*modarith::detail::strongLucasProbablePrime(
+    EXPECT_TRUE(*numtheory::detail::strongLucasProbablePrime(Integer::powerOfTwo(521) - 1, {}));
+    EXPECT_FALSE(*numtheory::detail::strongLucasProbablePrime(
         big("1427247692705959880439315947500961989719490561"), {}));
 }
 
@@ -138,7 +138,7 @@ TEST(MakeBigPrimeTest, HasExactlyTheBitsAskedForAndIsPrime) {
         for (std::uint32_t seed : {1u, 2u, 3u}) {
             bigint::default_random_generator generator(seed * 7919 +
                                                        static_cast<std::uint32_t>(bits));
-            const auto p = modarith::makeBigPrime(generator, bits);
+            const auto p = numtheory::makeBigPrime(generator, bits);
             ASSERT_TRUE(p.has_value());
             EXPECT_EQ(p->bitLength(), static_cast<unsigned long>(bits)) << *p;
             EXPECT_TRUE(bigint::is_prime(*p)) << *p;
@@ -151,11 +151,11 @@ TEST(MakeBigPrimeTest, DrawsDifferentPrimesAndBothTwoBitPrimes) {
     bool two = false, three = false;
     for (std::uint32_t seed = 0; seed < 40; ++seed) {
         bigint::default_random_generator small(seed);
-        const Integer p = *modarith::makeBigPrime(small, 2);
+        const Integer p = *numtheory::makeBigPrime(small, 2);
         two = two || p == 2;
         three = three || p == 3;
         bigint::default_random_generator generator(seed);
-        seen.push_back(*modarith::makeBigPrime(generator, 64));
+        seen.push_back(*numtheory::makeBigPrime(generator, 64));
     }
     EXPECT_TRUE(two && three);
     std::sort(seen.begin(), seen.end());
@@ -163,14 +163,14 @@ TEST(MakeBigPrimeTest, DrawsDifferentPrimesAndBothTwoBitPrimes) {
 
     // The same seed gives the same prime: the generator is the only source of chance.
     bigint::default_random_generator a(99), b(99);
-    EXPECT_EQ(*modarith::makeBigPrime(a, 512), *modarith::makeBigPrime(b, 512));
+    EXPECT_EQ(*numtheory::makeBigPrime(a, 512), *numtheory::makeBigPrime(b, 512));
 }
 
 TEST(MakeBigPrimeTest, StopsWhenAsked) {
     bigint::default_random_generator generator(5);
     std::stop_source source;
     source.request_stop();
-    EXPECT_FALSE(modarith::makeBigPrime(generator, 4096, source.get_token()).has_value());
+    EXPECT_FALSE(numtheory::makeBigPrime(generator, 4096, source.get_token()).has_value());
 }
 
 TEST(CollectPrimeFactorsTest, ListsInTheOrderOfTheRecursion) {
@@ -183,26 +183,26 @@ TEST(CollectPrimeFactorsTest, ListsInTheOrderOfTheRecursion) {
     };
     for (const Case& c : cases) {
         std::vector<Integer> list;
-        modarith::CollectPrimeFactors(list, Integer(c.m));
+        numtheory::CollectPrimeFactors(list, Integer(c.m));
         EXPECT_EQ(list, std::vector<Integer>(c.list.begin(), c.list.end())) << c.m;
     }
     std::vector<Integer> list;
-    EXPECT_THROW(modarith::CollectPrimeFactors(list, Integer(1)), bigint::invalid_argument);
+    EXPECT_THROW(numtheory::CollectPrimeFactors(list, Integer(1)), bigint::invalid_argument);
 }
 
 TEST(FactoringTest, FindsTheSameSetAsTrialDivision) {
     EXPECT_TRUE(fastFactors(Integer(1)).empty());
     for (long m = 2; m < 6000; ++m) {
         std::vector<Integer> reference;
-        modarith::CollectPrimeFactors(reference, Integer(m));
+        numtheory::CollectPrimeFactors(reference, Integer(m));
         ASSERT_EQ(fastFactors(Integer(m)), sorted(reference)) << m;
     }
     // n - 1 of random 40-bit primes: still within reach of trial division.
     bigint::default_random_generator generator(11);
     for (int i = 0; i < 30; ++i) {
-        const Integer n = *modarith::makeBigPrime(generator, 40);
+        const Integer n = *numtheory::makeBigPrime(generator, 40);
         std::vector<Integer> reference;
-        modarith::CollectPrimeFactors(reference, n - 1);
+        numtheory::CollectPrimeFactors(reference, n - 1);
         ASSERT_EQ(fastFactors(n - 1), sorted(reference)) << n;
     }
 }
@@ -231,7 +231,7 @@ TEST(FactoringTest, StopEndsAHardFactorization) {
     std::stop_source source;
     source.request_stop();
     const Integer hard = big("18446744073709551557") * big("18446744073709551533");
-    EXPECT_FALSE(modarith::distinctPrimeFactors(hard, source.get_token()).has_value());
+    EXPECT_FALSE(numtheory::distinctPrimeFactors(hard, source.get_token()).has_value());
 }
 
 TEST(GeneratorTest, VerdictsOfTheClassroomCases) {
@@ -261,7 +261,7 @@ TEST(GeneratorTest, VerdictsOfTheClassroomCases) {
     };
     for (const Case& c : cases) {
         const Integer n(c.n);
-        EXPECT_EQ(modarith::isGenerator(Integer(c.x), n, fastFactors(n - 1)), c.generator)
+        EXPECT_EQ(numtheory::isGenerator(Integer(c.x), n, fastFactors(n - 1)), c.generator)
             << "n = " << c.n << ", x = " << c.x;
     }
 }
@@ -272,15 +272,15 @@ TEST(GeneratorTest, AgreesWithTheOrderOfEveryResidue) {
             continue;
         const auto factors = fastFactors(Integer(n - 1));
         std::vector<Integer> reference;
-        modarith::CollectPrimeFactors(reference, Integer(n - 1));
+        numtheory::CollectPrimeFactors(reference, Integer(n - 1));
         for (long x = 1; x < n; ++x) {
             long order = 1;
             for (long p = x; p != 1; p = p * x % n)
                 ++order;
-            const bool viaFactors = modarith::isGenerator(Integer(x), Integer(n), factors);
+            const bool viaFactors = numtheory::isGenerator(Integer(x), Integer(n), factors);
             ASSERT_EQ(viaFactors, order == n - 1) << "n = " << n << ", x = " << x;
             // The list order of the teaching version does not change the verdict.
-            ASSERT_EQ(modarith::isGenerator(Integer(x), Integer(n), reference), viaFactors);
+            ASSERT_EQ(numtheory::isGenerator(Integer(x), Integer(n), reference), viaFactors);
         }
     }
 }

@@ -4,7 +4,7 @@
 
 #include "core/common/map_form.h"
 #include "core/workbench/workbench_ids.h"
-#include "fake_workbench_host.h"
+#include "support/fake_workbench_host.h"
 
 #include <gtest/gtest.h>
 

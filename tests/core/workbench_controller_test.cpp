@@ -3,7 +3,7 @@
 
 #include "core/common/map_form.h"
 #include "core/workbench/workbench_ids.h"
-#include "fake_workbench_host.h"
+#include "support/fake_workbench_host.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +23,8 @@ struct Workbench {
         form.setText(kEditKey, u"3");
     }
     void select(int radio) {
-        for (int id : {kRadioNone, kRadioCaesar, kRadioSubstitution, kRadioVigenere,
-                       kRadioColumnar, kRadioAutokey})
+        for (int id : {kRadioNone, kRadioCaesar, kRadioSubstitution, kRadioVigenere, kRadioColumnar,
+                       kRadioAutokey})
             form.setChecked(id, id == radio);
     }
 };

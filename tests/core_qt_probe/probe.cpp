@@ -2,4 +2,6 @@
 // Must not compile: src/core code that reaches for Qt stops the build.
 #include <QString>
 
-int probe() { return QString().size(); }
+int probe() {
+    return QString().size();
+}

@@ -46,14 +46,14 @@ private slots:
         // The nominal cut falls between the two halves of the key emoji.
         const QString surrogate = QString(BoxTextEdit::kDisplayBlock - 1, u'a') +
                                   QString::fromUtf16(u"\U0001F511") + QString(30000, u'b');
-        QTest::newRow("short text is shown as it is") << "two\nlines" << "two\nlines";
+        QTest::newRow("short text is shown as it is") << "two\nlines"
+                                                      << "two\nlines";
         QTest::newRow("long letters-only line") << grouped << grouped;
         QTest::newRow("long line without blanks") << solid << solid;
         QTest::newRow("surrogate pair at the cut") << surrogate << surrogate;
-        QTest::newRow("long line among short ones")
-            << "first\n" + grouped + "\n\nlast\n" << "first\n" + grouped + "\n\nlast\n";
-        QTest::newRow("CR LF and lone CR read as LF")
-            << "a\r\nb\rc" + solid << "a\nb\nc" + solid;
+        QTest::newRow("long line among short ones") << "first\n" + grouped + "\n\nlast\n"
+                                                    << "first\n" + grouped + "\n\nlast\n";
+        QTest::newRow("CR LF and lone CR read as LF") << "a\r\nb\rc" + solid << "a\nb\nc" + solid;
     }
 
     void textComesBackExactly() {

@@ -19,8 +19,7 @@ class DlgModArithTest : public QObject {
     Q_OBJECT
 
 private:
-    template <typename T = QLineEdit>
-    static T* box(CDlgModArith& dialog, const char* name) {
+    template <typename T = QLineEdit> static T* box(CDlgModArith& dialog, const char* name) {
         auto widget = dialog.findChild<T*>(QLatin1String(name));
         if (widget == nullptr)
             qFatal("no widget %s", name);
@@ -38,15 +37,15 @@ private slots:
             QVERIFY2(!button->isDefault() && !button->autoDefault(), qPrintable(button->text()));
         QCOMPARE(box<QGroupBox>(dialog, "groupSum")->title(), QStringLiteral("a+b mod n"));
 
-        // Tab order is template order.
-        const QStringList expected{"editModulus", "buttonIsPrime", "buttonMakeBigPrime",
-                                   "editBits", "editAddA", "editAddB", "editAddResult",
-                                   "editMulA", "editMulB", "editMulResult", "editInvA",
-                                   "editInvResult", "editPowA", "editPowB", "editGenerator",
-                                   "buttonIsGenerator", "editLogTarget", "buttonFindExponent",
-                                   "editText", "editNumber", "buttonTextToNumber",
-                                   "buttonNumberToText", "buttonCancel", "editPowResult",
-                                   "editLogResult"};
+        // Tab order is the order of the control table.
+        const QStringList expected{
+            "editModulus",        "buttonIsPrime",      "buttonMakeBigPrime", "editBits",
+            "editAddA",           "editAddB",           "editAddResult",      "editMulA",
+            "editMulB",           "editMulResult",      "editInvA",           "editInvResult",
+            "editPowA",           "editPowB",           "editGenerator",      "buttonIsGenerator",
+            "editLogTarget",      "buttonFindExponent", "editText",           "editNumber",
+            "buttonTextToNumber", "buttonNumberToText", "buttonCancel",       "editPowResult",
+            "editLogResult"};
         QStringList chain;
         QWidget* w = box(dialog, "editModulus");
         do {

@@ -37,7 +37,7 @@ int runWith(CDlgUnlockCode& dlg, const std::function<void()>& user) {
 class DlgUnlockCodeTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void templateTextsAndLayout();
     void okHoldsTheFocusAndTabReachesTheBox();
     void closing_data();

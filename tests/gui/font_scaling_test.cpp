@@ -73,7 +73,7 @@ QMap<QString, QRectF> layoutInUnits(const Window& window) {
 class FontScalingTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void keepsProportions_data() {
         QTest::addColumn<QString>("window");
         QTest::newRow("workbench") << "workbench";

@@ -11,10 +11,10 @@
 //     onNextModal([](QWidget* dialog) { ... fill in, then accept ... });
 //     click(view, "btnEncrypt");
 
+#include "core/locks/lock_table.h"
 #include "gui/app/child_frame.h"
 #include "gui/app/ciphendo_app.h"
 #include "gui/app/main_frame.h"
-#include "core/locks/lock_table.h"
 #include "gui/common/widget_form.h"
 #include "gui/workbench/ciphendo_view.h"
 #include "platform/profile.h"
@@ -95,7 +95,7 @@ private:
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             m_texts.append(box->text());
             box->button(QMessageBox::Ok) != nullptr ? box->button(QMessageBox::Ok)->click()
-                                                     : box->reject();
+                                                    : box->reject();
         } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
             m_texts.append(u'<' + dialog->objectName() + u'>');
             dialog->reject();

@@ -56,7 +56,7 @@ QList<Hostile> hostileTexts() {
     };
 }
 
-const char* const kCipherRadios[] = {"radioNone", "radioCaesar", "radioSubstitution",
+const char* const kCipherRadios[] = {"radioNone",     "radioCaesar",   "radioSubstitution",
                                      "radioVigenere", "radioColumnar", "radioAutokey"};
 const char* const kAnalysisRadios[] = {"radioFrequency", "radioDigraphs", "radioAutocorrelation",
                                        "radioVigenereFrequency"};
@@ -103,7 +103,7 @@ class HostileInputSweepTest : public QObject {
     void pressCipher(const QString& radio, bool preserve, bool encrypt, const QString& what);
     void pressAnalysis(const QString& radio, const QString& what);
 
-  private slots:
+private slots:
     void initTestCase() {
         unlockAllCiphers();
         m_fixture = std::make_unique<AppFixture>();
@@ -135,8 +135,9 @@ class HostileInputSweepTest : public QObject {
                     gui::setWidgetText(child<QWidget>(view(), "editAnalysis"), "old report");
                     gui::setWidgetText(child<QWidget>(view(), qPrintable(box)), hostile);
                     pressCipher(radio, preserve, encrypt,
-                                QStringLiteral("%1 %2 %3").arg(radio, preserve ? "preserve" : "letters",
-                                                               encrypt ? "encrypt" : "decrypt"));
+                                QStringLiteral("%1 %2 %3")
+                                    .arg(radio, preserve ? "preserve" : "letters",
+                                         encrypt ? "encrypt" : "decrypt"));
                     if (QTest::currentTestFailed())
                         return;
                 }

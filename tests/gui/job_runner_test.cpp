@@ -25,7 +25,7 @@ void untilStopped(std::stop_token stop, const ciphendo::ProgressFn&) {
 class JobRunnerTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void everyWayOfDismissingTheDialogStopsTheWork_data() {
         QTest::addColumn<int>("way");
         QTest::newRow("Cancel button") << 0;

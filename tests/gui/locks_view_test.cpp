@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The cipher locks through the real workbench: the unlock dialog on Encrypt, the message
 // and the encryption of the same click, "Reset all locks", and windows keeping their flags.
-#include "common/test_unlock_codes.h"
 #include "gui_test_support.h"
+#include "support/test_unlock_codes.h"
 
 #include "gui/app/main_frame.h"
 #include "gui/locks/dlg_unlock_code.h"
@@ -30,7 +30,7 @@ void lockAllCiphers() {
 // and closes every message box, recording what each showed and what the cipher box held
 // at that moment.
 class Student {
-  public:
+public:
     QStringList answers;
     QStringList events; // "<prompt>" for a dialog, the text of a message box otherwise
     qsizetype asked() const { return events.filter(QStringLiteral("<")).size(); }
@@ -40,7 +40,7 @@ class Student {
     explicit Student(gui::CCiphendoView** view)
         : m_catcher([this, view](QWidget* modal) { handle(modal, *view); }) {}
 
-  private:
+private:
     void handle(QWidget* modal, gui::CCiphendoView* view) {
         if (auto* dlg = qobject_cast<gui::CDlgUnlockCode*>(modal)) {
             events.append(u'<' + child<QLabel>(dlg, "staticPrompt")->text() + u'>');
@@ -79,7 +79,7 @@ const QString kCaesarPrompt = QStringLiteral("<Type the code the unlock the Caes
 class LocksViewTest : public QObject {
     Q_OBJECT
 
-  private:
+private:
     std::unique_ptr<AppFixture> m_fixture;
     gui::CCiphendoView* m_view = nullptr;
 
@@ -100,7 +100,7 @@ class LocksViewTest : public QObject {
         setBoxText(view, "editCipher", {});
     }
 
-  private slots:
+private slots:
     void cleanup() {
         m_fixture.reset();
         m_view = nullptr;

@@ -88,21 +88,27 @@ private slots:
             bool withoutDocument;
         };
         const Row rows[] = {
-            {"actionFileNew", true, true},          {"actionFileOpen", true, true},
-            {"actionAppAbout", true, true},         {"actionAppExit", true, true},
-            {"actionViewToolbar", true, true},      {"actionViewStatusBar", true, true},
+            {"actionFileNew", true, true},
+            {"actionFileOpen", true, true},
+            {"actionAppAbout", true, true},
+            {"actionAppExit", true, true},
+            {"actionViewToolbar", true, true},
+            {"actionViewStatusBar", true, true},
             {"actionModularArithmeticKey", true, true},
-            {"actionFileClose", true, false},       {"actionFileSave", true, false},
-            {"actionModularArithmetic", true, false}, {"actionResetAllLocks", true, false},
-            {"actionEditCut", false, false},        {"actionEditCopy", false, false},
-            {"actionEditPaste", false, false},      {"actionFilePrint", false, false},
+            {"actionFileClose", true, false},
+            {"actionFileSave", true, false},
+            {"actionModularArithmetic", true, false},
+            {"actionResetAllLocks", true, false},
+            {"actionEditCut", false, false},
+            {"actionEditCopy", false, false},
+            {"actionEditPaste", false, false},
+            {"actionFilePrint", false, false},
         };
         for (const Row& row : rows)
             QVERIFY2(action(frame(), row.action)->isEnabled() == row.withDocument, row.action);
         closeAllDocuments();
         for (const Row& row : rows)
-            QVERIFY2(action(frame(), row.action)->isEnabled() == row.withoutDocument,
-                     row.action);
+            QVERIFY2(action(frame(), row.action)->isEnabled() == row.withoutDocument, row.action);
         // A new document makes them available again.
         m_fixture->app().OnFileNew();
         QVERIFY(action(frame(), "actionFileSave")->isEnabled());
@@ -128,8 +134,7 @@ private slots:
         }
         QCOMPARE(action(frame(), "actionModularArithmeticKey")->property("commandId").toInt(),
                  32773);
-        QCOMPARE(action(frame(), "actionModularArithmetic")->property("commandId").toInt(),
-                 32772);
+        QCOMPARE(action(frame(), "actionModularArithmetic")->property("commandId").toInt(), 32772);
     }
 
     // Ctrl+N through the accelerator opens a second window, maximised over the first.
@@ -150,8 +155,8 @@ private slots:
         for (QAction* a : bar->actions())
             commands.append(a->isSeparator() ? QStringLiteral("|")
                                              : a->property("commandId").toString());
-        QCOMPARE(commands, QStringList({"57600", "57601", "57603", "|", "57635", "57634",
-                                        "57637", "|", "57607", "57664"}));
+        QCOMPARE(commands, QStringList({"57600", "57601", "57603", "|", "57635", "57634", "57637",
+                                        "|", "57607", "57664"}));
         for (QAction* a : bar->actions())
             if (!a->isSeparator())
                 QCOMPARE(a->icon().availableSizes(), QList<QSize>{QSize(16, 15)});

@@ -52,9 +52,10 @@ QList<Hostile> hostileTexts() {
 }
 
 // Boxes the user fills in, then the read-only ones the program fills.
-const char* const kInputs[] = {"editModulus", "editBits", "editAddA", "editAddB", "editMulA",
-                               "editMulB", "editInvA", "editPowA", "editPowB", "editGenerator",
-                               "editLogTarget", "editText", "editNumber"};
+const char* const kInputs[] = {"editModulus", "editBits",      "editAddA",      "editAddB",
+                               "editMulA",    "editMulB",      "editInvA",      "editPowA",
+                               "editPowB",    "editGenerator", "editLogTarget", "editText",
+                               "editNumber"};
 const char* const kLiveResults[] = {"editAddResult", "editMulResult", "editInvResult",
                                     "editPowResult"};
 
@@ -87,7 +88,6 @@ public:
               }
               m_texts << u'<' + modal->objectName() + u'>';
               QTest::keyClick(modal, Qt::Key_Escape);
-
           }) {}
     const QStringList& texts() const { return m_texts; }
 
@@ -158,7 +158,7 @@ class ModArithHostileSweepTest : public QObject {
         }
     }
 
-  private slots:
+private slots:
     void init() {
         m_dialog = std::make_unique<gui::CDlgModArith>();
         m_dialog->show();

@@ -44,8 +44,8 @@ private slots:
         QTRY_VERIFY(fixture.frame()->mdiArea()->subWindowList().isEmpty());
         fixture.frame()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(fixture.frame()));
-        const QString seen = openedBy(
-            [&] { QTest::keyClick(fixture.frame(), Qt::Key_M, Qt::ControlModifier); });
+        const QString seen =
+            openedBy([&] { QTest::keyClick(fixture.frame(), Qt::Key_M, Qt::ControlModifier); });
         QCOMPARE(seen, QStringLiteral("Modular Arithmetic Helper|64|3"));
     }
 
@@ -54,10 +54,9 @@ private slots:
         QVERIFY(fixture.started());
         QVERIFY(fixture.view() != nullptr);
         QVERIFY(QTest::qWaitForWindowActive(fixture.frame()));
-        QCOMPARE(openedBy([&] {
-                     QTest::keyClick(fixture.frame(), Qt::Key_M, Qt::ControlModifier);
-                 }),
-                 QStringLiteral("Modular Arithmetic Helper|64|3"));
+        QCOMPARE(
+            openedBy([&] { QTest::keyClick(fixture.frame(), Qt::Key_M, Qt::ControlModifier); }),
+            QStringLiteral("Modular Arithmetic Helper|64|3"));
         QCOMPARE(openedBy([&] {
                      child<QAction>(fixture.frame(), "actionModularArithmetic")->trigger();
                  }),

@@ -13,7 +13,7 @@ using namespace ciphendo::test;
 class ModArithPrimesDlgTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     // A 16384-bit search takes minutes: the progress dialog comes up, and Cancel ends the
     // search with the modulus box as it was.
     void cancellingALongMakeBigPrimeKeepsTheModulus() {

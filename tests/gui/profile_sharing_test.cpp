@@ -4,7 +4,7 @@
 // written or parsed leaves the window locked, working and silent.
 #include "gui_test_support.h"
 
-#include "common/test_unlock_codes.h"
+#include "support/test_unlock_codes.h"
 
 #include <QDir>
 #include <QProcess>
@@ -23,9 +23,15 @@ const QByteArray kAllLocked =
 const QByteArray kAllUnlocked = "caesar unlocked\nsubstitution unlocked\nvigenere unlocked\n"
                                 "columnar unlocked\nautokey unlocked\n";
 
-QString configHome() { return qEnvironmentVariable("XDG_CONFIG_HOME"); }
-QString profileDir() { return configHome() + "/Local AppWizard-Generated Applications"; }
-QString profileFile() { return profileDir() + "/Ciphendo.conf"; }
+QString configHome() {
+    return qEnvironmentVariable("XDG_CONFIG_HOME");
+}
+QString profileDir() {
+    return configHome() + "/Local AppWizard-Generated Applications";
+}
+QString profileFile() {
+    return profileDir() + "/Ciphendo.conf";
+}
 
 QByteArray cliLocks() {
     QProcess p;
@@ -44,7 +50,7 @@ void clearProfile() {
 class ProfileSharingTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void init() { clearProfile(); }
     void cleanup() { clearProfile(); }
 
@@ -93,8 +99,8 @@ class ProfileSharingTest : public QObject {
         QTest::addColumn<QByteArray>("contents"); // null: the folder is blocked by a file
         QTest::newRow("unreadable and unwritable") << QByteArray();
         QTest::newRow("binary garbage") << QByteArray("\x00\xff[Unlocked\n\x01=\x02\n", 16);
-        QTest::newRow("value of another type")
-            << QByteArray("[Unlocked]\nCaesar=@Variant(\\0\\0\\0\\x7f\\xff)\nVigenere=@ByteArray(x)\n");
+        QTest::newRow("value of another type") << QByteArray(
+            "[Unlocked]\nCaesar=@Variant(\\0\\0\\0\\x7f\\xff)\nVigenere=@ByteArray(x)\n");
         QTest::newRow("huge line") << QByteArray("[Unlocked]\nCaesar=") + QByteArray(1 << 20, '9');
     }
 

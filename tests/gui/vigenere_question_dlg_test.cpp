@@ -61,8 +61,7 @@ void VigenereQuestionDlgTest::answer_data() {
     QTest::newRow("beyond 32 bits saturates")
         << "99999999999" << int(Qt::Key_Return) << ok << 2147483647;
     QTest::newRow("Cancel leaves -1") << "7" << 0 << int(QDialog::Rejected) << -1;
-    QTest::newRow("Escape leaves -1") << "7" << int(Qt::Key_Escape) << int(QDialog::Rejected)
-                                      << -1;
+    QTest::newRow("Escape leaves -1") << "7" << int(Qt::Key_Escape) << int(QDialog::Rejected) << -1;
 }
 
 void VigenereQuestionDlgTest::answer() {

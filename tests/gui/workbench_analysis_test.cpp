@@ -46,7 +46,7 @@ class WorkbenchAnalysisTest : public QObject {
         setBoxText(view(), "editAnalysis", "previous report");
     }
 
-  private slots:
+private slots:
     void init() { m_fixture = std::make_unique<AppFixture>(); }
     void cleanup() { m_fixture.reset(); }
 

@@ -29,10 +29,9 @@ private slots:
     void startState() {
         QVERIFY(view() != nullptr);
         QVERIFY(child<QRadioButton>(view(), "radioNone")->isChecked());
-        for (const char* name :
-             {"radioCaesar", "radioSubstitution", "radioVigenere", "radioColumnar",
-              "radioAutokey", "radioFrequency", "radioDigraphs", "radioAutocorrelation",
-              "radioVigenereFrequency", "checkPreserve"})
+        for (const char* name : {"radioCaesar", "radioSubstitution", "radioVigenere",
+                                 "radioColumnar", "radioAutokey", "radioFrequency", "radioDigraphs",
+                                 "radioAutocorrelation", "radioVigenereFrequency", "checkPreserve"})
             QVERIFY2(!child<QAbstractButton>(view(), name)->isChecked(), name);
         for (const char* name : {"editKey", "editPlain", "editCipher", "editAnalysis"})
             QVERIFY2(boxText(view(), name).isEmpty(), name);
@@ -41,30 +40,46 @@ private slots:
     }
 
     void everyControlHasItsNames() {
-        const QStringList names = {
-            "radioNone", "radioCaesar", "radioSubstitution", "radioVigenere", "radioColumnar",
-            "radioAutokey", "radioFrequency", "radioDigraphs", "radioAutocorrelation",
-            "radioVigenereFrequency", "btnAnalyze", "btnManualSubstitution", "editKey",
-            "checkPreserve", "editPlain", "btnEncrypt", "btnDecrypt", "editCipher",
-            "editAnalysis", "staticAnalysis", "staticPlainText", "staticCypher",
-            "staticCipherText", "staticKey", "btnAutokey"};
+        const QStringList names = {"radioNone",
+                                   "radioCaesar",
+                                   "radioSubstitution",
+                                   "radioVigenere",
+                                   "radioColumnar",
+                                   "radioAutokey",
+                                   "radioFrequency",
+                                   "radioDigraphs",
+                                   "radioAutocorrelation",
+                                   "radioVigenereFrequency",
+                                   "btnAnalyze",
+                                   "btnManualSubstitution",
+                                   "editKey",
+                                   "checkPreserve",
+                                   "editPlain",
+                                   "btnEncrypt",
+                                   "btnDecrypt",
+                                   "editCipher",
+                                   "editAnalysis",
+                                   "staticAnalysis",
+                                   "staticPlainText",
+                                   "staticCypher",
+                                   "staticCipherText",
+                                   "staticKey",
+                                   "btnAutokey"};
         QCOMPARE(names.size(), 25);
         for (const QString& name : names)
-            QVERIFY2(!child<QWidget>(view(), name)->accessibleName().isEmpty(),
-                     qPrintable(name));
+            QVERIFY2(!child<QWidget>(view(), name)->accessibleName().isEmpty(), qPrintable(name));
         QCOMPARE(child<QWidget>(view(), "btnManualSubstitution")->accessibleName(),
                  QStringLiteral("Manual Substitution"));
         QCOMPARE(child<QRadioButton>(view(), "radioColumnar")->text(),
                  QStringLiteral("Columnar Tranposition"));
     }
 
-    // Positions come from the template in dialog units of the form's font.
+    // Positions come from the form's layout in dialog units of the form's font.
     void controlsSitAtTheirTemplatePositions() {
         const gui::DialogUnits du(view()->page()->font());
         QCOMPARE(view()->page()->size(), du.size(911, 478));
         QCOMPARE(child<QWidget>(view(), "editPlain")->geometry(), du.rect(7, 111, 263, 349));
-        QCOMPARE(child<QWidget>(view(), "editAnalysis")->geometry(),
-                 du.rect(628, 61, 276, 410));
+        QCOMPARE(child<QWidget>(view(), "editAnalysis")->geometry(), du.rect(628, 61, 276, 410));
         QCOMPARE(child<QWidget>(view(), "btnAutokey")->geometry(), du.rect(868, 17, 36, 26));
     }
 
@@ -80,12 +95,14 @@ private slots:
         QCOMPARE(analysis->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     }
 
-    // Tab walks the template order from "Analyze" on; where it reaches the radio groups is
+    // Tab walks the form's order from "Analyze" on; where it reaches the radio groups is
     // in accessibility_test.cpp.
     void tabOrderFollowsTheTemplate() {
-        const QStringList expected = {"btnAnalyze", "btnManualSubstitution", "editKey",
-                                      "checkPreserve", "editPlain", "btnEncrypt",
-                                      "btnDecrypt", "editCipher", "editAnalysis"};
+        const QStringList expected = {"btnAnalyze",  "btnManualSubstitution",
+                                      "editKey",     "checkPreserve",
+                                      "editPlain",   "btnEncrypt",
+                                      "btnDecrypt",  "editCipher",
+                                      "editAnalysis"};
         m_fixture->frame()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_fixture->frame()));
         QWidget* widget = child<QWidget>(view(), "btnAnalyze");
@@ -129,10 +146,14 @@ private slots:
         QTest::addColumn<QString>("cipher");
         QTest::addColumn<QString>("decrypted");
         QTest::newRow("letters only, grouped") << "3" << false << "Hello, World!"
-                                               << "KHOO RZRU OG" << "HELL OWOR LD";
-        QTest::newRow("preserve") << "3" << true << "Hello, World!" << "Khoor, Zruog!"
+                                               << "KHOO RZRU OG"
+                                               << "HELL OWOR LD";
+        QTest::newRow("preserve") << "3" << true << "Hello, World!"
+                                  << "Khoor, Zruog!"
                                   << "Hello, World!";
-        QTest::newRow("negative key counts back") << "-1" << true << "abc" << "zab" << "abc";
+        QTest::newRow("negative key counts back") << "-1" << true << "abc"
+                                                  << "zab"
+                                                  << "abc";
     }
 
     void caesarThroughTheButtons() {
@@ -168,8 +189,7 @@ private slots:
         child<QPlainTextEdit>(view(), "editPlain")->setPlainText(text);
         click(view(), "btnEncrypt");
 
-        const TextResult expected =
-            ciphers::encryptCaesar(text.toStdU16String(), u"11", true);
+        const TextResult expected = ciphers::encryptCaesar(text.toStdU16String(), u"11", true);
         QCOMPARE(view()->form().text(workbench::kEditCipher), expected.text());
 
         child<QPlainTextEdit>(view(), "editPlain")->clear();

@@ -47,9 +47,10 @@ struct AutocorrelationOptions {
 // O(n log n) per frequent symbol plus O(f^2) per rare symbol of f occurrences, the symbols
 // shared out among a few threads. Returns nullopt when stopped; progress goes from 0 to 1
 // and is reported on the calling thread.
-std::optional<std::vector<std::int64_t>>
-autocorrelationCounts(std::u16string_view text, std::stop_token stop = {},
-                      const ProgressFn& progress = {}, AutocorrelationOptions options = {});
+std::optional<std::vector<std::int64_t>> autocorrelationCounts(std::u16string_view text,
+                                                               std::stop_token stop = {},
+                                                               const ProgressFn& progress = {},
+                                                               AutocorrelationOptions options = {});
 
 // The header "shift: correlation", then "s: count[s]" for s = 1 ... n - 1, every line
 // ending with the line break.

@@ -11,8 +11,7 @@ namespace {
 
 // Checks the grammar and hands GMP only what it accepts: mpz_set_str would skip blanks
 // anywhere and knows no "+".
-template <typename Char>
-void assignDecimal(mpz_ptr value, std::basic_string_view<Char> text) {
+template <typename Char> void assignDecimal(mpz_ptr value, std::basic_string_view<Char> text) {
     std::size_t i = 0;
     bool negative = false;
     if (!text.empty() && (text[0] == Char('+') || text[0] == Char('-'))) {
@@ -88,7 +87,9 @@ std::u16string Integer::toU16String() const {
     return std::u16string(ascii.begin(), ascii.end());
 }
 
-bool Integer::fitsInt() const noexcept { return mpz_fits_sint_p(m_value) != 0; }
+bool Integer::fitsInt() const noexcept {
+    return mpz_fits_sint_p(m_value) != 0;
+}
 
 int Integer::toInt() const {
     if (!fitsInt())

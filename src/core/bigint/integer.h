@@ -112,7 +112,9 @@ private:
     mpz_t m_value;
 };
 
-inline void swap(Integer& a, Integer& b) noexcept { a.swap(b); }
+inline void swap(Integer& a, Integer& b) noexcept {
+    a.swap(b);
+}
 
 // Arithmetic. An rvalue left operand is reused, so chains build no extra temporaries.
 Integer operator+(const Integer& a, const Integer& b);
@@ -120,18 +122,40 @@ Integer operator-(const Integer& a, const Integer& b);
 Integer operator*(const Integer& a, const Integer& b);
 Integer operator/(const Integer& a, const Integer& d);
 Integer operator%(const Integer& a, const Integer& d);
-inline Integer operator+(Integer&& a, const Integer& b) { return std::move(a += b); }
-inline Integer operator-(Integer&& a, const Integer& b) { return std::move(a -= b); }
-inline Integer operator*(Integer&& a, const Integer& b) { return std::move(a *= b); }
+inline Integer operator+(Integer&& a, const Integer& b) {
+    return std::move(a += b);
+}
+inline Integer operator-(Integer&& a, const Integer& b) {
+    return std::move(a -= b);
+}
+inline Integer operator*(Integer&& a, const Integer& b) {
+    return std::move(a *= b);
+}
 
-inline Integer operator+(Integer a, long b) { return std::move(a += b); }
-inline Integer operator-(Integer a, long b) { return std::move(a -= b); }
-inline Integer operator*(Integer a, long b) { return std::move(a *= b); }
-inline Integer operator/(Integer a, long d) { return std::move(a /= d); }
-inline Integer operator%(Integer a, long d) { return std::move(a %= d); }
-inline Integer operator+(long a, Integer b) { return std::move(b += a); }
-inline Integer operator*(long a, Integer b) { return std::move(b *= a); }
-inline Integer operator-(long a, const Integer& b) { return Integer(a) - b; }
+inline Integer operator+(Integer a, long b) {
+    return std::move(a += b);
+}
+inline Integer operator-(Integer a, long b) {
+    return std::move(a -= b);
+}
+inline Integer operator*(Integer a, long b) {
+    return std::move(a *= b);
+}
+inline Integer operator/(Integer a, long d) {
+    return std::move(a /= d);
+}
+inline Integer operator%(Integer a, long d) {
+    return std::move(a %= d);
+}
+inline Integer operator+(long a, Integer b) {
+    return std::move(b += a);
+}
+inline Integer operator*(long a, Integer b) {
+    return std::move(b *= a);
+}
+inline Integer operator-(long a, const Integer& b) {
+    return Integer(a) - b;
+}
 
 std::ostream& operator<<(std::ostream& out, const Integer& value);
 

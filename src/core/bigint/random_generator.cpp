@@ -18,7 +18,9 @@ default_random_generator::default_random_generator(std::uint32_t seed) : m_seed(
     gmp_randseed_ui(m_state, seed);
 }
 
-default_random_generator::~default_random_generator() { gmp_randclear(m_state); }
+default_random_generator::~default_random_generator() {
+    gmp_randclear(m_state);
+}
 
 Integer default_random_generator::randomBits(unsigned long bits) {
     if (bits > kMaxBits)

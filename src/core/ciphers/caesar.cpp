@@ -25,12 +25,6 @@ int caesarShift(std::u16string_view keyBox) {
 
 namespace {
 
-// Arithmetic instead of a table lookup, with no branch, so that it runs in vector lanes:
-// clearing bit 5 folds both cases, and a letter is then one of the 26 code units from "A".
-inline std::uint16_t letterOffset(std::uint16_t c) {
-    return static_cast<std::uint16_t>((c & 0xFFDFu) - u'A');
-}
-
 std::u16string shiftPreserving(std::u16string_view text, int shift) {
     const auto s = static_cast<std::uint16_t>(shift);
     std::u16string out(text.size(), u'\0');
@@ -53,15 +47,15 @@ std::u16string shiftPreserving(std::u16string_view text, int shift) {
         const __m128i letter = _mm_cmplt_epi16(_mm_xor_si128(f, bias), limit);
         // For a letter, f is 0..25: it wraps when f > 25 - s.
         const __m128i wraps = _mm_cmpgt_epi16(f, wrapAt);
-        const __m128i delta = _mm_or_si128(_mm_and_si128(wraps, wrapped),
-                                           _mm_andnot_si128(wraps, plain));
+        const __m128i delta =
+            _mm_or_si128(_mm_and_si128(wraps, wrapped), _mm_andnot_si128(wraps, plain));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(o + i),
                          _mm_add_epi16(c, _mm_and_si128(letter, delta)));
     }
 #endif
     for (; i < text.size(); ++i) {
         const std::uint16_t c = in[i];
-        const std::uint16_t f = letterOffset(c);
+        const std::uint16_t f = text::foldedOffset(c);
         const std::uint16_t delta = f + s >= 26 ? static_cast<std::uint16_t>(s - 26) : s;
         o[i] = static_cast<char16_t>(c + (f < 26 ? delta : 0));
     }
@@ -75,7 +69,7 @@ std::size_t packShiftedLetters(const char16_t* in, std::size_t size, char16_t* o
                                std::uint16_t s) {
     std::size_t n = 0;
     for (std::size_t i = 0; i < size; ++i) {
-        const std::uint16_t f = letterOffset(in[i]);
+        const std::uint16_t f = text::foldedOffset(in[i]);
         std::uint16_t up = f + s;
         up = up >= 26 ? static_cast<std::uint16_t>(up - 26) : up;
         out[n] = static_cast<char16_t>(u'A' + up);
@@ -125,8 +119,7 @@ packShiftedLettersSsse3(const char16_t* in, std::size_t size, char16_t* out, std
         __m128i up = _mm_add_epi16(f, shift);
         up = _mm_sub_epi16(up, _mm_and_si128(_mm_cmpgt_epi16(up, twentyFive), twentySix));
         const __m128i capitals = _mm_add_epi16(up, capitalA);
-        const int mask =
-            _mm_movemask_epi8(_mm_packs_epi16(letter, _mm_setzero_si128())) & 0xFF;
+        const int mask = _mm_movemask_epi8(_mm_packs_epi16(letter, _mm_setzero_si128())) & 0xFF;
         const __m128i packed = _mm_shuffle_epi8(
             capitals, _mm_load_si128(reinterpret_cast<const __m128i*>(table.shuffle[mask].data())));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + n), packed);

@@ -22,7 +22,9 @@ constexpr std::array kCiphers{
 };
 } // namespace
 
-std::span<const CipherInfo> cipherTable() { return kCiphers; }
+std::span<const CipherInfo> cipherTable() {
+    return kCiphers;
+}
 
 const CipherInfo* findCipher(Cipher cipher) {
     for (const CipherInfo& info : kCiphers)

@@ -53,7 +53,7 @@ struct PlainPreparedText final : PreparedText {
 } // namespace detail
 
 inline TextPreparer Form::textPreparer(int) const {
-    return [](std::u16string text, std::stop_token, const ProgressFn&) {
+    return [](std::u16string text, const std::stop_token&, const ProgressFn&) {
         auto prepared = std::make_unique<detail::PlainPreparedText>();
         prepared->text = std::move(text);
         return std::unique_ptr<PreparedText>(std::move(prepared));

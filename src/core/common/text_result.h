@@ -20,7 +20,8 @@ public:
     const std::u16string& message() const { return m_value; } // valid when refused()
 
 private:
-    TextResult(std::u16string value, bool refused) : m_value(std::move(value)), m_refused(refused) {}
+    TextResult(std::u16string value, bool refused)
+        : m_value(std::move(value)), m_refused(refused) {}
 
     std::u16string m_value;
     bool m_refused;

@@ -11,7 +11,7 @@ namespace ciphendo::locks {
 // out, so the program holds only their salted digests; computing digests needs a crypto
 // library, which lives in the platform layer, so the check reaches the lock logic here.
 class CodeVerifier {
-  public:
+public:
     virtual ~CodeVerifier() = default;
     // `answer` is compared whole, exactly as given; the caller has already upper-cased it.
     virtual bool isUnlockCode(ciphers::Cipher cipher, std::u16string_view answer) const = 0;

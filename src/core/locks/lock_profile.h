@@ -8,7 +8,7 @@ namespace ciphendo::locks {
 // The integer values of the profile that the locks use. Reading a missing or unreadable
 // value gives the default; a write that fails is dropped without a word.
 class LockProfile {
-  public:
+public:
     virtual ~LockProfile() = default;
     virtual int readInt(std::u16string_view section, std::u16string_view name,
                         int defaultValue) = 0;

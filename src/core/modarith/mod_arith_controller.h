@@ -82,8 +82,7 @@ private:
 
     void updateLive(LiveSection& section);
     void startLive(LiveSection& section, LiveRequest request);
-    void finishLive(LiveSection& section, std::uint64_t generation,
-                    const std::u16string& result);
+    void finishLive(LiveSection& section, std::uint64_t generation, const std::u16string& result);
 
     Form& m_form;
     ModArithHost& m_host;

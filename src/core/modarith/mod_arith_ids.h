@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Control ids of the "Modular Arithmetic Helper" (dialog template 313).
+// Control ids of the "Modular Arithmetic Helper".
 namespace ciphendo::modarith {
 
 inline constexpr int kDialogTemplate = 313;
@@ -33,8 +33,8 @@ inline constexpr int kEditLogTarget = 1061; // y of x^? mod n = y
 inline constexpr int kButtonFindExponent = 1007;
 inline constexpr int kEditLogResult = 1063; // the exponent found, read-only
 
-inline constexpr int kEditText = 1065;   // text side, multi-line, typing limited by n
-inline constexpr int kEditNumber = 1064; // number side
+inline constexpr int kEditText = 1065;           // text side, multi-line, typing limited by n
+inline constexpr int kEditNumber = 1064;         // number side
 inline constexpr int kButtonTextToNumber = 1067; // "T->#"
 inline constexpr int kButtonNumberToText = 1066; // "T<-#"
 

@@ -46,7 +46,9 @@ std::size_t skipBlanks(std::u16string_view text) {
     return i;
 }
 
-constexpr bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+constexpr bool isDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
 
 } // namespace
 

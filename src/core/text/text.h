@@ -12,14 +12,26 @@ namespace ciphendo::text {
 inline constexpr std::u16string_view kBoxLineBreak = u"\n";
 
 // Only ASCII counts: accented and non-Latin letters are non-letters everywhere.
-constexpr bool isUpper(char16_t c) { return c >= u'A' && c <= u'Z'; }
-constexpr bool isLower(char16_t c) { return c >= u'a' && c <= u'z'; }
-constexpr bool isLetter(char16_t c) { return isUpper(c) || isLower(c); }
+constexpr bool isUpper(char16_t c) {
+    return c >= u'A' && c <= u'Z';
+}
+constexpr bool isLower(char16_t c) {
+    return c >= u'a' && c <= u'z';
+}
+constexpr bool isLetter(char16_t c) {
+    return isUpper(c) || isLower(c);
+}
 
 // 0 to 25 for a letter of either case; only meaningful for letters.
-constexpr int letterIndex(char16_t c) { return isUpper(c) ? c - u'A' : c - u'a'; }
-constexpr char16_t upperLetter(int index) { return static_cast<char16_t>(u'A' + index); }
-constexpr char16_t lowerLetter(int index) { return static_cast<char16_t>(u'a' + index); }
+constexpr int letterIndex(char16_t c) {
+    return isUpper(c) ? c - u'A' : c - u'a';
+}
+constexpr char16_t upperLetter(int index) {
+    return static_cast<char16_t>(u'A' + index);
+}
+constexpr char16_t lowerLetter(int index) {
+    return static_cast<char16_t>(u'a' + index);
+}
 constexpr char16_t toUpperAscii(char16_t c) {
     return isLower(c) ? static_cast<char16_t>(c - u'a' + u'A') : c;
 }

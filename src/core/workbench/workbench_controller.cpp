@@ -22,8 +22,7 @@ namespace {
 class HostLockProfile final : public locks::LockProfile {
 public:
     explicit HostLockProfile(WorkbenchHost& host) : m_host(host) {}
-    int readInt(std::u16string_view section, std::u16string_view name,
-                int defaultValue) override {
+    int readInt(std::u16string_view section, std::u16string_view name, int defaultValue) override {
         return m_host.profileInt(section, name, defaultValue);
     }
     void writeInt(std::u16string_view section, std::u16string_view name, int value) override {
@@ -62,8 +61,8 @@ int WorkbenchController::radioOf(Cipher cipher) {
 }
 
 const CipherInfo* WorkbenchController::selectedCipher() const {
-    for (Cipher cipher : {Cipher::Caesar, Cipher::Substitution, Cipher::Vigenere,
-                          Cipher::Columnar, Cipher::Autokey})
+    for (Cipher cipher : {Cipher::Caesar, Cipher::Substitution, Cipher::Vigenere, Cipher::Columnar,
+                          Cipher::Autokey})
         if (m_form.isChecked(radioOf(cipher)))
             return ciphers::findCipher(cipher);
     return nullptr;
@@ -112,8 +111,7 @@ void WorkbenchController::AnalyzeAutocorrelation() {
     std::unique_ptr<PreparedText> prepared;
     bool outOfMemory = false;
     const bool finished = m_host.runJob(
-        u"Computing the autocorrelation...",
-        [&](std::stop_token stop, const ProgressFn& progress) {
+        u"Computing the autocorrelation...", [&](std::stop_token stop, const ProgressFn& progress) {
             // Counting takes about a fifth of the time; the box's part the rest.
             const ProgressFn counting = [&progress](double f) { reportProgress(progress, f / 5); };
             const ProgressFn filling = [&progress](double f) {
@@ -196,8 +194,12 @@ bool WorkbenchController::passLockGate(const CipherInfo& cipher) {
     return UnlockCipher(locks::lockRow(cipher.cipher));
 }
 
-void WorkbenchController::EncryptCaesar() { encryptWith(*ciphers::findCipher(Cipher::Caesar)); }
-void WorkbenchController::DecryptCaesar() { decryptWith(*ciphers::findCipher(Cipher::Caesar)); }
+void WorkbenchController::EncryptCaesar() {
+    encryptWith(*ciphers::findCipher(Cipher::Caesar));
+}
+void WorkbenchController::DecryptCaesar() {
+    decryptWith(*ciphers::findCipher(Cipher::Caesar));
+}
 void WorkbenchController::EncryptSubstitution() {
     encryptWith(*ciphers::findCipher(Cipher::Substitution));
 }

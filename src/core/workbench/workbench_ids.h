@@ -3,7 +3,7 @@
 
 namespace ciphendo::workbench {
 
-// Control ids of the workbench form (template 101).
+// Control ids of the workbench form.
 enum ControlId : int {
     kRadioCaesar = 1000,
     kRadioNone = 1001,
@@ -34,8 +34,8 @@ enum ControlId : int {
 // Menu and accelerator commands.
 enum CommandId : int {
     kCommandResetAllLocks = 32771,
-    kCommandModularArithmetic = 32772,     // File menu, handled by the view
-    kCommandModularArithmeticKey = 32773,  // Ctrl+M, handled by the main frame
+    kCommandModularArithmetic = 32772,    // File menu, handled by the view
+    kCommandModularArithmeticKey = 32773, // Ctrl+M, handled by the main frame
 };
 
 } // namespace ciphendo::workbench

@@ -21,7 +21,7 @@ CVigenereQuestionDlg::CVigenereQuestionDlg(QWidget* parent) : QDialog(parent) {
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(du.size(189, 111));
 
-    // Created in template order, which is the tab order.
+    // Created in tab order.
     m_btnOk = new QPushButton(QStringLiteral("OK"), this);
     m_btnOk->setObjectName(QStringLiteral("buttonOk"));
     m_btnOk->setDefault(true);
@@ -54,7 +54,9 @@ CVigenereQuestionDlg::CVigenereQuestionDlg(QWidget* parent) : QDialog(parent) {
     describeControls(this);
 }
 
-int CVigenereQuestionDlg::DoModal() { return exec(); }
+int CVigenereQuestionDlg::DoModal() {
+    return exec();
+}
 
 void CVigenereQuestionDlg::OnBnClickedOk() {
     m_keyLength = text::wtoi(m_editKeyLength->text().toStdU16String());

@@ -15,7 +15,9 @@ CChildFrame::CChildFrame(CCiphendoDoc* document, QWidget* parent)
         m_document->addFrame(this);
 }
 
-CCiphendoDoc* CChildFrame::document() const { return m_document; }
+CCiphendoDoc* CChildFrame::document() const {
+    return m_document;
+}
 
 CChildFrame::~CChildFrame() {
     if (m_document)

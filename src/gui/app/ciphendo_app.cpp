@@ -7,6 +7,7 @@
 #include "gui/app/main_frame.h"
 #include "gui/common/message_box.h"
 #include "platform/profile.h"
+#include "platform/version.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -23,7 +24,7 @@ using namespace Qt::StringLiterals;
 void CCiphendoApp::setUpIdentity() {
     QCoreApplication::setOrganizationName(QString::fromLatin1(platform::Profile::kOrganization));
     QCoreApplication::setApplicationName(QString::fromLatin1(platform::Profile::kApplication));
-    QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersion));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(platform::kVersion));
     // Lets the desktop match the windows to the installed ciphendo.desktop and its icon.
     QGuiApplication::setDesktopFileName(u"ciphendo"_s);
 }
@@ -107,10 +108,10 @@ CCiphendoDoc* CCiphendoApp::openDocumentFile(const QString& path) {
     // Nothing is read, but the file must be there and readable, as for any document.
     QFile file(absolute);
     if (QFileInfo(absolute).isDir() || !file.open(QIODevice::ReadOnly)) {
-        const QString reason = QFileInfo(absolute).isDir() ? u"It is a folder."_s
-                                                           : file.errorString();
-        showAppMessage(m_mainFrame.get(), u"Cannot open %1:\n%2"_s.arg(
-                                              QDir::toNativeSeparators(absolute), reason));
+        const QString reason =
+            QFileInfo(absolute).isDir() ? u"It is a folder."_s : file.errorString();
+        showAppMessage(m_mainFrame.get(),
+                       u"Cannot open %1:\n%2"_s.arg(QDir::toNativeSeparators(absolute), reason));
         return nullptr;
     }
     file.close();

@@ -24,8 +24,6 @@ class CCiphendoApp final : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr const char* kVersion = "1.0.0.1";
-
     // Names the organisation, the application and its version. Runs before anything else,
     // so that every profile access finds the same settings file.
     static void setUpIdentity();

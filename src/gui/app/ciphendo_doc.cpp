@@ -23,8 +23,7 @@ bool CCiphendoDoc::OnFileSave(QWidget* parent) {
     QString path = m_pathName;
     if (path.isEmpty()) {
         QFileDialog dialog(parent, QStringLiteral("Save As"),
-                           QDir::current().filePath(m_title + QStringLiteral(".crypt")),
-                           kFilter);
+                           QDir::current().filePath(m_title + QStringLiteral(".crypt")), kFilter);
         dialog.setObjectName(QStringLiteral("saveAsDialog"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
@@ -85,9 +84,8 @@ void CCiphendoDoc::removeFrame(CChildFrame* frame) {
 // With several windows on one document each is numbered: "Ciphendo1:1", "Ciphendo1:2".
 void CCiphendoDoc::updateFrameTitles() {
     for (qsizetype i = 0; i < m_frames.size(); ++i)
-        m_frames[i]->setWindowTitle(m_frames.size() == 1
-                                        ? m_title
-                                        : QStringLiteral("%1:%2").arg(m_title).arg(i + 1));
+        m_frames[i]->setWindowTitle(
+            m_frames.size() == 1 ? m_title : QStringLiteral("%1:%2").arg(m_title).arg(i + 1));
 }
 
 } // namespace ciphendo::gui

@@ -6,7 +6,7 @@
 #include "gui/app/child_frame.h"
 #include "gui/app/ciphendo_app.h"
 #include "gui/app/ciphendo_doc.h"
-#include "gui/app/key_lock_indicators.h"
+#include "gui/app/keyboard_lock_indicators.h"
 #include "gui/app/toolbar_images.h"
 #include "gui/modarith/open_mod_arith.h"
 #include "gui/workbench/ciphendo_view.h"
@@ -66,7 +66,9 @@ CMainFrame::CMainFrame(CCiphendoApp& app, QWidget* parent)
 // QWidget's destructor deletes the MDI area after this class is gone, and the area says
 // goodbye with subWindowActivated(nullptr): without this, updateMenus() would run on a
 // half-destroyed frame.
-CMainFrame::~CMainFrame() { disconnect(m_mdiArea, nullptr, this, nullptr); }
+CMainFrame::~CMainFrame() {
+    disconnect(m_mdiArea, nullptr, this, nullptr);
+}
 
 // Every command is made the same way: caption, the status-bar prompt and tool tip of its
 // string ("prompt\ntip"), its command id; the caller adds the shortcut and the handler.
@@ -87,15 +89,15 @@ QAction* CMainFrame::makeAction(int command, const char* objectName, const QStri
 void CMainFrame::createActions() {
     using namespace commands;
 
-    m_actFileNew = makeAction(kFileNew, "actionFileNew", u"&New\tCtrl+N"_s,
-                              u"Create a new document\nNew"_s);
+    m_actFileNew =
+        makeAction(kFileNew, "actionFileNew", u"&New\tCtrl+N"_s, u"Create a new document\nNew"_s);
     m_actFileNew->setIcon(toolbarIcon(ToolbarImage::New));
     m_actFileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     connect(m_actFileNew, &QAction::triggered, &m_app, &CCiphendoApp::OnFileNew);
 
     // Open and Save have no menu item: the toolbar and the accelerators reach them.
-    m_actFileOpen = makeAction(kFileOpen, "actionFileOpen", u"Open"_s,
-                               u"Open an existing document\nOpen"_s);
+    m_actFileOpen =
+        makeAction(kFileOpen, "actionFileOpen", u"Open"_s, u"Open an existing document\nOpen"_s);
     m_actFileOpen->setIcon(toolbarIcon(ToolbarImage::Open));
     m_actFileOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(m_actFileOpen, &QAction::triggered, &m_app, &CCiphendoApp::OnFileOpen);
@@ -104,27 +106,26 @@ void CMainFrame::createActions() {
                                 u"Close the active document\nClose"_s);
     connect(m_actFileClose, &QAction::triggered, this, &CMainFrame::OnFileClose);
 
-    m_actFileSave = makeAction(kFileSave, "actionFileSave", u"Save"_s,
-                               u"Save the active document\nSave"_s);
+    m_actFileSave =
+        makeAction(kFileSave, "actionFileSave", u"Save"_s, u"Save the active document\nSave"_s);
     m_actFileSave->setIcon(toolbarIcon(ToolbarImage::Save));
     m_actFileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(m_actFileSave, &QAction::triggered, this, &CMainFrame::OnFileSave);
 
     // The menu item only shows "Ctrl+M"; the key itself is the frame's own command below.
-    m_actModularArithmetic = makeAction(workbench::kCommandModularArithmetic,
-                                        "actionModularArithmetic",
-                                        u"Modular Arithmetic\tCtrl+M"_s, {});
+    m_actModularArithmetic =
+        makeAction(workbench::kCommandModularArithmetic, "actionModularArithmetic",
+                   u"Modular Arithmetic\tCtrl+M"_s, {});
     connect(m_actModularArithmetic, &QAction::triggered, this, [this] {
         if (CCiphendoView* view = activeView())
             view->OnModularArithmetic();
     });
 
-    m_actModularArithmeticKey = makeAction(workbench::kCommandModularArithmeticKey,
-                                           "actionModularArithmeticKey",
-                                           u"Modular Arithmetic"_s, {});
+    m_actModularArithmeticKey =
+        makeAction(workbench::kCommandModularArithmeticKey, "actionModularArithmeticKey",
+                   u"Modular Arithmetic"_s, {});
     m_actModularArithmeticKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-    connect(m_actModularArithmeticKey, &QAction::triggered, this,
-            &CMainFrame::OnModularArithmetic);
+    connect(m_actModularArithmeticKey, &QAction::triggered, this, &CMainFrame::OnModularArithmetic);
 
     m_actAppExit = makeAction(kAppExit, "actionAppExit", u"E&xit"_s,
                               u"Quit the application; prompts to save documents\nExit"_s);
@@ -140,16 +141,14 @@ void CMainFrame::createActions() {
     m_actWindowNew = makeAction(kWindowNew, "actionWindowNew", u"&New Window"_s,
                                 u"Open another window for the active document\nNew Window"_s);
     connect(m_actWindowNew, &QAction::triggered, this, &CMainFrame::OnWindowNew);
-    m_actWindowCascade =
-        makeAction(kWindowCascade, "actionWindowCascade", u"&Cascade"_s,
-                   u"Arrange windows so they overlap\nCascade Windows"_s);
+    m_actWindowCascade = makeAction(kWindowCascade, "actionWindowCascade", u"&Cascade"_s,
+                                    u"Arrange windows so they overlap\nCascade Windows"_s);
     connect(m_actWindowCascade, &QAction::triggered, m_mdiArea, &QMdiArea::cascadeSubWindows);
     m_actWindowTile = makeAction(kWindowTile, "actionWindowTile", u"&Tile"_s,
                                  u"Arrange windows as non-overlapping tiles\nTile Windows"_s);
     connect(m_actWindowTile, &QAction::triggered, m_mdiArea, &QMdiArea::tileSubWindows);
-    m_actWindowArrange =
-        makeAction(kWindowArrange, "actionWindowArrange", u"&Arrange Icons"_s,
-                   u"Arrange icons at the bottom of the window\nArrange Icons"_s);
+    m_actWindowArrange = makeAction(kWindowArrange, "actionWindowArrange", u"&Arrange Icons"_s,
+                                    u"Arrange icons at the bottom of the window\nArrange Icons"_s);
     connect(m_actWindowArrange, &QAction::triggered, this, &CMainFrame::OnWindowArrange);
 
     m_actResetAllLocks = makeAction(workbench::kCommandResetAllLocks, "actionResetAllLocks",
@@ -159,9 +158,9 @@ void CMainFrame::createActions() {
             view->OnResetAllLocks();
     });
 
-    m_actAppAbout = makeAction(
-        kAppAbout, "actionAppAbout", u"&About Ciphendo..."_s,
-        u"Display program information, version number and copyright\nAbout"_s);
+    m_actAppAbout =
+        makeAction(kAppAbout, "actionAppAbout", u"&About Ciphendo..."_s,
+                   u"Display program information, version number and copyright\nAbout"_s);
     m_actAppAbout->setIcon(toolbarIcon(ToolbarImage::About));
     connect(m_actAppAbout, &QAction::triggered, &m_app, &CCiphendoApp::OnAppAbout);
 
@@ -261,7 +260,7 @@ void CMainFrame::createStatusBar() {
     auto* ready = new QLabel(u"Ready"_s, bar);
     ready->setObjectName(u"statusReady"_s);
     bar->addWidget(ready, 1);
-    new KeyLockIndicators(bar);
+    new KeyboardLockIndicators(bar);
 }
 
 CChildFrame* CMainFrame::addChildFrame(CCiphendoDoc* document) {
@@ -334,7 +333,9 @@ void CMainFrame::updateWindowMenu() {
     }
 }
 
-void CMainFrame::OnModularArithmetic() { openModularArithmetic(this); }
+void CMainFrame::OnModularArithmetic() {
+    openModularArithmetic(this);
+}
 
 void CMainFrame::OnFileClose() {
     if (CCiphendoDoc* document = activeDocument())

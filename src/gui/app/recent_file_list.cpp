@@ -14,7 +14,9 @@ namespace ciphendo::gui {
 namespace {
 const QString kSection = QStringLiteral("Recent File List");
 
-QString key(int index) { return kSection + QStringLiteral("/File%1").arg(index + 1); }
+QString key(int index) {
+    return kSection + QStringLiteral("/File%1").arg(index + 1);
+}
 
 // The same settings file as platform::Profile.
 std::unique_ptr<QSettings> openProfile() {

@@ -5,7 +5,9 @@
 #include <QPainterPath>
 
 // The icon resources live in this static library; the linker keeps them only when asked.
-static void initIconResources() { Q_INIT_RESOURCE(icons); }
+static void initIconResources() {
+    Q_INIT_RESOURCE(icons);
+}
 
 namespace ciphendo::gui {
 
@@ -22,8 +24,8 @@ const QColor kRed(0xb0, 0x20, 0x20);
 // A sheet of paper with a folded top-right corner.
 void drawSheet(QPainter& p, int x, int y, int w, int h) {
     QPolygon sheet;
-    sheet << QPoint(x, y) << QPoint(x + w - 4, y) << QPoint(x + w, y + 4)
-          << QPoint(x + w, y + h) << QPoint(x, y + h);
+    sheet << QPoint(x, y) << QPoint(x + w - 4, y) << QPoint(x + w, y + 4) << QPoint(x + w, y + h)
+          << QPoint(x, y + h);
     p.setPen(kInk);
     p.setBrush(kPaper);
     p.drawPolygon(sheet);
@@ -37,7 +39,9 @@ void drawLines(QPainter& p, int x, int y, int w, int count) {
         p.drawLine(x, y + 2 * i, x + w, y + 2 * i);
 }
 
-void paintNew(QPainter& p) { drawSheet(p, 3, 1, 9, 12); }
+void paintNew(QPainter& p) {
+    drawSheet(p, 3, 1, 9, 12);
+}
 
 void paintOpen(QPainter& p) {
     p.setPen(kInk);
@@ -147,7 +151,9 @@ QPixmap toolbarPixmap(ToolbarImage image) {
     return pixmap;
 }
 
-QIcon toolbarIcon(ToolbarImage image) { return QIcon(toolbarPixmap(image)); }
+QIcon toolbarIcon(ToolbarImage image) {
+    return QIcon(toolbarPixmap(image));
+}
 
 // The same pictures as the icon installed for the desktop (res/icons, rendered from
 // res/ciphendo.svg), so the window, the About box and the menu entry show one mark.

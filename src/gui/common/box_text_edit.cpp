@@ -88,7 +88,9 @@ void BoxTextEdit::adoptDocument(QTextDocument* document) {
         previous->deleteLater();
 }
 
-QString BoxTextEdit::boxText() const { return textBetween(0, document()->characterCount()); }
+QString BoxTextEdit::boxText() const {
+    return textBetween(0, document()->characterCount());
+}
 
 // The raw text holds one code unit per document position, block separators included.
 QString BoxTextEdit::textBetween(int from, int to) const {
@@ -104,8 +106,7 @@ QString BoxTextEdit::textBetween(int from, int to) const {
             continue;
         }
         const QChar c = raw.at(i);
-        text.append(c == QChar::ParagraphSeparator || c == QChar::LineSeparator ? QChar(u'\n')
-                                                                                 : c);
+        text.append(c == QChar::ParagraphSeparator || c == QChar::LineSeparator ? QChar(u'\n') : c);
     }
     return text;
 }

@@ -6,8 +6,7 @@
 namespace ciphendo::gui {
 
 void showAppMessage(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Ciphendo"), text, QMessageBox::Ok,
-                    parent);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Ciphendo"), text, QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("appMessageBox"));
     box.setTextFormat(Qt::PlainText);
     box.exec();

@@ -12,7 +12,9 @@
 
 namespace ciphendo::gui {
 
-void WidgetForm::bind(int id, QWidget* widget) { m_widgets.insert(id, widget); }
+void WidgetForm::bind(int id, QWidget* widget) {
+    m_widgets.insert(id, widget);
+}
 
 QString widgetText(const QWidget* widget) {
     if (auto edit = qobject_cast<const QLineEdit*>(widget))

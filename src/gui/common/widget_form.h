@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/common/form.h"
+#include "platform/qt_text.h"
 
 #include <QHash>
 #include <QString>
@@ -37,10 +38,6 @@ private:
 QString widgetText(const QWidget* widget);
 void setWidgetText(QWidget* widget, const QString& text);
 
-// Code unit for code unit: QString::fromUtf16 would read a leading U+FEFF as a byte order
-// mark and drop it, so a box would not hold what the operation wrote.
-inline QString toQString(std::u16string_view s) {
-    return QString(reinterpret_cast<const QChar*>(s.data()), static_cast<qsizetype>(s.size()));
-}
+using platform::toQString;
 
 } // namespace ciphendo::gui

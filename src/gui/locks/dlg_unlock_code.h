@@ -10,13 +10,13 @@ class QPushButton;
 
 namespace ciphendo::gui {
 
-// The "Unlock cipher" dialog (template 311): a prompt and one answer box. The caller puts
+// The "Unlock cipher" dialog: a prompt and one answer box. The caller puts
 // the prompt into m_strText, runs DoModal() and reads m_strText back: the typed answer
 // after OK, still the prompt after Cancel, Esc or the close box.
 class CDlgUnlockCode final : public QDialog {
     Q_OBJECT
 
-  public:
+public:
     enum ControlId : int {
         kStaticPrompt = 1022,
         kEditCode = 1023,
@@ -28,10 +28,10 @@ class CDlgUnlockCode final : public QDialog {
 
     QString m_strText;
 
-  protected:
+protected:
     void showEvent(QShowEvent* event) override;
 
-  private:
+private:
     void OnInitDialog();
     void OnOK();
 

@@ -24,7 +24,7 @@ namespace {
 
 enum class Kind { Digits, ReadOnly, Text, Button, Label, Group };
 
-// One control of the template, in template order (which is the tab order).
+// One control of the dialog, in tab order.
 struct Control {
     Kind kind;
     int id; // 0: a static or group box without an id
@@ -218,7 +218,9 @@ void CDlgModArith::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void CDlgModArith::showMessage(std::u16string_view text) { showAppMessage(this, toQString(text)); }
+void CDlgModArith::showMessage(std::u16string_view text) {
+    showAppMessage(this, toQString(text));
+}
 
 bool CDlgModArith::runJob(std::u16string_view title, const Job& job) {
     return runJobWithProgress(this, toQString(title), job);

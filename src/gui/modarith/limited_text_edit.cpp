@@ -12,14 +12,17 @@
 
 namespace ciphendo::gui {
 
-int LimitedTextEdit::textLimit() const { return property("textLimit").toInt(); }
+int LimitedTextEdit::textLimit() const {
+    return property("textLimit").toInt();
+}
 
 qsizetype LimitedTextEdit::room() const {
     const int limit = textLimit();
     if (limit <= 0)
         return -1;
     const QTextCursor cursor = textCursor();
-    const qsizetype kept = widgetText(this).size() - (cursor.selectionEnd() - cursor.selectionStart());
+    const qsizetype kept =
+        widgetText(this).size() - (cursor.selectionEnd() - cursor.selectionStart());
     return std::max<qsizetype>(limit - kept, 0);
 }
 

@@ -3,12 +3,16 @@
 #include "gui/common/control_descriptions.h"
 
 #include "core/workbench/workbench_ids.h"
+#include "gui/analysis/dlg_manual.h"
+#include "gui/analysis/vigenere_question_dlg.h"
+#include "gui/common/box_text_edit.h"
 #include "gui/common/dialog_units.h"
 #include "gui/common/job_runner.h"
 #include "gui/common/message_box.h"
+#include "gui/locks/dlg_unlock_code.h"
 #include "gui/modarith/open_mod_arith.h"
-#include "gui/common/box_text_edit.h"
 #include "platform/profile.h"
+#include "platform/unlock_code_verifier.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -29,8 +33,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A control's accessible name is its caption without mnemonics or line breaks.
-template <class W> W* makeControl(QWidget* page, const DialogUnits& du, const char* objectName,
-                                  const QString& accessibleName, QRect templateRect) {
+template <class W>
+W* makeControl(QWidget* page, const DialogUnits& du, const char* objectName,
+               const QString& accessibleName, QRect templateRect) {
     auto* widget = new W(page);
     widget->setObjectName(QString::fromLatin1(objectName));
     widget->setAccessibleName(accessibleName);
@@ -39,19 +44,19 @@ template <class W> W* makeControl(QWidget* page, const DialogUnits& du, const ch
     return widget;
 }
 
-template <class W> W* makeCaptioned(QWidget* page, const DialogUnits& du, const char* objectName,
-                                    const QString& caption, QRect templateRect) {
+template <class W>
+W* makeCaptioned(QWidget* page, const DialogUnits& du, const char* objectName,
+                 const QString& caption, QRect templateRect) {
     W* widget = makeControl<W>(page, du, objectName, caption, templateRect);
     widget->setText(caption);
     return widget;
 }
 
 // Tab reaches each radio group at its chosen button and the arrow keys choose within the
-// group (Qt does both for a button group). The form's template gave the radio buttons no tab
-// stop, which left the cipher and the analysis out of reach without a mouse.
+// group (Qt does both for a button group). Without it a radio button has
+// no tab stop, and the cipher and the analysis would be out of reach without a mouse.
 QRadioButton* makeRadio(QWidget* page, const DialogUnits& du, const char* objectName,
-                        const QString& caption, QRect templateRect, QButtonGroup* group,
-                        int id) {
+                        const QString& caption, QRect templateRect, QButtonGroup* group, int id) {
     auto* radio = makeCaptioned<QRadioButton>(page, du, objectName, caption, templateRect);
     group->addButton(radio, id);
     return radio;
@@ -78,8 +83,7 @@ bool isFileDrop(const QMimeData* mime) {
 
 } // namespace
 
-CCiphendoView::CCiphendoView(QWidget* parent)
-    : QScrollArea(parent), m_controller(m_form, *this) {
+CCiphendoView::CCiphendoView(QWidget* parent) : QScrollArea(parent), m_controller(m_form, *this) {
     setObjectName(QStringLiteral("ciphendoView"));
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(false);
@@ -105,12 +109,12 @@ void CCiphendoView::createControls() {
     m_groupAnalysis = new QButtonGroup(this);
 
     // Template order, which is also the tab order.
-    m_radioNone = makeRadio(p, du, "radioNone", u"None"_s, {15, 18, 33, 10}, m_groupCipher,
-                            kRadioNone);
-    m_radioCaesar = makeRadio(p, du, "radioCaesar", u"Caesar"_s, {15, 29, 39, 10},
-                              m_groupCipher, kRadioCaesar);
-    m_radioSubstitution = makeRadio(p, du, "radioSubstitution", u"Substitution"_s,
-                                    {58, 18, 54, 10}, m_groupCipher, kRadioSubstitution);
+    m_radioNone =
+        makeRadio(p, du, "radioNone", u"None"_s, {15, 18, 33, 10}, m_groupCipher, kRadioNone);
+    m_radioCaesar =
+        makeRadio(p, du, "radioCaesar", u"Caesar"_s, {15, 29, 39, 10}, m_groupCipher, kRadioCaesar);
+    m_radioSubstitution = makeRadio(p, du, "radioSubstitution", u"Substitution"_s, {58, 18, 54, 10},
+                                    m_groupCipher, kRadioSubstitution);
     m_radioVigenere = makeRadio(p, du, "radioVigenere", u"Vigenère"_s, {58, 30, 57, 10},
                                 m_groupCipher, kRadioVigenere);
     m_radioColumnar = makeRadio(p, du, "radioColumnar", u"Columnar Tranposition"_s,
@@ -121,44 +125,39 @@ void CCiphendoView::createControls() {
                                  m_groupAnalysis, kRadioFrequency);
     m_radioDigraphs = makeRadio(p, du, "radioDigraphs", u"Digraphs"_s, {643, 31, 44, 8},
                                 m_groupAnalysis, kRadioDigraphs);
-    m_radioAutocorrelation =
-        makeRadio(p, du, "radioAutocorrelation", u"Autocorrolation"_s, {694, 19, 91, 8},
-                  m_groupAnalysis, kRadioAutocorrelation);
+    m_radioAutocorrelation = makeRadio(p, du, "radioAutocorrelation", u"Autocorrolation"_s,
+                                       {694, 19, 91, 8}, m_groupAnalysis, kRadioAutocorrelation);
     m_radioVigenereFrequency =
-        makeRadio(p, du, "radioVigenereFrequency", u"Frequency for Vigenère"_s,
-                  {694, 30, 87, 10}, m_groupAnalysis, kRadioVigenereFrequency);
+        makeRadio(p, du, "radioVigenereFrequency", u"Frequency for Vigenère"_s, {694, 30, 87, 10},
+                  m_groupAnalysis, kRadioVigenereFrequency);
 
-    m_btnAnalyze = makeCaptioned<QPushButton>(p, du, "btnAnalyze", u"Analyze"_s,
-                                              {785, 17, 34, 25});
-    // The caption runs over two lines, as the narrow button was designed for.
-    m_btnManualSubstitution = makeControl<QPushButton>(
-        p, du, "btnManualSubstitution", u"Manual Substitution"_s, {821, 17, 43, 25});
+    m_btnAnalyze = makeCaptioned<QPushButton>(p, du, "btnAnalyze", u"Analyze"_s, {785, 17, 34, 25});
+    // The caption runs over two lines on the narrow button.
+    m_btnManualSubstitution = makeControl<QPushButton>(p, du, "btnManualSubstitution",
+                                                       u"Manual Substitution"_s, {821, 17, 43, 25});
     m_btnManualSubstitution->setText(u"Manual\nSubstitution"_s);
 
     m_editKey = makeControl<QLineEdit>(p, du, "editKey", u"Key"_s, {16, 62, 579, 14});
-    m_checkPreserve = makeCaptioned<QCheckBox>(p, du, "checkPreserve",
-                                               u"Preserve case / spaces / punctuation"_s,
-                                               {17, 81, 192, 10});
-    m_editPlain = makeControl<BoxTextEdit>(p, du, "editPlain", u"Plain Text"_s,
-                                           {7, 111, 263, 349});
-    m_btnEncrypt = makeCaptioned<QPushButton>(p, du, "btnEncrypt", u"Encrypt"_s,
-                                              {279, 112, 34, 34});
-    m_btnDecrypt = makeCaptioned<QPushButton>(p, du, "btnDecrypt", u"Decrypt"_s,
-                                              {279, 175, 34, 34});
-    m_editCipher = makeControl<BoxTextEdit>(p, du, "editCipher", u"Cypher Text"_s,
-                                            {323, 111, 284, 351});
-    m_editAnalysis = makeControl<BoxTextEdit>(p, du, "editAnalysis", u"Analysis"_s,
-                                              {628, 61, 276, 410});
+    m_checkPreserve = makeCaptioned<QCheckBox>(
+        p, du, "checkPreserve", u"Preserve case / spaces / punctuation"_s, {17, 81, 192, 10});
+    m_editPlain = makeControl<BoxTextEdit>(p, du, "editPlain", u"Plain Text"_s, {7, 111, 263, 349});
+    m_btnEncrypt =
+        makeCaptioned<QPushButton>(p, du, "btnEncrypt", u"Encrypt"_s, {279, 112, 34, 34});
+    m_btnDecrypt =
+        makeCaptioned<QPushButton>(p, du, "btnDecrypt", u"Decrypt"_s, {279, 175, 34, 34});
+    m_editCipher =
+        makeControl<BoxTextEdit>(p, du, "editCipher", u"Cypher Text"_s, {323, 111, 284, 351});
+    m_editAnalysis =
+        makeControl<BoxTextEdit>(p, du, "editAnalysis", u"Analysis"_s, {628, 61, 276, 410});
 
     m_staticAnalysis = makeGroupBox(p, du, "staticAnalysis", u"Analysis"_s, {629, 7, 276, 40});
-    m_staticPlainText = makeCaptioned<QLabel>(p, du, "staticPlainText", u"Plain Text"_s,
-                                              {7, 100, 42, 10});
+    m_staticPlainText =
+        makeCaptioned<QLabel>(p, du, "staticPlainText", u"Plain Text"_s, {7, 100, 42, 10});
     m_staticCypher = makeGroupBox(p, du, "staticCypher", u"Cypher"_s, {7, 7, 599, 37});
-    m_staticCipherText = makeCaptioned<QLabel>(p, du, "staticCipherText", u"Cypher Text"_s,
-                                               {345, 100, 84, 8});
+    m_staticCipherText =
+        makeCaptioned<QLabel>(p, du, "staticCipherText", u"Cypher Text"_s, {345, 100, 84, 8});
     m_staticKey = makeGroupBox(p, du, "staticKey", u"Key"_s, {7, 50, 599, 47});
-    m_btnAutokey = makeCaptioned<QPushButton>(p, du, "btnAutokey", u"Autokey"_s,
-                                              {868, 17, 36, 26});
+    m_btnAutokey = makeCaptioned<QPushButton>(p, du, "btnAutokey", u"Autokey"_s, {868, 17, 36, 26});
     m_btnAutokey->setEnabled(false);
 
     for (QPlainTextEdit* edit : {m_editPlain, m_editCipher, m_editAnalysis}) {
@@ -178,13 +177,25 @@ void CCiphendoView::createControls() {
          {m_btnAnalyze, m_btnManualSubstitution, m_btnEncrypt, m_btnDecrypt, m_btnAutokey})
         button->setAutoDefault(false);
 
-    const QWidget* tabOrder[] = {m_radioNone, m_radioCaesar, m_radioSubstitution,
-                                 m_radioVigenere, m_radioColumnar, m_radioAutokey,
-                                 m_radioFrequency, m_radioDigraphs, m_radioAutocorrelation,
+    const QWidget* tabOrder[] = {m_radioNone,
+                                 m_radioCaesar,
+                                 m_radioSubstitution,
+                                 m_radioVigenere,
+                                 m_radioColumnar,
+                                 m_radioAutokey,
+                                 m_radioFrequency,
+                                 m_radioDigraphs,
+                                 m_radioAutocorrelation,
                                  m_radioVigenereFrequency,
-                                 m_btnAnalyze, m_btnManualSubstitution, m_editKey,
-                                 m_checkPreserve, m_editPlain, m_btnEncrypt,
-                                 m_btnDecrypt, m_editCipher, m_editAnalysis,
+                                 m_btnAnalyze,
+                                 m_btnManualSubstitution,
+                                 m_editKey,
+                                 m_checkPreserve,
+                                 m_editPlain,
+                                 m_btnEncrypt,
+                                 m_btnDecrypt,
+                                 m_editCipher,
+                                 m_editAnalysis,
                                  m_btnAutokey};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         QWidget::setTabOrder(const_cast<QWidget*>(tabOrder[i - 1]),
@@ -230,13 +241,27 @@ void CCiphendoView::bindControls() {
         m_form.bind(id, widget);
 }
 
-void CCiphendoView::OnInitialUpdate() { m_controller.OnInitialUpdate(); }
-void CCiphendoView::OnEncrypt() { m_controller.OnEncrypt(); }
-void CCiphendoView::OnDecrypt() { m_controller.OnDecrypt(); }
-void CCiphendoView::OnAnalyze() { m_controller.OnAnalyze(); }
-void CCiphendoView::OnResetAllLocks() { m_controller.OnResetAllLocks(); }
-void CCiphendoView::OnManualSubstitution() { m_controller.OnManualSubstitution(); }
-void CCiphendoView::OnModularArithmetic() { openModularArithmetic(window()); }
+void CCiphendoView::OnInitialUpdate() {
+    m_controller.OnInitialUpdate();
+}
+void CCiphendoView::OnEncrypt() {
+    m_controller.OnEncrypt();
+}
+void CCiphendoView::OnDecrypt() {
+    m_controller.OnDecrypt();
+}
+void CCiphendoView::OnAnalyze() {
+    m_controller.OnAnalyze();
+}
+void CCiphendoView::OnResetAllLocks() {
+    m_controller.OnResetAllLocks();
+}
+void CCiphendoView::OnManualSubstitution() {
+    m_controller.OnManualSubstitution();
+}
+void CCiphendoView::OnModularArithmetic() {
+    openModularArithmetic(window());
+}
 
 void CCiphendoView::showMessage(std::u16string_view text) {
     showAppMessage(window(), toQString(text));
@@ -272,6 +297,40 @@ bool CCiphendoView::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     return QScrollArea::eventFilter(watched, event);
+}
+
+// One question per press, owned by the main window; -1 after Cancel, Esc or the close box.
+int CCiphendoView::askKeyLength() {
+    CVigenereQuestionDlg dlg(window());
+    dlg.DoModal();
+    return dlg.m_keyLength;
+}
+
+// The board belongs to the main window, not to this view: it stays usable when the document
+// window closes and goes with the main window at the latest.
+void CCiphendoView::showManualSubstitution(std::u16string_view cipherText) {
+    if (m_pManualDlg == nullptr) {
+        m_pManualDlg = new CDlgManual(cipherText, window());
+        // Once this window is gone nothing can show the board again, so it goes when it
+        // is next hidden rather than lingering until the program ends.
+        connect(this, &QObject::destroyed, m_pManualDlg.data(), &CDlgManual::releaseWhenHidden);
+    }
+    m_pManualDlg->show();
+    m_pManualDlg->raise();
+    m_pManualDlg->activateWindow();
+}
+
+// A fresh dialog for every attempt, owned by the main window. Its result is not looked at:
+// after Cancel m_strText still holds the prompt, which never matches a code.
+std::u16string CCiphendoView::askUnlockCode(std::u16string_view prompt) {
+    CDlgUnlockCode dlg(window());
+    dlg.m_strText = toQString(prompt);
+    dlg.DoModal();
+    return dlg.m_strText.toStdU16String();
+}
+
+const locks::CodeVerifier& CCiphendoView::codeVerifier() {
+    return platform::unlockCodeVerifier();
 }
 
 } // namespace ciphendo::gui

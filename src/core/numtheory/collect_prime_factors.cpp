@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/numtheory/collect_prime_factors.h"
+
+#include "core/bigint/number_theory.h"
+
+#include <algorithm>
+
+namespace ciphendo::numtheory {
+
+namespace {
+
+void appendUnlessPresent(std::vector<bigint::Integer>& list, const bigint::Integer& value) {
+    if (std::find(list.begin(), list.end(), value) == list.end())
+        list.push_back(value);
+}
+
+} // namespace
+
+void CollectPrimeFactors(std::vector<bigint::Integer>& list, const bigint::Integer& m) {
+    if (bigint::is_prime(m)) {
+        appendUnlessPresent(list, m);
+        return;
+    }
+    if (m.isEven()) {
+        CollectPrimeFactors(list, m / 2);
+        appendUnlessPresent(list, bigint::Integer(2));
+        return;
+    }
+    const bigint::Integer limit = bigint::square_root(m) + 1;
+    bool found = false;
+    for (bigint::Integer i(3); i < limit; i += 2) {
+        if (found)
+            return;
+        if ((m % i).isZero() && bigint::is_prime(i)) {
+            CollectPrimeFactors(list, m / i);
+            appendUnlessPresent(list, i);
+            found = true;
+        }
+    }
+    if (!found)
+        appendUnlessPresent(list, m);
+}
+
+} // namespace ciphendo::numtheory

@@ -1,0 +1,443 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/numtheory/discrete_log.h"
+
+#include "core/bigint/number_theory.h"
+#include "core/bigint/random_generator.h"
+#include "core/numtheory/factoring.h"
+#include "core/numtheory/montgomery.h"
+#include "core/numtheory/primality.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cmath>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+namespace ciphendo::numtheory {
+
+namespace {
+
+using bigint::Integer;
+using detail::toU128;
+using detail::u128;
+using detail::u64;
+using Outcome = ExponentResult::Outcome;
+
+ExponentResult found(Integer e) {
+    return {Outcome::Found, std::move(e), std::nullopt};
+}
+ExponentResult notFound() {
+    return {Outcome::NotFound, Integer(), std::nullopt};
+}
+ExponentResult stopped() {
+    return {Outcome::Stopped, Integer(), std::nullopt};
+}
+
+// ---------------------------------------------------------------------------------------
+// Residue arithmetic behind one interface: Montgomery words for moduli below 2^64 and
+// 2^128, the facility's integers above.
+
+template <class M> class NativeArith {
+public:
+    using Value = typename M::Value;
+    explicit NativeArith(const Integer& n) : m_m(static_cast<Value>(toU128(n))) {}
+
+    Value one() const { return m_m.one(); }
+    Value mul(Value a, Value b) const { return m_m.mul(a, b); }
+    Value pow(Value b, const Integer& e) const { return m_m.pow(b, static_cast<Value>(toU128(e))); }
+    Value from(const Integer& v) const { return m_m.to(static_cast<Value>(toU128(v))); }
+    static u64 hash(Value v) { return static_cast<u64>(v); }
+
+private:
+    M m_m;
+};
+
+class BigArith {
+public:
+    using Value = Integer;
+    explicit BigArith(const Integer& n) : m_n(n) {}
+
+    Value one() const { return Integer(1); }
+    Value mul(const Value& a, const Value& b) const { return bigint::mulMod(a, b, m_n); }
+    Value pow(const Value& b, const Integer& e) const { return bigint::powMod(b, e, m_n); }
+    Value from(const Integer& v) const { return bigint::mod(v, m_n); }
+    static u64 hash(const Value& v) { return mpz_size(v.get()) ? mpz_getlimbn(v.get(), 0) : 0; }
+
+private:
+    Integer m_n;
+};
+
+// ---------------------------------------------------------------------------------------
+// Logarithms in a subgroup of prime order q: h = g^d, d in 0 ... q - 1.
+
+// Baby-step giant-step: sqrt(q) products and as many table entries, in an open-addressing
+// table (a sort or a node-based map would cost more than the products).
+template <class A>
+std::optional<Integer> babyGiant(const A& a, const typename A::Value& g, const typename A::Value& h,
+                                 const Integer& q, const std::stop_token& stop) {
+    using V = typename A::Value;
+    const u64 qq = mpz_get_ui(q.get());
+    const u64 m = static_cast<u64>(std::ceil(std::sqrt(static_cast<double>(qq))));
+    int shift = 64;
+    u64 size = 1;
+    while (size < 2 * m) {
+        size *= 2;
+        --shift;
+    }
+    std::vector<u64> keys(size);
+    std::vector<std::uint32_t> steps(size, 0); // j + 1; 0 marks a free slot
+    const auto slot = [shift](u64 key) {
+        return static_cast<std::size_t>((key * 0x9e3779b97f4a7c15ull) >> shift);
+    };
+    const u64 mask = size - 1;
+    V cur = a.one();
+    for (u64 j = 0; j < m; ++j) {
+        std::size_t k = slot(A::hash(cur));
+        while (steps[k] != 0)
+            k = (k + 1) & mask;
+        keys[k] = A::hash(cur);
+        steps[k] = static_cast<std::uint32_t>(j + 1);
+        cur = a.mul(cur, g);
+    }
+    const V giant = a.pow(g, Integer::fromUnsigned((qq - m % qq) % qq)); // g^-m
+    V gamma = h;
+    for (u64 i = 0; i <= m; ++i) {
+        if ((i & 0xfff) == 0 && stop.stop_requested())
+            return std::nullopt;
+        const u64 key = A::hash(gamma);
+        for (std::size_t k = slot(key); steps[k] != 0; k = (k + 1) & mask) {
+            if (keys[k] != key)
+                continue;
+            // A hash is not the whole value for two-word and big residues: confirm.
+            const u64 j = steps[k] - 1;
+            if (a.pow(g, Integer::fromUnsigned(j)) == gamma)
+                return Integer::fromUnsigned((i * m + j) % qq);
+        }
+        gamma = a.mul(gamma, giant);
+    }
+    return std::nullopt;
+}
+
+// Pollard rho with an r-adding walk and distinguished points, one walk per thread. Each
+// walk counts how often it took each multiplier instead of updating two exponents per step;
+// the exponents are formed only at distinguished points.
+template <class A> class RhoSolver {
+public:
+    using V = typename A::Value;
+    static constexpr int kMultipliers = 32;
+
+    RhoSolver(const A& a, V g, V h, Integer q, unsigned threads, const std::stop_token& stop,
+              const ProgressFn& progress)
+        : m_a(a), m_g(std::move(g)), m_h(std::move(h)), m_q(std::move(q)), m_threads(threads),
+          m_stop(stop), m_progress(progress) {
+        const double bits = static_cast<double>(m_q.bitLength());
+        m_expected = 1.25 * std::exp2(bits / 2);
+        // About a thousand distinguished points per expected run, kept few in memory.
+        const int dpBits = std::max(0, static_cast<int>(bits / 2) - 10);
+        m_dpMask = dpBits >= 40 ? (u64{1} << 40) - 1 : (u64{1} << dpBits) - 1;
+        m_walkLimit = 20 * (m_dpMask + 1) + 1000;
+        bigint::default_random_generator random(0x5eed);
+        for (int j = 0; j < kMultipliers; ++j) {
+            m_ea[j] = random.randomBelow(m_q);
+            m_eb[j] = random.randomBelow(m_q);
+            m_mult[j] = m_a.mul(m_a.pow(m_g, m_ea[j]), m_a.pow(m_h, m_eb[j]));
+        }
+    }
+
+    std::optional<Integer> solve() {
+        if (m_threads <= 1) {
+            walk(1);
+        } else {
+            std::vector<std::jthread> workers;
+            for (unsigned t = 0; t < m_threads; ++t)
+                workers.emplace_back([this, t] { walk(t + 1); });
+        }
+        if (!m_done.load())
+            return std::nullopt;
+        return m_answer;
+    }
+
+private:
+    struct Point {
+        Integer a, b;
+    };
+
+    bool finished() const {
+        return m_done.load(std::memory_order_relaxed) || m_stop.stop_requested();
+    }
+
+    void walk(unsigned seed) {
+        bigint::default_random_generator random(0x1000 + seed);
+        while (!finished()) {
+            Integer a0 = random.randomBelow(m_q), b0 = random.randomBelow(m_q);
+            V x = m_a.mul(m_a.pow(m_g, a0), m_a.pow(m_h, b0));
+            std::array<u64, kMultipliers> counts{};
+            u64 sinceDp = 0;
+            u64 reported = 0; // of the steps since the last distinguished point
+            while (sinceDp < m_walkLimit) {
+                const u64 hv = A::hash(x);
+                const int j = static_cast<int>((hv >> 2) & (kMultipliers - 1));
+                x = m_a.mul(x, m_mult[j]);
+                ++counts[j];
+                ++sinceDp;
+                if (((A::hash(x) >> 8) & m_dpMask) != 0) {
+                    // Distinguished points grow rare for large orders: look at the stop
+                    // request and report progress on a clock of our own too.
+                    if ((sinceDp & 0xffff) == 0) {
+                        report(sinceDp - reported);
+                        reported = sinceDp;
+                        if (finished())
+                            return;
+                    }
+                    continue;
+                }
+                report(sinceDp - reported);
+                sinceDp = 0;
+                reported = 0;
+                const Step step = atDistinguished(x, a0, b0, counts);
+                if (step == Step::Done || finished())
+                    return;
+                if (step == Step::Restart)
+                    break;
+            }
+            if (sinceDp >= m_walkLimit)
+                report(sinceDp - reported);
+        }
+    }
+
+    void report(u64 steps) {
+        const double total = m_steps.fetch_add(static_cast<double>(steps)) + steps;
+        reportProgress(m_progress, std::min(0.99, 1.0 - std::exp(-total / m_expected)));
+    }
+
+    enum class Step { Continue, Restart, Done };
+
+    // Records the point. A walk that meets its own point with the same exponents is caught
+    // in a cycle that teaches nothing, and starts afresh.
+    Step atDistinguished(const V& x, const Integer& a0, const Integer& b0,
+                         const std::array<u64, kMultipliers>& counts) {
+        Integer a = a0, b = b0, c;
+        for (int j = 0; j < kMultipliers; ++j) {
+            if (counts[j] == 0)
+                continue;
+            c = Integer::fromUnsigned(counts[j]);
+            a += c * m_ea[j];
+            b += c * m_eb[j];
+        }
+        a = bigint::mod(a, m_q);
+        b = bigint::mod(b, m_q);
+        std::lock_guard lock(m_mutex);
+        if (m_done.load())
+            return Step::Done;
+        auto [it, inserted] = m_points.try_emplace(x, Point{a, b});
+        if (inserted)
+            return Step::Continue;
+        if (it->second.b == b)
+            return Step::Restart;
+        // g^a h^b = g^a' h^b', so d = (a' - a) / (b - b') mod q.
+        const Integer inv = bigint::invMod(bigint::mod(b - it->second.b, m_q), m_q);
+        const Integer d = bigint::mod((it->second.a - a) * inv, m_q);
+        if (m_a.pow(m_g, d) == m_h) {
+            m_answer = d;
+            m_done.store(true);
+            return Step::Done;
+        }
+        return Step::Restart;
+    }
+
+    const A& m_a;
+    V m_g, m_h;
+    Integer m_q;
+    unsigned m_threads;
+    const std::stop_token& m_stop;
+    const ProgressFn& m_progress;
+    double m_expected = 1;
+    u64 m_dpMask = 0;
+    u64 m_walkLimit = 0;
+    std::array<Integer, kMultipliers> m_ea, m_eb;
+    std::array<V, kMultipliers> m_mult;
+    std::mutex m_mutex;
+    std::map<V, Point> m_points;
+    std::atomic<bool> m_done{false};
+    std::atomic<double> m_steps{0};
+    Integer m_answer;
+};
+
+// Below this order a table of sqrt(q) entries is quicker than rho and small enough.
+constexpr unsigned kBabyGiantBits = 36;
+// Below this order one thread finishes before more would have started.
+constexpr unsigned kThreadedRhoBits = 44;
+
+template <class A>
+std::optional<Integer> logPrimeOrder(const A& a, const typename A::Value& g,
+                                     const typename A::Value& h, const Integer& q, unsigned threads,
+                                     const std::stop_token& stop, const ProgressFn& progress) {
+    if (h == a.one())
+        return Integer(0);
+    if (q.bitLength() <= kBabyGiantBits)
+        return babyGiant(a, g, h, q, stop);
+    const unsigned useThreads = q.bitLength() < kThreadedRhoBits ? 1 : threads;
+    RhoSolver<A> rho(a, g, h, q, useThreads, stop, progress);
+    return rho.solve();
+}
+
+// ---------------------------------------------------------------------------------------
+// Pohlig-Hellman for a prime n: the order of x from the factors of n - 1, then the
+// logarithm modulo each prime power of that order, joined by the Chinese remainder theorem.
+
+template <class A>
+ExponentResult pohligHellman(const Integer& n, const Integer& x, const Integer& y,
+                             const std::vector<Integer>& factors, unsigned threads,
+                             const std::stop_token& stop, const ProgressFn& progress) {
+    const A a(n);
+    using V = typename A::Value;
+    const V g = a.from(x), h = a.from(y);
+
+    // The order of x: n - 1 with each prime taken out for as long as the power stays 1.
+    Integer order = n - 1, reduced;
+    std::vector<std::pair<Integer, unsigned long>> powers; // q^k exactly dividing the order
+    for (const Integer& q : factors) {
+        unsigned long k = 0;
+        Integer rest = order;
+        while (mpz_divisible_p(rest.get(), q.get())) {
+            mpz_divexact(rest.get(), rest.get(), q.get());
+            ++k;
+        }
+        // order = rest * q^k; find the least j with x^(rest * q^j) = 1.
+        unsigned long j = 0;
+        Integer qj(1);
+        while (j < k) {
+            if (a.pow(g, rest * qj) == a.one())
+                break;
+            qj *= q;
+            ++j;
+        }
+        order = rest * qj;
+        if (j > 0)
+            powers.emplace_back(q, j);
+    }
+    if (a.pow(h, order) != a.one())
+        return notFound(); // y is no power of x
+
+    Integer e0(0); // the logarithm modulo order
+    for (const auto& [q, k] : powers) {
+        if (stop.stop_requested())
+            return stopped();
+        const Integer qk = bigint::pow(q, k);
+        const Integer cofactor = order / qk;
+        const V gq = a.pow(g, cofactor), hq = a.pow(h, cofactor);
+        const V gamma = a.pow(gq, bigint::pow(q, k - 1)); // of order q
+        Integer e(0), qi(1);
+        for (unsigned long i = 0; i < k; ++i) {
+            // (gq^-e hq)^(q^(k-1-i)) lies in the subgroup of gamma.
+            const V shifted = a.mul(a.pow(gq, bigint::mod(qk - e, qk)), hq);
+            const V target = a.pow(shifted, bigint::pow(q, k - 1 - i));
+            const auto d = logPrimeOrder(a, gamma, target, q, threads, stop, progress);
+            if (!d)
+                return stop.stop_requested() ? stopped() : notFound();
+            e += *d * qi;
+            qi *= q;
+        }
+        // e0 = e (mod q^k), 0 elsewhere: add e * M * (M^-1 mod q^k).
+        e0 += e * cofactor * bigint::invMod(cofactor, qk);
+    }
+    e0 = bigint::mod(e0, order);
+    // The smallest positive exponent; e = order for y = 1.
+    Integer e = e0.isZero() ? order : e0;
+    if (e > n - 2)
+        return notFound();
+    return found(std::move(e));
+}
+
+// The exhaustive loop on machine words: the same steps as the facility's, a tenth the cost.
+ExponentResult searchWord(u64 x, const Integer& yBig, u64 n, const std::stop_token& stop,
+                          const ProgressFn& progress) {
+    const u64 y = mpz_get_ui(yBig.get());
+    const u64 last = n - 2;
+    u64 q = 1;
+    for (u64 e = 1; e <= last; ++e) {
+        q = static_cast<u64>(static_cast<u128>(q) * x % n);
+        if (q == y)
+            return found(Integer::fromUnsigned(e));
+        if ((e & 0xffff) == 0) {
+            if (stop.stop_requested())
+                return stopped();
+            reportProgress(progress, static_cast<double>(e) / static_cast<double>(last));
+        }
+    }
+    return notFound();
+}
+
+} // namespace
+
+ExponentResult findExponentBySearch(const ExponentQuery& query, std::stop_token stop,
+                                    const ProgressFn& progress) {
+    const Integer& n = query.n;
+    if (n <= 2)
+        return notFound();
+    const Integer last = n - 2;
+    const double lastAsDouble = mpz_get_d(last.get());
+    Integer q(1), e(1);
+    for (; e <= last; ++e) {
+        bigint::mulModInPlace(q, query.x, n);
+        if (q == query.y)
+            return found(e);
+        if (mpz_tstbit(e.get(), 0) == 0 && (mpz_getlimbn(e.get(), 0) & 0xffff) == 0) {
+            if (stop.stop_requested())
+                return stopped();
+            reportProgress(progress, mpz_get_d(e.get()) / lastAsDouble);
+        }
+    }
+    return notFound();
+}
+
+ExponentResult findExponent(const ExponentQuery& query, std::stop_token stop,
+                            const ProgressFn& progress, unsigned threads) {
+    const Integer& n = query.n;
+    const Integer& y = query.y;
+    // Every power lies in 0 ... n - 1, and n <= 2 leaves no exponent to try.
+    if (n <= 2 || y < 0 || y >= n)
+        return notFound();
+    if (threads == 0)
+        threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+
+    const auto prime = isProbablePrime(n, stop);
+    if (!prime)
+        return stopped();
+    const Integer x = bigint::mod(query.x, n);
+    if (!*prime) {
+        if (mpz_fits_ulong_p(n.get()))
+            return searchWord(mpz_get_ui(x.get()), y, mpz_get_ui(n.get()), stop, progress);
+        return findExponentBySearch(query, stop, progress);
+    }
+    // In a field only 0 reaches 0, and it does so at once.
+    if (x.isZero() || y.isZero())
+        return x.isZero() && y.isZero() ? found(Integer(1)) : notFound();
+
+    std::optional<std::vector<Integer>> computed;
+    const std::vector<Integer>* factors = query.factorsOfNMinusOne;
+    if (factors == nullptr) {
+        // Factoring is the first part of the work; the logarithm reports the rest.
+        computed = distinctPrimeFactors(n - 1, stop, {});
+        if (!computed)
+            return stopped();
+        factors = &*computed;
+    }
+    ExponentResult result;
+    if (n.bitLength() <= 64)
+        result =
+            pohligHellman<NativeArith<detail::Mont64>>(n, x, y, *factors, threads, stop, progress);
+    else if (n.bitLength() <= 128)
+        result =
+            pohligHellman<NativeArith<detail::Mont128>>(n, x, y, *factors, threads, stop, progress);
+    else
+        result = pohligHellman<BigArith>(n, x, y, *factors, threads, stop, progress);
+    if (result.outcome != Outcome::Stopped)
+        result.factorsFound = std::move(computed);
+    return result;
+}
+
+} // namespace ciphendo::numtheory

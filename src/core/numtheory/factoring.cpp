@@ -1,0 +1,308 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/numtheory/factoring.h"
+
+#include "core/bigint/random_generator.h"
+#include "core/numtheory/montgomery.h"
+#include "core/numtheory/primality.h"
+#include "core/numtheory/small_primes.h"
+
+#include <ecm.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace ciphendo::numtheory {
+
+namespace {
+
+using detail::fromU128;
+using detail::Mont128;
+using detail::Mont64;
+using detail::toU128;
+using detail::u128;
+using detail::u64;
+
+// Trial division stops here: what is left has no factor below it.
+constexpr std::uint32_t kTrialBound = 4096;
+
+template <class T> T binaryGcd(T a, T b) {
+    if (a == 0)
+        return b;
+    if (b == 0)
+        return a;
+    auto ctz = [](T v) {
+        int n = 0;
+        while ((v & 1) == 0) {
+            v >>= 1;
+            ++n;
+        }
+        return n;
+    };
+    const int shift = ctz(a | b);
+    a >>= ctz(a);
+    do {
+        b >>= ctz(b);
+        if (a > b)
+            std::swap(a, b);
+        b -= a;
+    } while (b != 0);
+    return a << shift;
+}
+
+// Pollard-Brent rho on an odd composite, products of differences batched between gcds.
+// Returns a factor strictly between 1 and n, 0 when the iteration budget runs out or a stop
+// is requested. Works in Montgomery form; gcds are unaffected by the factor 2^k.
+template <class M>
+typename M::Value brentRho(const M& m, typename M::Value c, std::uint64_t budget,
+                           const std::stop_token& stop) {
+    using V = typename M::Value;
+    const V n = m.modulus();
+    constexpr std::uint64_t kBatch = 128;
+    auto f = [&](V v) { return m.add(m.mul(v, v), c); };
+    V y = m.to(2), x = y, ys = y, q = m.one(), g = 1;
+    std::uint64_t steps = 0;
+    for (std::uint64_t r = 1; g == 1; r *= 2) {
+        x = y;
+        for (std::uint64_t i = 0; i < r; ++i)
+            y = f(y);
+        for (std::uint64_t k = 0; k < r && g == 1; k += kBatch) {
+            ys = y;
+            const std::uint64_t limit = std::min(kBatch, r - k);
+            for (std::uint64_t i = 0; i < limit; ++i) {
+                y = f(y);
+                q = m.mul(q, x > y ? x - y : y - x);
+            }
+            g = binaryGcd(q, n);
+            steps += limit;
+            if (steps > budget || ((steps & 0x3fff) < kBatch && stop.stop_requested()))
+                return 0;
+        }
+    }
+    if (g == n) {
+        // The batch overshot: redo it one step at a time.
+        do {
+            ys = f(ys);
+            g = binaryGcd(x > ys ? x - ys : ys - x, n);
+        } while (g == 1);
+    }
+    return g == n ? 0 : g;
+}
+
+thread_local const std::stop_token* tlsEcmStop = nullptr;
+int ecmStopAsap() {
+    return tlsEcmStop != nullptr && tlsEcmStop->stop_requested() ? 1 : 0;
+}
+
+// B1 bounds and curve counts of GMP-ECM's table for factors of 15, 20, ... 50 digits; the
+// last level repeats for as long as the user lets it run.
+constexpr double kEcmMaxMemory = 256.0 * 1024 * 1024; // bytes
+
+struct EcmLevel {
+    double b1;
+    int curves;
+};
+constexpr std::array<EcmLevel, 8> kEcmLevels{{{2000, 25},
+                                              {11000, 90},
+                                              {50000, 300},
+                                              {250000, 700},
+                                              {1e6, 1800},
+                                              {3e6, 5100},
+                                              {11e6, 10600},
+                                              {43e6, 19300}}};
+
+class Factorizer {
+public:
+    Factorizer(const bigint::Integer& m, std::stop_token stop, const ProgressFn& progress)
+        : m_stop(std::move(stop)), m_progress(progress),
+          m_totalBits(std::max(1.0, static_cast<double>(m.bitLength()))) {}
+
+    bool run(bigint::Integer m) {
+        if (m <= 1)
+            return true;
+        if (mpz_fits_ulong_p(m.get()))
+            return runWord(mpz_get_ui(m.get()));
+        const unsigned long twos = mpz_scan1(m.get(), 0);
+        if (twos > 0) {
+            addPrime(bigint::Integer(2), twos);
+            mpz_tdiv_q_2exp(m.get(), m.get(), twos);
+        }
+        for (std::uint32_t p : detail::smallOddPrimes()) {
+            if (p >= kTrialBound || m == 1)
+                break;
+            if (mpz_cmp_ui(m.get(), static_cast<unsigned long>(p) * p) < 0)
+                break; // what is left is 1 or a prime
+            if (mpz_divisible_ui_p(m.get(), p)) {
+                const unsigned long removed =
+                    mpz_remove(m.get(), m.get(), bigint::Integer(static_cast<long>(p)).get());
+                addPrime(bigint::Integer(static_cast<long>(p)), removed);
+            }
+        }
+        if (m == 1)
+            return true;
+        if (mpz_cmp_ui(m.get(), static_cast<unsigned long>(kTrialBound) * kTrialBound) < 0) {
+            addPrime(m, 1);
+            return true;
+        }
+        return split(m);
+    }
+
+    // The same steps on one machine word, where a divisibility test is one product.
+    bool runWord(u64 m) {
+        const int twos = __builtin_ctzll(m);
+        if (twos > 0) {
+            addPrime(bigint::Integer(2), static_cast<unsigned long>(twos));
+            m >>= twos;
+        }
+        for (const detail::WordDivisor& d : detail::smallWordDivisors()) {
+            if (d.prime >= kTrialBound || m == 1)
+                break;
+            if (static_cast<u128>(d.prime) * d.prime > m)
+                break;
+            if (m * d.inverse <= d.limit) {
+                unsigned long removed = 0;
+                do {
+                    m /= d.prime;
+                    ++removed;
+                } while (m * d.inverse <= d.limit);
+                addPrime(bigint::Integer(static_cast<long>(d.prime)), removed);
+            }
+        }
+        if (m == 1)
+            return true;
+        if (m < static_cast<u64>(kTrialBound) * kTrialBound) {
+            addPrime(bigint::Integer::fromUnsigned(m), 1);
+            return true;
+        }
+        return splitWord(m);
+    }
+
+    std::vector<bigint::Integer> take() {
+        std::sort(m_primes.begin(), m_primes.end());
+        m_primes.erase(std::unique(m_primes.begin(), m_primes.end()), m_primes.end());
+        return std::move(m_primes);
+    }
+
+private:
+    void addPrime(const bigint::Integer& p, unsigned long multiplicity) {
+        m_primes.push_back(p);
+        m_doneBits += static_cast<double>(multiplicity) * mpz_sizeinbase(p.get(), 2);
+        reportProgress(m_progress, std::min(1.0, m_doneBits / m_totalBits));
+    }
+
+    // Adds the prime factors of an odd c > 1 with no factor below kTrialBound.
+    bool split(const bigint::Integer& c) {
+        if (m_stop.stop_requested())
+            return false;
+        if (mpz_fits_ulong_p(c.get()))
+            return splitWord(mpz_get_ui(c.get()));
+        const auto prime = isProbablePrime(c, m_stop);
+        if (!prime)
+            return false;
+        if (*prime) {
+            addPrime(c, 1);
+            return true;
+        }
+        if (mpz_perfect_power_p(c.get()))
+            return splitPower(c);
+        bigint::Integer factor;
+        if (c.bitLength() <= 128) {
+            const u128 n = toU128(c);
+            const Mont128 m(n);
+            // Enough steps for factors up to about 40 bits; larger ones are ECM's.
+            const u128 f = brentRho(m, m.to(1), std::uint64_t{1} << 20, m_stop);
+            if (m_stop.stop_requested())
+                return false;
+            if (f != 0)
+                factor = fromU128(f);
+        }
+        if (factor == 0 && !ecm(c, factor))
+            return false;
+        bigint::Integer cofactor;
+        mpz_divexact(cofactor.get(), c.get(), factor.get());
+        return split(factor) && split(cofactor);
+    }
+
+    bool splitWord(u64 c) {
+        if (c == 1)
+            return true;
+        if (isPrimeU64(c)) {
+            addPrime(bigint::Integer::fromUnsigned(c), 1);
+            return true;
+        }
+        // rho can circle for ever on a square; take the root instead.
+        const u64 root = static_cast<u64>(std::sqrt(static_cast<double>(c)));
+        for (u64 r = root > 0 ? root - 1 : 0; r <= root + 1; ++r) {
+            if (r > 1 && r * r == c)
+                return splitWord(r) && splitWord(r); // a second add of the same prime is harmless
+        }
+        const Mont64 m(c);
+        for (u64 k = 1;; ++k) {
+            const u64 f = brentRho(m, m.to(k), ~std::uint64_t{0}, m_stop);
+            if (m_stop.stop_requested())
+                return false;
+            if (f != 0)
+                return splitWord(f) && splitWord(c / f);
+        }
+    }
+
+    bool splitPower(const bigint::Integer& c) {
+        bigint::Integer root;
+        const unsigned long bits = c.bitLength();
+        for (unsigned long k = 2; k <= bits; ++k) {
+            if (mpz_root(root.get(), c.get(), k) != 0)
+                return split(root);
+        }
+        return split(c); // not reached for a perfect power
+    }
+
+    // One factor of an odd composite that is no perfect power, by curves of growing size.
+    bool ecm(const bigint::Integer& c, bigint::Integer& factor) {
+        const std::stop_token* previous = tlsEcmStop;
+        tlsEcmStop = &m_stop;
+        bool found = false;
+        for (std::size_t level = 0; !found; ++level) {
+            const EcmLevel& l = kEcmLevels[std::min(level, kEcmLevels.size() - 1)];
+            for (int curve = 0; curve < l.curves && !found; ++curve) {
+                if (m_stop.stop_requested())
+                    break;
+                ecm_params params;
+                ecm_init(params);
+                params->stop_asap = ecmStopAsap;
+                // Stage 2 of the larger curves on a number of thousands of bits would take
+                // gigabytes by default; this keeps a press within a modest, fixed budget.
+                params->maxmem = kEcmMaxMemory;
+                mpz_set_ui(params->sigma, 0);
+                // A seed of ours keeps the curves different between calls.
+                gmp_randseed_ui(params->rng, m_seedCounter++);
+                bigint::Integer n = c; // GMP-ECM takes the number by non-const pointer
+                const int ret = ecm_factor(factor.get(), n.get(), l.b1, params);
+                ecm_clear(params);
+                found = ret > 0 && factor > 1 && factor < c;
+            }
+            if (m_stop.stop_requested())
+                break;
+        }
+        tlsEcmStop = previous;
+        return found;
+    }
+
+    std::stop_token m_stop;
+    const ProgressFn& m_progress;
+    double m_totalBits;
+    double m_doneBits = 0;
+    unsigned long m_seedCounter = 1;
+    std::vector<bigint::Integer> m_primes;
+};
+
+} // namespace
+
+std::optional<std::vector<bigint::Integer>>
+distinctPrimeFactors(const bigint::Integer& m, std::stop_token stop, const ProgressFn& progress) {
+    Factorizer factorizer(m, std::move(stop), progress);
+    if (!factorizer.run(m))
+        return std::nullopt;
+    return factorizer.take();
+}
+
+} // namespace ciphendo::numtheory

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/common/map_form.h"
+#include "core/modarith/mod_arith_controller.h"
+#include "support/notifying_mod_arith_form.h"
+
+#include <deque>
+#include <functional>
+#include <utility>
+#include <vector>
+
+// A scripted host for the modular-arithmetic controller: records messages, runs jobs inline
+// (or cancels them when told to) and keeps background work in a queue that the test runs
+// when it likes, so that it can interleave keystrokes with finishing computations.
+class FakeModArithHost final : public ciphendo::modarith::ModArithHost {
+public:
+    std::vector<std::u16string> messages;
+    bool cancelJobs = false;
+    int jobsRun = 0;
+
+    void showMessage(std::u16string_view text) override { messages.emplace_back(text); }
+
+    bool runJob(std::u16string_view, const ciphendo::Job& job) override {
+        ++jobsRun;
+        if (cancelJobs)
+            return false;
+        std::stop_source source;
+        job(source.get_token(), {});
+        return true;
+    }
+
+    void runInBackground(std::function<std::u16string()> work,
+                         std::function<void(std::u16string)> done) override {
+        m_background.emplace_back(std::move(work), std::move(done));
+    }
+
+    std::size_t backgroundWaiting() const { return m_background.size(); }
+    // Runs the oldest queued computation and hands its result back, as the UI thread would.
+    void finishOne() {
+        auto [work, done] = std::move(m_background.front());
+        m_background.pop_front();
+        done(work());
+    }
+    void finishAll() {
+        while (!m_background.empty())
+            finishOne();
+    }
+
+private:
+    std::deque<std::pair<std::function<std::u16string()>, std::function<void(std::u16string)>>>
+        m_background;
+};
+
+// The dialog as a test sees it: a notifying form, the fake host and the controller after
+// OnInitDialog. type() sets a box as the user would, change notification included.
+struct ModArithFixture {
+    NotifyingModArithForm form;
+    FakeModArithHost host;
+    ciphendo::modarith::ModArithController controller{form, host};
+
+    ModArithFixture() {
+        form.controller = &controller;
+        controller.OnInitDialog();
+    }
+    void type(int id, std::u16string_view text) { form.setText(id, text); }
+    std::u16string text(int id) const { return form.text(id); }
+};

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/workbench/workbench_host.h"
+#include "support/fake_code_verifier.h"
+
+#include <deque>
+#include <map>
+#include <vector>
+
+// A scripted host: records messages, answers prompts from queues, keeps a profile in a map
+// and runs jobs inline (or cancels them when told to). Its profile starts with the five
+// ciphers unlocked, so that tests of the ciphers need no code; lock tests ask for Fresh.
+class FakeWorkbenchHost final : public ciphendo::workbench::WorkbenchHost {
+public:
+    enum class Profile { AllUnlocked, Fresh };
+    explicit FakeWorkbenchHost(Profile start = Profile::AllUnlocked) {
+        if (start == Profile::AllUnlocked)
+            for (const char16_t* name :
+                 {u"Caesar", u"Substitution", u"Vigenere", u"Columnar", u"Autokey"})
+                profile[key(u"Unlocked", name)] = -1;
+    }
+
+    std::vector<std::u16string> messages;
+    std::vector<std::u16string> prompts;
+    std::deque<std::u16string> unlockAnswers; // empty queue: the dialog is cancelled
+    FakeCodeVerifier verifier;
+    std::deque<int> keyLengths;            // empty queue: cancelled (-1)
+    std::map<std::u16string, int> profile; // "Section/Name" -> value
+    std::vector<std::u16string> profileReads;
+    std::vector<std::u16string> profileWrites;
+    bool cancelJobs = false;
+    int jobsRun = 0;
+    std::vector<std::u16string> manualBoards;
+
+    void showMessage(std::u16string_view text) override { messages.emplace_back(text); }
+
+    std::u16string askUnlockCode(std::u16string_view prompt) override {
+        prompts.emplace_back(prompt);
+        if (unlockAnswers.empty())
+            return std::u16string(prompt);
+        std::u16string answer = unlockAnswers.front();
+        unlockAnswers.pop_front();
+        return answer;
+    }
+
+    const ciphendo::locks::CodeVerifier& codeVerifier() override { return verifier; }
+
+    int askKeyLength() override {
+        if (keyLengths.empty())
+            return -1;
+        const int length = keyLengths.front();
+        keyLengths.pop_front();
+        return length;
+    }
+
+    int profileInt(std::u16string_view section, std::u16string_view name,
+                   int defaultValue) override {
+        profileReads.push_back(key(section, name));
+        auto it = profile.find(key(section, name));
+        return it == profile.end() ? defaultValue : it->second;
+    }
+
+    void writeProfileInt(std::u16string_view section, std::u16string_view name,
+                         int value) override {
+        profile[key(section, name)] = value;
+        profileWrites.push_back(key(section, name));
+    }
+
+    bool runJob(std::u16string_view, const ciphendo::Job& job) override {
+        ++jobsRun;
+        if (cancelJobs)
+            return false;
+        std::stop_source source;
+        job(source.get_token(), {});
+        return true;
+    }
+
+    void showManualSubstitution(std::u16string_view cipherText) override {
+        manualBoards.emplace_back(cipherText);
+    }
+
+private:
+    static std::u16string key(std::u16string_view section, std::u16string_view name) {
+        return std::u16string(section) + u"/" + std::u16string(name);
+    }
+};

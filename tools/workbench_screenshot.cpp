@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Takes the README's picture of the workbench from the real program: starts it as a user
+// would, fills in a short exercise, encrypts it, counts the cipher letters, and saves the main
+// window to a PNG.
+#include "core/locks/lock_table.h"
+#include "gui/app/ciphendo_app.h"
+#include "gui/app/main_frame.h"
+#include "gui/app/toolbar_images.h"
+#include "gui/common/widget_form.h"
+#include "gui/workbench/ciphendo_view.h"
+#include "platform/profile.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+int main(int argc, char* argv[]) {
+    using namespace ciphendo::gui;
+    CCiphendoApp::setUpIdentity();
+    QApplication application(argc, argv);
+    QApplication::setWindowIcon(appIcon());
+    const QString output =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("workbench.png");
+    const int width = argc > 2 ? QString::fromLatin1(argv[2]).toInt() : 1600;
+    const int height = argc > 3 ? QString::fromLatin1(argv[3]).toInt() : 1000;
+
+    // The picture is taken in a fresh profile of its own, with Caesar already unlocked.
+    ciphendo::platform::Profile::writeInt(
+        toQString(ciphendo::locks::kUnlockedSection),
+        toQString(ciphendo::locks::lockRow(ciphendo::ciphers::Cipher::Caesar).profileValue),
+        ciphendo::locks::kUnlockedValue);
+    CCiphendoApp app;
+    if (!app.InitInstance({QStringLiteral("ciphendo")}))
+        return 1;
+    CMainFrame* frame = app.mainFrame();
+    frame->showNormal();
+    frame->resize(width, height);
+    CCiphendoView* view = frame->activeView();
+    view->findChild<QAbstractButton*>(QStringLiteral("radioCaesar"))->click();
+    view->findChild<QLineEdit*>(QStringLiteral("editKey"))->setText(QStringLiteral("3"));
+    view->findChild<QAbstractButton*>(QStringLiteral("checkPreserve"))->click();
+    view->findChild<QPlainTextEdit*>(QStringLiteral("editPlain"))
+        ->setPlainText(QStringLiteral("Gallia est omnis divisa in partes tres, quarum unam "
+                                      "incolunt Belgae, aliam Aquitani, tertiam qui ipsorum "
+                                      "lingua Celtae, nostra Galli appellantur.\n\n"
+                                      "Veni, vidi, vici."));
+    view->findChild<QAbstractButton*>(QStringLiteral("btnEncrypt"))->click();
+    view->findChild<QAbstractButton*>(QStringLiteral("radioFrequency"))->click();
+    view->findChild<QAbstractButton*>(QStringLiteral("btnAnalyze"))->click();
+
+    QTimer::singleShot(1500, frame, [&] {
+        const bool saved = frame->grab().save(output);
+        QApplication::exit(saved ? 0 : 2);
+    });
+    return QApplication::exec();
+}
