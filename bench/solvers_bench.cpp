@@ -8,7 +8,8 @@
 // effort 1 and at effort 2 (double the restarts of the randomised searches), so the table
 // shows where more time stops helping. Times are CPU time of the solving thread.
 //
-//   build/bench/bench_solvers_bench [--trials N] [--only caesar|vigenere|autokey|substitution|columnar]
+//   build/bench/bench_solvers_bench [--trials N] [--only
+//   caesar|vigenere|autokey|substitution|columnar]
 #include "core/breaking/solver.h"
 #include "core/ciphers/autokey.h"
 #include "core/ciphers/caesar.h"
@@ -34,8 +35,8 @@ using namespace ciphendo;
 
 namespace {
 
-const char* const kSources[] = {"GPL-3", "GPL-2", "LGPL-2.1", "Apache-2.0", "MPL-2.0",
-                                "GFDL-1.3", "Artistic"};
+const char* const kSources[] = {"GPL-3",   "GPL-2",    "LGPL-2.1", "Apache-2.0",
+                                "MPL-2.0", "GFDL-1.3", "Artistic"};
 
 std::u16string corpus() {
     std::u16string letters;
@@ -159,21 +160,21 @@ int main(int argc, char** argv) {
     for (std::size_t n : {20, 50, 100})
         rows.push_back({"caesar", std::to_string(n) + " letters", ciphers::Cipher::Caesar, n, 1});
     for (std::size_t k : {3, 5, 8, 12, 16, 20})
-        rows.push_back({"vigenere", "key " + std::to_string(k) + ", " + std::to_string(25 * k) +
-                                        " letters",
+        rows.push_back({"vigenere",
+                        "key " + std::to_string(k) + ", " + std::to_string(25 * k) + " letters",
                         ciphers::Cipher::Vigenere, 25 * k, k});
     for (std::size_t k : {3, 6, 9, 12})
         for (std::size_t n : {200, 400})
-            rows.push_back({"autokey", "primer " + std::to_string(k) + ", " + std::to_string(n) +
-                                           " letters",
+            rows.push_back({"autokey",
+                            "primer " + std::to_string(k) + ", " + std::to_string(n) + " letters",
                             ciphers::Cipher::Autokey, n, k});
     for (std::size_t n : {200, 300, 500})
-        rows.push_back({"substitution", std::to_string(n) + " letters",
-                        ciphers::Cipher::Substitution, n, 0});
+        rows.push_back(
+            {"substitution", std::to_string(n) + " letters", ciphers::Cipher::Substitution, n, 0});
     for (std::size_t w : {5, 6, 7, 8, 9, 10})
         for (std::size_t n : {150, 300})
-            rows.push_back({"columnar", std::to_string(w) + " columns, " + std::to_string(n) +
-                                            " letters",
+            rows.push_back({"columnar",
+                            std::to_string(w) + " columns, " + std::to_string(n) + " letters",
                             ciphers::Cipher::Columnar, n, w});
 
     std::printf("| solver | case | effort | solved | median ms | worst ms |\n");

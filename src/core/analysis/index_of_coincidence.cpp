@@ -14,7 +14,8 @@ double coincidence(const std::array<std::int64_t, 26>& counts, std::int64_t tota
     std::int64_t pairs = 0;
     for (std::int64_t c : counts)
         pairs += c * (c - 1);
-    return static_cast<double>(pairs) / (static_cast<double>(total) * static_cast<double>(total - 1));
+    return static_cast<double>(pairs) /
+           (static_cast<double>(total) * static_cast<double>(total - 1));
 }
 
 std::vector<std::array<std::int64_t, 26>> columnCounts(LetterSpan letters, std::size_t keyLength) {
@@ -52,7 +53,8 @@ double meanColumnIndexOfCoincidence(LetterSpan letters, std::size_t keyLength) {
         const std::size_t size = letters.size() / keyLength + (j < letters.size() % keyLength);
         if (size < 2)
             continue;
-        weighted += coincidence(counts[j], static_cast<std::int64_t>(size)) * static_cast<double>(size);
+        weighted +=
+            coincidence(counts[j], static_cast<std::int64_t>(size)) * static_cast<double>(size);
         weights += size;
     }
     return weights == 0 ? 0 : weighted / static_cast<double>(weights);

@@ -15,25 +15,28 @@ KasiskiResult kasiski(LetterSpan letters, std::size_t maxKeyLength, std::size_t 
     if (n < 6)
         return result;
 
-    // Each occurrence of a trigram is paired with the next occurrence of the same trigram;
-    // the pair is the start of a repeat unless the letters before both also agree.
+    // Each occurrence of a trigram is paired with the next occurrence of the same trigram,
+    // and the pair grows to the left and right while the letters agree: the maximal repeat
+    // at that pair of places, found once from each of its trigrams.
     std::vector<std::size_t> last(26 * 26 * 26, n);
     std::map<std::u16string, std::set<std::size_t>> found;
     for (std::size_t i = 0; i + 3 <= n; ++i) {
         const std::size_t code = (letters[i] * 26u + letters[i + 1]) * 26u + letters[i + 2];
-        const std::size_t previous = last[code];
+        std::size_t a = last[code];
         last[code] = i;
-        if (previous == n)
+        if (a == n)
             continue;
-        if (previous > 0 && letters[previous - 1] == letters[i - 1])
-            continue;
-        std::size_t length = 3;
-        while (i + length < n && letters[previous + length] == letters[i + length])
+        std::size_t b = i;
+        while (a > 0 && letters[a - 1] == letters[b - 1]) {
+            --a;
+            --b;
+        }
+        std::size_t length = 3 + (i - b);
+        while (b + length < n && letters[a + length] == letters[b + length])
             ++length;
-        auto& positions =
-            found[language::lettersToText(letters.subspan(previous, length))];
-        positions.insert(previous);
-        positions.insert(i);
+        auto& positions = found[language::lettersToText(letters.subspan(a, length))];
+        positions.insert(a);
+        positions.insert(b);
     }
 
     std::vector<std::size_t> divisible(maxKeyLength + 1, 0);
@@ -59,10 +62,9 @@ KasiskiResult kasiski(LetterSpan letters, std::size_t maxKeyLength, std::size_t 
         result.repeats.resize(maxRepeats);
     for (std::size_t f = 2; f <= maxKeyLength; ++f)
         result.factors.push_back({f, divisible[f]});
-    std::stable_sort(result.factors.begin(), result.factors.end(),
-                     [](const KasiskiFactor& a, const KasiskiFactor& b) {
-                         return a.distances > b.distances;
-                     });
+    std::stable_sort(
+        result.factors.begin(), result.factors.end(),
+        [](const KasiskiFactor& a, const KasiskiFactor& b) { return a.distances > b.distances; });
     return result;
 }
 

@@ -26,9 +26,9 @@ struct KasiskiFactor {
 };
 
 struct KasiskiResult {
-    std::vector<KasiskiRepeat> repeats;   // longest first, then by first position
+    std::vector<KasiskiRepeat> repeats; // longest first, then by first position
     std::size_t totalDistances = 0;
-    std::vector<KasiskiFactor> factors;   // key lengths 2 .. maxKeyLength, most distances first
+    std::vector<KasiskiFactor> factors; // key lengths 2 .. maxKeyLength, most distances first
 };
 
 // Repeated trigrams and longer in the letters and the factors of their distances, for key

@@ -9,7 +9,7 @@
 namespace ciphendo::analysis {
 
 std::size_t maxKeyLengthFor(std::size_t letters) {
-    return std::clamp<std::size_t>(letters / 3, 1, kMaxRankedKeyLength);
+    return std::clamp<std::size_t>(letters / 10, 1, kMaxRankedKeyLength);
 }
 
 std::vector<double> letterAutocorrelation(LetterSpan letters, std::size_t maxShift) {
@@ -76,7 +76,11 @@ std::vector<KeyLengthCandidate> rankKeyLengths(LetterSpan letters,
             c.autocorrelation /= static_cast<double>(multiples);
         const double ioc = (c.columnIndex - kRandom) / span;
         const double autocorrelation = multiples > 0 ? (c.autocorrelation - kRandom) / span : 0;
-        c.score = ioc + 0.1 * c.kasiskiShare + 0.1 * autocorrelation;
+        // Few letters per column make the column index noisy, and the best of many noisy
+        // lengths stands out by chance: each length pays for the letters it takes.
+        const double charge =
+            2.0 * static_cast<double>(length) / static_cast<double>(letters.size());
+        c.score = ioc + 0.1 * c.kasiskiShare + 0.1 * autocorrelation - charge;
         out.push_back(c);
     }
     // A multiple of a length explains its columns at least as well as the length itself;
@@ -88,14 +92,14 @@ std::vector<KeyLengthCandidate> rankKeyLengths(LetterSpan letters,
         const std::size_t length = out[i].keyLength;
         for (std::size_t d = 1; d < length; ++d)
             if (length % d == 0 && raw[d - 1] >= 0.8 * raw[i]) {
-                out[i].score = std::min(out[i].score, raw[d - 1] - 1e-3 * static_cast<double>(length));
+                out[i].score =
+                    std::min(out[i].score, raw[d - 1] - 1e-3 * static_cast<double>(length));
                 break;
             }
     }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const KeyLengthCandidate& a, const KeyLengthCandidate& b) {
-                         return a.score > b.score;
-                     });
+    std::stable_sort(
+        out.begin(), out.end(),
+        [](const KeyLengthCandidate& a, const KeyLengthCandidate& b) { return a.score > b.score; });
     return out;
 }
 

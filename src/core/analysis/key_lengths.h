@@ -15,7 +15,7 @@ inline constexpr std::size_t kMaxRankedKeyLength = 60;
 // Below this many letters no key length can be told.
 inline constexpr std::size_t kMinimumLettersForKeyLengths = 12;
 
-// The key lengths worth trying for a text: at least 3 letters per column, at most
+// The key lengths worth trying for a text: at least 10 letters per column, at most
 // kMaxRankedKeyLength.
 std::size_t maxKeyLengthFor(std::size_t letters);
 
@@ -38,7 +38,8 @@ struct KeyLengthCandidate {
 
 // Key lengths 1 .. maxKeyLength ranked best first. The score is the mean column index of
 // coincidence scaled from random (0) to the language (1), with a small weight for the
-// Kasiski share and the autocorrelation; a multiple of a length that already explains the
+// Kasiski share and the autocorrelation, less a charge that grows with the length over the
+// text's letters; a multiple of a length that already explains the
 // columns as well is ranked below that length, so the key itself comes before its repeats.
 // Empty for fewer than kMinimumLettersForKeyLengths letters.
 std::vector<KeyLengthCandidate> rankKeyLengths(LetterSpan letters,

@@ -112,7 +112,8 @@ SolveResult solveAutokey(std::u16string_view cipherText, const SolveOptions& opt
             c.language = stats;
             candidates.push_back(std::move(c));
         }
-        reportProgress(progress, static_cast<double>(++done) / static_cast<double>(languages.size()));
+        reportProgress(progress,
+                       static_cast<double>(++done) / static_cast<double>(languages.size()));
     }
     detail::rankCandidates(candidates, std::max<std::size_t>(1, options.maxCandidates),
                            kChargePerKeyLetter / static_cast<double>(letters.size()));

@@ -151,8 +151,8 @@ struct WidthResult {
     double score = -1e300;
 };
 
-WidthResult solveWidth(Grid& grid, const language::LanguageStats& language, const SolveOptions& options,
-                       std::stop_token stop) {
+WidthResult solveWidth(Grid& grid, const language::LanguageStats& language,
+                       const SolveOptions& options, std::stop_token stop) {
     WidthResult out;
     const std::size_t w = grid.width();
     if (w <= kExhaustiveColumnarWidth) {

@@ -60,7 +60,9 @@ std::vector<std::uint8_t> shortestPeriod(std::vector<std::uint8_t> key) {
     return key;
 }
 
-std::u16string keyText(std::span<const std::uint8_t> key) { return language::lettersToText(key); }
+std::u16string keyText(std::span<const std::uint8_t> key) {
+    return language::lettersToText(key);
+}
 
 } // namespace ciphendo::breaking::detail
 

@@ -28,9 +28,9 @@ class Climber {
 public:
     Climber(const language::LanguageStats& language, const language::Letters& cipher,
             const std::array<int, 26>& fixed)
-        : m_language(language), m_cipher(cipher.begin(),
-                                          cipher.begin() + static_cast<std::ptrdiff_t>(
-                                                               std::min(cipher.size(), kScoredLetters))),
+        : m_language(language),
+          m_cipher(cipher.begin(), cipher.begin() + static_cast<std::ptrdiff_t>(
+                                                        std::min(cipher.size(), kScoredLetters))),
           m_plain(m_cipher.size()) {
         std::array<bool, 26> present{};
         for (std::uint8_t c : m_cipher)
@@ -189,7 +189,7 @@ private:
     language::Letters m_plain;
     std::array<int, 26> m_fixed{};
     std::vector<std::uint8_t> m_freeCipher; // the letters the text holds first
-    std::size_t m_presentFree = 0;           // how many of them the text holds
+    std::size_t m_presentFree = 0;          // how many of them the text holds
     std::vector<std::uint8_t> m_freePlain;
     std::array<std::vector<std::size_t>, 26> m_positions; // of each cipher letter
     std::vector<std::uint32_t> m_marks;
@@ -289,14 +289,15 @@ SolveResult solveSubstitution(std::u16string_view cipherText, const SolveOptions
         double best = -1e300;
         const double span = 0.2 / static_cast<double>(languages.size());
         for (std::size_t i = 0; i < languages.size(); ++i) {
-            const Search s = search(*languages[i], letters, fixed, 3, options.seed, stop,
-                                    progress, span * static_cast<double>(i), span);
+            const Search s = search(*languages[i], letters, fixed, 3, options.seed, stop, progress,
+                                    span * static_cast<double>(i), span);
             if (s.stopped)
                 return SolveResult::stopped();
             const std::size_t quads = std::min(letters.size(), kScoredLetters) - 3;
             const double mean = s.best / static_cast<double>(quads);
-            const double score = (mean - languages[i]->randomQuadgramMean()) /
-                                 (languages[i]->ownQuadgramMean() - languages[i]->randomQuadgramMean());
+            const double score =
+                (mean - languages[i]->randomQuadgramMean()) /
+                (languages[i]->ownQuadgramMean() - languages[i]->randomQuadgramMean());
             if (score > best) {
                 best = score;
                 chosen = languages[i];

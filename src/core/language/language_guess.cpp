@@ -13,8 +13,9 @@ namespace ciphendo::language {
 namespace {
 
 void rank(std::vector<LanguageGuess>& guesses) {
-    std::stable_sort(guesses.begin(), guesses.end(),
-                     [](const LanguageGuess& a, const LanguageGuess& b) { return a.score > b.score; });
+    std::stable_sort(
+        guesses.begin(), guesses.end(),
+        [](const LanguageGuess& a, const LanguageGuess& b) { return a.score > b.score; });
 }
 
 } // namespace

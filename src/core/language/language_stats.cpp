@@ -70,6 +70,8 @@ const LanguageStats* findLanguage(std::string_view codeOrName) {
     return nullptr;
 }
 
-const LanguageStats& english() { return languages().front(); }
+const LanguageStats& english() {
+    return languages().front();
+}
 
 } // namespace ciphendo::language

@@ -10,8 +10,8 @@ namespace ciphendo::language {
 
 // One n-gram table as the generator writes it: one printable character per n-gram (index
 // in base 26, first letter most significant). Its level is the character minus 35, less one
-// more above each of the skipped "?" and backslash; the log10 probability is floor + level * step, and
-// n-grams the corpus never showed sit at level 0.
+// more above each of the skipped "?" and backslash; the log10 probability is floor + level * step,
+// and n-grams the corpus never showed sit at level 0.
 struct NgramTableData {
     double floor;
     double step;
