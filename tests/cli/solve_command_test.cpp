@@ -42,8 +42,9 @@ TEST(CliSolve, PrintsTheKeyThenTheDecryption) {
         const qsizetype newline = solved.out.indexOf('\n');
         ASSERT_GT(newline, 0);
         const QByteArray key = solved.out.left(newline);
-        if (row.expectedKey)
+        if (row.expectedKey) {
             EXPECT_EQ(key, row.expectedKey);
+        }
         // The rest is exactly what decrypt gives with that key, in preserve mode unless the
         // cipher text is letters-only (autokey refuses preserve mode).
         QStringList decrypt{"decrypt", row.cipher, "-k", QString::fromUtf8(key)};
