@@ -29,7 +29,7 @@ QString boxNames() {
 // any kind of file, a pipe from another command included: here waiting for the writer is
 // what the user asked for, and Ctrl+C ends it.
 std::optional<QByteArray> readDocumentBytes(const QString& path, QString& error) {
-    const bool standardInput = path.isEmpty() || path == u"-"_s;
+    const bool standardInput = isStandardInput(path);
     QFile file(standardInput ? QString() : path);
     const bool opened =
         standardInput ? file.open(stdin, QIODevice::ReadOnly) : file.open(QIODevice::ReadOnly);
@@ -90,8 +90,7 @@ std::optional<std::u16string> readCommandInput(const QCommandLineParser& parser,
             platform::decodeCryptDocument(*bytes, reason);
         if (!document) {
             error = u"Cannot read the document %1: %2"_s.arg(
-                path.isEmpty() || path == u"-"_s ? u"on standard input"_s
-                                                 : platform::displayPath(path),
+                isStandardInput(path) ? u"on standard input"_s : platform::displayPath(path),
                 reason);
             return std::nullopt;
         }

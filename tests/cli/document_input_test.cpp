@@ -40,13 +40,17 @@ TEST_F(CliDocumentInput, ReadsTheNamedBoxFromAFileOrStandardInput) {
         QByteArray input;
         QByteArray out;
     } rows[] = {
-        {{"decrypt", "caesar", "-k", "3", "--from-document", "cipher", doc}, {}, "Veni, vidi, vici."},
+        {{"decrypt", "caesar", "-k", "3", "--from-document", "cipher", doc},
+         {},
+         "Veni, vidi, vici."},
         {{"encrypt", "caesar", "-k", "3", "-p", "--from-document", "plain", doc},
          {},
          "Yhql, ylgl, ylfl."},
-        {{"decrypt", "caesar", "-k", "3", "--from-document", "cipher"}, kHandedIn,
+        {{"decrypt", "caesar", "-k", "3", "--from-document", "cipher"},
+         kHandedIn,
          "Veni, vidi, vici."},
-        {{"decrypt", "caesar", "-k", "3", "--from-document", "cipher", "-"}, kHandedIn,
+        {{"decrypt", "caesar", "-k", "3", "--from-document", "cipher", "-"},
+         kHandedIn,
          "Veni, vidi, vici."},
         {{"analyze", "digraphs", "--from-document", "key", doc}, {}, ""},
         // An empty file is the empty workbench of earlier versions: every box is empty.
@@ -84,7 +88,8 @@ TEST_F(CliDocumentInput, RefusesBadFieldsAndBadDocuments) {
         {dir.filePath("missing.crypt"), "Cannot open"},
     };
     for (const auto& row : rows) {
-        const CliRun r = cli.run({"decrypt", "caesar", "-k", "3", "--from-document", "cipher", row.path});
+        const CliRun r =
+            cli.run({"decrypt", "caesar", "-k", "3", "--from-document", "cipher", row.path});
         EXPECT_EQ(r.exitCode, 1) << row.path.toStdString();
         EXPECT_TRUE(r.err.contains(row.message)) << r.err.toStdString();
         EXPECT_TRUE(r.out.isEmpty());
@@ -112,10 +117,12 @@ TEST(CliExamples, EveryExerciseDecryptsToItsText) {
         QDir(QStringLiteral(CIPHENDO_EXAMPLES_DIR)).entryList({"*.crypt"}, QDir::Files);
     EXPECT_EQ(shipped.size(), static_cast<qsizetype>(std::size(rows)));
     for (const auto& row : rows) {
-        const QString path = QStringLiteral(CIPHENDO_EXAMPLES_DIR "/") + QString::fromUtf8(row.file);
+        const QString path =
+            QStringLiteral(CIPHENDO_EXAMPLES_DIR "/") + QString::fromUtf8(row.file);
         const CliRun r = cli.run(QStringList{"decrypt"} + row.decrypt +
                                  QStringList{"--from-document", "cipher", path});
         EXPECT_EQ(r.exitCode, 0) << row.file << ": " << r.err.toStdString();
-        EXPECT_TRUE(r.out.startsWith(row.start)) << row.file << ": " << r.out.left(60).toStdString();
+        EXPECT_TRUE(r.out.startsWith(row.start))
+            << row.file << ": " << r.out.left(60).toStdString();
     }
 }

@@ -79,7 +79,7 @@ private slots:
         const QStringList common = {
             "&File: &New\tCtrl+N | &Open... | &Save | Save &As... | &Close | - | &Import Text... | "
             "&Export... | - | Modular Arithmetic\tCtrl+M | - | E&xit",
-            "&View: &Toolbar | &Status Bar"};
+            "&View: &Toolbar | &Status Bar | - | Show &Working"};
         const QStringList tail = {"Reset Locks: Reset all locks",
                                   "&Help: &Getting Started | &Examples | - | &About Ciphendo..."};
         QStringList withDocument = common;

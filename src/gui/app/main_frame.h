@@ -60,6 +60,7 @@ private:
     void createHelpMenu();
     void createToolBar();
     void createStatusBar();
+    void createWorkingCommand();
     void updateWindowMenu();
     void updateModifiedMark();
 
