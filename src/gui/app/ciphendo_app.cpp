@@ -37,34 +37,31 @@ namespace {
 
 const QString kTextFilter = u"Text Files (*.txt);;All Files (*)"_s;
 
-// The text of a file to open or import, or nullopt after the message "<what> <file>:\n<why>".
-std::optional<QString> readTextFile(QWidget* parent, const QString& what, const QString& path) {
+// A file read and decoded, as the workbench opens files (regular files only, up to the size
+// limit), or nullopt after the message "<what> <file>:\n<why>".
+template <class T, class Decode>
+std::optional<T> readFile(QWidget* parent, const QString& what, const QString& path,
+                          Decode decode) {
     QString error;
-    std::optional<QString> text;
+    std::optional<T> value;
     try {
         if (const auto bytes = platform::readRegularFile(path, platform::kMaxOpenBytes, error))
-            text = platform::decodeUtf8Text(*bytes, error);
+            value = decode(*bytes, error);
     } catch (const std::bad_alloc&) {
         error = u"Out of memory."_s;
     }
-    if (!text)
+    if (!value)
         showAppMessage(parent, u"%1 %2:\n%3"_s.arg(what, platform::displayPath(path), error));
-    return text;
+    return value;
 }
 
-// The document in a ".crypt" file, or nullopt after the message "Cannot open <file>:\n<why>".
+std::optional<QString> readTextFile(QWidget* parent, const QString& what, const QString& path) {
+    return readFile<QString>(parent, what, path, platform::decodeUtf8Text);
+}
+
 std::optional<workbench::WorkbenchDocument> readDocumentFile(QWidget* parent, const QString& path) {
-    QString error;
-    std::optional<workbench::WorkbenchDocument> contents;
-    try {
-        if (const auto bytes = platform::readRegularFile(path, platform::kMaxOpenBytes, error))
-            contents = platform::decodeCryptDocument(*bytes, error);
-    } catch (const std::bad_alloc&) {
-        error = u"Out of memory."_s;
-    }
-    if (!contents)
-        showAppMessage(parent, u"Cannot open %1:\n%2"_s.arg(platform::displayPath(path), error));
-    return contents;
+    return readFile<workbench::WorkbenchDocument>(parent, u"Cannot open"_s, path,
+                                                  platform::decodeCryptDocument);
 }
 
 QString askFileName(QWidget* parent, const char* objectName, const QString& caption,
