@@ -11,6 +11,7 @@
 #include <atomic>
 #include <bit>
 #include <cmath>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
 #include <tuple>
@@ -109,6 +110,10 @@ struct IndexCalculus::State {
 
     void setUp() {
         parameters = parametersFor(p.bitLength());
+        if (const char* e = std::getenv("IC_B"))
+            parameters.primeBound = static_cast<std::uint32_t>(std::atoi(e));
+        if (const char* e = std::getenv("IC_C"))
+            parameters.width = static_cast<std::uint32_t>(std::atoi(e));
         const Integer hBig = ceilSqrt(p);
         h = toU128(hBig);
         j = toU128(hBig * hBig - p);

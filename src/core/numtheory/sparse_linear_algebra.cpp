@@ -6,6 +6,7 @@
 #include "core/numtheory/montgomery.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <numeric>
 #include <thread>
@@ -229,82 +230,184 @@ private:
     M m_m;
 };
 
-template <class M> class SparseMatrix {
+// Sums of many residues below q < 2^127 with one reduction at the end instead of one per
+// term: the matrix products spend nearly all their time adding, and a conditional
+// subtraction per addition costs more than the addition.
+struct WideSum {
+    u64 w0 = 0, w1 = 0, w2 = 0;
+
+    void add(u128 x) {
+        const u128 lo = ((static_cast<u128>(w1) << 64) | w0) + x;
+        w2 += lo < x ? 1 : 0;
+        w0 = static_cast<u64>(lo);
+        w1 = static_cast<u64>(lo >> 64);
+    }
+    // x * c for c below 2^32.
+    void addScaled(u128 x, u64 c) {
+        const u128 lo = static_cast<u128>(static_cast<u64>(x)) * c;
+        const u128 hi = static_cast<u128>(static_cast<u64>(x >> 64)) * c;
+        add(lo);
+        const u128 mid = static_cast<u128>(w1) + static_cast<u64>(hi);
+        w1 = static_cast<u64>(mid);
+        w2 += static_cast<u64>(mid >> 64) + static_cast<u64>(hi >> 64);
+    }
+};
+
+// S mod q for a WideSum S below q 2^128, by two Montgomery reductions with R = 2^128:
+// S R^-1, then (S R^-1)(R^2 mod q) R^-1 = S.
+class WideReducer {
 public:
-    using V = typename M::Value;
-
-    SparseMatrix(const std::vector<SparseRow>& rows, std::size_t columns, const Field<M>& f)
-        : m_columns(columns) {
-        m_rowStart.push_back(0);
-        for (const SparseRow& row : rows) {
-            for (const SparseEntry& e : row) {
-                m_column.push_back(e.column);
-                m_coefficient.push_back(e.coefficient);
-                m_value.push_back(f.small(e.coefficient));
-            }
-            m_rowStart.push_back(static_cast<std::uint32_t>(m_column.size()));
-        }
-        // The transpose, so that A^T t gathers per column instead of scattering.
-        std::vector<std::uint32_t> count(columns + 1, 0);
-        for (std::uint32_t c : m_column)
-            ++count[c + 1];
-        std::partial_sum(count.begin(), count.end(), count.begin());
-        m_colStart = count;
-        m_tRow.resize(m_column.size());
-        m_tIndex.resize(m_column.size());
-        std::vector<std::uint32_t> fill(count.begin(), count.end() - 1);
-        for (std::uint32_t r = 0; r + 1 < m_rowStart.size(); ++r)
-            for (std::uint32_t k = m_rowStart[r]; k < m_rowStart[r + 1]; ++k) {
-                const std::uint32_t at = fill[m_column[k]]++;
-                m_tRow[at] = r;
-                m_tIndex[at] = k;
-            }
+    explicit WideReducer(u128 q)
+        : m_q(q), m_n0(static_cast<u64>(q)), m_n1(static_cast<u64>(q >> 64)),
+          m_nInv(detail::negInverse64(static_cast<u64>(q))) {
+        const bigint::Integer r2 =
+            bigint::mod(bigint::Integer::powerOfTwo(256), detail::fromU128(q));
+        m_r2 = detail::toU128(r2);
     }
 
-    std::size_t rows() const { return m_rowStart.size() - 1; }
-    std::size_t columns() const { return m_columns; }
-
-    // out = A x over the rows [begin, end).
-    void multiply(const M& m, const std::vector<V>& x, std::vector<V>& out, std::size_t begin,
-                  std::size_t end) const {
-        for (std::size_t r = begin; r < end; ++r) {
-            V s{0};
-            for (std::uint32_t k = m_rowStart[r]; k < m_rowStart[r + 1]; ++k)
-                s = accumulate(m, s, m_coefficient[k], m_value[k], x[m_column[k]]);
-            out[r] = s;
-        }
+    u128 reduce(const WideSum& s) const {
+        u64 t[4] = {s.w0, s.w1, s.w2, 0};
+        const u128 x = redc(t);
+        // x * r2, four words.
+        const u64 x0 = static_cast<u64>(x), x1 = static_cast<u64>(x >> 64);
+        const u64 c0 = static_cast<u64>(m_r2), c1 = static_cast<u64>(m_r2 >> 64);
+        const u128 p00 = static_cast<u128>(x0) * c0, p01 = static_cast<u128>(x0) * c1;
+        const u128 p10 = static_cast<u128>(x1) * c0, p11 = static_cast<u128>(x1) * c1;
+        u64 u[4];
+        u[0] = static_cast<u64>(p00);
+        u128 mid = (p00 >> 64) + static_cast<u64>(p01) + static_cast<u64>(p10);
+        u[1] = static_cast<u64>(mid);
+        mid = (mid >> 64) + (p01 >> 64) + (p10 >> 64) + static_cast<u64>(p11);
+        u[2] = static_cast<u64>(mid);
+        u[3] = static_cast<u64>((mid >> 64) + (p11 >> 64));
+        return redc(u);
     }
-    // out = A^T t over the columns [begin, end).
-    void multiplyTransposed(const M& m, const std::vector<V>& t, std::vector<V>& out,
-                            std::size_t begin, std::size_t end) const {
-        for (std::size_t c = begin; c < end; ++c) {
-            V s{0};
-            for (std::uint32_t k = m_colStart[c]; k < m_colStart[c + 1]; ++k) {
-                const std::uint32_t i = m_tIndex[k];
-                s = accumulate(m, s, m_coefficient[i], m_value[i], t[m_tRow[k]]);
+
+private:
+    // T R^-1 mod q for T < q R, T in four words.
+    u128 redc(u64 (&t)[4]) const {
+        for (int i = 0; i < 2; ++i) {
+            const u64 m = t[i] * m_nInv;
+            u128 p = static_cast<u128>(m) * m_n0 + t[i];
+            p = static_cast<u128>(m) * m_n1 + t[i + 1] + (p >> 64);
+            t[i + 1] = static_cast<u64>(p);
+            u64 carry = static_cast<u64>(p >> 64);
+            for (int k = i + 2; k < 4; ++k) {
+                const u128 s = static_cast<u128>(t[k]) + carry;
+                t[k] = static_cast<u64>(s);
+                carry = static_cast<u64>(s >> 64);
             }
-            out[c] = s;
+        }
+        u128 r = (static_cast<u128>(t[3]) << 64) | t[2];
+        return r >= m_q ? r - m_q : r;
+    }
+
+    u128 m_q;
+    u64 m_n0, m_n1, m_nInv;
+    u128 m_r2;
+};
+
+// A sparse matrix stored line by line (rows, or the columns of its transpose), each line's
+// entries grouped by coefficient: +1 first, then -1, then the rest.
+class GroupedLines {
+public:
+    struct Triplet {
+        std::uint32_t line, other;
+        std::int32_t coefficient;
+    };
+
+    GroupedLines(std::vector<Triplet> entries, std::size_t lines) {
+        const auto group = [](std::int32_t c) { return c == 1 ? 0 : c == -1 ? 1 : 2; };
+        std::sort(entries.begin(), entries.end(), [&](const Triplet& a, const Triplet& b) {
+            return a.line != b.line ? a.line < b.line : group(a.coefficient) < group(b.coefficient);
+        });
+        m_start.assign(4 * lines + 1, 0);
+        std::size_t k = 0;
+        for (std::size_t line = 0; line < lines; ++line)
+            for (int g = 0; g < 3; ++g) {
+                m_start[4 * line + g] = static_cast<std::uint32_t>(k);
+                while (k < entries.size() && entries[k].line == line &&
+                       group(entries[k].coefficient) == g) {
+                    m_other.push_back(entries[k].other);
+                    m_coefficient.push_back(entries[k].coefficient);
+                    ++k;
+                }
+                if (g == 2)
+                    m_start[4 * line + 3] = static_cast<std::uint32_t>(k);
+            }
+        m_start[4 * lines] = static_cast<std::uint32_t>(k);
+    }
+
+    // out[line] = sum over the line of coefficient * x[other], for lines [begin, end).
+    template <class V>
+    void multiply(const WideReducer& reduce, u128 q, const std::vector<V>& x, std::vector<V>& out,
+                  std::size_t begin, std::size_t end) const {
+        for (std::size_t line = begin; line < end; ++line) {
+            const std::uint32_t* s = &m_start[4 * line];
+            WideSum sum;
+            for (std::uint32_t k = s[0]; k < s[1]; ++k)
+                sum.add(x[m_other[k]]);
+            // -x as q - x keeps every term non-negative.
+            for (std::uint32_t k = s[1]; k < s[2]; ++k)
+                sum.add(q - x[m_other[k]]);
+            for (std::uint32_t k = s[2]; k < s[3]; ++k) {
+                const std::int32_t c = m_coefficient[k];
+                const u128 v = x[m_other[k]];
+                sum.addScaled(c < 0 ? q - v : v, static_cast<u64>(c < 0 ? -c : c));
+            }
+            out[line] = static_cast<V>(reduce.reduce(sum));
         }
     }
 
 private:
-    static V accumulate(const M& m, V s, std::int32_t c, V cm, V x) {
-        if (c == 1)
-            return m.add(s, x);
-        if (c == -1)
-            return m.sub(s, x);
-        return m.add(s, m.mul(cm, x));
+    std::vector<std::uint32_t> m_start; // four per line: +1, -1, other, end
+    std::vector<std::uint32_t> m_other;
+    std::vector<std::int32_t> m_coefficient;
+};
+
+template <class M> class SparseMatrix {
+public:
+    using V = typename M::Value;
+
+    SparseMatrix(const std::vector<SparseRow>& rows, std::size_t columns, const M& m)
+        : m_columns(columns), m_rows(rows.size()), m_q(static_cast<u128>(m.modulus())),
+          m_reducer(m_q), m_byRow(triplets(rows, false), rows.size()),
+          m_byColumn(triplets(rows, true), columns) {}
+
+    std::size_t rows() const { return m_rows; }
+    std::size_t columns() const { return m_columns; }
+
+    // out = A x over the rows [begin, end).
+    void multiply(const std::vector<V>& x, std::vector<V>& out, std::size_t begin,
+                  std::size_t end) const {
+        m_byRow.multiply(m_reducer, m_q, x, out, begin, end);
+    }
+    // out = A^T t over the columns [begin, end).
+    void multiplyTransposed(const std::vector<V>& t, std::vector<V>& out, std::size_t begin,
+                            std::size_t end) const {
+        m_byColumn.multiply(m_reducer, m_q, t, out, begin, end);
     }
 
-    std::size_t m_columns;
-    std::vector<std::uint32_t> m_rowStart, m_column, m_colStart, m_tRow, m_tIndex;
-    std::vector<std::int32_t> m_coefficient;
-    std::vector<V> m_value;
+private:
+    static std::vector<GroupedLines::Triplet> triplets(const std::vector<SparseRow>& rows,
+                                                       bool transposed) {
+        std::vector<GroupedLines::Triplet> out;
+        for (std::uint32_t r = 0; r < rows.size(); ++r)
+            for (const SparseEntry& e : rows[r])
+                out.push_back(transposed ? GroupedLines::Triplet{e.column, r, e.coefficient}
+                                         : GroupedLines::Triplet{r, e.column, e.coefficient});
+        return out;
+    }
+
+    std::size_t m_columns, m_rows;
+    u128 m_q;
+    WideReducer m_reducer;
+    GroupedLines m_byRow, m_byColumn;
 };
 
 // Runs fn(begin, end) over [0, n) in `threads` slices.
 template <class Fn> void parallelFor(std::size_t n, unsigned threads, const Fn& fn) {
-    if (threads <= 1 || n < 4096) {
+    if (threads <= 1 || n < 1024) {
         fn(std::size_t{0}, n);
         return;
     }
@@ -335,19 +438,19 @@ lanczos(const SparseMatrix<M>& a, const std::vector<typename M::Value>& b, const
     // out = A^T D A x
     const auto applyB = [&](const std::vector<V>& x, std::vector<V>& out) {
         parallelFor(rows, threads, [&](std::size_t lo, std::size_t hi) {
-            a.multiply(m, x, t, lo, hi);
+            a.multiply(x, t, lo, hi);
             for (std::size_t i = lo; i < hi; ++i)
                 t[i] = m.mul(t[i], d[i]);
         });
         parallelFor(n, threads, [&](std::size_t lo, std::size_t hi) {
-            a.multiplyTransposed(m, t, out, lo, hi);
+            a.multiplyTransposed(t, out, lo, hi);
         });
     };
 
     std::vector<V> rhs(n), db(rows);
     for (std::size_t i = 0; i < rows; ++i)
         db[i] = m.mul(b[i], d[i]);
-    a.multiplyTransposed(m, db, rhs, 0, n);
+    a.multiplyTransposed(db, rhs, 0, n);
 
     std::vector<V> x(n, V{0}), w = rhs, wPrev(n, V{0}), v(n), vPrev(n, V{0}), next(n);
     V wBwPrev = m.one();
@@ -421,6 +524,7 @@ KernelSolution solveWith(const M& m, std::vector<SparseRow> rows, std::uint32_t 
     }
     if (observer.reduced)
         observer.reduced(reduced.size(), columnOf.size(), nonzeros);
+    if (std::getenv("IC_DEBUG")) std::fprintf(stderr, "reduced %zu x %zu nnz %zu\n", reduced.size(), columnOf.size(), nonzeros);
     if (reduced.size() < columnOf.size())
         return out;
 
@@ -429,7 +533,7 @@ KernelSolution solveWith(const M& m, std::vector<SparseRow> rows, std::uint32_t 
     value[normal] = m.one();
     known[normal] = true;
     if (!columnOf.empty()) {
-        const SparseMatrix<M> a(reduced, columnOf.size(), f);
+        const SparseMatrix<M> a(reduced, columnOf.size(), m);
         std::optional<std::vector<V>> x;
         for (std::uint32_t attempt = 0; attempt < 3 && !x; ++attempt) {
             bool stopped = false;
@@ -438,7 +542,7 @@ KernelSolution solveWith(const M& m, std::vector<SparseRow> rows, std::uint32_t 
                 return {Outcome::Stopped, {}, {}};
             if (x) {
                 std::vector<V> check(reduced.size());
-                a.multiply(m, *x, check, 0, reduced.size());
+                a.multiply(*x, check, 0, reduced.size());
                 if (check != b)
                     x.reset();
             }
