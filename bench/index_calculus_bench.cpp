@@ -62,7 +62,8 @@ int main(int argc, char** argv) {
     std::printf("bits threads relations_s eliminate_s solve_s descent_s total_s matrix\n");
     for (unsigned long bits : sizes) {
         for (int c = 0; c < count; ++c) {
-            const auto [p, q] = fieldWithFactor(bits, bits - 8, static_cast<std::uint32_t>(bits * 100 + c));
+            const auto [p, q] =
+                fieldWithFactor(bits, bits - 8, static_cast<std::uint32_t>(bits * 100 + c));
             const Integer base = bigint::powMod(Integer(3), (p - 1) / q, p);
             bigint::default_random_generator random(static_cast<std::uint32_t>(c));
             const Integer d = random.randomBelow(q);
@@ -85,10 +86,10 @@ int main(int argc, char** argv) {
             });
             const auto end = Clock::now();
             std::printf("%lu %u %.3f %.3f %.3f %.3f %.3f %llux%llu%s\n", bits, threads,
-                        seconds(start, relationsEnd), seconds(relationsEnd, reducedAt), seconds(reducedAt, descentStart),
-                        seconds(descentStart, end), seconds(start, end),
-                        static_cast<unsigned long long>(rows), static_cast<unsigned long long>(cols),
-                        r && *r == d ? "" : " WRONG");
+                        seconds(start, relationsEnd), seconds(relationsEnd, reducedAt),
+                        seconds(reducedAt, descentStart), seconds(descentStart, end),
+                        seconds(start, end), static_cast<unsigned long long>(rows),
+                        static_cast<unsigned long long>(cols), r && *r == d ? "" : " WRONG");
             std::fflush(stdout);
         }
     }

@@ -437,11 +437,23 @@ bool IndexCalculus::covers(const Integer& p, const Integer& q) {
 }
 
 double IndexCalculus::estimatedSeconds(unsigned long pBits) {
-    // Measured on one core of the reference machine; the method's cost grows like
-    // exp(c sqrt(ln p ln ln p)).
-    const double lnP = static_cast<double>(pBits) * std::log(2.0);
-    const double l = std::exp(std::sqrt(lnP * std::log(lnP)));
-    return 1.0e-9 * l;
+    // Measured on one core of the reference machine with the parameters above, and
+    // interpolated geometrically between the sizes.
+    struct Point {
+        double bits, seconds;
+    };
+    static constexpr Point kMeasured[] = {{40, 0.01},  {48, 0.02},  {64, 0.07},
+                                          {80, 0.36},  {96, 1.0},   {112, 3.6},
+                                          {128, 15.0}, {144, 60.0}, {160, 240.0}};
+    const double bits = std::clamp(static_cast<double>(pBits), 40.0, 160.0);
+    for (std::size_t i = 1; i < std::size(kMeasured); ++i) {
+        const Point lo = kMeasured[i - 1], hi = kMeasured[i];
+        if (bits <= hi.bits) {
+            const double t = (bits - lo.bits) / (hi.bits - lo.bits);
+            return lo.seconds * std::pow(hi.seconds / lo.seconds, t);
+        }
+    }
+    return kMeasured[std::size(kMeasured) - 1].seconds;
 }
 
 IndexCalculus::IndexCalculus(const Integer& p, const Integer& q, unsigned threads)

@@ -407,7 +407,7 @@ private:
 
 // Runs fn(begin, end) over [0, n) in `threads` slices.
 template <class Fn> void parallelFor(std::size_t n, unsigned threads, const Fn& fn) {
-    if (threads <= 1 || n < 1024) {
+    if (threads <= 1 || n < 8192) {
         fn(std::size_t{0}, n);
         return;
     }
@@ -442,9 +442,8 @@ lanczos(const SparseMatrix<M>& a, const std::vector<typename M::Value>& b, const
             for (std::size_t i = lo; i < hi; ++i)
                 t[i] = m.mul(t[i], d[i]);
         });
-        parallelFor(n, threads, [&](std::size_t lo, std::size_t hi) {
-            a.multiplyTransposed(t, out, lo, hi);
-        });
+        parallelFor(n, threads,
+                    [&](std::size_t lo, std::size_t hi) { a.multiplyTransposed(t, out, lo, hi); });
     };
 
     std::vector<V> rhs(n), db(rows);
@@ -524,7 +523,9 @@ KernelSolution solveWith(const M& m, std::vector<SparseRow> rows, std::uint32_t 
     }
     if (observer.reduced)
         observer.reduced(reduced.size(), columnOf.size(), nonzeros);
-    if (std::getenv("IC_DEBUG")) std::fprintf(stderr, "reduced %zu x %zu nnz %zu\n", reduced.size(), columnOf.size(), nonzeros);
+    if (std::getenv("IC_DEBUG"))
+        std::fprintf(stderr, "reduced %zu x %zu nnz %zu\n", reduced.size(), columnOf.size(),
+                     nonzeros);
     if (reduced.size() < columnOf.size())
         return out;
 
