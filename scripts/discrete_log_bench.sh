@@ -30,7 +30,7 @@ while read -r bits n g y; do
   rss=$(( $(cat "$work/rss") / 1024 ))
   pari=nan
   if [ "$have_gp" = 1 ]; then
-    pari=$(printf 'default(nbthreads, 1); default(parisizemax, 2^31);\nt0 = getabstime(); e = znlog(%s, Mod(%s, %s)); print((getabstime() - t0) / 1000.0);\n' \
+    pari=$(printf 'default(nbthreads, 1); default(parisizemax, 2^31);\nt0 = getabstime(); e = znlog(%s, Mod(%s, %s)); printf("%%.3f\\n", (getabstime() - t0) / 1000.0);\n' \
       "$y" "$g" "$n" | gp -q -f 2>/dev/null | tail -1)
   fi
   t1=${one%% *}
