@@ -44,7 +44,7 @@ Integer primeWithFactor(bigint::default_random_generator& random, unsigned long 
             Integer k = random.randomBits(bits - factorBits);
             mpz_setbit(k.get(), bits - factorBits - 1);
             mpz_clrbit(k.get(), 0);
-            const Integer n = k * q + 1;
+            Integer n = k * q + 1;
             if (n.bitLength() == bits && bigint::is_prime(n))
                 return n;
         }
@@ -68,7 +68,7 @@ void writeCases(const char* path) {
     }
     for (int i = 0; i < 5; ++i)
         write(128, primeWithFactor(random, 128, 104));
-    write(160, primeWithFactor(random, 160, 130));
+    write(160, primeWithFactor(random, 160, 120));
 }
 
 } // namespace

@@ -2,12 +2,14 @@
 // Index calculus by the size of p, stage by stage, for tuning its parameters and the
 // crossover with rho:
 //   bench_index_calculus_bench [BITS ...] [--threads N] [--count K]
-// For each size: K primes p = k q + 1 with q prime of BITS - 8 bits, one logarithm each;
+// For each size: K primes p = k q + 1 with q prime of BITS - 8 bits (at most 120, the
+// largest q the solver takes), one logarithm each;
 // prints the seconds of relations, elimination and solving, descent, and the matrix sizes.
 #include "core/bigint/number_theory.h"
 #include "core/bigint/random_generator.h"
 #include "core/numtheory/index_calculus.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -62,8 +64,8 @@ int main(int argc, char** argv) {
     std::printf("bits threads relations_s eliminate_s solve_s descent_s total_s matrix\n");
     for (unsigned long bits : sizes) {
         for (int c = 0; c < count; ++c) {
-            const auto [p, q] =
-                fieldWithFactor(bits, bits - 8, static_cast<std::uint32_t>(bits * 100 + c));
+            const auto [p, q] = fieldWithFactor(bits, std::min<unsigned long>(bits - 8, 120),
+                                                static_cast<std::uint32_t>(bits * 100 + c));
             const Integer base = bigint::powMod(Integer(3), (p - 1) / q, p);
             bigint::default_random_generator random(static_cast<std::uint32_t>(c));
             const Integer d = random.randomBelow(q);

@@ -345,12 +345,11 @@ std::optional<Integer> logPrimeOrder(const A& a, const typename A::Value& g,
     if (method.method == LogMethod::IndexCalculus) {
         if (!ic)
             ic = std::make_unique<IndexCalculus>(n, q, threads);
-        const auto d =
-            ic->log(a.toInteger(g), a.toInteger(h), stop, [&](const IndexCalculusProgress& s) {
-                reportProgress(progress, indexCalculusFraction(s));
-                if (onStage)
-                    onStage({&method, s});
-            });
+        auto d = ic->log(a.toInteger(g), a.toInteger(h), stop, [&](const IndexCalculusProgress& s) {
+            reportProgress(progress, indexCalculusFraction(s));
+            if (onStage)
+                onStage({&method, s});
+        });
         if (d || stop.stop_requested())
             return d;
         method.method = LogMethod::PollardRho;

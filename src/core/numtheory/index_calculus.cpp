@@ -39,8 +39,9 @@ Parameters parametersFor(unsigned long bits) {
         Parameters parameters;
     };
     static constexpr Row kTable[] = {
-        {48, {600, 400}},     {64, {1500, 800}},     {80, {4000, 1500}},     {96, {10000, 3000}},
-        {112, {25000, 6000}}, {128, {60000, 12000}}, {144, {150000, 24000}}, {160, {300000, 40000}},
+        {48, {600, 400}},      {64, {1500, 800}},       {80, {4000, 1500}},
+        {96, {10000, 6000}},   {112, {16000, 12000}},   {128, {30000, 30000}},
+        {144, {60000, 60000}}, {160, {120000, 120000}},
     };
     for (const Row& row : kTable)
         if (bits <= row.bits)
@@ -260,6 +261,8 @@ struct IndexCalculus::State {
     // Relations, then the system; failed when the rows run out before a solution.
     bool prepare(const std::stop_token& stop, const IndexCalculusProgressFn& progress) {
         std::size_t target = columns() + columns() / 20 + 50;
+        if (const char* e = std::getenv("IC_EXCESS"))
+            target = static_cast<std::size_t>(columns() * std::atof(e));
         while (!solved && !failed) {
             const bool full = collect(target, stop, progress);
             if (stop.stop_requested())
@@ -443,8 +446,8 @@ double IndexCalculus::estimatedSeconds(unsigned long pBits) {
         double bits, seconds;
     };
     static constexpr Point kMeasured[] = {{40, 0.01},  {48, 0.02},  {64, 0.07},
-                                          {80, 0.36},  {96, 1.0},   {112, 3.6},
-                                          {128, 15.0}, {144, 60.0}, {160, 240.0}};
+                                          {80, 0.36},  {96, 0.9},   {112, 3.3},
+                                          {128, 14.0}, {144, 50.0}, {160, 200.0}};
     const double bits = std::clamp(static_cast<double>(pBits), 40.0, 160.0);
     for (std::size_t i = 1; i < std::size(kMeasured); ++i) {
         const Point lo = kMeasured[i - 1], hi = kMeasured[i];
