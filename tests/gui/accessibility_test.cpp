@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard and screen-reader use of every window: Tab visits the controls in the order of the
-// window's template and comes round again, and every control tells a screen reader its name
+// window's layout and comes round again, and every control tells a screen reader its name
 // and what it does.
 #include "gui/analysis/dlg_manual.h"
 #include "gui/analysis/vigenere_question_dlg.h"
@@ -125,7 +125,7 @@ private slots:
     }
 
     // Alt alone takes the keyboard to the menu bar, so a menu without a mnemonic ("Reset
-    // Locks", as designed) is still reached with the arrow keys.
+    // Locks") is still reached with the arrow keys.
     void menusByKeyboard() {
         AppFixture fixture;
         gui::CMainFrame* frame = fixture.frame();

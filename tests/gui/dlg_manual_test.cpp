@@ -74,7 +74,7 @@ void DlgManualTest::templateLayoutAndTabOrder() {
     QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
     QCOMPARE(cancel->geometry(), du.rect(502, 307, 50, 14));
 
-    // Tab walks the template order: Cancel, the boxes A to Z, both panes, OK, and round.
+    // Tab walks the dialog's order: Cancel, the boxes A to Z, both panes, OK, and round.
     QStringList expected{QStringLiteral("buttonCancel")};
     for (char c = 'A'; c <= 'Z'; ++c)
         expected << QStringLiteral("editMapping") + QChar(c);

@@ -37,7 +37,7 @@ private slots:
             QVERIFY2(!button->isDefault() && !button->autoDefault(), qPrintable(button->text()));
         QCOMPARE(box<QGroupBox>(dialog, "groupSum")->title(), QStringLiteral("a+b mod n"));
 
-        // Tab order is template order.
+        // Tab order is the order of the control table.
         const QStringList expected{
             "editModulus",        "buttonIsPrime",      "buttonMakeBigPrime", "editBits",
             "editAddA",           "editAddB",           "editAddResult",      "editMulA",

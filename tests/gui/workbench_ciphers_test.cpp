@@ -46,7 +46,7 @@ void WorkbenchCiphersTest::fill(const QString& plain, const QString& cipher, con
     setBoxText(view, QStringLiteral("editCipher"), cipher);
     setBoxText(view, QStringLiteral("editKey"), key);
     child<QCheckBox>(view, QStringLiteral("checkPreserve"))->setChecked(preserve);
-    // click() of the button itself: a mouse click at the centre of its template rectangle
+    // click() of the button itself: a mouse click at the centre of its designed rectangle
     // can miss a short caption such as "Autokey", which Qt does not count as a hit.
     child<QRadioButton>(view, radio)->click();
 }

@@ -74,7 +74,7 @@ private slots:
                  QStringLiteral("Columnar Tranposition"));
     }
 
-    // Positions come from the template in dialog units of the form's font.
+    // Positions come from the form's layout in dialog units of the form's font.
     void controlsSitAtTheirTemplatePositions() {
         const gui::DialogUnits du(view()->page()->font());
         QCOMPARE(view()->page()->size(), du.size(911, 478));
@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(analysis->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     }
 
-    // Tab walks the template order from "Analyze" on; where it reaches the radio groups is
+    // Tab walks the form's order from "Analyze" on; where it reaches the radio groups is
     // in accessibility_test.cpp.
     void tabOrderFollowsTheTemplate() {
         const QStringList expected = {"btnAnalyze",  "btnManualSubstitution",

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Control ids of the "Modular Arithmetic Helper" (dialog template 313).
+// Control ids of the "Modular Arithmetic Helper".
 namespace ciphendo::modarith {
 
 inline constexpr int kDialogTemplate = 313;

@@ -3,7 +3,7 @@
 
 namespace ciphendo::workbench {
 
-// Control ids of the workbench form (template 101).
+// Control ids of the workbench form.
 enum ControlId : int {
     kRadioCaesar = 1000,
     kRadioNone = 1001,

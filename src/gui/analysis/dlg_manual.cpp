@@ -44,12 +44,12 @@ CDlgManual::CDlgManual(std::u16string_view cipherText, QWidget* parent)
     setWindowTitle(QStringLiteral("Manual substitution decryption"));
     setFont(dialogFont());
     const DialogUnits du(font());
-    // A fixed frame with caption and close box only, as designed.
+    // A fixed frame with caption and close box only.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(du.size(559, 328));
 
-    // Created in template order, which is the tab order.
+    // Created in tab order.
     auto cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("buttonCancel"));
     cancel->setAutoDefault(false);

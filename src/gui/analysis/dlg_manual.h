@@ -14,7 +14,7 @@ namespace ciphendo::gui {
 
 class BoxTextEdit;
 
-// The manual-substitution board (template 312): a box under each cipher letter A-Z for the
+// The manual-substitution board: a box under each cipher letter A-Z for the
 // guessed plain letter, the cipher text, and the cipher text with the guesses put in,
 // rebuilt on every change of a box. Modeless: OK, Cancel, Esc and the close box only hide
 // it, so it comes back with its guesses when it is shown again.

@@ -21,7 +21,7 @@ CVigenereQuestionDlg::CVigenereQuestionDlg(QWidget* parent) : QDialog(parent) {
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(du.size(189, 111));
 
-    // Created in template order, which is the tab order.
+    // Created in tab order.
     m_btnOk = new QPushButton(QStringLiteral("OK"), this);
     m_btnOk->setObjectName(QStringLiteral("buttonOk"));
     m_btnOk->setDefault(true);

@@ -8,7 +8,7 @@ class QPushButton;
 
 namespace ciphendo::gui {
 
-// The "Vigenère Analysis" question (template 310): the expected key length, typed freely.
+// The "Vigenère Analysis" question: the expected key length, typed freely.
 // Run DoModal() and read m_keyLength: the box read as a number after OK, -1 after Cancel,
 // Esc or the close box. The box starts empty every time.
 class CVigenereQuestionDlg final : public QDialog {

@@ -5,7 +5,7 @@
 
 namespace ciphendo::gui {
 
-// "About Ciphendo" (template 100): run modally and discarded; nothing is read back.
+// "About Ciphendo": run modally and discarded; nothing is read back.
 class CAboutDlg final : public QDialog {
     Q_OBJECT
 

@@ -20,7 +20,7 @@ public:
     QRect rect(int x, int y, int width, int height) const;
     QSize size(int width, int height) const;
 
-    // Places a child at its template position and size.
+    // Places a child at its position and size in dialog units.
     void place(QWidget* widget, int x, int y, int width, int height) const;
 
 private:

@@ -21,7 +21,7 @@ CDlgUnlockCode::CDlgUnlockCode(QWidget* parent) : QDialog(parent) {
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(du.size(343, 83));
 
-    // Created in template order, which is the tab order: OK comes first and so holds the
+    // Created in tab order: OK comes first and so holds the
     // focus when the dialog opens; the answer box is two Tabs away.
     m_btnOk = new QPushButton(QStringLiteral("OK"), this);
     m_btnOk->setObjectName(QStringLiteral("buttonOk"));

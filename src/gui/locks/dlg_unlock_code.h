@@ -10,7 +10,7 @@ class QPushButton;
 
 namespace ciphendo::gui {
 
-// The "Unlock cipher" dialog (template 311): a prompt and one answer box. The caller puts
+// The "Unlock cipher" dialog: a prompt and one answer box. The caller puts
 // the prompt into m_strText, runs DoModal() and reads m_strText back: the typed answer
 // after OK, still the prompt after Cancel, Esc or the close box.
 class CDlgUnlockCode final : public QDialog {

@@ -24,7 +24,7 @@ namespace {
 
 enum class Kind { Digits, ReadOnly, Text, Button, Label, Group };
 
-// One control of the template, in template order (which is the tab order).
+// One control of the dialog, in tab order.
 struct Control {
     Kind kind;
     int id; // 0: a static or group box without an id

@@ -14,8 +14,8 @@ class QPushButton;
 
 namespace ciphendo::gui {
 
-// The "Modular Arithmetic Helper" (template 313), run modally and discarded. It draws the
-// template and forwards every change of a box and every click to the core controller; the
+// The "Modular Arithmetic Helper", run modally and discarded. It draws the
+// boxes and forwards every change of a box and every click to the core controller; the
 // live sections' large computations run on the dialog's own worker threads.
 class CDlgModArith final : public QDialog, private modarith::ModArithHost {
     Q_OBJECT
@@ -39,7 +39,6 @@ private:
     void runInBackground(std::function<std::u16string()> work,
                          std::function<void(std::u16string)> done) override;
 
-    // In the declaration order of the original members.
     QLineEdit* m_editModulus = nullptr;
     QLineEdit* m_editPowA = nullptr;
     QLineEdit* m_editPowB = nullptr;

@@ -53,8 +53,8 @@ W* makeCaptioned(QWidget* page, const DialogUnits& du, const char* objectName,
 }
 
 // Tab reaches each radio group at its chosen button and the arrow keys choose within the
-// group (Qt does both for a button group). The form's template gave the radio buttons no tab
-// stop, which left the cipher and the analysis out of reach without a mouse.
+// group (Qt does both for a button group). Without it a radio button has
+// no tab stop, and the cipher and the analysis would be out of reach without a mouse.
 QRadioButton* makeRadio(QWidget* page, const DialogUnits& du, const char* objectName,
                         const QString& caption, QRect templateRect, QButtonGroup* group, int id) {
     auto* radio = makeCaptioned<QRadioButton>(page, du, objectName, caption, templateRect);
@@ -132,7 +132,7 @@ void CCiphendoView::createControls() {
                   m_groupAnalysis, kRadioVigenereFrequency);
 
     m_btnAnalyze = makeCaptioned<QPushButton>(p, du, "btnAnalyze", u"Analyze"_s, {785, 17, 34, 25});
-    // The caption runs over two lines, as the narrow button was designed for.
+    // The caption runs over two lines on the narrow button.
     m_btnManualSubstitution = makeControl<QPushButton>(p, du, "btnManualSubstitution",
                                                        u"Manual Substitution"_s, {821, 17, 43, 25});
     m_btnManualSubstitution->setText(u"Manual\nSubstitution"_s);

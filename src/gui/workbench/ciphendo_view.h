@@ -21,7 +21,7 @@ namespace ciphendo::gui {
 
 class CDlgManual;
 
-// The workbench form of a document window (template 101). It only draws and binds: every
+// The workbench form of a document window. It only draws and binds: every
 // press goes to the WorkbenchController, which reads and writes these widgets through the
 // WidgetForm; what the controller needs beyond the form comes back through WorkbenchHost.
 class CCiphendoView final : public QScrollArea, public workbench::WorkbenchHost {
@@ -66,7 +66,7 @@ private:
 
     QWidget* m_page = nullptr;
 
-    // Members of the original form, in its declaration order.
+    // The form's controls, in tab order.
     QRadioButton* m_radioNone = nullptr;
     QPushButton* m_btnEncrypt = nullptr;
     QPushButton* m_btnDecrypt = nullptr;
@@ -79,7 +79,7 @@ private:
     QCheckBox* m_checkPreserve = nullptr;
     QPlainTextEdit* m_editAnalysis = nullptr;
 
-    // Controls the original reached by id only.
+    // Controls reached by id only.
     QRadioButton* m_radioCaesar = nullptr;
     QRadioButton* m_radioSubstitution = nullptr;
     QRadioButton* m_radioVigenere = nullptr;
