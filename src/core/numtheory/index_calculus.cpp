@@ -11,7 +11,6 @@
 #include <atomic>
 #include <bit>
 #include <cmath>
-#include <cstdlib>
 #include <mutex>
 #include <thread>
 #include <tuple>
@@ -111,10 +110,6 @@ struct IndexCalculus::State {
 
     void setUp() {
         parameters = parametersFor(p.bitLength());
-        if (const char* e = std::getenv("IC_B"))
-            parameters.primeBound = static_cast<std::uint32_t>(std::atoi(e));
-        if (const char* e = std::getenv("IC_C"))
-            parameters.width = static_cast<std::uint32_t>(std::atoi(e));
         const Integer hBig = ceilSqrt(p);
         h = toU128(hBig);
         j = toU128(hBig * hBig - p);
@@ -261,8 +256,6 @@ struct IndexCalculus::State {
     // Relations, then the system; failed when the rows run out before a solution.
     bool prepare(const std::stop_token& stop, const IndexCalculusProgressFn& progress) {
         std::size_t target = columns() + columns() / 20 + 50;
-        if (const char* e = std::getenv("IC_EXCESS"))
-            target = static_cast<std::size_t>(columns() * std::atof(e));
         while (!solved && !failed) {
             const bool full = collect(target, stop, progress);
             if (stop.stop_requested())

@@ -6,7 +6,6 @@
 #include "core/numtheory/montgomery.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <numeric>
 #include <thread>
@@ -523,9 +522,6 @@ KernelSolution solveWith(const M& m, std::vector<SparseRow> rows, std::uint32_t 
     }
     if (observer.reduced)
         observer.reduced(reduced.size(), columnOf.size(), nonzeros);
-    if (std::getenv("IC_DEBUG"))
-        std::fprintf(stderr, "reduced %zu x %zu nnz %zu\n", reduced.size(), columnOf.size(),
-                     nonzeros);
     if (reduced.size() < columnOf.size())
         return out;
 
