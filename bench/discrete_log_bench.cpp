@@ -11,6 +11,7 @@
 #include "core/numtheory/discrete_log.h"
 #include "core/numtheory/factoring.h"
 #include "core/numtheory/generator.h"
+#include "support/prime_fields.h"
 
 #include <chrono>
 #include <cstdio>
@@ -33,24 +34,6 @@ Integer smallestPrimitiveRoot(const Integer& n) {
     return g;
 }
 
-// A prime of `bits` bits whose n - 1 has a prime factor of at least `factorBits` bits.
-Integer primeWithFactor(bigint::default_random_generator& random, unsigned long bits,
-                        unsigned long factorBits) {
-    for (;;) {
-        Integer q = random.randomBits(factorBits);
-        mpz_setbit(q.get(), factorBits - 1);
-        mpz_nextprime(q.get(), q.get());
-        for (int i = 0; i < 400; ++i) {
-            Integer k = random.randomBits(bits - factorBits);
-            mpz_setbit(k.get(), bits - factorBits - 1);
-            mpz_clrbit(k.get(), 0);
-            Integer n = k * q + 1;
-            if (n.bitLength() == bits && bigint::is_prime(n))
-                return n;
-        }
-    }
-}
-
 void writeCases(const char* path) {
     std::ofstream out(path);
     bigint::default_random_generator random(2026);
@@ -67,8 +50,8 @@ void writeCases(const char* path) {
         write(96, n);
     }
     for (int i = 0; i < 5; ++i)
-        write(128, primeWithFactor(random, 128, 104));
-    write(160, primeWithFactor(random, 160, 120));
+        write(128, ciphendo::testing::primeWithFactor(random, 128, 104).first);
+    write(160, ciphendo::testing::primeWithFactor(random, 160, 120).first);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "core/bigint/number_theory.h"
 #include "core/bigint/random_generator.h"
 #include "core/numtheory/index_calculus.h"
+#include "support/prime_fields.h"
 
 #include <algorithm>
 #include <chrono>
@@ -26,19 +27,7 @@ using Clock = std::chrono::steady_clock;
 std::pair<Integer, Integer> fieldWithFactor(unsigned long pBits, unsigned long qBits,
                                             std::uint32_t seed) {
     bigint::default_random_generator random(seed);
-    for (;;) {
-        Integer q = random.randomBits(qBits);
-        mpz_setbit(q.get(), qBits - 1);
-        mpz_nextprime(q.get(), q.get());
-        Integer k = random.randomBits(pBits - qBits);
-        mpz_setbit(k.get(), pBits - qBits - 1);
-        mpz_clrbit(k.get(), 0);
-        for (int i = 0; i < 200; ++i, k += 2) {
-            const Integer p = k * q + 1;
-            if (bigint::is_prime(p))
-                return {p, q};
-        }
-    }
+    return ciphendo::testing::primeWithFactor(random, pBits, qBits);
 }
 
 double seconds(Clock::time_point a, Clock::time_point b) {

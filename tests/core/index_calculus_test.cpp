@@ -5,6 +5,7 @@
 #include "core/bigint/random_generator.h"
 #include "core/numtheory/index_calculus.h"
 #include "core/numtheory/sparse_linear_algebra.h"
+#include "support/prime_fields.h"
 
 #include <gtest/gtest.h>
 
@@ -126,23 +127,10 @@ TEST(SparseKernel, InconsistentRowsAreNoSolution) {
     EXPECT_NE(numtheory::solveKernelModPrimeDense(rows, 2, 0, q).outcome, SolverOutcome::Solved);
 }
 
-// A prime p = k q + 1 with q a prime of `qBits` bits and p of about `pBits` bits.
 std::pair<Integer, Integer> fieldWithFactor(unsigned long pBits, unsigned long qBits,
                                             std::uint32_t seed) {
     bigint::default_random_generator random(seed);
-    for (;;) {
-        Integer q = random.randomBits(qBits);
-        mpz_setbit(q.get(), qBits - 1);
-        mpz_nextprime(q.get(), q.get());
-        Integer k = random.randomBits(pBits - qBits);
-        mpz_setbit(k.get(), pBits - qBits - 1);
-        mpz_clrbit(k.get(), 0);
-        for (int i = 0; i < 200; ++i, k += 2) {
-            const Integer p = k * q + 1;
-            if (bigint::is_prime(p))
-                return {p, q};
-        }
-    }
+    return ciphendo::testing::primeWithFactor(random, pBits, qBits);
 }
 
 TEST(IndexCalculus, FindsPlantedExponents) {
