@@ -76,11 +76,19 @@ private:
 // Logarithms in a subgroup of prime order q: h = g^d, d in 0 ... q - 1.
 
 // Baby-step giant-step: sqrt(q) products and as many table entries, in an open-addressing
-// table (a sort or a node-based map would cost more than the products).
+// table (a sort or a node-based map would cost more than the products). Past a few hundred
+// thousand entries the table leaves the caches and every probe waits for memory: each slot
+// holds its key's low half and its step in one word, and each probe is fetched a few steps
+// ahead of its use, so the waits overlap with the products.
 template <class A>
 std::optional<Integer> babyGiant(const A& a, const typename A::Value& g, const typename A::Value& h,
                                  const Integer& q, const std::stop_token& stop) {
     using V = typename A::Value;
+    struct Slot {
+        std::uint32_t key;  // the low half of the residue's hash
+        std::uint32_t step; // j + 1; 0 marks a free slot
+    };
+    constexpr u64 kAhead = 8;
     const u64 qq = mpz_get_ui(q.get());
     const u64 m = static_cast<u64>(std::ceil(std::sqrt(static_cast<double>(qq))));
     int shift = 64;
@@ -89,36 +97,52 @@ std::optional<Integer> babyGiant(const A& a, const typename A::Value& g, const t
         size *= 2;
         --shift;
     }
-    std::vector<u64> keys(size);
-    std::vector<std::uint32_t> steps(size, 0); // j + 1; 0 marks a free slot
+    std::vector<Slot> table(size, Slot{0, 0});
     const auto slot = [shift](u64 key) {
         return static_cast<std::size_t>((key * 0x9e3779b97f4a7c15ull) >> shift);
     };
     const u64 mask = size - 1;
+    std::array<u64, kAhead> pending{};
     V cur = a.one();
-    for (u64 j = 0; j < m; ++j) {
-        std::size_t k = slot(A::hash(cur));
-        while (steps[k] != 0)
-            k = (k + 1) & mask;
-        keys[k] = A::hash(cur);
-        steps[k] = static_cast<std::uint32_t>(j + 1);
-        cur = a.mul(cur, g);
+    for (u64 j = 0; j < m + kAhead; ++j) {
+        if (j >= kAhead) {
+            const u64 key = pending[j % kAhead];
+            std::size_t k = slot(key);
+            while (table[k].step != 0)
+                k = (k + 1) & mask;
+            table[k] = {static_cast<std::uint32_t>(key),
+                        static_cast<std::uint32_t>(j - kAhead + 1)};
+        }
+        if (j < m) {
+            pending[j % kAhead] = A::hash(cur);
+            __builtin_prefetch(&table[slot(pending[j % kAhead])], 1);
+            cur = a.mul(cur, g);
+        }
     }
     const V giant = a.pow(g, Integer::fromUnsigned((qq - m % qq) % qq)); // g^-m
+    std::array<V, kAhead> gammas;
     V gamma = h;
-    for (u64 i = 0; i <= m; ++i) {
+    for (u64 i = 0; i <= m + kAhead; ++i) {
         if ((i & 0xfff) == 0 && stop.stop_requested())
             return std::nullopt;
-        const u64 key = A::hash(gamma);
-        for (std::size_t k = slot(key); steps[k] != 0; k = (k + 1) & mask) {
-            if (keys[k] != key)
-                continue;
-            // A hash is not the whole value for two-word and big residues: confirm.
-            const u64 j = steps[k] - 1;
-            if (a.pow(g, Integer::fromUnsigned(j)) == gamma)
-                return Integer::fromUnsigned((i * m + j) % qq);
+        if (i >= kAhead) {
+            const u64 at = i - kAhead;
+            const V& value = gammas[at % kAhead];
+            const u64 key = A::hash(value);
+            for (std::size_t k = slot(key); table[k].step != 0; k = (k + 1) & mask) {
+                if (table[k].key != static_cast<std::uint32_t>(key))
+                    continue;
+                // Half a hash is not the whole value: confirm.
+                const u64 j = table[k].step - 1;
+                if (a.pow(g, Integer::fromUnsigned(j)) == value)
+                    return Integer::fromUnsigned((at * m + j) % qq);
+            }
         }
-        gamma = a.mul(gamma, giant);
+        if (i <= m) {
+            __builtin_prefetch(&table[slot(A::hash(gamma))]);
+            gammas[i % kAhead] = gamma;
+            gamma = a.mul(gamma, giant);
+        }
     }
     return std::nullopt;
 }
