@@ -42,9 +42,8 @@ workbench::WorkbenchDocument benchDocument() {
                                               : u'\n');
     }
     while (document.cipherText.size() < kUnits)
-        document.cipherText.push_back(document.cipherText.size() % 5 == 4
-                                          ? u' '
-                                          : static_cast<char16_t>(u'A' + rng() % 26));
+        document.cipherText.push_back(
+            document.cipherText.size() % 5 == 4 ? u' ' : static_cast<char16_t>(u'A' + rng() % 26));
     while (document.analysisText.size() < kUnits)
         document.analysisText += u"shift: " + std::u16string(1, u'0' + rng() % 10) + u"\n";
     document.cipher = ciphers::Cipher::Vigenere;
@@ -161,10 +160,9 @@ int main(int argc, char** argv) {
             ->UseRealTime()
             ->Iterations(1)
             ->Repetitions(3)
-            ->ComputeStatistics("min",
-                                [](const std::vector<double>& v) {
-                                    return *std::min_element(v.begin(), v.end());
-                                })
+            ->ComputeStatistics(
+                "min",
+                [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
             ->ReportAggregatesOnly(true);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
