@@ -5,8 +5,10 @@
 // cipher text box (one letters-only paragraph) and the analysis box (short report lines),
 // 30 million UTF-16 code units and about 30 MB of UTF-8 in all.
 // Open: reading the file, checking and decoding it, and a new window showing it, until the
-// window is idle. Save: the texts read from the boxes, encoded and written atomically.
-// Run: QT_QPA_PLATFORM=offscreen build/bench/bench_document_gui_bench
+// window is idle; the boxes' texts are made ready off the UI thread behind the progress
+// dialog (which the reference, the boxes set directly, does not have). Save: the texts read from
+// the boxes, encoded and written atomically. Run: QT_QPA_PLATFORM=offscreen
+// build/bench/bench_document_gui_bench
 #include "core/workbench/workbench_ids.h"
 #include "gui/app/child_frame.h"
 #include "gui/app/ciphendo_app.h"

@@ -18,6 +18,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -196,6 +197,29 @@ private slots:
         QCOMPARE(after.cipher, ciphers::Cipher::Vigenere);
         QVERIFY(child<QRadioButton>(fixture.view(), "radioDigraphs")->isChecked());
         QCOMPARE(fixture.app().recentFiles().files().value(0), path("all.crypt"));
+    }
+
+    // A document whose boxes take seconds to take in (an analysis of a million lines) opens
+    // behind a progress dialog; Cancel there opens nothing.
+    void cancellingTheOpeningOfALongDocumentOpensNothing() {
+        WorkbenchDocument document = exercise();
+        for (int i = 0; i < 1'500'000; ++i)
+            document.analysisText += u"shift: " + std::u16string(1, u'0' + i % 10) + u"\n";
+        writeFile(path("long.crypt"), documentBytes(document));
+        AppFixture fixture;
+        QString dialog;
+        onNextModal([&dialog](QWidget* modal) {
+            dialog = modal->objectName();
+            QTest::mouseClick(modal->findChild<QPushButton*>(), Qt::LeftButton);
+        });
+        QVERIFY(fixture.app().openDocumentFile(path("long.crypt")) == nullptr);
+        QCOMPARE(dialog, QStringLiteral("jobProgressDialog"));
+        QTRY_COMPARE(titles(fixture.frame()), QStringList{"Ciphendo1"});
+        QTRY_COMPARE(fixture.app().documents().size(), 1);
+        // Not cancelled, it opens with every line.
+        QVERIFY(fixture.app().openDocumentFile(path("long.crypt")) != nullptr);
+        QVERIFY(fixture.frame()->activeChildFrame()->contents() == document);
+        QVERIFY(!fixture.frame()->activeChildFrame()->isModified());
     }
 
     // What earlier versions saved: an empty file is an empty workbench.

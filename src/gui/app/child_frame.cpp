@@ -33,9 +33,22 @@ workbench::WorkbenchDocument CChildFrame::contents() const {
     return workbench::captureDocument(m_view->form());
 }
 
-void CChildFrame::setContents(const workbench::WorkbenchDocument& contents) {
-    workbench::applyDocument(contents, m_view->form());
+bool CChildFrame::setContents(const workbench::WorkbenchDocument& contents) {
+    // Short texts go straight in: a job would only add a thread for nothing.
+    constexpr std::size_t kShort = std::size_t{1} << 16;
+    std::size_t units = 0;
+    for (workbench::DocumentBox box : workbench::kDocumentBoxes)
+        units += contents.box(box).size();
+    if (units < kShort) {
+        workbench::applyDocument(contents, m_view->form());
+    } else if (!workbench::applyDocument(contents, m_view->form(),
+                                         [this](std::u16string_view title, const Job& job) {
+                                             return m_view->runJob(title, job);
+                                         })) {
+        return false;
+    }
     setModified(false);
+    return true;
 }
 
 void CChildFrame::changeEvent(QEvent* event) {

@@ -27,8 +27,10 @@ public:
 
     // What a document keeps of this window's workbench, as its boxes hold it now.
     workbench::WorkbenchDocument contents() const;
-    // Shows the document's workbench; the window is unmodified afterwards.
-    void setContents(const workbench::WorkbenchDocument& contents);
+    // Shows the document's workbench; the window is unmodified afterwards. Long texts are
+    // made ready off the UI thread, behind a progress dialog with Cancel; false, with the
+    // window as it was, when the user cancelled.
+    bool setContents(const workbench::WorkbenchDocument& contents);
 
     bool isModified() const { return isWindowModified(); }
     void setModified(bool modified) { setWindowModified(modified); }

@@ -157,7 +157,8 @@ CCiphendoDoc* CCiphendoApp::createDocument(const QString& title, const QString& 
     m_documents.append(document);
     connect(document, &CCiphendoDoc::pathChanged, this,
             [this](const QString& saved) { m_recentFiles.add(saved); });
-    m_mainFrame->addChildFrame(document);
+    if (m_mainFrame->addChildFrame(document) == nullptr)
+        return nullptr; // cancelled; the document goes with its window
     return document;
 }
 
@@ -200,10 +201,11 @@ CCiphendoDoc* CCiphendoApp::openDocumentFile(const QString& path) {
         readDocumentFile(m_mainFrame.get(), absolute);
     if (!contents)
         return nullptr;
+    CCiphendoDoc* document = createDocument({}, absolute, *contents);
     // The profile keeps names as text, which a name that is not valid UTF-8 is not.
-    if (!platform::holdsRawBytes(absolute))
+    if (document != nullptr && !platform::holdsRawBytes(absolute))
         m_recentFiles.add(absolute);
-    return createDocument({}, absolute, *contents);
+    return document;
 }
 
 CCiphendoDoc* CCiphendoApp::openRecentFile(const QString& path) {

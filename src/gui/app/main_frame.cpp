@@ -404,7 +404,13 @@ CChildFrame* CMainFrame::addChildFrame(CCiphendoDoc* document) {
     m_mdiArea->addSubWindow(frame);
     frame->view()->OnInitialUpdate();
     // A new window shows what the document holds: its file's workbench, or an empty one.
-    frame->setContents(document->contents());
+    // Cancelled while long texts were made ready, the window goes again, before it shows.
+    if (!frame->setContents(document->contents())) {
+        frame->setModified(false); // holds nothing of the user's yet
+        frame->close();
+        updateMenus();
+        return nullptr;
+    }
     connect(frame, &CChildFrame::modifiedChanged, this, &CMainFrame::updateModifiedMark);
     frame->showMaximized();
     m_mdiArea->setActiveSubWindow(frame);

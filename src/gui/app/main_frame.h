@@ -30,7 +30,8 @@ public:
 
     QMdiArea* mdiArea() const { return m_mdiArea; }
 
-    // Opens a new window on the document: maximised, with the view's start state.
+    // Opens a new window on the document: maximised, with the view's start state and the
+    // document's workbench. Null when the user cancelled while its texts were made ready.
     CChildFrame* addChildFrame(CCiphendoDoc* document);
 
     // The document window that commands go to; null when none is open.
