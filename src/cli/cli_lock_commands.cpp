@@ -26,6 +26,8 @@ Attempt attempt(const locks::LockRow& row, std::u16string_view answer, bool mess
     platform::Profile profile;
     const locks::UnlockOutcome outcome =
         locks::attemptUnlock(row, answer, platform::unlockCodeVerifier(), profile);
+    if (!outcome.codesProblem.empty())
+        writeStderrLine(outcome.codesProblem);
     if (!outcome.unlocked) {
         writeStderrLine(outcome.message);
         return Attempt::Incorrect;

@@ -13,9 +13,9 @@ bool isCorrectAnswer(const CodeVerifier& verifier, ciphers::Cipher cipher,
 UnlockOutcome attemptUnlock(const LockRow& row, std::u16string_view answer,
                             const CodeVerifier& verifier, LockProfile& profile) {
     if (!isCorrectAnswer(verifier, row.cipher, answer))
-        return {false, kIncorrectCode, {}};
+        return {false, kIncorrectCode, {}, verifier.problem()};
     const LockFlagChange change{row.cipher, kUnlockedValue};
-    return {true, row.successMessage, profile.writeLockFlags({&change, 1})};
+    return {true, row.successMessage, profile.writeLockFlags({&change, 1}), verifier.problem()};
 }
 
 std::u16string resetAllLocks(LockProfile& profile) {

@@ -19,6 +19,7 @@ struct UnlockOutcome {
     bool unlocked;
     std::u16string_view message; // the row's success message or "Incorrect code"
     std::u16string saveProblem;  // after the right code: why the profile kept the lock
+    std::u16string codesProblem; // why the machine's own codes were not used, if they were not
 };
 
 // One unlock attempt with the answer read from the user. The right code writes -1 to the

@@ -146,6 +146,9 @@ bool WorkbenchController::UnlockCipher(const locks::LockRow& row) {
         locks::attemptUnlock(row, answer, m_host.codeVerifier(), m_host.lockProfile());
     if (outcome.unlocked)
         this->*lockFlag(row.cipher) = locks::kUnlockedValue;
+    // A school's codes that were refused explain an "Incorrect code" for the right one.
+    if (!outcome.codesProblem.empty())
+        m_host.showMessage(outcome.codesProblem);
     m_host.showMessage(outcome.message);
     // Unlocked in this window all the same; windows opened later will ask again.
     if (!outcome.saveProblem.empty())
