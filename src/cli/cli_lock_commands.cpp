@@ -51,6 +51,8 @@ locks::LockFlags readFlags() {
     return flags;
 }
 
+} // namespace
+
 // One line of standard input without its line break; anything after it is not read.
 std::optional<std::u16string> readCodeLine(QString& error) {
     QFile in;
@@ -68,8 +70,6 @@ std::optional<std::u16string> readCodeLine(QString& error) {
         error = QStringLiteral("The input is not valid UTF-8 text.");
     return code;
 }
-
-} // namespace
 
 int runUnlock(const QStringList& args) {
     const QString usage =
