@@ -22,7 +22,8 @@ const std::map<QString, Command>& commands() {
         {QStringLiteral("encrypt"), runEncrypt},        {QStringLiteral("decrypt"), runDecrypt},
         {QStringLiteral("unlock"), runUnlock},          {QStringLiteral("locks"), runLocks},
         {QStringLiteral("reset-locks"), runResetLocks}, {QStringLiteral("mod"), runMod},
-        {QStringLiteral("analyze"), runAnalyze},        {QStringLiteral("set-code"), runSetCode},
+        {QStringLiteral("analyze"), runAnalyze},        {QStringLiteral("solve"), runSolve},
+        {QStringLiteral("set-code"), runSetCode},
     };
     return table;
 }

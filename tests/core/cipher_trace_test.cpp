@@ -77,9 +77,11 @@ TEST(CipherTrace, StepsSpellTheCiphersResult) {
                     EXPECT_EQ(spelled(t), expected.text());
                     EXPECT_EQ(t.steps.size(), t.totalSteps);
                     // A step reads the code unit its input index names.
-                    for (const TraceStep& s : t.steps)
-                        if (s.inputIndex != kNoPosition && cipher != Cipher::Columnar)
+                    for (const TraceStep& s : t.steps) {
+                        if (s.inputIndex != kNoPosition && cipher != Cipher::Columnar) {
                             EXPECT_EQ(text[s.inputIndex], s.input);
+                        }
+                    }
                 }
 }
 

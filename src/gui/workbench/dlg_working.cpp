@@ -47,8 +47,7 @@ int documentPosition(const QPlainTextEdit* box, qlonglong index) {
 
 } // namespace
 
-CDlgWorking::CDlgWorking(CCiphendoView* view)
-    : QDialog(view), m_view(view) {
+CDlgWorking::CDlgWorking(CCiphendoView* view) : QDialog(view), m_view(view) {
     setObjectName(QStringLiteral("dlgWorking"));
     // Named for its document, as the window list names it.
     QString document = view->window()->windowTitle();
