@@ -126,7 +126,7 @@ QString writeSystemUnlockCode(const QString& path, ciphers::Cipher cipher, const
                                                    QFile::ExeOther))
                 return QStringLiteral("Cannot create the folder %1.").arg(shown(folder));
         }
-        if (const QString problem =
+        if (QString problem =
                 permissionProblem(QFileInfo(folder), owner, QStringLiteral("The folder"));
             !problem.isEmpty())
             return problem;
