@@ -18,6 +18,13 @@ set(CIPHENDO_UNLOCK_CODE_AUTOKEY "BLUEMAPLE"
 # Each code's salt is derived from the code and this setting, so the same settings give the
 # same digests in every build (reproducible packages) while different codes never share a
 # salt. A school that wants digests nobody else can compute ahead sets its own.
+# Build trees configured before kept a salt drawn at random, which made every tree's digests
+# differ; one a school chose itself stays.
+get_property(_ciphendo_salt_help CACHE CIPHENDO_UNLOCK_SALT PROPERTY HELPSTRING)
+if(_ciphendo_salt_help STREQUAL "Salt of the unlock-code digests (random at the first configure)")
+  unset(CIPHENDO_UNLOCK_SALT CACHE)
+endif()
+unset(_ciphendo_salt_help)
 set(CIPHENDO_UNLOCK_SALT "" CACHE STRING
     "Extra salt of the unlock-code digests (empty: derived from the codes alone)")
 mark_as_advanced(CIPHENDO_UNLOCK_SALT)
