@@ -113,6 +113,10 @@ private slots:
         QTest::newRow("huge line") << QByteArray("[Unlocked]\nCaesar=") + QByteArray(1 << 20, '9')
                                    << "is larger than 1 MB and was not read"
                                    << "is larger than 1 MB.";
+        // A folder where QSettings takes its lock: the write waits a moment, then says so,
+        // and the window goes on.
+        QTest::newRow("lock that stays taken")
+            << QByteArray("[Unlocked]\n") << QString() << "is busy";
     }
 
     void unreadableOrCorruptProfileReadsLocked() {
@@ -127,6 +131,8 @@ private slots:
             QFile file(profileFile());
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(contents);
+            if (QString(QTest::currentDataTag()) == "lock that stays taken")
+                QVERIFY(QDir().mkpath(profileFile() + ".lock"));
         }
         QCOMPARE(cliLocks(), kAllLocked);
 
