@@ -128,7 +128,9 @@ TEST_F(SystemCodes, FileWithWrongOwnerOrPermissionsIsRefused) {
         EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
         EXPECT_EQ(r.out, "Caesar Shift unlocked!\n");
         EXPECT_TRUE(r.err.contains("are not used")) << r.err.toStdString();
-        EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
+        // Without root the test's own file is never root's: that is said first.
+        EXPECT_TRUE(r.err.contains(runningAsRoot() ? c.message : "is not owned by root"))
+            << r.err.toStdString();
         if (runningAsRoot()) {
             const CliRun set = m_cli.run({"set-code", "caesar"}, "OWLSATNOON\n");
             EXPECT_EQ(set.exitCode, 1);
