@@ -52,7 +52,8 @@ constexpr std::array kCiphers{Cipher::Caesar, Cipher::Substitution, Cipher::Vige
 // Qt decodes an @Variant(...) value while it parses the file and prints a warning when the
 // type it names is unknown. The program never writes such values and reads them as corrupt
 // (locked); the warning would only puzzle whoever runs it, so it is dropped while a profile
-// is parsed. Every other message goes on to the handler that was there before.
+// is parsed. Every other message goes on to the handler that was there before. Profiles are
+// read and written on the main thread only, so one filter is in place at a time.
 class QuietVariantDecoding {
 public:
     QuietVariantDecoding() { s_previous = qInstallMessageHandler(&filter); }
@@ -123,6 +124,12 @@ QString readProblem(ProfileFileState state, const QString& path) {
 
 QString notSaved(const QString& why) {
     return QStringLiteral("The change was not saved: %1").arg(why);
+}
+
+QString cannotBeWritten(const QString& path) {
+    return notSaved(QStringLiteral("the profile %1 cannot be written (check the permissions of "
+                                   "the file and its folder).")
+                        .arg(shown(path)));
 }
 
 QString writeProblem(ProfileFileState state, const QString& path) {
@@ -244,9 +251,7 @@ QString Profile::write(const Values& values) {
         return notSaved(QStringLiteral("the profile %1 is busy: its lock file %2 stayed taken.")
                             .arg(shown(path), shown(path + QStringLiteral(".lock"))));
     case ProfileLock::CannotCreate:
-        return notSaved(QStringLiteral("the profile %1 cannot be written (check the permissions "
-                                       "of the file and its folder).")
-                            .arg(shown(path)));
+        return cannotBeWritten(path);
     }
     const QuietVariantDecoding quiet;
     // QSettings would write a file it could not parse all the same, and lose what it skipped.
@@ -268,9 +273,7 @@ QString Profile::write(const Values& values) {
     }
     settings->sync();
     if (settings->status() != QSettings::NoError)
-        return notSaved(QStringLiteral("the profile %1 cannot be written (check the permissions "
-                                       "of the file and its folder).")
-                            .arg(shown(path)));
+        return cannotBeWritten(path);
     return {};
 }
 
