@@ -73,8 +73,9 @@ the cipher text box the output.
 
 Encryption with each cipher is locked until its unlock code has been given once (here or in
 the workbench); decryption never is.
-Exit status: 0 done, 1 refused (the message, such as a bad key, on standard error),
-2 usage error, 3 the cipher is locked or the code was wrong.
+Exit status: 0 done, 1 refused (the message, such as a bad key, or a right code that the
+profile could not save, on standard error), 2 usage error, 3 the cipher is locked or the
+code was wrong.
 )";
 
 const char* const kDecryptHelp = R"(Usage: ciphendo-cli decrypt CIPHER [-k KEY] [-p] [FILE]
