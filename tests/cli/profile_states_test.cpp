@@ -212,6 +212,10 @@ TEST(ProfileStatesTable, EveryWritingCommandIsRefusedAndChangesNothing) {
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         }
     }
+    // As root a write through the link would have made the device an ordinary file.
+    struct stat st {};
+    ASSERT_EQ(::stat("/dev/null", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
 }
 
 TEST_F(ProfileStates, LinkToTheUsersOwnFileIsWrittenThrough) {
