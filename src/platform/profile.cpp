@@ -85,6 +85,8 @@ public:
             (void)m_settings->allKeys(); // parses, so that status() tells
         }
     }
+    // False when the copy could not be made (no room in the temporary folder).
+    bool copied() const { return m_settings != nullptr; }
     bool ok() const { return m_settings && m_settings->status() == QSettings::NoError; }
     // Only when ok().
     const QSettings& settings() const { return *m_settings; }
@@ -200,16 +202,21 @@ std::vector<QVariant> Profile::read(const QStringList& keys, QString* problem) {
             sources << file;
     for (const QString& file : sources) {
         const std::optional<QByteArray> bytes = readProfileBytes(file);
-        if (!bytes)
-            continue;
+        const std::optional<ParsedProfile> parsed =
+            bytes ? std::make_optional<ParsedProfile>(*bytes) : std::nullopt;
+        // A user's own file that is there but cannot be read is worth a word; one that was
+        // read but not parsed reads as locked without one, as every corrupt value does.
+        if ((!parsed || !parsed->copied()) && file == userFile && problem != nullptr)
+            *problem = QStringLiteral("The profile %1 cannot be read; every cipher counts as "
+                                      "locked.")
+                           .arg(shown(file));
         // What QSettings makes of a file it could not parse is a guess: none of it counts.
-        const ParsedProfile parsed(*bytes);
-        if (!parsed.ok())
+        if (!parsed || !parsed->ok())
             continue;
         for (qsizetype i = 0; i < keys.size(); ++i) {
             QVariant& value = values[static_cast<std::size_t>(i)];
-            if (value.isNull() && parsed.settings().contains(keys[i]))
-                value = parsed.settings().value(keys[i]);
+            if (value.isNull() && parsed->settings().contains(keys[i]))
+                value = parsed->settings().value(keys[i]);
         }
     }
     return values;
@@ -259,7 +266,10 @@ QString Profile::write(const Values& values) {
         const std::optional<QByteArray> bytes = readProfileBytes(path);
         if (!bytes)
             return notSaved(QStringLiteral("the profile %1 cannot be read.").arg(shown(path)));
-        if (!ParsedProfile(*bytes).ok())
+        const ParsedProfile parsed(*bytes);
+        if (!parsed.copied())
+            return notSaved(QStringLiteral("the profile %1 cannot be read.").arg(shown(path)));
+        if (!parsed.ok())
             return notSaved(
                 QStringLiteral("the profile %1 is not a valid settings file; it was left as it is.")
                     .arg(shown(path)));

@@ -258,9 +258,19 @@ TEST_F(ProfileStates, UnreadableStatesReadLockedWithTheirReason) {
              return true;
          },
          "is larger than 1 MB and was not read"},
+        {"file nobody may read",
+         [&] {
+             m_cli.writeProfile(kSomeUnlocked);
+             return QFile::setPermissions(path, QFile::WriteOwner);
+         },
+         "cannot be read"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        if (std::string_view(c.name) == "file nobody may read" && runningAsRoot()) {
+            std::printf("skipped as root (root reads every file): %s\n", c.name);
+            continue;
+        }
         QFile::remove(path);
         ASSERT_TRUE(c.make());
         const CliRun locks = m_cli.run({"locks"});
