@@ -102,6 +102,25 @@ CCiphendoView::CCiphendoView(QWidget* parent) : QScrollArea(parent), m_controlle
     setFocusPolicy(Qt::NoFocus);
     createControls();
     describeControls(this);
+    addShortcuts();
+}
+
+// The three presses of everyday work have keys of their own. A button's shortcut belongs to
+// its document window: it acts only while the focus is inside it, so each open window
+// answers for itself. The key shows in the tool tip and is read out with the description.
+void CCiphendoView::addShortcuts() {
+    const std::pair<QPushButton*, QKeySequence> keys[] = {
+        {m_btnEncrypt, QKeySequence(Qt::CTRL | Qt::Key_E)},
+        {m_btnDecrypt, QKeySequence(Qt::CTRL | Qt::Key_D)},
+        {m_btnAnalyze, QKeySequence(Qt::Key_F5)},
+    };
+    for (const auto& [button, key] : keys) {
+        button->setShortcut(key);
+        const QString shown = key.toString(QKeySequence::NativeText);
+        button->setToolTip(u"%1 (%2)"_s.arg(button->accessibleName(), shown));
+        button->setAccessibleDescription(
+            u"%1. Shortcut: %2"_s.arg(button->accessibleDescription(), shown));
+    }
 }
 
 CCiphendoView::~CCiphendoView() = default;
@@ -220,6 +239,9 @@ void CCiphendoView::resizeEvent(QResizeEvent* event) {
 
 void CCiphendoView::OnInitialUpdate() {
     m_controller.OnInitialUpdate();
+    // A new window is ready for its text: the focus starts in the plain text box, shown as
+    // a keyboard focus so that the box's frame and caret mark it.
+    m_editPlain->setFocus(Qt::ShortcutFocusReason);
 }
 void CCiphendoView::OnEncrypt() {
     m_controller.OnEncrypt();

@@ -74,6 +74,7 @@ protected:
 private:
     void createControls();
     void arrangeForm(const BuiltForm& built);
+    void addShortcuts();
 
     QWidget* m_page = nullptr;
 
