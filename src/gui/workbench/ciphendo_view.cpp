@@ -2,6 +2,7 @@
 #include "gui/workbench/ciphendo_view.h"
 #include "gui/common/control_descriptions.h"
 
+#include "core/analysis/messages.h"
 #include "core/workbench/workbench_ids.h"
 #include "gui/analysis/dlg_manual.h"
 #include "gui/analysis/vigenere_question_dlg.h"
@@ -11,6 +12,7 @@
 #include "gui/common/form_table.h"
 #include "gui/common/job_runner.h"
 #include "gui/common/message_box.h"
+#include "gui/common/prepared_document.h"
 #include "gui/locks/dlg_unlock_code.h"
 #include "gui/modarith/open_mod_arith.h"
 #include "platform/profile.h"
@@ -278,6 +280,40 @@ void CCiphendoView::writeProfileInt(std::u16string_view section, std::u16string_
 
 bool CCiphendoView::runJob(std::u16string_view title, const Job& job) {
     return runJobWithProgress(window(), toQString(title), job);
+}
+
+// A box takes a report of a million lines slowly, so the report's document is built in the
+// job as well, on the worker; only the hand-over is left for the UI thread.
+bool CCiphendoView::runJobIntoControl(std::u16string_view title, Form& form, int id,
+                                      const TextJob& job) {
+    auto* box = qobject_cast<QPlainTextEdit*>(m_form.widget(id));
+    if (&form != &m_form || box == nullptr)
+        return WorkbenchHost::runJobIntoControl(title, form, id, job);
+    const DocumentPreparer prepare = documentPreparer(box);
+    std::optional<PreparedDocument> prepared;
+    bool outOfMemory = false;
+    const bool finished =
+        runJob(title, [&](const std::stop_token& stop, const ProgressFn& progress) {
+            // The work takes about a fifth of the time; the box's document the rest.
+            const ProgressFn working = [&progress](double f) { reportProgress(progress, f / 5); };
+            const ProgressFn filling = [&progress](double f) {
+                reportProgress(progress, 0.2 + f * 0.8);
+            };
+            std::optional<std::u16string> text = job(stop, working);
+            if (!text)
+                return;
+            try {
+                prepared = prepare(std::move(*text), stop, filling);
+            } catch (const std::bad_alloc&) {
+                // No room for the document: the box is left as it was.
+                outOfMemory = true;
+            }
+        });
+    if (finished && outOfMemory)
+        showMessage(analysis::kOutOfMemory);
+    else if (finished && prepared && !prepared->stopped)
+        setPreparedDocument(box, std::move(*prepared));
+    return finished;
 }
 
 // Files dragged over a text box belong to the main window, which opens them; the boxes keep

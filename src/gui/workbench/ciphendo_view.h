@@ -65,6 +65,8 @@ public:
                    int defaultValue) override;
     void writeProfileInt(std::u16string_view section, std::u16string_view name, int value) override;
     bool runJob(std::u16string_view title, const Job& job) override;
+    bool runJobIntoControl(std::u16string_view title, Form& form, int id,
+                           const TextJob& job) override;
     void showManualSubstitution(std::u16string_view cipherText) override;
 
 protected:
