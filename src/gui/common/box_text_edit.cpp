@@ -118,6 +118,50 @@ QMimeData* BoxTextEdit::createMimeDataFromSelection() const {
     return mime;
 }
 
+int BoxTextEdit::textIndex(int position) const {
+    const auto before = std::lower_bound(m_displayBreaks.begin(), m_displayBreaks.end(), position);
+    return position - static_cast<int>(before - m_displayBreaks.begin());
+}
+
+// Break k stands before text index m_displayBreaks[k] - k.
+int BoxTextEdit::documentPosition(int index) const {
+    int breaks = 0;
+    for (int p : m_displayBreaks) {
+        if (p - breaks > index)
+            break;
+        ++breaks;
+    }
+    return index + breaks;
+}
+
+void BoxTextEdit::insertFromMimeData(const QMimeData* source) {
+    if (source == nullptr || !source->hasText() || isReadOnly()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    const QString pasted = source->text();
+    const QTextCursor cursor = textCursor();
+    // Qt's own insertion is quick while the paragraph it lands in stays short.
+    if (m_displayBreaks.empty() && pasted.size() + cursor.block().length() <= kLongParagraph) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    const int from = textIndex(cursor.selectionStart());
+    const int to = textIndex(cursor.selectionEnd());
+    QString text = boxText();
+    text.replace(from, to - from, pasted);
+    // The caret goes after the pasted text, as after any paste; the line breaks that
+    // setBoxText() normalises before it count as they end up.
+    QString head = text.left(from + pasted.size());
+    head.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    setBoxText(text);
+    document()->setModified(true);
+    QTextCursor after(document());
+    after.setPosition(documentPosition(static_cast<int>(head.size())));
+    setTextCursor(after);
+    ensureCursorVisible();
+}
+
 // Typing, pasting and deleting move the display breaks behind the change; a break inside a
 // removed range is gone, and a line break the user inserts is always a real one.
 void BoxTextEdit::onContentsChange(int position, int removed, int added) {
