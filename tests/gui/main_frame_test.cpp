@@ -73,7 +73,8 @@ private slots:
     void menusOfTheTwoStates() {
         const QStringList common = {
             "&File: &New\tCtrl+N | &Close | - | Modular Arithmetic\tCtrl+M | - | E&xit",
-            "&Edit: Cu&t | &Copy | &Paste | - | &Print...", "&View: &Toolbar | &Status Bar"};
+            "&Edit: Cu&t | &Copy | &Paste | - | &Print...",
+            "&View: &Toolbar | &Status Bar | - | Show &Working"};
         const QStringList tail = {"Reset Locks: Reset all locks", "&Help: &About Ciphendo..."};
         QStringList withDocument = common;
         withDocument.append("&Window: &New Window | &Cascade | &Tile | &Arrange Icons | - | "

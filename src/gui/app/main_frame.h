@@ -55,6 +55,7 @@ private:
     void createMenus();
     void createToolBar();
     void createStatusBar();
+    void createWorkingCommand();
     void updateWindowMenu();
     void createEditCommands();
     void createWindowKeys();
