@@ -2,8 +2,8 @@
 // Takes the pictures in docs/screenshots from the real program: the workbench filling the
 // screen with a short exercise and every dialog with a few values in it, each saved as
 // NAME-SUFFIX.png. The screen and the scale come from the environment (the X server's screen,
-// QT_SCALE_FACTOR), so scripts/take-window-screenshots.sh runs it once per screen and scale. An optional point size sets the application font, to see the forms at a
-// large system font.
+// QT_SCALE_FACTOR), so scripts/take-window-screenshots.sh runs it once per screen and scale.
+// An optional point size sets the application font, to see the forms at a large system font.
 // Usage: window_screenshots OUTPUT_DIR SUFFIX [POINT_SIZE]
 #include "core/locks/lock_table.h"
 #include "gui/analysis/dlg_manual.h"
