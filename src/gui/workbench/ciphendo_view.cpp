@@ -209,7 +209,7 @@ void CCiphendoView::arrangeForm(const BuiltForm& built) {
     QGridLayout* plain = built.grid(u"panePlain"_s);
     plain->setColumnStretch(0, 1);
     plain->setRowStretch(3, 1);
-    // Encrypt and Decrypt are square, one above the other, as on the designed form.
+    // Encrypt and Decrypt are tall buttons, one above the other, as on the designed form.
     for (QPushButton* button : {m_btnEncrypt, m_btnDecrypt})
         button->setMinimumSize(button->sizeHint().width(), du.y(34));
     plain->setRowMinimumHeight(2, du.y(60));
