@@ -70,10 +70,13 @@ CMainFrame::CMainFrame(CCiphendoApp& app, QWidget* parent)
 }
 
 // QWidget's destructor deletes the MDI area after this class is gone, and the area says
-// goodbye with subWindowActivated(nullptr): without this, updateMenus() would run on a
-// half-destroyed frame.
+// goodbye with subWindowActivated(nullptr): without this, updateMenus() and every command
+// that follows the active window (whatever object holds the connection) would run on a
+// half-destroyed frame. The edit commands follow the focus, which moves while the windows
+// go: they go first.
 CMainFrame::~CMainFrame() {
-    disconnect(m_mdiArea, nullptr, this, nullptr);
+    delete m_editCommands;
+    disconnect(m_mdiArea, &QMdiArea::subWindowActivated, nullptr, nullptr);
 }
 
 // Every command is made the same way: caption, the status-bar prompt and tool tip of its
