@@ -147,12 +147,23 @@ private slots:
         QVERIFY(boxText(fixture.view(), "editAnalysis").startsWith(QStringLiteral("A: 0")));
     }
 
-    void commandLineWithAMissingFileSaysSoAndEnds() {
+    // A missing file says so; the program ends only when no window could be opened.
+    void commandLineWithAMissingFile() {
+        {
+            ModalCatcher messages;
+            AppFixture fixture({path("missing.crypt")});
+            QVERIFY(!fixture.started());
+            QCOMPARE(messages.texts().size(), 1);
+            QVERIFY(messages.texts().at(0).contains(QStringLiteral("missing.crypt")));
+        }
+        writeFile(path("a.crypt"), "");
+        writeFile(path("b.txt"), "");
         ModalCatcher messages;
-        AppFixture fixture({path("missing.crypt")});
-        QVERIFY(!fixture.started());
+        AppFixture fixture({path("a.crypt"), path("missing.crypt"), path("b.txt")});
+        QVERIFY(fixture.started());
         QCOMPARE(messages.texts().size(), 1);
         QVERIFY(messages.texts().at(0).contains(QStringLiteral("missing.crypt")));
+        QCOMPARE(titles(fixture.frame()), (QStringList{"a.crypt", "Ciphendo1"}));
     }
 
     // What the boxes hold, code unit for code unit, and every choice of the form come back

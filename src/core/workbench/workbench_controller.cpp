@@ -17,31 +17,17 @@ namespace ciphendo::workbench {
 using ciphers::Cipher;
 using ciphers::CipherInfo;
 
-namespace {
-// The lock logic sees the host's profile through its own small interface.
-class HostLockProfile final : public locks::LockProfile {
-public:
-    explicit HostLockProfile(WorkbenchHost& host) : m_host(host) {}
-    int readInt(std::u16string_view section, std::u16string_view name, int defaultValue) override {
-        return m_host.profileInt(section, name, defaultValue);
-    }
-    void writeInt(std::u16string_view section, std::u16string_view name, int value) override {
-        m_host.writeProfileInt(section, name, value);
-    }
-
-private:
-    WorkbenchHost& m_host;
-};
-} // namespace
-
 WorkbenchController::WorkbenchController(Form& form, WorkbenchHost& host)
     : m_form(form), m_host(host) {}
 
 void WorkbenchController::OnInitialUpdate() {
     m_form.setChecked(kRadioNone, true);
-    HostLockProfile profile(m_host);
-    for (Cipher cipher : locks::kLoadOrder)
-        this->*lockFlag(cipher) = locks::readLockFlag(profile, locks::lockRow(cipher));
+    const locks::LockFlags flags = m_host.lockProfile().readLockFlags();
+    for (const locks::LockRow& row : locks::lockTable())
+        this->*lockFlag(row.cipher) = flags.of(row.cipher);
+    // A profile that is not a file of its own kind, or far too large, was not read at all.
+    if (!flags.problem.empty())
+        m_host.showMessage(flags.problem);
 }
 
 int WorkbenchController::radioOf(Cipher cipher) {
@@ -102,36 +88,24 @@ void WorkbenchController::AnalyzeDigraphs() {
     m_form.setText(kEditAnalysis, analysis::digraphReport(m_form.text(kEditCipher)));
 }
 
-// Long texts take a while, so the work runs as a job, and so does making the report ready
-// for the box (a million lines for a million characters). A cancelled job leaves the box as
-// it was.
+// Long texts take a while, so the work runs as a job; a cancelled job leaves the box as it
+// was.
 void WorkbenchController::AnalyzeAutocorrelation() {
     const std::u16string cipherText = m_form.text(kEditCipher);
-    const TextPreparer prepare = m_form.textPreparer(kEditAnalysis);
-    std::unique_ptr<PreparedText> prepared;
     bool outOfMemory = false;
-    const bool finished = m_host.runJob(
-        u"Computing the autocorrelation...", [&](std::stop_token stop, const ProgressFn& progress) {
-            // Counting takes about a fifth of the time; the box's part the rest.
-            const ProgressFn counting = [&progress](double f) { reportProgress(progress, f / 5); };
-            const ProgressFn filling = [&progress](double f) {
-                reportProgress(progress, 0.2 + f * 0.8);
-            };
+    const bool finished = m_host.runJobIntoControl(
+        u"Computing the autocorrelation...", m_form, kEditAnalysis,
+        [&](std::stop_token stop, const ProgressFn& progress) -> std::optional<std::u16string> {
             // The work space grows with the text; an exception must not escape the worker.
             try {
-                auto report = analysis::autocorrelationReport(cipherText, stop, counting);
-                if (report)
-                    prepared = prepare(std::move(*report), stop, filling);
+                return analysis::autocorrelationReport(cipherText, std::move(stop), progress);
             } catch (const std::bad_alloc&) {
                 outOfMemory = true;
+                return std::nullopt;
             }
         });
-    if (!finished)
-        return;
-    if (outOfMemory)
+    if (finished && outOfMemory)
         m_host.showMessage(analysis::kOutOfMemory);
-    else if (prepared)
-        m_form.setPreparedText(kEditAnalysis, std::move(prepared));
 }
 
 void WorkbenchController::AnalyzeVigenereFrequency() {
@@ -143,23 +117,30 @@ void WorkbenchController::AnalyzeVigenereFrequency() {
         m_form.setText(kEditAnalysis, result.text());
 }
 
-// No confirmation and no message: the teacher resets a machine between classes.
+// No confirmation and no message when it worked: the teacher resets a machine between
+// classes. When the profile kept its values the teacher must know, or later windows would
+// open unlocked.
 void WorkbenchController::OnResetAllLocks() {
-    for (Cipher cipher : locks::kLoadOrder)
-        this->*lockFlag(cipher) = locks::kLockedValue;
-    HostLockProfile profile(m_host);
-    locks::resetAllLocks(profile);
+    for (const locks::LockRow& row : locks::lockTable())
+        this->*lockFlag(row.cipher) = locks::kLockedValue;
+    if (const std::u16string problem = locks::resetAllLocks(m_host.lockProfile()); !problem.empty())
+        m_host.showMessage(problem);
 }
 
 bool WorkbenchController::UnlockCipher(const locks::LockRow& row) {
     // After Cancel the dialog hands back the prompt, which never matches a code.
     const std::u16string answer = m_host.askUnlockCode(row.prompt);
-    HostLockProfile profile(m_host);
     const locks::UnlockOutcome outcome =
-        locks::attemptUnlock(row, answer, m_host.codeVerifier(), profile);
+        locks::attemptUnlock(row, answer, m_host.codeVerifier(), m_host.lockProfile());
     if (outcome.unlocked)
         this->*lockFlag(row.cipher) = locks::kUnlockedValue;
+    // A school's codes that were refused explain an "Incorrect code" for the right one.
+    if (!outcome.codesProblem.empty())
+        m_host.showMessage(outcome.codesProblem);
     m_host.showMessage(outcome.message);
+    // Unlocked in this window all the same; windows opened later will ask again.
+    if (!outcome.saveProblem.empty())
+        m_host.showMessage(outcome.saveProblem);
     return this->*lockFlag(row.cipher) != locks::kLockedValue;
 }
 

@@ -85,54 +85,11 @@ WorkbenchDocument captureDocument(const Form& form) {
     return document;
 }
 
-namespace {
-
-// The radio buttons and the check box; the boxes are the callers'.
-void applyChoices(const WorkbenchDocument& document, Form& form);
-
-} // namespace
-
 void applyDocument(const WorkbenchDocument& document, Form& form) {
     for (const BoxRow& row : kBoxes)
         form.setText(row.control, document.box(row.box));
     applyChoices(document, form);
 }
-
-bool applyDocument(const WorkbenchDocument& document, Form& form, const JobRunner& runJob) {
-    std::array<TextPreparer, kBoxes.size()> preparers;
-    double total = 0;
-    for (std::size_t i = 0; i < kBoxes.size(); ++i) {
-        preparers[i] = form.textPreparer(kBoxes[i].control);
-        total += static_cast<double>(document.box(kBoxes[i].box).size());
-    }
-    std::array<std::unique_ptr<PreparedText>, kBoxes.size()> prepared;
-    bool complete = false;
-    const bool finished = runJob(
-        u"Opening the document...", [&](const std::stop_token& stop, const ProgressFn& progress) {
-            double done = 0;
-            for (std::size_t i = 0; i < kBoxes.size(); ++i) {
-                const std::u16string& text = document.box(kBoxes[i].box);
-                const double share = static_cast<double>(text.size());
-                const ProgressFn boxProgress = [&](double f) {
-                    if (total > 0)
-                        reportProgress(progress, (done + f * share) / total);
-                };
-                prepared[i] = preparers[i](text, stop, boxProgress);
-                if (!prepared[i])
-                    return;
-                done += share;
-            }
-            complete = true;
-        });
-    if (!finished || !complete)
-        return false;
-    for (std::size_t i = 0; i < kBoxes.size(); ++i)
-        form.setPreparedText(kBoxes[i].control, std::move(prepared[i]));
-    applyChoices(document, form);
-    return true;
-}
-
-namespace {
 
 void applyChoices(const WorkbenchDocument& document, Form& form) {
     const int chosenCipher =
@@ -154,7 +111,9 @@ void applyChoices(const WorkbenchDocument& document, Form& form) {
             form.setChecked(row.radio, true);
 }
 
-} // namespace
+int boxControl(DocumentBox which) {
+    return boxRow(which).control;
+}
 
 std::string_view analysisName(AnalysisChoice choice) {
     for (const AnalysisRow& row : kAnalyses)

@@ -3,10 +3,8 @@
 
 #include "core/ciphers/cipher.h"
 #include "core/common/form.h"
-#include "core/common/job.h"
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,12 +44,11 @@ WorkbenchDocument captureDocument(const Form& form);
 // so exactly the document's choice is checked afterwards.
 void applyDocument(const WorkbenchDocument& document, Form& form);
 
-// Runs a job off the UI thread with progress and Cancel; false when it was cancelled.
-using JobRunner = std::function<bool(std::u16string_view title, const Job& job)>;
-// As above, for texts of any length: the boxes' texts are made ready by the form's text
-// preparers in one job (a box with a million lines takes seconds to take in its text), then
-// handed over. False, with the form unchanged, when the job was cancelled.
-bool applyDocument(const WorkbenchDocument& document, Form& form, const JobRunner& runJob);
+// The radio buttons and the check box alone, as applyDocument() sets them; for a front end
+// that puts long texts into the boxes its own way.
+void applyChoices(const WorkbenchDocument& document, Form& form);
+// The control id of a box.
+int boxControl(DocumentBox which);
 
 inline constexpr std::string_view kNoChoice = "none";
 std::string_view analysisName(AnalysisChoice choice);

@@ -3,10 +3,16 @@
 
 #include "gui/app/ciphendo_doc.h"
 #include "gui/common/message_box.h"
+#include "gui/common/prepared_document.h"
 #include "gui/workbench/ciphendo_view.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
+#include <QPlainTextEdit>
+
+#include <array>
+#include <new>
+#include <optional>
 
 namespace ciphendo::gui {
 
@@ -34,19 +40,60 @@ workbench::WorkbenchDocument CChildFrame::contents() const {
 }
 
 bool CChildFrame::setContents(const workbench::WorkbenchDocument& contents) {
+    using workbench::DocumentBox;
     // Short texts go straight in: a job would only add a thread for nothing.
     constexpr std::size_t kShort = std::size_t{1} << 16;
     std::size_t units = 0;
-    for (workbench::DocumentBox box : workbench::kDocumentBoxes)
+    for (DocumentBox box : workbench::kDocumentBoxes)
         units += contents.box(box).size();
     if (units < kShort) {
         workbench::applyDocument(contents, m_view->form());
-    } else if (!workbench::applyDocument(contents, m_view->form(),
-                                         [this](std::u16string_view title, const Job& job) {
-                                             return m_view->runJob(title, job);
-                                         })) {
-        return false;
+        setModified(false);
+        return true;
     }
+
+    // A box takes a million lines in seconds, nearly all of it spent building its text
+    // document: those are built in a job, on the worker, and only handed over here.
+    constexpr std::array<DocumentBox, 3> kMultiLine = {DocumentBox::Plain, DocumentBox::Cipher,
+                                                       DocumentBox::Analysis};
+    std::array<QPlainTextEdit*, kMultiLine.size()> boxes{};
+    std::array<DocumentPreparer, kMultiLine.size()> preparers;
+    for (std::size_t i = 0; i < kMultiLine.size(); ++i) {
+        boxes[i] = qobject_cast<QPlainTextEdit*>(
+            m_view->form().widget(workbench::boxControl(kMultiLine[i])));
+        preparers[i] = documentPreparer(boxes[i]);
+    }
+    std::array<std::optional<PreparedDocument>, kMultiLine.size()> prepared;
+    bool complete = false;
+    bool outOfMemory = false;
+    const bool finished = m_view->runJob(
+        u"Opening the document...", [&](const std::stop_token& stop, const ProgressFn& progress) {
+            double done = 0;
+            try {
+                for (std::size_t i = 0; i < kMultiLine.size(); ++i) {
+                    const std::u16string& text = contents.box(kMultiLine[i]);
+                    const double share = static_cast<double>(text.size());
+                    const ProgressFn boxProgress = [&](double f) {
+                        reportProgress(progress, (done + f * share) / static_cast<double>(units));
+                    };
+                    prepared[i] = preparers[i](text, stop, boxProgress);
+                    if (prepared[i]->stopped)
+                        return;
+                    done += share;
+                }
+                complete = true;
+            } catch (const std::bad_alloc&) {
+                outOfMemory = true;
+            }
+        });
+    if (finished && outOfMemory)
+        showAppMessage(window(), QStringLiteral("Out of memory."));
+    if (!finished || !complete)
+        return false;
+    for (std::size_t i = 0; i < kMultiLine.size(); ++i)
+        setPreparedDocument(boxes[i], std::move(*prepared[i]));
+    m_view->form().setText(workbench::boxControl(DocumentBox::Key), contents.key);
+    workbench::applyChoices(contents, m_view->form());
     setModified(false);
     return true;
 }

@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QStandardPaths>
+#include <QStatusBar>
 
 #include <new>
 
@@ -134,12 +135,11 @@ bool CCiphendoApp::InitInstance(const QStringList& arguments) {
         OnFileNew();
         return true;
     }
-    // A file that cannot be read ends the program after its message, as a failed start-up
-    // command always has; every file that could be opened has its window.
-    bool opened = true;
+    // A file that cannot be read shows its message and the others still open; the program
+    // ends only when not one window could be opened.
     for (const QString& file : files)
-        opened = openDocumentFile(file) != nullptr && opened;
-    return opened;
+        openDocumentFile(file);
+    return !m_mainFrame->mdiArea()->subWindowList().isEmpty();
 }
 
 QList<CCiphendoDoc*> CCiphendoApp::documents() const {
@@ -156,10 +156,15 @@ CCiphendoDoc* CCiphendoApp::createDocument(const QString& title, const QString& 
     auto* document = new CCiphendoDoc(title, path, contents, this);
     m_documents.append(document);
     connect(document, &CCiphendoDoc::pathChanged, this,
-            [this](const QString& saved) { m_recentFiles.add(saved); });
+            [this](const QString& saved) { rememberRecentFile(saved); });
     if (m_mainFrame->addChildFrame(document) == nullptr)
         return nullptr; // cancelled; the document goes with its window
     return document;
+}
+
+void CCiphendoApp::rememberRecentFile(const QString& path) {
+    if (const QString problem = m_recentFiles.add(path); !problem.isEmpty())
+        m_mainFrame->statusBar()->showMessage(problem, 15000);
 }
 
 CCiphendoDoc* CCiphendoApp::OnFileNew() {
@@ -204,7 +209,7 @@ CCiphendoDoc* CCiphendoApp::openDocumentFile(const QString& path) {
     CCiphendoDoc* document = createDocument({}, absolute, *contents);
     // The profile keeps names as text, which a name that is not valid UTF-8 is not.
     if (document != nullptr && !platform::holdsRawBytes(absolute))
-        m_recentFiles.add(absolute);
+        rememberRecentFile(absolute);
     return document;
 }
 

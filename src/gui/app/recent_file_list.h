@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/profile.h"
+
 #include <QStringList>
 
 namespace ciphendo::gui {
@@ -9,17 +11,18 @@ namespace ciphendo::gui {
 // "Recent File List" as File1, File2, ...; the File menu lists them.
 class RecentFileList {
 public:
-    static constexpr int kSize = 4;
+    static constexpr int kSize = platform::Profile::kRecentFileCount;
 
     RecentFileList();
 
-    void add(const QString& path);
-    void remove(const QString& path);
+    // Puts the file first and saves the list; returns the empty string when it was saved,
+    // otherwise why not (the list in memory has the file either way).
+    QString add(const QString& path);
+    // Takes the file off the list and saves it, with the same answer as add().
+    QString remove(const QString& path);
     const QStringList& files() const { return m_files; }
 
 private:
-    void write() const;
-
     QStringList m_files;
 };
 

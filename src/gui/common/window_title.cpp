@@ -6,13 +6,25 @@
 
 namespace ciphendo::gui {
 
-QString shownWindowTitle(const QWidget* window) {
-    const QStringList parts = window->windowTitle().split(QStringLiteral("[*][*]"));
+namespace {
+
+QString resolved(const QString& title, bool modified) {
+    const QStringList parts = title.split(QStringLiteral("[*][*]"));
     QStringList shown;
     for (QString part : parts)
-        shown.append(part.replace(QStringLiteral("[*]"),
-                                  window->isWindowModified() ? QStringLiteral("*") : QString()));
+        shown.append(
+            part.replace(QStringLiteral("[*]"), modified ? QStringLiteral("*") : QString()));
     return shown.join(QStringLiteral("[*]"));
+}
+
+} // namespace
+
+QString shownWindowTitle(const QWidget* window) {
+    return resolved(window->windowTitle(), window->isWindowModified());
+}
+
+QString unmarkedTitle(const QString& title) {
+    return resolved(title, false);
 }
 
 } // namespace ciphendo::gui

@@ -12,5 +12,8 @@ namespace ciphendo::gui {
 // resolves the placeholder only where it draws a title itself; the Window menu and the tests
 // need the same text.
 QString shownWindowTitle(const QWidget* window);
+// A title with its "[*]" placeholder taken out, as the title bar shows it while the window is
+// unmodified: for what names the window elsewhere (a board titled after it).
+QString unmarkedTitle(const QString& title);
 
 } // namespace ciphendo::gui
