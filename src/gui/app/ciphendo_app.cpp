@@ -215,7 +215,8 @@ CCiphendoDoc* CCiphendoApp::openDocumentFile(const QString& path) {
 
 CCiphendoDoc* CCiphendoApp::openRecentFile(const QString& path) {
     if (!QFileInfo::exists(path)) {
-        m_recentFiles.remove(path);
+        if (const QString problem = m_recentFiles.remove(path); !problem.isEmpty())
+            m_mainFrame->statusBar()->showMessage(problem, 15000);
         showAppMessage(m_mainFrame.get(),
                        u"Cannot open %1:\nIt is no longer there, so it has been taken off the "
                        u"list of recent files."_s.arg(QDir::toNativeSeparators(path)));
