@@ -22,7 +22,7 @@ const std::map<QString, Command>& commands() {
         {QStringLiteral("encrypt"), runEncrypt},        {QStringLiteral("decrypt"), runDecrypt},
         {QStringLiteral("unlock"), runUnlock},          {QStringLiteral("locks"), runLocks},
         {QStringLiteral("reset-locks"), runResetLocks}, {QStringLiteral("mod"), runMod},
-        {QStringLiteral("analyze"), runAnalyze},
+        {QStringLiteral("analyze"), runAnalyze},        {QStringLiteral("solve"), runSolve},
     };
     return table;
 }
