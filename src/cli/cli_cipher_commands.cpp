@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // encrypt and decrypt: the workbench's ciphers on a file or standard input.
+#include "cli/cli_code_input.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_io.h"
 
@@ -126,8 +127,18 @@ int runCipher(const QStringList& args, bool encrypt) {
 
     // Locked: refused before any input is read, so nothing waits on a terminal.
     if (encrypt) {
-        const auto unlockCode =
-            parser.isSet(unlock) ? std::optional<QString>(parser.value(unlock)) : std::nullopt;
+        std::optional<QString> unlockCode;
+        if (parser.isSet(unlock))
+            unlockCode = parser.value(unlock);
+        // "-": the first line of standard input, read whether or not the cipher is locked, so
+        // that the text that follows is the same either way.
+        if (unlockCode == QLatin1String("-")) {
+            QString error;
+            const auto code = readCodeLine(error);
+            if (!code)
+                return refuse(toU16(error));
+            unlockCode = toQString(*code);
+        }
         if (const auto refused = passEncryptLockGate(cipher->cipher, unlockCode))
             return *refused;
     }

@@ -21,7 +21,8 @@ The ciphers, analyses, locks and modular arithmetic of the Ciphendo workbench, f
       CIPHER: caesar | substitution | vigenere | columnar | autokey
       -k, --key KEY     the key box (default: empty)
       -p, --preserve    "Preserve case / spaces / punctuation" checked
-      --unlock CODE     an unlock attempt for a locked cipher before encrypting
+      --unlock CODE     an unlock attempt for a locked cipher before encrypting;
+                        --unlock - reads the code from standard input (the safe form)
   analyze MODE [--key-length L] [FILE]
       MODE: frequency | digraphs | autocorrelation | vigenere-frequency
       --key-length L    the answer to the key length question (vigenere-frequency)
@@ -69,6 +70,9 @@ Encrypts a text as the workbench's "Encrypt" button does: the plain text box is 
 the cipher text box the output.
 %1  --unlock CODE       an unlock attempt before encrypting with a locked cipher; a right
                       code unlocks the cipher in the profile for good
+  --unlock -          the same with the code read from the first line of standard input
+                      (the text then follows it there, unless FILE is given). This is the
+                      safe form: a code on the command line can be seen by other users.
 
 Encryption with each cipher is locked until its unlock code has been given once (here or in
 the workbench); decryption never is.

@@ -14,6 +14,24 @@ TEST(CliStreams, DashIsStandardInput) {
     EXPECT_TRUE(cli.run({"analyze", "frequency", "-"}, "aab").out.startsWith("A: 2\nB: 1\nC: 0\n"));
 }
 
+// The code comes first on standard input and the text after it, whether or not the cipher
+// is still locked; a code on the command line would show in ps.
+TEST(CliStreams, UnlockDashReadsTheCodeFromStandardInput) {
+    const QByteArray input = testUnlockCode("caesar").toUtf8() + "\nHello";
+    CliRunner fresh(CliRunner::Profile::Fresh);
+    const CliRun first = fresh.run({"encrypt", "caesar", "-k", "3", "--unlock", "-"}, input);
+    EXPECT_EQ(first.exitCode, 0) << first.err.toStdString();
+    EXPECT_EQ(first.out, "KHOO R");
+    EXPECT_EQ(first.err, "Caesar Shift unlocked!\n");
+    const CliRun again = fresh.run({"encrypt", "caesar", "-k", "3", "--unlock", "-"}, input);
+    EXPECT_EQ(again.exitCode, 0);
+    EXPECT_EQ(again.out, "KHOO R");
+    const CliRun wrong = CliRunner(CliRunner::Profile::Fresh)
+                             .run({"encrypt", "caesar", "--unlock", "-"}, "nope\nHello");
+    EXPECT_EQ(wrong.exitCode, 3);
+    EXPECT_TRUE(wrong.out.isEmpty());
+}
+
 // Every command that writes to standard output says so when the write fails and exits 1,
 // whether the output is one line or far more than any buffer holds.
 TEST(CliStreams, FullStandardOutputFailsEveryCommand) {
