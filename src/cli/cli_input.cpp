@@ -3,9 +3,8 @@
 // code units the core works on.
 #include "cli/cli_io.h"
 
-#include "core/text/utf8.h"
-
 #include <QFile>
+#include <QStringDecoder>
 
 #include <cstring>
 #include <memory>
@@ -19,6 +18,31 @@ const QString kNotUtf8 = QStringLiteral("The input is not valid UTF-8 text.");
 // Bytes read at a time: large enough that system calls cost little, small enough that the
 // chunk and its decoded text stay in the processor's cache.
 constexpr qint64 kChunkBytes = qint64{1} << 17;
+
+// Qt skips a leading byte order mark unless told to keep it; here it is text like any other
+// code unit, so a file or argument that starts with one comes back unchanged. Each call
+// decodes a whole number of characters, so no state is carried between calls.
+QStringDecoder makeDecoder() {
+    return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                    QStringDecoder::Flag::ConvertInitialBom);
+}
+
+QChar* asQChar(char16_t* units) {
+    return reinterpret_cast<QChar*>(units);
+}
+
+// The length of the longest prefix of bytes that does not end inside a UTF-8 sequence. Only
+// a sequence cut short by the end is held back; anything invalid is left to the decoder.
+qsizetype completeSequences(const char* bytes, qsizetype size) {
+    for (qsizetype back = 1; back <= 3 && back <= size; ++back) {
+        const auto b = static_cast<unsigned char>(bytes[size - back]);
+        if ((b & 0xC0) == 0x80)
+            continue; // a continuation byte: its lead is further back
+        const qsizetype length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+        return length > back ? size - back : size;
+    }
+    return size;
+}
 
 // A FILE argument opened for reading; the read goes straight to the system, unbuffered.
 std::optional<QString> openInput(const QString& path, QFile& file) {
@@ -37,7 +61,7 @@ std::optional<QString> openInput(const QString& path, QFile& file) {
 }
 
 // Reads a file a chunk at a time and decodes each chunk into memory the caller chooses. A
-// character cut by the end of a chunk waits for the next one.
+// sequence cut by the end of a chunk waits for the next one.
 class Utf8Reader {
 public:
     // Code units one decoded chunk may need: one per byte, held-back bytes included.
@@ -55,16 +79,16 @@ public:
             if (got < 0)
                 return QStringLiteral("Cannot read the input: %1").arg(m_file.errorString());
             m_atEnd = got == 0;
-            const auto have = static_cast<std::size_t>(m_held + got);
-            // At the end a character still cut short is an error.
-            const text::Utf8Decoded decoded =
-                text::decodeUtf8(std::string_view(m_bytes.get(), have), out, m_atEnd);
-            if (!decoded.valid)
+            const qsizetype have = m_held + got;
+            // At the end whatever is held back is decoded too: cut short, it is an error.
+            const qsizetype whole = m_atEnd ? have : completeSequences(m_bytes.get(), have);
+            const QChar* end =
+                m_decoder.appendToBuffer(asQChar(out), QByteArrayView(m_bytes.get(), whole));
+            if (m_decoder.hasError())
                 return kNotUtf8;
-            units = decoded.written;
-            m_held = static_cast<qint64>(have - decoded.consumed);
-            std::memmove(m_bytes.get(), m_bytes.get() + decoded.consumed,
-                         static_cast<std::size_t>(m_held));
+            units = static_cast<std::size_t>(end - asQChar(out));
+            m_held = have - whole;
+            std::memmove(m_bytes.get(), m_bytes.get() + whole, static_cast<std::size_t>(m_held));
             if (units > 0)
                 break;
         }
@@ -73,20 +97,21 @@ public:
 
 private:
     QFile& m_file;
+    QStringDecoder m_decoder = makeDecoder();
     std::unique_ptr<char[]> m_bytes;
-    qint64 m_held = 0;
+    qsizetype m_held = 0;
     bool m_atEnd = false;
 };
 
 } // namespace
 
 std::optional<std::u16string> decodeUtf8(QByteArrayView bytes) {
+    QStringDecoder decoder = makeDecoder();
     std::u16string text(static_cast<std::size_t>(bytes.size()), u'\0');
-    const text::Utf8Decoded decoded = text::decodeUtf8(
-        std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())), text.data(), true);
-    if (!decoded.valid)
+    const QChar* end = decoder.appendToBuffer(asQChar(text.data()), bytes);
+    if (decoder.hasError())
         return std::nullopt;
-    text.resize(decoded.written);
+    text.resize(static_cast<std::size_t>(end - asQChar(text.data())));
     return text;
 }
 

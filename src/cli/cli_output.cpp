@@ -3,7 +3,7 @@
 // through stdio's stdout, so one check at the end catches every failed write.
 #include "cli/cli_io.h"
 
-#include "core/text/utf8.h"
+#include <QStringEncoder>
 
 #include <cerrno>
 #include <cstdio>
@@ -50,21 +50,23 @@ constexpr std::size_t kEncodeUnits = std::size_t{1} << 16;
 } // namespace
 
 QByteArray encodeUtf8(std::u16string_view text) {
-    QByteArray bytes(static_cast<qsizetype>(3 * text.size()), Qt::Uninitialized);
-    bytes.truncate(static_cast<qsizetype>(text::encodeUtf8(text, bytes.data())));
-    return bytes;
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    return encoder.encode(toQString(text));
 }
 
 bool writeStdout(std::u16string_view text) {
     // Up to three bytes for each code unit; a surrogate pair takes four for two.
     static const std::unique_ptr<char[]> buffer =
         std::make_unique_for_overwrite<char[]>(3 * kEncodeUnits);
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
     while (!text.empty()) {
         std::size_t n = std::min(text.size(), kEncodeUnits);
         // A pair is encoded as one character, so a piece never ends between its halves.
         if (n < text.size() && isHighSurrogate(text[n - 1]))
             --n;
-        if (!writeBytes(buffer.get(), text::encodeUtf8(text.substr(0, n), buffer.get())))
+        const char* end = encoder.appendToBuffer(
+            buffer.get(), QStringView(text.data(), static_cast<qsizetype>(n)));
+        if (!writeBytes(buffer.get(), static_cast<std::size_t>(end - buffer.get())))
             return false;
         text.remove_prefix(n);
     }

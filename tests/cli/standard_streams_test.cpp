@@ -14,6 +14,33 @@ TEST(CliStreams, DashIsStandardInput) {
     EXPECT_TRUE(cli.run({"analyze", "frequency", "-"}, "aab").out.startsWith("A: 2\nB: 1\nC: 0\n"));
 }
 
+// A file is read in chunks of 128 KiB: a character of two, three or four bytes that straddles
+// a chunk's end at any offset comes through whole, and one cut short by the end is refused.
+TEST(CliStreams, CharactersAcrossChunkEndsSurvive) {
+    constexpr int kChunk = 1 << 17;
+    CliRunner cli;
+    const QString path = cli.configDir() + QStringLiteral("/text.txt");
+    const auto decryptFile = [&](const QByteArray& text) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+        file.close();
+        return cli.run({"decrypt", "caesar", "-k", "0", path});
+    };
+    for (const QByteArray character :
+         {QByteArray("\xC3\xA9"), QByteArray("\xE2\x82\xAC"), QByteArray("\xF0\x9F\x98\x80")}) {
+        for (int shift = 1; shift <= 4; ++shift) {
+            const QByteArray text = QByteArray(kChunk - shift, 'a') + character + "Zz" + character;
+            const CliRun same = decryptFile(text);
+            EXPECT_EQ(same.exitCode, 0);
+            EXPECT_TRUE(same.out == text) << shift;
+            const CliRun cut = decryptFile(QByteArray(kChunk - shift, 'a') + character.left(1));
+            EXPECT_EQ(cut.exitCode, 1) << shift;
+            EXPECT_TRUE(cut.err.contains("UTF-8"));
+        }
+    }
+}
+
 // The code comes first on standard input and the text after it, whether or not the cipher
 // is still locked; a code on the command line would show in ps.
 TEST(CliStreams, UnlockDashReadsTheCodeFromStandardInput) {
