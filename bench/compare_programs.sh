@@ -23,6 +23,9 @@ command -v python3 >/dev/null || { echo "compare_programs: python3 is missing" >
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# A copy, so that a rebuild during the run does not change the program under test.
+cp "$cli" "$work/ciphendo-cli"
+cli="$work/ciphendo-cli"
 # Every cipher unlocked, in a profile of this run's own.
 export XDG_CONFIG_HOME="$work/config"
 for dir in "$XDG_CONFIG_HOME/ciphendo" "$XDG_CONFIG_HOME/Local AppWizard-Generated Applications"; do
