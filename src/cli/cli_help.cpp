@@ -43,7 +43,9 @@ The ciphers, analyses, locks and modular arithmetic of the Ciphendo workbench, f
   mod text-to-number TEXT [-n N]
   mod number-to-text Q [-n N]
 
-Input comes from FILE or standard input as UTF-8; the result goes to standard output.
+Input comes from FILE, or from standard input when FILE is missing or "-", as UTF-8; the
+result goes to standard output. Long texts are read, enciphered and written a block at a
+time (columnar and autocorrelation need the whole text).
 The profile (which ciphers are unlocked) is the workbench's:
 $XDG_CONFIG_HOME/Local AppWizard-Generated Applications/Ciphendo.conf
 Exit status: 0 done, 1 refused (message on standard error), 2 usage error, 3 cipher locked,
@@ -51,8 +53,8 @@ Exit status: 0 done, 1 refused (message on standard error), 2 usage error, 3 cip
 )";
 
 const char* const kCipherHelp = R"(
-Reads the text from FILE, or from standard input when FILE is missing, and writes the result
-to standard output exactly, with no newline added.
+Reads the text from FILE, or from standard input when FILE is missing or "-", and writes
+the result to standard output exactly, with no newline added.
 
   CIPHER              caesar | substitution | vigenere | columnar | autokey
   -k, --key KEY       the key box (default: empty). caesar: the shift, a number;
