@@ -41,6 +41,51 @@ TEST(CliStreams, CharactersAcrossChunkEndsSurvive) {
     }
 }
 
+// A refusal that no text can lift comes before the input is opened: a missing FILE is not
+// even looked at.
+TEST(CliStreams, RefusalsOfTheKeyComeBeforeReading) {
+    CliRunner cli;
+    const QString missing = QStringLiteral("/nonexistent/text.txt");
+    const struct {
+        QStringList args;
+        QByteArray message;
+    } cases[] = {
+        {{"encrypt", "autokey", "-k", "key", "-p", missing},
+         "Autokey currently does not support preservation of punctuation.\n"},
+        {{"encrypt", "substitution", "-k", "short", missing},
+         "Error, expected a key with 26 letters for a substitution cypher.\n"},
+        {{"decrypt", "columnar", "-k", "123", missing},
+         "Error, expected a key with at least one letter for a columnar transposition "
+         "cypher.\n"},
+        {{"analyze", "vigenere-frequency", "--key-length", "99999999", missing},
+         "Out of memory.\n"},
+    };
+    for (const auto& c : cases) {
+        const CliRun r = cli.run(c.args);
+        EXPECT_EQ(r.exitCode, 1) << c.args.join(' ').toStdString();
+        EXPECT_EQ(r.err, c.message) << c.args.join(' ').toStdString();
+    }
+}
+
+// A key without letters refuses a text with letters even when the first letter comes long
+// after the first block: nothing has gone to standard output by then.
+TEST(CliStreams, ALateRefusalWritesNothing) {
+    CliRunner cli;
+    const QByteArray letterless(300'000, '.');
+    const CliRun vigenere = cli.run({"encrypt", "vigenere", "-p"}, letterless + "a");
+    EXPECT_EQ(vigenere.exitCode, 1);
+    EXPECT_TRUE(vigenere.out.isEmpty());
+    EXPECT_EQ(vigenere.err,
+              "Error, expected a key with at least one letter for a Vigenere cypher.\n");
+    const CliRun autokey = cli.run({"decrypt", "autokey"}, letterless + "a");
+    EXPECT_EQ(autokey.exitCode, 1);
+    EXPECT_TRUE(autokey.out.isEmpty());
+    // Without a letter the text goes through whole.
+    const CliRun kept = cli.run({"encrypt", "vigenere", "-p"}, letterless);
+    EXPECT_EQ(kept.exitCode, 0);
+    EXPECT_TRUE(kept.out == letterless);
+}
+
 // The code comes first on standard input and the text after it, whether or not the cipher
 // is still locked; a code on the command line would show in ps.
 TEST(CliStreams, UnlockDashReadsTheCodeFromStandardInput) {
