@@ -53,19 +53,21 @@ PY
 text="$work/text.txt"
 out="$work/out"
 
-# One run: wall seconds (from the clock in nanoseconds, GNU time rounds to 10 ms) and peak
-# kilobytes, "s kb"; a run that fails is marked with its exit status.
+# One run: wall seconds (from the clock in nanoseconds, GNU time rounds to 10 ms), peak
+# kilobytes and processor seconds (user + system, steadier than the wall time on a busy
+# machine), "s kb cpu"; a run that fails is marked with its exit status.
 measure() {
   local start end status=0
   start=$(date +%s%N)
-  /usr/bin/time -f '%M' -o "$work/time" "$@" >"$out" 2>/dev/null || status=$?
+  /usr/bin/time -f '%M %U %S' -o "$work/time" "$@" >"$out" 2>/dev/null || status=$?
   end=$(date +%s%N)
   [ "$status" -eq 0 ] || echo "failed $status" >>"$work/failures"
-  echo "$(awk -v d=$((end - start)) 'BEGIN {printf "%.4f", d / 1e9}') $(tail -1 "$work/time")"
+  echo "$(awk -v d=$((end - start)) 'BEGIN {printf "%.4f", d / 1e9}')" \
+    "$(tail -1 "$work/time" | awk '{printf "%s %.2f", $1, $2 + $3}')"
 }
 median() { sort -g | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
 
-# Runs commands A and B in turns; prints "median_a median_b peak_a_kb".
+# Runs commands A and B in turns; prints "median_a median_b peak_a_kb cpu_a cpu_b" (medians).
 in_turns() {
   local a=$1 b=$2 i
   : >"$work/a"; : >"$work/b"; : >"$work/failures"
@@ -74,22 +76,25 @@ in_turns() {
     eval "measure $b" >>"$work/b"
   done
   echo "$(cut -d' ' -f1 "$work/a" | median) $(cut -d' ' -f1 "$work/b" | median)" \
-    "$(cut -d' ' -f2 "$work/a" | sort -g | tail -1)"
+    "$(cut -d' ' -f2 "$work/a" | sort -g | tail -1)" \
+    "$(cut -d' ' -f3 "$work/a" | median) $(cut -d' ' -f3 "$work/b" | median)"
 }
 
-row() { # label ours reference peak
+row() { # label ours reference peak [cpu_ours cpu_reference]
   if [ -s "$work/failures" ]; then
     printf '%-44s refused or failed (%s)\n' "$1" "$(sort -u "$work/failures" | tr '\n' ' ')"
     : >"$work/failures"
     return
   fi
-  awk -v l="$1" -v a="$2" -v b="$3" -v m="$4" \
-    'BEGIN {printf "%-44s %8.3f s %8.3f s %6.2f  %7.1f MB\n", l, a, b, (b > 0 ? a / b : 0), m / 1024}'
+  awk -v l="$1" -v a="$2" -v b="$3" -v m="$4" -v ca="${5:-0}" -v cb="${6:-0}" \
+    'BEGIN {printf "%-44s %8.3f s %8.3f s %6.2f  %7.1f MB  cpu %6.2f s %6.2f s %6.2f\n",
+            l, a, b, (b > 0 ? a / b : 0), m / 1024, ca, cb, (cb > 0 ? ca / cb : 0)}'
 }
 : >"$work/failures"
 
 echo
-printf '%-44s %10s %10s %6s  %10s\n' "ours vs reference" "ours" "reference" "ratio" "our peak"
+printf '%-44s %10s %10s %6s  %10s  %s\n' "ours vs reference" "ours" "reference" "ratio" \
+  "our peak" "processor time: ours, reference, ratio"
 tr_shift="tr A-Za-z D-ZA-Cd-za-c <$text"
 key_of() {
   case $1 in
@@ -100,8 +105,8 @@ for cipher in caesar substitution vigenere columnar autokey; do
   for mode in encrypt decrypt; do
     for preserve in "" -p; do
       [ "$cipher" = autokey ] && [ -n "$preserve" ] && continue
-      read -r a b peak < <(in_turns "$cli $mode $cipher -k $(key_of $cipher) $preserve $text" "$tr_shift")
-      row "$mode $cipher ${preserve:-(letters only)} vs tr" "$a" "$b" "$peak"
+      read -r a b peak ca cb < <(in_turns "$cli $mode $cipher -k $(key_of $cipher) $preserve $text" "$tr_shift")
+      row "$mode $cipher ${preserve:-(letters only)} vs tr" "$a" "$b" "$peak" "$ca" "$cb"
     done
   done
 done
@@ -120,10 +125,10 @@ int main(void) {
 }
 C
   cc -O2 -o "$work/count" "$work/count.c"
-  read -r a b peak < <(in_turns "$cli analyze frequency $text" "$work/count <$text")
-  row "analyze frequency vs C letter counter" "$a" "$b" "$peak"
-  read -r a b peak < <(in_turns "$cli analyze digraphs $text" "$work/count <$text")
-  row "analyze digraphs vs C letter counter" "$a" "$b" "$peak"
+  read -r a b peak ca cb < <(in_turns "$cli analyze frequency $text" "$work/count <$text")
+  row "analyze frequency vs C letter counter" "$a" "$b" "$peak" "$ca" "$cb"
+  read -r a b peak ca cb < <(in_turns "$cli analyze digraphs $text" "$work/count <$text")
+  row "analyze digraphs vs C letter counter" "$a" "$b" "$peak" "$ca" "$cb"
 fi
 
 # Small programs: more runs, so that the medians settle.
@@ -132,13 +137,13 @@ if command -v gp >/dev/null; then
   for bits in 64 96 128; do
     p=$(echo "print(nextprime(2^$((bits - 1)) + 2^$((bits - 3)) + 12345))" | gp -q -f)
     echo "n=$p; print(znorder(Mod(2, n)) == n - 1)" >"$work/gen.gp"
-    read -r a b peak < <(in_turns "$cli mod is-generator 2 -n $p" "gp -q -f $work/gen.gp")
-    row "mod is-generator ($bits-bit prime) vs gp znorder" "$a" "$b" "$peak"
+    read -r a b peak ca cb < <(in_turns "$cli mod is-generator 2 -n $p" "gp -q -f $work/gen.gp")
+    row "mod is-generator ($bits-bit prime) vs gp znorder" "$a" "$b" "$peak" "$ca" "$cb"
   done
 fi
 if command -v openssl >/dev/null; then
-  read -r a b peak < <(in_turns "$cli mod make-prime 512" "openssl prime -generate -bits 512")
-  row "mod make-prime 512 vs openssl prime" "$a" "$b" "$peak"
+  read -r a b peak ca cb < <(in_turns "$cli mod make-prime 512" "openssl prime -generate -bits 512")
+  row "mod make-prime 512 vs openssl prime" "$a" "$b" "$peak" "$ca" "$cb"
 fi
 echo
 echo "load: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
