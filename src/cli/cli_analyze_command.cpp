@@ -27,11 +27,6 @@ const QString kModes =
 // The analysis box holds LF line breaks, and the report goes out exactly as the box shows it.
 constexpr std::u16string_view kLineBreak = u"\n";
 
-int refuse(const QString& message) {
-    writeStderrLine(message);
-    return kExitRefused;
-}
-
 // The counting analyses take the text a block at a time, so any length counts in the same
 // little memory.
 template <typename Counter>
@@ -100,12 +95,12 @@ int runAnalyze(const QStringList& args) {
             parser.isSet(keyLength) ? text::wtoi(toU16(parser.value(keyLength))) : -1;
         analysis::VigenereFrequencyCounter counter(length, kLineBreak.size());
         if (counter.refusedBeforeText())
-            return refuse(toQString(analysis::kOutOfMemory));
+            return refuse(analysis::kOutOfMemory);
         if (const auto error = countBlocks(path, counter))
             return refuse(*error);
         const TextResult result = counter.report(kLineBreak);
         if (result.refused())
-            return refuse(toQString(result.message()));
+            return refuse(result.message());
         writeStdout(result.text());
     } else {
         QString error;
@@ -126,7 +121,7 @@ int runAnalyze(const QStringList& args) {
         if (!finished)
             return kExitInterrupted;
         if (outOfMemory || !report)
-            return refuse(toQString(analysis::kOutOfMemory));
+            return refuse(analysis::kOutOfMemory);
         writeStdout(*report);
     }
     return kExitOk;

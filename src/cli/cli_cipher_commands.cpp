@@ -35,11 +35,6 @@ const QString kLoneSurrogateMessage = QStringLiteral(
     "The result splits a character beyond U+FFFF into halves that UTF-8 cannot carry; "
     "leave out -p, or remove such characters (emoji and the like) from the text.");
 
-int refuse(std::u16string_view message) {
-    writeStderrLine(message);
-    return kExitRefused;
-}
-
 // A cipher that works a block at a time reads, enciphers and writes one block after the
 // other through the same buffers, so any length of text runs in the same little memory.
 int runStream(ciphers::CipherStream& stream, const QString& path) {
@@ -70,7 +65,7 @@ int runStream(ciphers::CipherStream& stream, const QString& path) {
         return writeStdout(result);
     });
     if (error)
-        return refuse(toU16(*error));
+        return refuse(*error);
     if (stream.refusal())
         return refuse(*stream.refusal());
     writeStdout(held);
@@ -85,12 +80,12 @@ int runWhole(ciphers::CipherFn fn, std::u16string_view keyBox, bool preserve, co
     QString error;
     const auto input = readInputText(path, error);
     if (!input)
-        return refuse(toU16(error));
+        return refuse(error);
     const TextResult result = fn(*input, keyBox, preserve);
     if (result.refused())
         return refuse(result.message());
     if (holdsLoneSurrogate(result.text()))
-        return refuse(toU16(kLoneSurrogateMessage));
+        return refuse(kLoneSurrogateMessage);
     writeStdout(result.text());
     return kExitOk;
 }
@@ -136,7 +131,7 @@ int runCipher(const QStringList& args, bool encrypt) {
             QString error;
             const auto code = readCodeLine(error);
             if (!code)
-                return refuse(toU16(error));
+                return refuse(error);
             unlockCode = toQString(*code);
         }
         if (const auto refused = passEncryptLockGate(cipher->cipher, unlockCode))
