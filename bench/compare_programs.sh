@@ -10,13 +10,16 @@
 # Output goes to a file on the same disk as the input (TMPDIR). Prints a table with the
 # ratios ours / reference (below 1: we are faster). Needs the release build (make build);
 # python3 makes the text; cc, gp and openssl are optional (their rows are skipped).
-# Usage: bench/compare_programs.sh [BUILD_DIR]   (RUNS=N, MB=N for the text's size)
+# Usage: bench/compare_programs.sh [BUILD_DIR]   (RUNS=N, MB=N for the text's size,
+#   MIX=heavy: a word in three is accented, Greek or an emoji, a fifth of the bytes
+#   non-ASCII; MIX=prose, the default: English-like prose with one such word in fifty)
 set -euo pipefail
 
 build=${1:-build}
 cli="$build/bin/ciphendo-cli"
 runs=${RUNS:-5}
 mb=${MB:-100}
+mix=${MIX:-prose}
 [ -x "$cli" ] || { echo "compare_programs: build $cli first (make build)" >&2; exit 1; }
 [ -x /usr/bin/time ] || { echo "compare_programs: GNU time (/usr/bin/time) is missing" >&2; exit 1; }
 command -v python3 >/dev/null || { echo "compare_programs: python3 is missing" >&2; exit 1; }
@@ -34,17 +37,19 @@ for dir in "$XDG_CONFIG_HOME/ciphendo" "$XDG_CONFIG_HOME/Local AppWizard-Generat
     >"$dir/$( [ "${dir##*/}" = ciphendo ] && echo ciphendo.conf || echo Ciphendo.conf)"
 done
 
-echo "compare_programs: making $mb MB of mixed text..." >&2
-python3 - "$work/text.txt" "$mb" <<'PY'
+echo "compare_programs: making $mb MB of text ($mix)..." >&2
+python3 - "$work/text.txt" "$mb" "$mix" <<'PY'
 import random, sys
 random.seed(1)
-words = ("the quick brown fox jumps over lazy dog Zebra, WORLD! hello; 12345 "
-         "Grüße Ελλάδα naïve café 😀").split(" ")
+plain = "the quick brown fox jumps over lazy dog Zebra, WORLD! hello; 12345".split(" ")
+other = "Grüße Ελλάδα naïve café 😀".split(" ")
+share = 5 / 18 if sys.argv[3] == "heavy" else 1 / 50
 target = int(sys.argv[2]) * 1_000_000
 with open(sys.argv[1], "w", encoding="utf-8") as out:
     n, parts = 0, []
     while n < target:
-        s = random.choice(words) + random.choice([" ", " ", " ", ", ", ".\n", "\n"])
+        word = random.choice(other if random.random() < share else plain)
+        s = word + random.choice([" ", " ", " ", ", ", ".\n", "\n"])
         parts.append(s); n += len(s.encode())
         if len(parts) > 10000:
             out.write("".join(parts)); parts = []
@@ -146,4 +151,4 @@ if command -v openssl >/dev/null; then
   row "mod make-prime 512 vs openssl prime" "$a" "$b" "$peak" "$ca" "$cb"
 fi
 echo
-echo "load: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
+echo "text: $mb MB, $mix; load: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
