@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <string>
 
 namespace ciphendo::cli {
 
@@ -16,6 +17,8 @@ int runDecrypt(const QStringList& args);
 int runUnlock(const QStringList& args);
 int runLocks(const QStringList& args);
 int runResetLocks(const QStringList& args);
+// set-code CIPHER: a school's code for the whole machine (cli_set_code_command.cpp).
+int runSetCode(const QStringList& args);
 
 // Before encrypting: nullopt when the cipher may be used (unlocked, or unlocked now by
 // the --unlock code); otherwise the exit status, with the reason already on standard error.

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -30,14 +31,13 @@ public:
                          "Autokey=-1\n");
     }
 
-    // Where QSettings keeps the profile of ciphendo-cli under this runner's XDG_CONFIG_HOME.
+    // The profile of ciphendo-cli under this runner's XDG_CONFIG_HOME.
     QString profilePath() const {
-        return m_config.path() +
-               QStringLiteral("/Local AppWizard-Generated Applications/Ciphendo.conf");
+        return m_config.path() + QStringLiteral("/ciphendo/ciphendo.conf");
     }
 
     void writeProfile(const QByteArray& contents) const {
-        QDir().mkpath(m_config.path() + QStringLiteral("/Local AppWizard-Generated Applications"));
+        QDir().mkpath(m_config.path() + QStringLiteral("/ciphendo"));
         QFile file(profilePath());
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             file.write(contents);
@@ -49,6 +49,8 @@ public:
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config.path());
+        for (auto it = extraEnvironment.cbegin(); it != extraEnvironment.cend(); ++it)
+            env.insert(it.key(), it.value());
         process.setProcessEnvironment(env);
         if (!stdoutFile.isEmpty())
             process.setStandardOutputFile(stdoutFile);
@@ -72,6 +74,9 @@ public:
 
     // Runs the program with at most this much address space (0: no limit).
     void limitAddressSpace(rlim_t bytes) { m_addressSpace = bytes; }
+
+    // More variables for the runs (XDG_CONFIG_DIRS, ...).
+    QHash<QString, QString> extraEnvironment;
 
 private:
     rlim_t m_addressSpace = 0;
