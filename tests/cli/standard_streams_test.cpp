@@ -27,7 +27,7 @@ TEST(CliStreams, CharactersAcrossChunkEndsSurvive) {
         file.close();
         return cli.run({"decrypt", "caesar", "-k", "0", path});
     };
-    for (const QByteArray character :
+    for (const QByteArray& character :
          {QByteArray("\xC3\xA9"), QByteArray("\xE2\x82\xAC"), QByteArray("\xF0\x9F\x98\x80")}) {
         for (int shift = 1; shift <= 4; ++shift) {
             const QByteArray text = QByteArray(kChunk - shift, 'a') + character + "Zz" + character;
