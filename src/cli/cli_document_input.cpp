@@ -72,6 +72,19 @@ std::optional<QString> checkFromDocument(const QCommandLineParser& parser) {
     return u"Unknown document field \"%1\" (%2)."_s.arg(field, boxNames());
 }
 
+std::optional<QString> readCommandBlocks(const QCommandLineParser& parser, const QString& path,
+                                         const BlockConsumer& consume) {
+    if (!parser.isSet(fromDocumentOption()))
+        return readInputBlocks(path, consume);
+    QString error;
+    const std::optional<std::u16string> text = readCommandInput(parser, path, error);
+    if (!text)
+        return error;
+    if (!text->empty())
+        consume(*text);
+    return std::nullopt;
+}
+
 std::optional<std::u16string> readCommandInput(const QCommandLineParser& parser,
                                                const QString& path, QString& error) {
     if (!parser.isSet(fromDocumentOption()))

@@ -5,6 +5,8 @@
 #include <QCommandLineParser>
 #include <QString>
 
+#include "cli/cli_io.h"
+
 #include <optional>
 #include <string>
 
@@ -17,6 +19,11 @@ const QCommandLineOption& fromDocumentOption();
 
 // The usage error of a FIELD that names no box; nullopt when the option is fine or not set.
 std::optional<QString> checkFromDocument(const QCommandLineParser& parser);
+
+// The command's input a block at a time, as readInputBlocks() hands it over; a document's box
+// comes as one block.
+std::optional<QString> readCommandBlocks(const QCommandLineParser& parser, const QString& path,
+                                         const BlockConsumer& consume);
 
 // The command's input text: FILE (empty: standard input) as a text, or the chosen box of
 // the document it holds. On failure the message to show is in `error`.
