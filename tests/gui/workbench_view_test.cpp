@@ -3,6 +3,8 @@
 // cipher pressed through the Encrypt and Decrypt buttons.
 #include "gui_test_support.h"
 
+#include "gui/analysis/report_view.h"
+
 #include "core/ciphers/caesar.h"
 #include "core/workbench/workbench_ids.h"
 #include "gui/common/dialog_units.h"
@@ -86,11 +88,11 @@ private slots:
     void boxesWrapAsDesigned() {
         auto* plain = child<QPlainTextEdit>(view(), "editPlain");
         auto* cipher = child<QPlainTextEdit>(view(), "editCipher");
-        auto* analysis = child<QPlainTextEdit>(view(), "editAnalysis");
+        auto* analysis = child<gui::ReportView>(view(), "editAnalysis");
         QCOMPARE(plain->lineWrapMode(), QPlainTextEdit::WidgetWidth);
         QCOMPARE(cipher->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-        QCOMPARE(analysis->lineWrapMode(), QPlainTextEdit::NoWrap);
-        QVERIFY(analysis->isReadOnly());
+        QVERIFY(!analysis->wordWrap());
+        QCOMPARE(analysis->editTriggers(), QAbstractItemView::NoEditTriggers);
         QCOMPARE(analysis->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(analysis->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     }

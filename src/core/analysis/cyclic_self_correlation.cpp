@@ -138,9 +138,13 @@ std::optional<std::vector<std::int64_t>> CyclicSelfCorrelation::finish() {
     if (m_length != m_n) {
         // Padded: sums[d] is the linear correlation at lag d (no wrapping); the cyclic one
         // at shift s adds the pairs that wrap around, which are those at lag n - s.
-        const std::vector<std::int64_t> linear = sums;
-        for (std::size_t s = 1; s < m_n; ++s)
-            sums[s] = linear[s] + linear[m_n - s];
+        // Shifts s and n - s take the same sum, so each pair is done in place: a copy of
+        // the lags would cost another eight bytes per character of a long text.
+        for (std::size_t s = 1; s <= m_n - s; ++s) {
+            const std::int64_t cyclic = s == m_n - s ? 2 * sums[s] : sums[s] + sums[m_n - s];
+            sums[s] = cyclic;
+            sums[m_n - s] = cyclic;
+        }
     }
     return sums;
 }

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "core/common/job.h"
+#include "core/common/report.h"
+#include "core/text/text.h"
 
 #include <functional>
 #include <memory>
@@ -39,6 +41,10 @@ public:
     // Limits what the user may type; text set by the program is never cut.
     virtual void setTextLimit(int id, int limit) = 0;
 
+    // Replaces the whole text of control id with the report's. Forms whose report box shows
+    // a report line by line keep the report itself, never making its whole text.
+    virtual void setReport(int id, ReportPtr report);
+
     // Prepares texts for control id, taking what it needs from the control now (on the UI
     // thread). Forms whose controls take text quickly keep the text as it is.
     virtual TextPreparer textPreparer(int id) const;
@@ -51,6 +57,10 @@ struct PlainPreparedText final : PreparedText {
     std::u16string text;
 };
 } // namespace detail
+
+inline void Form::setReport(int id, ReportPtr report) {
+    setText(id, report->text(text::kBoxLineBreak));
+}
 
 inline TextPreparer Form::textPreparer(int) const {
     return [](std::u16string text, const std::stop_token&, const ProgressFn&) {

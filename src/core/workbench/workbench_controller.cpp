@@ -2,6 +2,7 @@
 #include "core/workbench/workbench_controller.h"
 
 #include "core/analysis/autocorrelation.h"
+#include "core/analysis/autocorrelation_report.h"
 #include "core/analysis/digraphs.h"
 #include "core/analysis/frequency.h"
 #include "core/analysis/messages.h"
@@ -11,6 +12,8 @@
 
 #include <memory>
 #include <new>
+#include <optional>
+#include <vector>
 
 namespace ciphendo::workbench {
 
@@ -102,26 +105,19 @@ void WorkbenchController::AnalyzeDigraphs() {
     m_form.setText(kEditAnalysis, analysis::digraphReport(m_form.text(kEditCipher)));
 }
 
-// Long texts take a while, so the work runs as a job, and so does making the report ready
-// for the box (a million lines for a million characters). A cancelled job leaves the box as
-// it was.
+// Long texts take a while, so the counting runs as a job. The report keeps the counts and
+// makes its lines as the box shows them: the text of a long cipher text would run to
+// millions of lines. A cancelled job leaves the box as it was.
 void WorkbenchController::AnalyzeAutocorrelation() {
     const std::u16string cipherText = m_form.text(kEditCipher);
-    const TextPreparer prepare = m_form.textPreparer(kEditAnalysis);
-    std::unique_ptr<PreparedText> prepared;
+    std::optional<std::vector<std::int64_t>> counts;
     bool outOfMemory = false;
     const bool finished = m_host.runJob(
         u"Computing the autocorrelation...", [&](std::stop_token stop, const ProgressFn& progress) {
-            // Counting takes about a fifth of the time; the box's part the rest.
-            const ProgressFn counting = [&progress](double f) { reportProgress(progress, f / 5); };
-            const ProgressFn filling = [&progress](double f) {
-                reportProgress(progress, 0.2 + f * 0.8);
-            };
             // The work space grows with the text; an exception must not escape the worker.
             try {
-                auto report = analysis::autocorrelationReport(cipherText, stop, counting);
-                if (report)
-                    prepared = prepare(std::move(*report), stop, filling);
+                counts = analysis::autocorrelationCounts(analysis::autocorrelationText(cipherText),
+                                                         stop, progress);
             } catch (const std::bad_alloc&) {
                 outOfMemory = true;
             }
@@ -130,8 +126,9 @@ void WorkbenchController::AnalyzeAutocorrelation() {
         return;
     if (outOfMemory)
         m_host.showMessage(analysis::kOutOfMemory);
-    else if (prepared)
-        m_form.setPreparedText(kEditAnalysis, std::move(prepared));
+    else if (counts)
+        m_form.setReport(kEditAnalysis,
+                         std::make_shared<analysis::AutocorrelationReport>(std::move(*counts)));
 }
 
 void WorkbenchController::AnalyzeVigenereFrequency() {

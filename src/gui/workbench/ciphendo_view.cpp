@@ -4,6 +4,7 @@
 
 #include "core/workbench/workbench_ids.h"
 #include "gui/analysis/dlg_manual.h"
+#include "gui/analysis/report_view.h"
 #include "gui/analysis/vigenere_question_dlg.h"
 #include "gui/common/box_text_edit.h"
 #include "gui/common/dialog_units.h"
@@ -148,7 +149,7 @@ void CCiphendoView::createControls() {
     m_editCipher =
         makeControl<BoxTextEdit>(p, du, "editCipher", u"Cypher Text"_s, {323, 111, 284, 351});
     m_editAnalysis =
-        makeControl<BoxTextEdit>(p, du, "editAnalysis", u"Analysis"_s, {628, 61, 276, 410});
+        makeControl<ReportView>(p, du, "editAnalysis", u"Analysis"_s, {628, 61, 276, 410});
 
     m_staticAnalysis = makeGroupBox(p, du, "staticAnalysis", u"Analysis"_s, {629, 7, 276, 40});
     m_staticPlainText =
@@ -160,18 +161,16 @@ void CCiphendoView::createControls() {
     m_btnAutokey = makeCaptioned<QPushButton>(p, du, "btnAutokey", u"Autokey"_s, {868, 17, 36, 26});
     m_btnAutokey->setEnabled(false);
 
-    for (QPlainTextEdit* edit : {m_editPlain, m_editCipher, m_editAnalysis}) {
+    for (QPlainTextEdit* edit : {m_editPlain, m_editCipher}) {
         // Tab moves on to the next control, as in every dialog of the program.
         edit->setTabChangesFocus(true);
         edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         edit->viewport()->installEventFilter(this);
     }
     m_editKey->installEventFilter(this);
-    m_editAnalysis->setReadOnly(true);
-    m_editAnalysis->setTextInteractionFlags(Qt::TextSelectableByMouse |
-                                            Qt::TextSelectableByKeyboard);
-    m_editAnalysis->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_editAnalysis->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_editAnalysis->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_editAnalysis->viewport()->installEventFilter(this);
 
     for (QPushButton* button :
          {m_btnAnalyze, m_btnManualSubstitution, m_btnEncrypt, m_btnDecrypt, m_btnAutokey})

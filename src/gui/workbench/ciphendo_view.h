@@ -20,6 +20,7 @@ class QCheckBox;
 namespace ciphendo::gui {
 
 class CDlgManual;
+class ReportView;
 
 // The workbench form of a document window. It only draws and binds: every
 // press goes to the WorkbenchController, which reads and writes these widgets through the
@@ -77,7 +78,7 @@ private:
     QLabel* m_staticCipherText = nullptr;
     QLineEdit* m_editKey = nullptr;
     QCheckBox* m_checkPreserve = nullptr;
-    QPlainTextEdit* m_editAnalysis = nullptr;
+    ReportView* m_editAnalysis = nullptr;
 
     // Controls reached by id only.
     QRadioButton* m_radioCaesar = nullptr;
