@@ -33,7 +33,9 @@ struct LiveCase {
 
 // The case's name is its whole description in CTest's test list; without this gtest prints
 // the struct as a hex dump with addresses, different in every build.
-void PrintTo(const LiveCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LiveCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ModArithLiveCases : public testing::TestWithParam<LiveCase> {};
 
