@@ -156,10 +156,12 @@ private slots:
             commands.append(a->isSeparator() ? QStringLiteral("|")
                                              : a->property("commandId").toString());
         QCOMPARE(commands, QStringList({"57600", "57601", "57603", "|", "57635", "57634", "57637",
-                                        "|", "57607", "57664"}));
+                                        "|", "57607", "57664", "|", "32774"}));
+        // The bitmap buttons keep their 16 x 15 images; "Break..." takes the theme's icon.
         for (QAction* a : bar->actions())
-            if (!a->isSeparator())
+            if (!a->isSeparator() && a->objectName() != QStringLiteral("actionBreak"))
                 QCOMPARE(a->icon().availableSizes(), QList<QSize>{QSize(16, 15)});
+        QVERIFY(!child<QAction>(frame(), "actionBreak")->icon().isNull());
         QCOMPARE(bar->iconSize(), QSize(16, 15));
         QVERIFY(bar->isMovable() && bar->isFloatable());
     }

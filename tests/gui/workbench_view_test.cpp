@@ -38,7 +38,7 @@ private slots:
         for (const char* name : {"editKey", "editPlain", "editCipher", "editAnalysis"})
             QVERIFY2(boxText(view(), name).isEmpty(), name);
         QVERIFY(child<QPushButton>(view(), "btnManualSubstitution")->isEnabled());
-        QVERIFY(!child<QPushButton>(view(), "btnAutokey")->isEnabled());
+        QVERIFY(child<QPushButton>(view(), "btnBreak")->isEnabled());
     }
 
     void everyControlHasItsNames() {
@@ -66,7 +66,7 @@ private slots:
                                    "staticCypher",
                                    "staticCipherText",
                                    "staticKey",
-                                   "btnAutokey"};
+                                   "btnBreak"};
         QCOMPARE(names.size(), 25);
         for (const QString& name : names)
             QVERIFY2(!child<QWidget>(view(), name)->accessibleName().isEmpty(), qPrintable(name));
@@ -82,7 +82,7 @@ private slots:
         QCOMPARE(view()->page()->size(), du.size(911, 478));
         QCOMPARE(child<QWidget>(view(), "editPlain")->geometry(), du.rect(7, 111, 263, 349));
         QCOMPARE(child<QWidget>(view(), "editAnalysis")->geometry(), du.rect(628, 61, 276, 410));
-        QCOMPARE(child<QWidget>(view(), "btnAutokey")->geometry(), du.rect(868, 17, 36, 26));
+        QCOMPARE(child<QWidget>(view(), "btnBreak")->geometry(), du.rect(868, 17, 36, 26));
     }
 
     void boxesWrapAsDesigned() {

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/analysis/chart_figures.h"
+#include "core/breaking/solve_result.h"
 #include "core/common/job.h"
 #include "core/locks/code_verifier.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ciphendo::workbench {
 
@@ -40,6 +43,14 @@ public:
     // Runs long work off the UI thread behind progress and Cancel. Returns false when the
     // user cancelled; the job's results must then be dropped.
     virtual bool runJob(std::u16string_view title, const Job& job) = 0;
+
+    // Draws the figures of the analysis just made in the chart beside its report.
+    virtual void showFigures(const analysis::ChartFigures& figures) = 0;
+
+    // Lists a solver's candidates, best first, and returns the index of the one the user
+    // chose, or -1 when none was.
+    virtual int chooseCandidate(std::u16string_view cipherName,
+                                const std::vector<breaking::Candidate>& candidates) = 0;
 
     // Shows this window's manual-substitution board, creating it with the cipher text on
     // the first call and only showing it again afterwards.

@@ -49,7 +49,8 @@ constexpr Description kDescriptions[] = {
     {"ciphendoView", "editCipher",
      "The cipher text: what Encrypt writes, and what Decrypt and the analyses read"},
     {"ciphendoView", "editAnalysis", "The report of the last analysis; read only"},
-    {"ciphendoView", "btnAutokey", "Not in use"},
+    {"ciphendoView", "btnBreak",
+     "Runs the selected cipher's solver on the cipher text and lists the keys it finds"},
 
     {"aboutDlg", "btnOk", "Closes the About box"},
 

@@ -3,6 +3,8 @@
 #include "gui/common/control_descriptions.h"
 
 #include "core/workbench/workbench_ids.h"
+#include "gui/analysis/analysis_charts.h"
+#include "gui/analysis/dlg_candidates.h"
 #include "gui/analysis/dlg_manual.h"
 #include "gui/analysis/report_view.h"
 #include "gui/analysis/vigenere_question_dlg.h"
@@ -19,6 +21,7 @@
 #include <QCheckBox>
 #include <QDragEnterEvent>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -158,8 +161,9 @@ void CCiphendoView::createControls() {
     m_staticCipherText =
         makeCaptioned<QLabel>(p, du, "staticCipherText", u"Cypher Text"_s, {345, 100, 84, 8});
     m_staticKey = makeGroupBox(p, du, "staticKey", u"Key"_s, {7, 50, 599, 47});
-    m_btnAutokey = makeCaptioned<QPushButton>(p, du, "btnAutokey", u"Autokey"_s, {868, 17, 36, 26});
-    m_btnAutokey->setEnabled(false);
+    // The solver of the selected cipher, on the cipher text.
+    m_btnBreak = makeCaptioned<QPushButton>(p, du, "btnBreak", u"Break…"_s, {868, 17, 36, 26});
+    m_btnBreak->setAccessibleName(u"Break"_s);
 
     for (QPlainTextEdit* edit : {m_editPlain, m_editCipher}) {
         // Tab moves on to the next control, as in every dialog of the program.
@@ -173,7 +177,7 @@ void CCiphendoView::createControls() {
     m_editAnalysis->viewport()->installEventFilter(this);
 
     for (QPushButton* button :
-         {m_btnAnalyze, m_btnManualSubstitution, m_btnEncrypt, m_btnDecrypt, m_btnAutokey})
+         {m_btnAnalyze, m_btnManualSubstitution, m_btnEncrypt, m_btnDecrypt, m_btnBreak})
         button->setAutoDefault(false);
 
     const QWidget* tabOrder[] = {m_radioNone,
@@ -195,18 +199,38 @@ void CCiphendoView::createControls() {
                                  m_btnDecrypt,
                                  m_editCipher,
                                  m_editAnalysis,
-                                 m_btnAutokey};
+                                 m_btnBreak};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         QWidget::setTabOrder(const_cast<QWidget*>(tabOrder[i - 1]),
                              const_cast<QWidget*>(tabOrder[i]));
 
-    setWidget(m_page);
+    // The chart of the last analysis stands beside the form, as tall as it.
+    auto* sheet = new QWidget;
+    sheet->setObjectName(QStringLiteral("workbenchSheet"));
+    auto* row = new QHBoxLayout(sheet);
+    row->setContentsMargins(0, 0, du.x(7), 0);
+    row->setSpacing(du.x(4));
+    row->addWidget(m_page, 0, Qt::AlignTop);
+    m_charts = new AnalysisCharts(sheet);
+    m_charts->setFont(dialogFont());
+    m_charts->setFixedSize(du.size(300, 471));
+    row->addWidget(m_charts, 0, Qt::AlignTop);
+    setWidget(sheet);
+    connect(m_charts, &AnalysisCharts::referenceLanguageChosen, this,
+            [this](const language::LanguageStats* language) {
+                m_controller.OnReferenceLanguage(language);
+            });
+    connect(m_charts, &AnalysisCharts::keyLengthChosen, this,
+            [this](int keyLength) { m_controller.AnalyzeVigenereFrequencyWith(keyLength); });
+    connect(m_charts, &AnalysisCharts::applyKeyClicked, this,
+            [this] { m_controller.OnApplyKey(); });
 
     connect(m_btnEncrypt, &QPushButton::clicked, this, &CCiphendoView::OnEncrypt);
     connect(m_btnDecrypt, &QPushButton::clicked, this, &CCiphendoView::OnDecrypt);
     connect(m_btnAnalyze, &QPushButton::clicked, this, &CCiphendoView::OnAnalyze);
     connect(m_btnManualSubstitution, &QPushButton::clicked, this,
             &CCiphendoView::OnManualSubstitution);
+    connect(m_btnBreak, &QPushButton::clicked, this, &CCiphendoView::OnBreak);
 }
 
 void CCiphendoView::bindControls() {
@@ -234,7 +258,7 @@ void CCiphendoView::bindControls() {
         {kGroupCypher, m_staticCypher},
         {kStaticCipherText, m_staticCipherText},
         {kGroupKey, m_staticKey},
-        {kButtonAutokey, m_btnAutokey},
+        {kButtonBreak, m_btnBreak},
     };
     for (const auto& [id, widget] : bindings)
         m_form.bind(id, widget);
@@ -257,6 +281,9 @@ void CCiphendoView::OnResetAllLocks() {
 }
 void CCiphendoView::OnManualSubstitution() {
     m_controller.OnManualSubstitution();
+}
+void CCiphendoView::OnBreak() {
+    m_controller.OnBreak();
 }
 void CCiphendoView::OnModularArithmetic() {
     openModularArithmetic(window());
@@ -317,6 +344,17 @@ void CCiphendoView::showManualSubstitution(std::u16string_view cipherText) {
     m_pManualDlg->show();
     m_pManualDlg->raise();
     m_pManualDlg->activateWindow();
+}
+
+void CCiphendoView::showFigures(const analysis::ChartFigures& figures) {
+    m_charts->showFigures(figures);
+}
+
+int CCiphendoView::chooseCandidate(std::u16string_view cipherName,
+                                   const std::vector<breaking::Candidate>& candidates) {
+    CDlgCandidates dlg(toQString(cipherName), candidates, window());
+    dlg.exec();
+    return dlg.chosen();
 }
 
 // A fresh dialog for every attempt, owned by the main window. Its result is not looked at:

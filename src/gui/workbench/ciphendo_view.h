@@ -19,6 +19,7 @@ class QCheckBox;
 
 namespace ciphendo::gui {
 
+class AnalysisCharts;
 class CDlgManual;
 class ReportView;
 
@@ -41,6 +42,7 @@ public:
     void OnResetAllLocks();
     void OnManualSubstitution();
     void OnModularArithmetic();
+    void OnBreak();
 
     workbench::WorkbenchController& controller() { return m_controller; }
     WidgetForm& form() { return m_form; }
@@ -57,6 +59,9 @@ public:
     void writeProfileInt(std::u16string_view section, std::u16string_view name, int value) override;
     bool runJob(std::u16string_view title, const Job& job) override;
     void showManualSubstitution(std::u16string_view cipherText) override;
+    void showFigures(const analysis::ChartFigures& figures) override;
+    int chooseCandidate(std::u16string_view cipherName,
+                        const std::vector<breaking::Candidate>& candidates) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -91,12 +96,14 @@ private:
     QRadioButton* m_radioAutocorrelation = nullptr;
     QRadioButton* m_radioVigenereFrequency = nullptr;
     QPushButton* m_btnManualSubstitution = nullptr;
-    QPushButton* m_btnAutokey = nullptr;
+    QPushButton* m_btnBreak = nullptr;
     QGroupBox* m_staticAnalysis = nullptr;
     QGroupBox* m_staticCypher = nullptr;
     QLabel* m_staticPlainText = nullptr;
     QButtonGroup* m_groupCipher = nullptr;
     QButtonGroup* m_groupAnalysis = nullptr;
+    // The chart of the last analysis, beside the form.
+    AnalysisCharts* m_charts = nullptr;
 
     // This window's manual-substitution board, made on the first press.
     QPointer<CDlgManual> m_pManualDlg;
