@@ -110,6 +110,8 @@ AutocorrelationFigures autocorrelationFigures(const std::vector<std::int64_t>& c
         rates[s] = static_cast<double>(counts[s]) / static_cast<double>(counts.size());
     if (shifts >= 2)
         figures.peaks = autocorrelationPeaks(rates);
+    if (figures.peaks.size() > kMarkedPeaks)
+        figures.peaks.resize(kMarkedPeaks);
 
     language::Letters letters = language::letterIndices(cipherText);
     if (letters.size() > kRankedLetters)

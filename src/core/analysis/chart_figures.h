@@ -55,6 +55,7 @@ struct AutocorrelationFigures {
 };
 inline constexpr std::size_t kChartedShifts = 2 * kMaxRankedKeyLength;
 inline constexpr std::size_t kListedKeyLengths = 5;
+inline constexpr std::size_t kMarkedPeaks = 8;
 // counts as autocorrelationCounts() gives them for the cipher text.
 AutocorrelationFigures autocorrelationFigures(const std::vector<std::int64_t>& counts,
                                               std::u16string_view cipherText,
