@@ -66,9 +66,11 @@ TEST(Kasiski, RepeatsDistancesAndFactors) {
     // Every distance (12, and 6 for ABC) is divisible by 2, 3 and 6.
     ASSERT_EQ(r.factors.size(), 5u);
     EXPECT_EQ(r.factors.front().distances, r.totalDistances);
-    for (const KasiskiFactor& f : r.factors)
-        if (f.keyLength == 4 || f.keyLength == 5)
+    for (const KasiskiFactor& f : r.factors) {
+        if (f.keyLength == 4 || f.keyLength == 5) {
             EXPECT_LT(f.distances, r.totalDistances);
+        }
+    }
     EXPECT_TRUE(kasiski(language::letterIndices(u"ABCAB"), 6).repeats.empty());
 }
 

@@ -24,24 +24,26 @@ struct Known {
     std::u16string_view plain;
     std::u16string_view key; // as the key box takes it
     bool preserve;
-    const char* language; // given to the solver; nullptr: found by it
+    const char* language; // the passage's
+    bool given;           // the language is given to the solver, not found by it
 };
 
 const Known kKnown[] = {
-    {"caesar letters-only", Cipher::Caesar, passages::kEnglishPassage, u"3", false, "en"},
-    {"caesar preserve, language found", Cipher::Caesar, passages::kGermanPassage, u"17", true,
-     nullptr},
-    {"vigenere letters-only", Cipher::Vigenere, passages::kEnglishPassage, u"LIBERTY", false, "en"},
+    {"caesar letters-only", Cipher::Caesar, passages::kEnglishPassage, u"3", false, "en", true},
+    {"caesar preserve, language found", Cipher::Caesar, passages::kGermanPassage, u"17", true, "de",
+     false},
+    {"vigenere letters-only", Cipher::Vigenere, passages::kEnglishPassage, u"LIBERTY", false, "en",
+     true},
     {"vigenere preserve, language found", Cipher::Vigenere, passages::kSpanishPassage, u"MANCHA",
-     true, nullptr},
-    {"autokey", Cipher::Autokey, passages::kEnglishPassage, u"NATION", false, "en"},
-    {"autokey, language found", Cipher::Autokey, passages::kFrenchPassage, u"DROIT", false,
-     nullptr},
+     true, "es", false},
+    {"autokey", Cipher::Autokey, passages::kEnglishPassage, u"NATION", false, "en", true},
+    {"autokey, language found", Cipher::Autokey, passages::kFrenchPassage, u"DROIT", false, "fr",
+     false},
     {"substitution", Cipher::Substitution, passages::kEnglishPassage, u"QWERTYUIOPASDFGHJKLZXCVBNM",
-     false, "en"},
+     false, "en", true},
     {"columnar letters-only", Cipher::Columnar, passages::kEnglishPassage, u"GETTYSBURG", false,
-     "en"},
-    {"columnar preserve", Cipher::Columnar, passages::kEnglishPassage, u"SEVEN", true, "en"},
+     "en", true},
+    {"columnar preserve", Cipher::Columnar, passages::kEnglishPassage, u"SEVEN", true, "en", true},
 };
 
 std::u16string encrypt(const Known& k) {
@@ -67,7 +69,7 @@ std::u16string expectedKey(const Known& k) {
 
 SolveOptions optionsFor(const Known& k) {
     SolveOptions options;
-    if (k.language)
+    if (k.given)
         options.language = language::findLanguage(k.language);
     return options;
 }
@@ -97,10 +99,7 @@ TEST(Solvers, KnownCipherTextsAreSolved) {
         } else {
             EXPECT_EQ(best.key, expectedKey(k));
         }
-        if (!k.language)
-            EXPECT_EQ(best.language, &language::languages()[&k - kKnown == 1   ? 1
-                                                            : &k - kKnown == 3 ? 3
-                                                                               : 2]);
+        EXPECT_EQ(best.language, language::findLanguage(k.language));
         EXPECT_GT(best.score, 0.5);
         for (std::size_t i = 1; i < result.candidates.size(); ++i)
             EXPECT_NE(result.candidates[i].key, best.key);

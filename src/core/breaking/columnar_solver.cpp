@@ -6,6 +6,7 @@
 #include "core/text/text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <random>
 
@@ -170,7 +171,8 @@ WidthResult solveWidth(Grid& grid, const language::LanguageStats& language,
         return out;
     }
     std::mt19937_64 random(options.seed + w);
-    const int restarts = std::max(1, static_cast<int>(kClimbRestarts * options.effort + 0.5));
+    const int restarts =
+        std::max(1, static_cast<int>(std::lround(kClimbRestarts * options.effort)));
     for (int r = 0; r <= restarts; ++r) {
         Order order(w);
         if (r == 0 && w <= kChainedWidth) {

@@ -280,7 +280,7 @@ SolveResult solveSubstitution(std::u16string_view cipherText, const SolveOptions
     if (letters.size() < kMinimumLettersForSubstitution)
         return SolveResult::refusal(tooShortMessage(kMinimumLettersForSubstitution));
 
-    const int restarts = std::max(1, static_cast<int>(kRestarts * options.effort + 0.5));
+    const int restarts = std::max(1, static_cast<int>(std::lround(kRestarts * options.effort)));
     const language::LanguageStats* chosen = options.language;
     double searchFrom = 0;
     if (!chosen) {
