@@ -164,6 +164,9 @@ private slots:
             manual << QStringLiteral("editMapping") + QChar(c);
         manual << "editCipher"
                << "editPlain"
+               << "buttonReload"
+               << "buttonSolveRest"
+               << "buttonUseAsKey"
                << "buttonOk";
         QTest::newRow("Manual substitution") << "manual" << manual;
         QTest::newRow("Modular Arithmetic Helper")

@@ -52,7 +52,8 @@ void DlgManualTest::templateLayoutAndTabOrder() {
     QCOMPARE(dlg.parentWidget(), &main);
 
     const ciphendo::gui::DialogUnits du(dlg.font());
-    QCOMPARE(dlg.size(), du.size(559, 328));
+    // The letter counts and shares take a strip below the buttons.
+    QCOMPARE(dlg.size(), du.size(559, 354));
     QCOMPARE(box(dlg, 'A')->geometry(), du.rect(8, 19, 19, 14));
     QCOMPARE(box(dlg, 'Z')->geometry(), du.rect(8 + 21 * 25, 19, 19, 14));
     QCOMPARE(box(dlg, 'Z')->property("controlId").toInt(), 1049);
@@ -74,12 +75,15 @@ void DlgManualTest::templateLayoutAndTabOrder() {
     QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
     QCOMPARE(cancel->geometry(), du.rect(502, 307, 50, 14));
 
-    // Tab walks the dialog's order: Cancel, the boxes A to Z, both panes, OK, and round.
+    // Tab walks the dialog's order: Cancel, the boxes A to Z, both panes, the board's own
+    // buttons, OK, and round.
     QStringList expected{QStringLiteral("buttonCancel")};
     for (char c = 'A'; c <= 'Z'; ++c)
         expected << QStringLiteral("editMapping") + QChar(c);
     expected << QStringLiteral("editCipher") << QStringLiteral("editPlain")
-             << QStringLiteral("buttonOk") << QStringLiteral("buttonCancel");
+             << QStringLiteral("buttonReload") << QStringLiteral("buttonSolveRest")
+             << QStringLiteral("buttonUseAsKey") << QStringLiteral("buttonOk")
+             << QStringLiteral("buttonCancel");
     dlg.show();
     QApplication::setActiveWindow(&dlg);
     QVERIFY(QTest::qWaitForWindowActive(&dlg));

@@ -9,9 +9,11 @@
 #include <string_view>
 
 class QLineEdit;
+class QPushButton;
 
 namespace ciphendo::gui {
 
+class BoardLetterShares;
 class BoxTextEdit;
 
 // The manual-substitution board: a box under each cipher letter A-Z for the
@@ -36,7 +38,24 @@ public:
     // board again once it is hidden, so from then on hiding it releases it.
     void releaseWhenHidden();
 
+    // Takes a new cipher text ("Reload"); the guesses stay.
+    void reload(std::u16string_view cipherText);
+    // The window that opened the board is gone: nothing can take its cipher text or key.
+    void detachFromWorkbench();
+
+signals:
+    // "Reload": the workbench is asked for its cipher text, which comes back in reload().
+    void reloadRequested();
+    // "Use as key": a whole substitution key made from the guesses.
+    void useAsKey(const QString& key);
+
 private:
+    // The letter counts and shares, the duplicate-guess highlight and the buttons that
+    // work with the workbench and the solver.
+    void addBoardTools();
+    void OnSolveRest();
+    void updateLetterShares();
+    void markDuplicateGuesses();
     void OnInitDialog();
     void OnMappingChanged();
     void done(int result) override;
@@ -48,6 +67,10 @@ private:
     std::u16string m_plainText; // what the plain pane shows
     QTimer m_rebuildTimer;
     bool m_releaseWhenHidden = false;
+    BoardLetterShares* m_letterShares = nullptr;
+    QPushButton* m_btnReload = nullptr;
+    QPushButton* m_btnSolveRest = nullptr;
+    QPushButton* m_btnUseAsKey = nullptr;
 };
 
 } // namespace ciphendo::gui

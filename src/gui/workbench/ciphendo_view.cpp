@@ -340,6 +340,15 @@ void CCiphendoView::showManualSubstitution(std::u16string_view cipherText) {
         // Once this window is gone nothing can show the board again, so it goes when it
         // is next hidden rather than lingering until the program ends.
         connect(this, &QObject::destroyed, m_pManualDlg.data(), &CDlgManual::releaseWhenHidden);
+        connect(this, &QObject::destroyed, m_pManualDlg.data(), &CDlgManual::detachFromWorkbench);
+        connect(m_pManualDlg.data(), &CDlgManual::reloadRequested, this,
+                [this] { m_pManualDlg->reload(m_form.text(kEditCipher)); });
+        // The board's alphabet is a substitution key: it goes into the key box with
+        // Substitution chosen, ready for Decrypt.
+        connect(m_pManualDlg.data(), &CDlgManual::useAsKey, this, [this](const QString& key) {
+            m_form.setChecked(kRadioSubstitution, true);
+            m_form.setText(kEditKey, key.toStdU16String());
+        });
     }
     m_pManualDlg->show();
     m_pManualDlg->raise();
