@@ -5,9 +5,8 @@
 //   TextInTheBox     the report's whole text laid out as a text document in a multi-line box
 //   FiguresInTheView the workbench's analysis box, a view that keeps the counts
 // Run each in its own process, since the peak resident set only grows:
-//   for b in TextInTheBox FiguresInTheView; do
-//     QT_QPA_PLATFORM=offscreen build/bench/bench_analysis_report_memory_gui_bench \
-//       --benchmark_filter=$b; done
+//   for b in TextInTheBox FiguresInTheView; do QT_QPA_PLATFORM=offscreen
+//     build/bench/bench_analysis_report_memory_gui_bench --benchmark_filter=$b; done
 // CIPHENDO_BENCH_CHARACTERS sets the length of the cipher text.
 #include "core/analysis/autocorrelation.h"
 #include "core/workbench/workbench_ids.h"

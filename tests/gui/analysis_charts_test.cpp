@@ -5,6 +5,7 @@
 
 #include "core/ciphers/vigenere.h"
 #include "gui/analysis/analysis_charts.h"
+#include "gui/analysis/chart_export.h"
 #include "gui/analysis/column_profile_chart.h"
 
 #include <QBarSeries>
@@ -15,6 +16,7 @@
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 using namespace ciphendo;
 using namespace ciphendo::test;
@@ -98,6 +100,33 @@ private slots:
         QVERIFY(child<QAbstractButton>(view(), "radioVigenere")->isChecked());
         QCOMPARE(boxText(view(), "editPlain"),
                  gui::toQString(ciphers::decryptVigenere(cipher, u"LEMON", true).text()));
+    }
+
+    // What the context menu saves: a PNG and an SVG of the chart, the figures as CSV, and
+    // a clear failure where the file cannot be written.
+    void exportsWriteWholeFilesOrReportWhy() {
+        analyze("radioFrequency", QStringLiteral("abAB c"));
+        auto* chart = child<QChartView>(view(), "frequencyChart");
+        QCOMPARE(chart->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QCOMPARE(chart->actions().size(), 3);
+        QVERIFY(gui::widgetPng(chart).startsWith("\x89PNG"));
+        const QByteArray svg = gui::widgetSvg(chart, chart->accessibleName());
+        QVERIFY(svg.contains("<svg"));
+        QVERIFY(svg.contains("Letter frequency chart"));
+
+        QTemporaryDir dir;
+        QString error;
+        const QString good = dir.filePath(QStringLiteral("figures.csv"));
+        QVERIFY(gui::writeWholeFile(
+            good, QByteArray::fromStdString(analysis::figuresCsv(view()->controller().figures())),
+            error));
+        QFile written(good);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = written.readAll().split('\n');
+        QCOMPARE(lines.at(1), QByteArray("A,2,40.0000,") + lines.at(1).split(',').at(3));
+        QVERIFY(
+            !gui::writeWholeFile(dir.filePath(QStringLiteral("missing/figures.csv")), "x", error));
+        QVERIFY(!error.isEmpty());
     }
 
     void breakListsCandidatesAndDecryptsWithTheChosenOne() {

@@ -43,7 +43,7 @@ public:
 
     // Replaces the whole text of control id with the report's. Forms whose report box shows
     // a report line by line keep the report itself, never making its whole text.
-    virtual void setReport(int id, ReportPtr report);
+    virtual void setReport(int id, const ReportPtr& report);
 
     // Prepares texts for control id, taking what it needs from the control now (on the UI
     // thread). Forms whose controls take text quickly keep the text as it is.
@@ -58,7 +58,7 @@ struct PlainPreparedText final : PreparedText {
 };
 } // namespace detail
 
-inline void Form::setReport(int id, ReportPtr report) {
+inline void Form::setReport(int id, const ReportPtr& report) {
     setText(id, report->text(text::kBoxLineBreak));
 }
 

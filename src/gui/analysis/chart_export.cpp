@@ -45,7 +45,8 @@ QByteArray widgetSvg(QWidget* widget, const QString& title) {
     return bytes;
 }
 
-void addExportActions(QWidget* widget, const QString& baseName, std::function<QByteArray()> csv) {
+void addExportActions(QWidget* widget, const QString& baseName,
+                      const std::function<QByteArray()>& csv) {
     const auto save = [widget, baseName](const QString& filter, const QString& suffix,
                                          const std::function<QByteArray()>& bytes) {
         const QString path = QFileDialog::getSaveFileName(widget->window(), QObject::tr("Save"),

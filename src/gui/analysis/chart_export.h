@@ -21,6 +21,7 @@ QByteArray widgetSvg(QWidget* widget, const QString& title);
 // Adds "Save as PNG...", "Save as SVG..." and "Save figures as CSV..." to the widget's
 // context menu; csv gives the figures at the time of the click. Every failed write is
 // reported in a message box.
-void addExportActions(QWidget* widget, const QString& baseName, std::function<QByteArray()> csv);
+void addExportActions(QWidget* widget, const QString& baseName,
+                      const std::function<QByteArray()>& csv);
 
 } // namespace ciphendo::gui

@@ -73,11 +73,11 @@ void WidgetForm::enable(int id, bool enabled) {
         widget->setEnabled(enabled);
 }
 
-void WidgetForm::setReport(int id, ReportPtr report) {
+void WidgetForm::setReport(int id, const ReportPtr& report) {
     if (auto view = qobject_cast<ReportView*>(m_widgets.value(id)))
-        view->setReport(std::move(report));
+        view->setReport(report);
     else
-        Form::setReport(id, std::move(report));
+        Form::setReport(id, report);
 }
 
 TextPreparer WidgetForm::textPreparer(int id) const {

@@ -26,7 +26,7 @@ public:
     // Kept in the widget's "textLimit" property; a widget that limits typing reads it there.
     void setTextLimit(int id, int limit) override;
     // A report view keeps the report and shows it line by line.
-    void setReport(int id, ReportPtr report) override;
+    void setReport(int id, const ReportPtr& report) override;
     // Multi-line boxes get their document built off the UI thread (prepared_document.h).
     TextPreparer textPreparer(int id) const override;
     void setPreparedText(int id, std::unique_ptr<PreparedText> prepared) override;
