@@ -58,7 +58,8 @@ TEST(ChartFigures, DigraphsAndAutocorrelationOfSmallTexts) {
     EXPECT_EQ(d.top[0].pair, (std::array<char16_t, 2>{u'A', u'B'}));
     EXPECT_EQ(d.pairs, 3);
 
-    const AutocorrelationFigures a = autocorrelationFigures({0, 0, 4, 0}, u"ABAB", nullptr);
+    const AutocorrelationFigures a =
+        autocorrelationFigures({0, 0, 4, 0}, keyLengthLetters(u"ABAB"), nullptr);
     EXPECT_EQ(a.coincidences, (std::vector<std::int64_t>{0, 4, 0}));
     EXPECT_EQ(a.textLength, 4u);
     EXPECT_EQ(a.peaks, std::vector<std::size_t>{2});

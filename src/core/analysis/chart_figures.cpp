@@ -40,8 +40,6 @@ language::Letters lettersOf(const std::array<std::int64_t, 26>& counts) {
     return letters;
 }
 
-// Enough letters to rank key lengths well; the ranking of a text of millions would take
-// seconds and say nothing more.
 constexpr std::size_t kRankedLetters = 200'000;
 
 void appendRow(std::string& out, const std::vector<std::string>& cells) {
@@ -97,8 +95,20 @@ DigraphFigures digraphFigures(std::u16string_view cipherText) {
     return figures;
 }
 
+language::Letters keyLengthLetters(std::u16string_view cipherText) {
+    language::Letters letters;
+    for (char16_t c : cipherText) {
+        if (letters.size() == kRankedLetters)
+            break;
+        const char16_t upper = text::toUpperAscii(c);
+        if (upper >= u'A' && upper <= u'Z')
+            letters.push_back(static_cast<std::uint8_t>(upper - u'A'));
+    }
+    return letters;
+}
+
 AutocorrelationFigures autocorrelationFigures(const std::vector<std::int64_t>& counts,
-                                              std::u16string_view cipherText,
+                                              std::span<const std::uint8_t> letters,
                                               const language::LanguageStats* language) {
     AutocorrelationFigures figures;
     figures.textLength = counts.size();
@@ -113,9 +123,6 @@ AutocorrelationFigures autocorrelationFigures(const std::vector<std::int64_t>& c
     if (figures.peaks.size() > kMarkedPeaks)
         figures.peaks.resize(kMarkedPeaks);
 
-    language::Letters letters = language::letterIndices(cipherText);
-    if (letters.size() > kRankedLetters)
-        letters.resize(kRankedLetters);
     figures.keyLengths = rankKeyLengths(letters, language ? *language : language::english(),
                                         maxKeyLengthFor(letters.size()));
     if (figures.keyLengths.size() > kListedKeyLengths)

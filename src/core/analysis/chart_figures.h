@@ -3,11 +3,13 @@
 
 #include "core/analysis/digraphs.h"
 #include "core/analysis/key_lengths.h"
+#include "core/language/fitness.h"
 #include "core/language/language_stats.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -56,9 +58,13 @@ struct AutocorrelationFigures {
 inline constexpr std::size_t kChartedShifts = 2 * kMaxRankedKeyLength;
 inline constexpr std::size_t kListedKeyLengths = 5;
 inline constexpr std::size_t kMarkedPeaks = 8;
-// counts as autocorrelationCounts() gives them for the cipher text.
+// The letters key lengths are ranked on: the cipher text's first ones, enough to rank well;
+// the ranking of a text of millions would take seconds and say nothing more.
+language::Letters keyLengthLetters(std::u16string_view cipherText);
+// counts as autocorrelationCounts() gives them for the cipher text, letters as
+// keyLengthLetters() gives them.
 AutocorrelationFigures autocorrelationFigures(const std::vector<std::int64_t>& counts,
-                                              std::u16string_view cipherText,
+                                              std::span<const std::uint8_t> letters,
                                               const language::LanguageStats* language);
 
 // One key position of a Vigenère cipher text: its letter counts and, for every shift k

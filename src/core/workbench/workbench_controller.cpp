@@ -117,7 +117,7 @@ void WorkbenchController::AnalyzeDigraphs() {
 // makes its lines as the box shows them: the text of a long cipher text would run to
 // millions of lines. A cancelled job leaves the box as it was.
 void WorkbenchController::AnalyzeAutocorrelation() {
-    const std::u16string cipherText = m_form.text(kEditCipher);
+    std::u16string cipherText = m_form.text(kEditCipher);
     std::optional<std::vector<std::int64_t>> counts;
     analysis::AutocorrelationFigures figures;
     bool outOfMemory = false;
@@ -125,11 +125,15 @@ void WorkbenchController::AnalyzeAutocorrelation() {
         u"Computing the autocorrelation...", [&](std::stop_token stop, const ProgressFn& progress) {
             // The work space grows with the text; an exception must not escape the worker.
             try {
-                counts = analysis::autocorrelationCounts(analysis::autocorrelationText(cipherText),
-                                                         stop, progress);
+                const std::u16string text = analysis::autocorrelationText(cipherText);
+                const language::Letters letters = analysis::keyLengthLetters(cipherText);
+                // The counting's work space is the largest part of a long text's peak; the
+                // copy of the box is not needed for it.
+                std::u16string().swap(cipherText);
+                counts = analysis::autocorrelationCounts(text, stop, progress);
                 if (counts)
                     figures =
-                        analysis::autocorrelationFigures(*counts, cipherText, m_referenceLanguage);
+                        analysis::autocorrelationFigures(*counts, letters, m_referenceLanguage);
             } catch (const std::bad_alloc&) {
                 outOfMemory = true;
             }

@@ -68,9 +68,10 @@ CMainFrame::CMainFrame(CCiphendoApp& app, QWidget* parent)
 
 // QWidget's destructor deletes the MDI area after this class is gone, and the area says
 // goodbye with subWindowActivated(nullptr): without this, updateMenus() would run on a
-// half-destroyed frame.
+// half-destroyed frame. Every receiver goes, not only this frame: the commands that follow
+// the active window (Show Working) listen through their own actions.
 CMainFrame::~CMainFrame() {
-    disconnect(m_mdiArea, nullptr, this, nullptr);
+    disconnect(m_mdiArea, nullptr, nullptr, nullptr);
 }
 
 // Every command is made the same way: caption, the status-bar prompt and tool tip of its
