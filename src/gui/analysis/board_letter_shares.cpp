@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/analysis/board_letter_shares.h"
 
-#include "gui/common/dialog_units.h"
-
 #include <QLabel>
 
 #include <algorithm>
@@ -10,22 +8,20 @@
 
 namespace ciphendo::gui {
 
-BoardLetterShares::BoardLetterShares(const DialogUnits& du, QWidget* parent) : QWidget(parent) {
+BoardLetterShares::BoardLetterShares(const std::array<QLabel*, 26>& cells, QLabel* reference,
+                                     QObject* parent)
+    : QObject(parent), m_cells(cells), m_reference(reference) {
     setObjectName(QStringLiteral("boardLetterShares"));
-    QFont small = font();
+    QFont small = m_reference->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
-    for (int i = 0; i < 26; ++i) {
-        auto* cell = new QLabel(this);
-        cell->setObjectName(QStringLiteral("labelShare") + QChar(u'A' + i));
-        cell->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    for (QLabel* cell : m_cells) {
         cell->setFont(small);
-        du.place(cell, 21 * i - 1, 0, 21, 16);
-        m_cells[static_cast<std::size_t>(i)] = cell;
+        // The boxes decide the columns' widths; a share shows as far as its column allows.
+        cell->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     }
-    m_reference = new QLabel(this);
-    m_reference->setObjectName(QStringLiteral("labelReferenceShares"));
     m_reference->setFont(small);
-    du.place(m_reference, 0, 16, 545, 8);
+    m_reference->setWordWrap(true);
+    m_reference->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 }
 
 void BoardLetterShares::showFigures(const analysis::FrequencyFigures& figures) {

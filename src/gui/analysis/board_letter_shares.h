@@ -3,7 +3,7 @@
 
 #include "core/analysis/chart_figures.h"
 
-#include <QWidget>
+#include <QObject>
 
 #include <array>
 
@@ -11,25 +11,22 @@ class QLabel;
 
 namespace ciphendo::gui {
 
-class DialogUnits;
-
-// The strip under the manual-substitution board's boxes: each cipher letter's count and
-// share of the cipher text, placed under its box, and the reference language's letters by
-// share, so the student can match the most frequent cipher letters with the language's.
-class BoardLetterShares final : public QWidget {
+// Fills the labels under the manual-substitution board's boxes: each cipher letter's count
+// and share of the cipher text under its box, and the reference language's letters by share
+// below them, so the student can match the most frequent cipher letters with the language's.
+class BoardLetterShares final : public QObject {
     Q_OBJECT
 
 public:
-    // Laid out in the board's dialog units: a cell every 21 units, as the boxes stand.
-    explicit BoardLetterShares(const DialogUnits& du, QWidget* parent = nullptr);
+    BoardLetterShares(const std::array<QLabel*, 26>& cells, QLabel* reference, QObject* parent);
 
     void showFigures(const analysis::FrequencyFigures& figures);
     const analysis::FrequencyFigures& figures() const { return m_figures; }
 
 private:
     analysis::FrequencyFigures m_figures;
-    std::array<QLabel*, 26> m_cells{};
-    QLabel* m_reference = nullptr;
+    std::array<QLabel*, 26> m_cells;
+    QLabel* m_reference;
 };
 
 } // namespace ciphendo::gui

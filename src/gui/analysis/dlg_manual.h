@@ -15,6 +15,7 @@ namespace ciphendo::gui {
 
 class BoardLetterShares;
 class BoxTextEdit;
+class BuiltForm;
 
 // The manual-substitution board: a box under each cipher letter A-Z for the
 // guessed plain letter, the cipher text, and the cipher text with the guesses put in,
@@ -38,6 +39,9 @@ public:
     // board again once it is hidden, so from then on hiding it releases it.
     void releaseWhenHidden();
 
+    // The title names the document window the board belongs to.
+    void setDocumentTitle(const QString& document);
+
     // Takes a new cipher text ("Reload"); the guesses stay.
     void reload(std::u16string_view cipherText);
     // The window that opened the board is gone: nothing can take its cipher text or key.
@@ -49,16 +53,19 @@ signals:
     // "Use as key": a whole substitution key made from the guesses.
     void useAsKey(const QString& key);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
-    // The letter counts and shares, the duplicate-guess highlight and the buttons that
-    // work with the workbench and the solver.
-    void addBoardTools();
-    void OnSolveRest();
-    void updateLetterShares();
-    void markDuplicateGuesses();
     void OnInitDialog();
     void OnMappingChanged();
     void done(int result) override;
+    // The letter counts and shares, the duplicate-guess highlight and the buttons that
+    // work with the workbench and the solver.
+    void addBoardTools(const BuiltForm& built);
+    void OnSolveRest();
+    void updateLetterShares();
+    void markDuplicateGuesses();
 
     BoxTextEdit* m_editCipher = nullptr;
     BoxTextEdit* m_editPlain = nullptr;
@@ -67,6 +74,7 @@ private:
     std::u16string m_plainText; // what the plain pane shows
     QTimer m_rebuildTimer;
     bool m_releaseWhenHidden = false;
+    bool m_placed = false;
     BoardLetterShares* m_letterShares = nullptr;
     QPushButton* m_btnReload = nullptr;
     QPushButton* m_btnSolveRest = nullptr;

@@ -9,10 +9,10 @@
 #include <QThreadPool>
 
 class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 
 namespace ciphendo::gui {
+
+class BuiltForm;
 
 // The "Modular Arithmetic Helper", run modally and discarded. It draws the
 // boxes and forwards every change of a box and every click to the core controller; the
@@ -33,6 +33,7 @@ protected:
 
 private:
     void OnInitDialog();
+    void arrange(const BuiltForm& built);
 
     void showMessage(std::u16string_view text) override;
     bool runJob(std::u16string_view title, const Job& job) override;
@@ -40,23 +41,6 @@ private:
                          std::function<void(std::u16string)> done) override;
 
     QLineEdit* m_editModulus = nullptr;
-    QLineEdit* m_editPowA = nullptr;
-    QLineEdit* m_editPowB = nullptr;
-    QLineEdit* m_editPowResult = nullptr;
-    QLineEdit* m_editMulA = nullptr;
-    QLineEdit* m_editMulB = nullptr;
-    QLineEdit* m_editMulResult = nullptr;
-    QLineEdit* m_editGenerator = nullptr;
-    QLineEdit* m_editBits = nullptr;
-    QLineEdit* m_editLogTarget = nullptr;
-    QLineEdit* m_editLogResult = nullptr;
-    QPlainTextEdit* m_editText = nullptr;
-    QLineEdit* m_editNumber = nullptr;
-    QLineEdit* m_editAddA = nullptr;
-    QLineEdit* m_editAddB = nullptr;
-    QLineEdit* m_editAddResult = nullptr;
-    QLineEdit* m_editInvA = nullptr;
-    QLineEdit* m_editInvResult = nullptr;
 
     WidgetForm m_form;
     QThreadPool m_workers;
