@@ -153,6 +153,9 @@ int main(int argc, char* argv[]) {
     frame->resize(frame->size() + missing.expandedTo(QSize(0, 0)));
     bool ok = save(frame, dir, QStringLiteral("workbench"), suffix);
 
+    const QString cipher =
+        view->findChild<QPlainTextEdit*>(QStringLiteral("editCipher"))->toPlainText();
+
     // The chart beside the report for each analysis, on a Vigenère exercise in letters-only
     // form, where the autocorrelation shows the key length best.
     const QString vigenere = toQString(
@@ -187,8 +190,6 @@ int main(int argc, char* argv[]) {
     setBox(&question, "editKeyLength", QStringLiteral("5"));
     ok = save(&question, dir, QStringLiteral("vigenere-analysis"), suffix) && ok;
 
-    const QString cipher =
-        view->findChild<QPlainTextEdit*>(QStringLiteral("editCipher"))->toPlainText();
     CDlgManual manual(cipher.toStdU16String(), frame);
     // The first guesses of a student who has spotted the shift.
     const char* guesses[][2] = {{"D", "a"}, {"H", "e"}, {"L", "i"}, {"R", "o"},

@@ -28,6 +28,8 @@ ColumnProfileChart::ColumnProfileChart(std::size_t position,
                                  .arg(key)
                                  .arg(column.chiSquared[column.bestShift], 0, 'f', 1));
     setToolTip(accessibleDescription());
+    // Too flat a chart shows nothing; the list scrolls instead.
+    setMinimumHeight(fontMetrics().height() * 5);
 }
 
 QSize ColumnProfileChart::sizeHint() const {
