@@ -3,6 +3,8 @@
 
 #include "core/analysis/report_lines.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace ciphendo::analysis {
@@ -14,26 +16,40 @@ void appendAutocorrelationLine(std::u16string& out, std::size_t shift, std::int6
 }
 
 AutocorrelationReport::AutocorrelationReport(std::vector<std::int64_t> counts)
-    : m_counts(std::move(counts)) {}
+    : m_n(counts.size()) {
+    if (m_n > std::numeric_limits<std::uint32_t>::max()) {
+        m_wide = std::move(counts);
+        return;
+    }
+    m_half.resize(m_n / 2 + 1);
+    for (std::size_t s = 0; s < m_half.size() && s < m_n; ++s)
+        m_half[s] = static_cast<std::uint32_t>(counts[s]);
+}
+
+std::int64_t AutocorrelationReport::count(std::size_t shift) const {
+    if (!m_wide.empty())
+        return m_wide[shift];
+    return m_half[std::min(shift, m_n - shift)];
+}
 
 // The header, a line per shift, and the empty line after the last break.
 std::size_t AutocorrelationReport::lineCount() const {
-    return (m_counts.size() > 1 ? m_counts.size() : 1) + 1;
+    return (m_n > 1 ? m_n : 1) + 1;
 }
 
 void AutocorrelationReport::appendLine(std::size_t i, std::u16string& out) const {
     if (i == 0)
         out.append(kAutocorrelationHeader);
-    else if (i < m_counts.size())
-        appendAutocorrelationLine(out, i, m_counts[i]);
+    else if (i < m_n)
+        appendAutocorrelationLine(out, i, count(i));
 }
 
 std::size_t AutocorrelationReport::lineLength(std::size_t i) const {
     if (i == 0)
         return kAutocorrelationHeader.size();
-    if (i >= m_counts.size())
+    if (i >= m_n)
         return 0;
-    const std::int64_t count = m_counts[i];
+    const std::int64_t count = this->count(i);
     return decimalWidth(i) + 2 +
            (count < 0 ? 1 + decimalWidth(static_cast<std::uint64_t>(-count))
                       : decimalWidth(static_cast<std::uint64_t>(count)));
