@@ -94,7 +94,7 @@ void TextInTheBox(benchmark::State& state) {
     for (auto _ : state) {
         auto prepared =
             gui::documentPreparer(&box)(*analysis::autocorrelationReport(cipher), {}, {});
-        gui::setPreparedDocument(&box, prepared);
+        gui::setPreparedDocument(&box, std::move(prepared));
         QApplication::processEvents();
     }
     report(state, before, box.document()->blockCount());

@@ -11,6 +11,8 @@ packages=(
   # OpenGL module's CMake files, which its package does not pull in).
   qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
   libgmp-dev libecm-dev libfftw3-dev
+  # Argon2id for the unlock codes.
+  libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   # A font package with many fontconfig rules, as desktops have: the sanitizer suite must

@@ -21,9 +21,7 @@ namespace {
 
 // Every cipher locked in this test program's profile.
 void lockAllCiphers() {
-    for (const locks::LockRow& row : locks::lockTable())
-        platform::Profile::writeInt(gui::toQString(locks::kUnlockedSection),
-                                    gui::toQString(row.profileValue), locks::kLockedValue);
+    platform::Profile().writeAllLockFlags(locks::kLockedValue);
 }
 
 // Answers every unlock dialog with the next queued answer (an empty queue presses Escape)
@@ -35,7 +33,7 @@ public:
     QStringList events; // "<prompt>" for a dialog, the text of a message box otherwise
     qsizetype asked() const { return events.filter(QStringLiteral("<")).size(); }
     QStringList cipherBoxAtMessage;
-    bool okHadFocus = true;
+    bool boxHadFocus = true;
 
     explicit Student(gui::CCiphendoView** view)
         : m_catcher([this, view](QWidget* modal) { handle(modal, *view); }) {}
@@ -44,15 +42,14 @@ private:
     void handle(QWidget* modal, gui::CCiphendoView* view) {
         if (auto* dlg = qobject_cast<gui::CDlgUnlockCode*>(modal)) {
             events.append(u'<' + child<QLabel>(dlg, "staticPrompt")->text() + u'>');
-            okHadFocus = okHadFocus && dlg->focusWidget() == child<QPushButton>(dlg, "buttonOk");
+            boxHadFocus = boxHadFocus && dlg->focusWidget() == child<QLineEdit>(dlg, "editCode");
             if (answers.isEmpty()) {
                 QTest::keyClick(dlg, Qt::Key_Escape);
                 return;
             }
-            auto* box = child<QLineEdit>(dlg, "editCode");
-            box->setFocus();
-            QTest::keyClicks(box, answers.takeFirst());
-            QTest::keyClick(box, Qt::Key_Return);
+            // Typed and entered as a student does, with no click into the box.
+            QTest::keyClicks(dlg->focusWidget(), answers.takeFirst());
+            QTest::keyClick(dlg->focusWidget(), Qt::Key_Return);
         } else if (auto* message = qobject_cast<QMessageBox*>(modal)) {
             events.append(message->text());
             cipherBoxAtMessage.append(boxText(view, "editCipher"));
@@ -114,11 +111,11 @@ private slots:
         student.answers = {testUnlockCode("caesar").toLower()};
         click(m_view, "btnEncrypt");
         QCOMPARE(student.events, (QStringList{kCaesarPrompt, "Caesar Shift unlocked!"}));
-        QVERIFY(student.okHadFocus);
+        QVERIFY(student.boxHadFocus);
         // The message came while the cipher box was still empty; the text followed it.
         QCOMPARE(student.cipherBoxAtMessage, QStringList{QString()});
         QCOMPARE(boxText(m_view, "editCipher"), QStringLiteral("KHOO R"));
-        QCOMPARE(platform::Profile::readInt("Unlocked", "Caesar", 0), -1);
+        QCOMPARE(platform::Profile().readLockFlags().of(ciphers::Cipher::Caesar), -1);
 
         // Unlocked now: the next Encrypt asks nothing.
         setBoxText(m_view, "editPlain", "abc");
@@ -143,7 +140,7 @@ private slots:
         click(m_view, "btnDecrypt");
         QCOMPARE(boxText(m_view, "editPlain"), QStringLiteral("Hello"));
         QCOMPARE(student.events.size(), 6);
-        QCOMPARE(platform::Profile::readInt("Unlocked", "Caesar", 0), 0);
+        QCOMPARE(platform::Profile().readLockFlags().of(ciphers::Cipher::Caesar), 0);
     }
 
     void resetThenEveryCipherAsksAgain() {
@@ -170,9 +167,9 @@ private slots:
         QCOMPARE(student.asked(), 5);
         QCOMPARE(student.events.mid(student.events.size() - 2),
                  (QStringList{"<Type the code the unlock the Autokey cipher.>", "Incorrect code"}));
+        const locks::LockFlags flags = platform::Profile().readLockFlags();
         for (const locks::LockRow& row : locks::lockTable())
-            QCOMPARE(platform::Profile::readInt("Unlocked", gui::toQString(row.profileValue), 7),
-                     0);
+            QCOMPARE(flags.of(row.cipher), 0);
     }
 
     void resetNeedsADocumentWindow() {

@@ -3,9 +3,14 @@
 
 #include "core/analysis/chart_figures.h"
 #include "core/breaking/solve_result.h"
+#include "core/common/form.h"
 #include "core/common/job.h"
 #include "core/locks/code_verifier.h"
+#include "core/locks/lock_profile.h"
 
+#include <functional>
+#include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,16 +38,31 @@ public:
     // was cancelled.
     virtual int askKeyLength() = 0;
 
-    // The application profile: an integer value of a section, or the default when it is
-    // missing or unreadable. Writing never reports a failure.
-    virtual int profileInt(std::u16string_view section, std::u16string_view name,
-                           int defaultValue) = 0;
-    virtual void writeProfileInt(std::u16string_view section, std::u16string_view name,
-                                 int value) = 0;
+    // The lock values of the application profile (the GUI and the command line use
+    // platform::Profile).
+    virtual locks::LockProfile& lockProfile() = 0;
 
     // Runs long work off the UI thread behind progress and Cancel. Returns false when the
     // user cancelled; the job's results must then be dropped.
     virtual bool runJob(std::u16string_view title, const Job& job) = 0;
+
+    // Long work whose result becomes the whole text of the form's control id: the work
+    // returns the text, or nothing when it was stopped. Runs behind progress and Cancel and
+    // returns false when the user cancelled, the control then unchanged. This default sets
+    // the text when the job is done; a host whose boxes take a long text slowly makes it ready
+    // for the box in the job too.
+    using TextJob =
+        std::function<std::optional<std::u16string>(std::stop_token, const ProgressFn&)>;
+    virtual bool runJobIntoControl(std::u16string_view title, Form& form, int id,
+                                   const TextJob& job) {
+        std::optional<std::u16string> text;
+        const bool finished = runJob(title, [&](std::stop_token stop, const ProgressFn& progress) {
+            text = job(std::move(stop), progress);
+        });
+        if (finished && text)
+            form.setText(id, *text);
+        return finished;
+    }
 
     // Draws the figures of the analysis just made in the chart beside its report.
     virtual void showFigures(const analysis::ChartFigures& figures) = 0;

@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMdiArea>
+#include <QStatusBar>
 
 #include <cstdio>
 #include <cstdlib>
@@ -69,12 +70,11 @@ bool CCiphendoApp::InitInstance(const QStringList& arguments) {
         OnFileNew();
         return true;
     }
-    // A file that cannot be read ends the program after its message, as a failed start-up
-    // command always has; every file that could be opened has its window.
-    bool opened = true;
+    // A file that cannot be read shows its message and the others still open; the program
+    // ends only when not one window could be opened.
     for (const QString& file : files)
-        opened = openDocumentFile(file) != nullptr && opened;
-    return opened;
+        openDocumentFile(file);
+    return !m_mainFrame->mdiArea()->subWindowList().isEmpty();
 }
 
 QList<CCiphendoDoc*> CCiphendoApp::documents() const {
@@ -90,9 +90,14 @@ CCiphendoDoc* CCiphendoApp::createDocument(const QString& title, const QString& 
     auto* document = new CCiphendoDoc(title, path, this);
     m_documents.append(document);
     connect(document, &CCiphendoDoc::pathChanged, this,
-            [this](const QString& saved) { m_recentFiles.add(saved); });
+            [this](const QString& saved) { rememberRecentFile(saved); });
     m_mainFrame->addChildFrame(document);
     return document;
+}
+
+void CCiphendoApp::rememberRecentFile(const QString& path) {
+    if (const QString problem = m_recentFiles.add(path); !problem.isEmpty())
+        m_mainFrame->statusBar()->showMessage(problem, 15000);
 }
 
 CCiphendoDoc* CCiphendoApp::OnFileNew() {
@@ -128,7 +133,7 @@ CCiphendoDoc* CCiphendoApp::openDocumentFile(const QString& path) {
         return nullptr;
     }
     file.close();
-    m_recentFiles.add(absolute);
+    rememberRecentFile(absolute);
     return createDocument({}, absolute);
 }
 

@@ -3,7 +3,6 @@
 
 #include "gui/analysis/report_view.h"
 #include "gui/common/box_text_edit.h"
-#include "gui/common/prepared_document.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -78,18 +77,6 @@ void WidgetForm::setReport(int id, const ReportPtr& report) {
         view->setReport(report);
     else
         Form::setReport(id, report);
-}
-
-TextPreparer WidgetForm::textPreparer(int id) const {
-    if (auto edit = qobject_cast<const QPlainTextEdit*>(m_widgets.value(id)))
-        return documentPreparer(edit);
-    return Form::textPreparer(id);
-}
-
-void WidgetForm::setPreparedText(int id, std::unique_ptr<PreparedText> prepared) {
-    auto edit = qobject_cast<QPlainTextEdit*>(m_widgets.value(id));
-    if (edit == nullptr || !setPreparedDocument(edit, prepared))
-        Form::setPreparedText(id, std::move(prepared));
 }
 
 void WidgetForm::setTextLimit(int id, int limit) {

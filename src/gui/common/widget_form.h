@@ -27,9 +27,6 @@ public:
     void setTextLimit(int id, int limit) override;
     // A report view keeps the report and shows it line by line.
     void setReport(int id, const ReportPtr& report) override;
-    // Multi-line boxes get their document built off the UI thread (prepared_document.h).
-    TextPreparer textPreparer(int id) const override;
-    void setPreparedText(int id, std::unique_ptr<PreparedText> prepared) override;
 
 private:
     QHash<int, QWidget*> m_widgets;

@@ -4,6 +4,7 @@
 #include "core/workbench/workbench_controller.h"
 #include "core/workbench/workbench_host.h"
 #include "gui/common/widget_form.h"
+#include "platform/profile.h"
 
 #include <QPointer>
 
@@ -64,10 +65,10 @@ public:
     std::u16string askUnlockCode(std::u16string_view prompt) override;
     const locks::CodeVerifier& codeVerifier() override;
     int askKeyLength() override;
-    int profileInt(std::u16string_view section, std::u16string_view name,
-                   int defaultValue) override;
-    void writeProfileInt(std::u16string_view section, std::u16string_view name, int value) override;
+    locks::LockProfile& lockProfile() override;
     bool runJob(std::u16string_view title, const Job& job) override;
+    bool runJobIntoControl(std::u16string_view title, Form& form, int id,
+                           const TextJob& job) override;
     void showManualSubstitution(std::u16string_view cipherText) override;
     void showFigures(const analysis::ChartFigures& figures) override;
     int chooseCandidate(std::u16string_view cipherName,
@@ -80,6 +81,7 @@ protected:
 private:
     void createControls();
     void arrangeForm(const BuiltForm& built);
+    void addShortcuts();
 
     QWidget* m_page = nullptr;
 
@@ -112,6 +114,7 @@ private:
     // This window's manual-substitution board, made on the first press.
     QPointer<CDlgManual> m_pManualDlg;
 
+    platform::Profile m_profile;
     WidgetForm m_form;
     workbench::WorkbenchController m_controller;
 };
