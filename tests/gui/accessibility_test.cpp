@@ -91,11 +91,12 @@ private slots:
         gui::CMainFrame* frame = fixture.frame();
         gui::CCiphendoView* view = fixture.view();
         // Tab reaches each radio group once, at its chosen button, or at its first while none
-        // is chosen (no analysis at the start); the disabled "Autokey" button is skipped.
+        // is chosen (no analysis at the start); then "Break..." and the chart beside the form.
         const QStringList order{
-            "radioNone",  "radioFrequency", "btnAnalyze",  "btnManualSubstitution",
-            "editKey",    "checkPreserve",  "editPlain",   "btnEncrypt",
-            "btnDecrypt", "editCipher",     "editAnalysis"};
+            "radioNone",    "radioFrequency", "btnAnalyze",   "btnManualSubstitution",
+            "editKey",      "checkPreserve",  "editPlain",    "btnEncrypt",
+            "btnDecrypt",   "editCipher",     "editAnalysis", "btnBreak",
+            "comboLanguage"};
         QCOMPARE(walkTabs(frame, child(view, "radioNone"), order.size()), roundTrip(order));
 
         // Arrows choose within a group and leave the other group alone.
@@ -163,6 +164,9 @@ private slots:
             manual << QStringLiteral("editMapping") + QChar(c);
         manual << "editCipher"
                << "editPlain"
+               << "buttonReload"
+               << "buttonSolveRest"
+               << "buttonUseAsKey"
                << "buttonOk";
         QTest::newRow("Manual substitution") << "manual" << manual;
         QTest::newRow("Modular Arithmetic Helper")
