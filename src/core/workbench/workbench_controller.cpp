@@ -154,10 +154,12 @@ void WorkbenchController::writeVigenereFrequency(const std::u16string& cipherTex
     m_form.setText(kEditAnalysis, result.text());
     // Beyond the charted length the chart says so rather than draw thousands of columns.
     const auto length = static_cast<std::size_t>(std::max(keyLength, 0));
+    analysis::VigenereFigures uncharted;
+    uncharted.keyLength = length;
     showFigures(length <= analysis::kChartedKeyLength
                     ? analysis::vigenereFigures(analysis::columnCounts(cipherText, length),
                                                 m_referenceLanguage)
-                    : analysis::VigenereFigures{.keyLength = length});
+                    : std::move(uncharted));
 }
 
 void WorkbenchController::showFigures(analysis::ChartFigures figures) {
