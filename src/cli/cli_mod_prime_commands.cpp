@@ -61,7 +61,6 @@ int press(const Button& b, const ModArgs& args) {
         form.setText(b.operandBoxes[i],
                      i < args.operands.size() ? args.operands[i] : std::u16string());
     form.setText(kEditModulus, args.modulus);
-    controller.onEditChanged(kEditModulus);
     const int writesBefore = b.outputBox != 0 ? form.writes(b.outputBox) : 0;
 
     controller.onButtonClicked(b.button);

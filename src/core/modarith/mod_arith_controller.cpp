@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/modarith/mod_arith_controller.h"
 
+#include "core/analysis/messages.h"
 #include "core/bigint/number_theory.h"
 #include "core/bigint/random_generator.h"
 #include "core/modarith/mod_arith_ids.h"
@@ -40,7 +41,7 @@ ModArithController::~ModArithController() {
 }
 
 void ModArithController::OnInitDialog() {
-    m_form.setText(kEditBits, u"64");
+    write(kEditBits, u"64");
     // Until a modulus gives it a letter capacity.
     m_form.enable(kEditText, false);
 }
@@ -99,11 +100,24 @@ void ModArithController::dispatchClick(int id) {
 // leave the dialog. A click says what went wrong; a keystroke shows no message (the live
 // sections say it in their result boxes).
 void ModArithController::onEditChanged(int id) {
+    if (m_writing)
+        return;
     try {
         dispatchEditChange(id);
     } catch (const bigint::error&) {
     } catch (const std::bad_alloc&) {
     }
+}
+
+void ModArithController::write(int id, std::u16string_view text) {
+    m_writing = true;
+    try {
+        m_form.setText(id, text);
+    } catch (...) {
+        m_writing = false;
+        throw;
+    }
+    m_writing = false;
 }
 
 void ModArithController::onButtonClicked(int id) {
@@ -113,7 +127,7 @@ void ModArithController::onButtonClicked(int id) {
         const std::string_view what = e.what();
         m_host.showMessage(std::u16string(what.begin(), what.end()));
     } catch (const std::bad_alloc&) {
-        m_host.showMessage(u"Out of memory.");
+        m_host.showMessage(analysis::kOutOfMemory);
     }
 }
 
@@ -121,6 +135,10 @@ void ModArithController::OnModulusChange() {
     // The cached factors belong to the old modulus.
     m_factors.clear();
     m_bFactorsValid = 0;
+
+    // Every live result belongs to n: none may go on showing the residue of an old modulus.
+    for (LiveSection& section : m_live)
+        updateLive(section);
 
     const std::u16string modulus = m_form.text(kEditModulus);
     if (modulus.empty()) {
@@ -135,7 +153,6 @@ void ModArithController::OnModulusChange() {
     m_form.setTextLimit(kEditText, capacity);
     m_form.enable(kEditText, true);
     m_form.setTextLimit(kEditText, capacity);
-    // The live results stay as they are until one of their own operands changes.
 }
 
 void ModArithController::OnSumChange() {
@@ -162,10 +179,12 @@ void ModArithController::updateLive(LiveSection& section) {
     if (empty || liveIsQuick(section.op, request.a.size(), request.b.size(), request.n.size())) {
         // A computation still running for older texts is dropped when it finishes.
         section.stop.request_stop();
-        m_form.setText(section.resultId,
-                       boxText(*liveResult(section.op, request.a, request.b, request.n)));
+        write(section.resultId, boxText(*liveResult(section.op, request.a, request.b, request.n)));
         return;
     }
+    // Until the new result is in, the box says it is being computed: never the result of
+    // texts the boxes no longer hold.
+    write(section.resultId, kLiveComputing);
     if (section.running) {
         section.stop.request_stop();
         section.waiting = std::move(request);
@@ -193,7 +212,7 @@ void ModArithController::finishLive(LiveSection& section, std::uint64_t generati
                                     const std::u16string& result) {
     section.running = false;
     if (generation == section.generation)
-        m_form.setText(section.resultId, result);
+        write(section.resultId, result);
     if (section.waiting) {
         LiveRequest next = std::move(*section.waiting);
         section.waiting.reset();
@@ -281,8 +300,9 @@ void ModArithController::OnMakeBigPrime() {
                        }) ||
         !prime)
         return; // cancelled: the modulus box keeps its number
-    // The form reports the change, so OnModulusChange drops the factors of the old modulus.
-    m_form.setText(kEditModulus, prime->toU16String());
+    // A new modulus as if typed: the factors of the old one go, every live section follows.
+    write(kEditModulus, prime->toU16String());
+    OnModulusChange();
 }
 
 void ModArithController::OnIsGenerator() {
@@ -381,7 +401,7 @@ void ModArithController::OnFindExponent() {
         m_bFactorsValid = 1;
     }
     if (result.outcome == ExponentResult::Outcome::Found)
-        m_form.setText(kEditLogResult, result.exponent.toU16String());
+        write(kEditLogResult, result.exponent.toU16String());
     else
         m_host.showMessage(kMsgNoSolution);
 }
@@ -400,7 +420,7 @@ void ModArithController::OnTextToNumber() {
         if (*number >= *n)
             m_host.showMessage(kMsgOutputTooLarge);
     }
-    m_form.setText(kEditNumber, number->toU16String());
+    write(kEditNumber, number->toU16String());
 }
 
 void ModArithController::OnNumberToText() {
@@ -433,7 +453,7 @@ void ModArithController::OnNumberToText() {
         }
     }
     // Written even while the box is disabled, and never cut to its typing limit.
-    m_form.setText(kEditText, numberToLetters(*q, letters));
+    write(kEditText, numberToLetters(*q, letters));
 }
 
 } // namespace ciphendo::modarith

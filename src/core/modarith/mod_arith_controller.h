@@ -45,8 +45,10 @@ public:
     void OnSumChange();
     void OnInverseChange();
 
-    // Routes a change of a box's text (typed, pasted or set by the program) and a button
-    // click to the handler of the message map; other ids are ignored. This is the handlers'
+    // Routes a change of a box's text by the user (typed or pasted) and a button click to
+    // the handler of the message map; other ids are ignored. What the controller writes
+    // itself needs no echo: it runs the handlers its own writes call for, and a form that
+    // reports them anyway is ignored while the write lasts. This is the handlers'
     // boundary: an error of the facility that a handler lets through ends as a message after
     // a click (its text, e.g. "parse: ..."), and silently after a keystroke.
     void onEditChanged(int id);
@@ -63,6 +65,8 @@ public:
 
 private:
     void dispatchEditChange(int id);
+    // Sets a box's text; a change notification the form sends for it meanwhile is ignored.
+    void write(int id, std::u16string_view text);
     void dispatchClick(int id);
 
     struct LiveRequest {
@@ -91,6 +95,7 @@ private:
     std::vector<bigint::Integer> m_factors;
     int m_bFactorsValid = 0;
     std::array<LiveSection, 4> m_live;
+    bool m_writing = false; // inside write(): the form's echo of our own text
 };
 
 } // namespace ciphendo::modarith
