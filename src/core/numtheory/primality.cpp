@@ -2,7 +2,6 @@
 #include "core/numtheory/primality.h"
 
 #include "core/bigint/number_theory.h"
-#include "core/bigint/random_generator.h"
 #include "core/numtheory/montgomery.h"
 #include "core/numtheory/small_primes.h"
 
@@ -66,23 +65,85 @@ bool isPrimeU64(std::uint64_t n) {
 
 namespace detail {
 
+ModReducer::ModReducer(const bigint::Integer& n) : m_n(n) {
+    const unsigned long bits = n.bitLength();
+    if (bits < kFoldFromBits)
+        return;
+    bigint::Integer c = bigint::Integer::powerOfTwo(bits) - n; // n = 2^bits - c
+    if (mpz_fits_ulong_p(c.get())) {
+        m_form = Form::PowerMinus;
+        m_shift = bits;
+        m_c = mpz_get_ui(c.get());
+        return;
+    }
+    c = n - bigint::Integer::powerOfTwo(bits - 1); // n = 2^(bits-1) + c
+    if (mpz_fits_ulong_p(c.get())) {
+        m_form = Form::PowerPlus;
+        m_shift = bits - 1;
+        m_c = mpz_get_ui(c.get());
+    }
+}
+
+void ModReducer::reduce(bigint::Integer& x) {
+    if (m_form == Form::General) {
+        mpz_mod(x.get(), x.get(), m_n.get());
+        return;
+    }
+    // x = hi 2^k + lo and 2^k = +-c (mod n): x = lo +- hi c, a number of about k bits after
+    // a few folds. The last few multiples of n are taken off by hand.
+    while (mpz_sizeinbase(x.get(), 2) > m_shift + 1) {
+        mpz_fdiv_q_2exp(m_high.get(), x.get(), m_shift);
+        mpz_fdiv_r_2exp(x.get(), x.get(), m_shift);
+        if (m_form == Form::PowerMinus)
+            mpz_addmul_ui(x.get(), m_high.get(), m_c);
+        else
+            mpz_submul_ui(x.get(), m_high.get(), m_c);
+    }
+    while (x.sign() < 0)
+        mpz_add(x.get(), x.get(), m_n.get());
+    while (mpz_cmp(x.get(), m_n.get()) >= 0)
+        mpz_sub(x.get(), x.get(), m_n.get());
+}
+
 std::optional<bool> strongProbablePrime(const bigint::Integer& n, const bigint::Integer& base,
-                                        const std::stop_token& stop) {
+                                        const std::stop_token& stop, const ProgressFn& progress) {
     const bigint::Integer nMinusOne = n - 1;
     const unsigned long s = mpz_scan1(nMinusOne.get(), 0);
     bigint::Integer d;
     mpz_tdiv_q_2exp(d.get(), nMinusOne.get(), s);
-    // The facility's stoppable power: one GMP call for short exponents, steps for long ones.
-    const auto x0 = bigint::powMod(base, d, n, stop);
-    if (!x0)
-        return std::nullopt;
-    bigint::Integer x = *x0;
+    ModReducer reducer(n);
+    bigint::Integer x;
+    if (reducer.folds() && base == 2) {
+        // A square and at most a doubling per bit, each reduced by folding.
+        x = 1;
+        const unsigned long bits = d.bitLength();
+        for (unsigned long bit = bits; bit-- > 0;) {
+            if ((bit & 63) == 0) {
+                if (stop.stop_requested())
+                    return std::nullopt;
+                reportProgress(progress, static_cast<double>(bits - bit) / bits);
+            }
+            mpz_mul(x.get(), x.get(), x.get());
+            if (mpz_tstbit(d.get(), bit))
+                mpz_mul_2exp(x.get(), x.get(), 1);
+            reducer.reduce(x);
+        }
+    } else if (n.bitLength() <= kStoppableTestBits) {
+        mpz_powm(x.get(), base.get(), d.get(), n.get());
+    } else {
+        // The facility's stoppable power: steps between which a stop is honoured.
+        auto stepped = bigint::powMod(base, d, n, stop, progress);
+        if (!stepped)
+            return std::nullopt;
+        x = std::move(*stepped);
+    }
     if (x == 1 || x == nMinusOne)
         return true;
     for (unsigned long i = 1; i < s; ++i) {
         if (stop.stop_requested())
             return std::nullopt;
-        mpz_powm_ui(x.get(), x.get(), 2, n.get());
+        mpz_mul(x.get(), x.get(), x.get());
+        reducer.reduce(x);
         if (x == nMinusOne)
             return true;
         if (x == 1)
@@ -91,8 +152,8 @@ std::optional<bool> strongProbablePrime(const bigint::Integer& n, const bigint::
     return false;
 }
 
-std::optional<bool> strongLucasProbablePrime(const bigint::Integer& n,
-                                             const std::stop_token& stop) {
+std::optional<bool> strongLucasProbablePrime(const bigint::Integer& n, const std::stop_token& stop,
+                                             const ProgressFn& progress) {
     if (mpz_perfect_square_p(n.get()))
         return false; // no D with (D/n) = -1 exists
     // Selfridge's choice: the first D of 5, -7, 9, -11, ... with (D/n) = -1; P = 1.
@@ -110,6 +171,7 @@ std::optional<bool> strongLucasProbablePrime(const bigint::Integer& n,
     const unsigned long s = mpz_scan1(d.get(), 0);
     mpz_tdiv_q_2exp(d.get(), d.get(), s);
 
+    ModReducer reducer(n);
     // U_k, V_k and Q^k modulo n, from k = 1 up to k = d by doubling and stepping.
     bigint::Integer U(1), V(1), Qk(Q), t;
     mpz_mod(Qk.get(), Qk.get(), n.get());
@@ -121,27 +183,31 @@ std::optional<bool> strongLucasProbablePrime(const bigint::Integer& n,
     const auto doubleStep = [&] { // V_2k = V_k^2 - 2 Q^k
         mpz_mul(V.get(), V.get(), V.get());
         mpz_submul_ui(V.get(), Qk.get(), 2);
-        mpz_mod(V.get(), V.get(), n.get());
+        reducer.reduce(V);
         mpz_mul(Qk.get(), Qk.get(), Qk.get());
-        mpz_mod(Qk.get(), Qk.get(), n.get());
+        reducer.reduce(Qk);
     };
-    for (unsigned long bit = mpz_sizeinbase(d.get(), 2) - 1; bit-- > 0;) {
-        if ((bit & 63) == 0 && stop.stop_requested())
-            return std::nullopt;
+    const unsigned long bits = mpz_sizeinbase(d.get(), 2);
+    for (unsigned long bit = bits - 1; bit-- > 0;) {
+        if ((bit & 63) == 0) {
+            if (stop.stop_requested())
+                return std::nullopt;
+            reportProgress(progress, static_cast<double>(bits - bit) / bits);
+        }
         mpz_mul(U.get(), U.get(), V.get()); // U_2k = U_k V_k
-        mpz_mod(U.get(), U.get(), n.get());
+        reducer.reduce(U);
         doubleStep();
         if (mpz_tstbit(d.get(), bit)) {
             // U_k+1 = (U_k + V_k) / 2, V_k+1 = (D U_k + V_k) / 2
             mpz_mul_si(t.get(), U.get(), D);
             mpz_add(U.get(), U.get(), V.get());
-            mpz_mod(U.get(), U.get(), n.get());
+            reducer.reduce(U);
             half(U);
             mpz_add(V.get(), V.get(), t.get());
-            mpz_mod(V.get(), V.get(), n.get());
+            reducer.reduce(V);
             half(V);
             mpz_mul_si(Qk.get(), Qk.get(), Q);
-            mpz_mod(Qk.get(), Qk.get(), n.get());
+            reducer.reduce(Qk);
         }
     }
     if (U.isZero() || V.isZero())
@@ -158,7 +224,19 @@ std::optional<bool> strongLucasProbablePrime(const bigint::Integer& n,
 
 } // namespace detail
 
-std::optional<bool> isProbablePrime(const bigint::Integer& n, std::stop_token stop) {
+std::optional<bool> bailliePSW(const bigint::Integer& n, std::stop_token stop,
+                               const ProgressFn& progress) {
+    // The Lucas test costs about one and a half times the strong test.
+    const auto base2 = detail::strongProbablePrime(
+        n, bigint::Integer(2), stop, [&progress](double f) { reportProgress(progress, 0.4 * f); });
+    if (!base2 || !*base2)
+        return base2;
+    return detail::strongLucasProbablePrime(
+        n, stop, [&progress](double f) { reportProgress(progress, 0.4 + 0.6 * f); });
+}
+
+std::optional<bool> isProbablePrime(const bigint::Integer& n, std::stop_token stop,
+                                    const ProgressFn& progress) {
     if (n < 2)
         return false;
     if (mpz_fits_ulong_p(n.get()))
@@ -171,27 +249,7 @@ std::optional<bool> isProbablePrime(const bigint::Integer& n, std::stop_token st
         if (mpz_divisible_ui_p(n.get(), p))
             return false;
     }
-    // Strong test to base 2, which ends nearly every composite.
-    const auto base2 = detail::strongProbablePrime(n, bigint::Integer(2), stop);
-    if (!base2 || !*base2)
-        return base2;
-    if (stop.stop_requested())
-        return std::nullopt;
-    // Up to this size the facility's own test takes under a second.
-    if (n.bitLength() <= kStoppableTestBits)
-        return bigint::is_prime(n);
-    // Above, the same Baillie-PSW test (base 2 done, now the strong Lucas test) and two strong
-    // tests to fixed random bases, each in stoppable steps, so Cancel never waits long.
-    const auto lucas = detail::strongLucasProbablePrime(n, stop);
-    if (!lucas || !*lucas)
-        return lucas;
-    bigint::default_random_generator random(0x9e3779b9u);
-    for (int round = 0; round < 2; ++round) {
-        const auto passed = detail::strongProbablePrime(n, random.randomBelow(n - 3) + 2, stop);
-        if (!passed || !*passed)
-            return passed;
-    }
-    return true;
+    return bailliePSW(n, std::move(stop), progress);
 }
 
 } // namespace ciphendo::numtheory
