@@ -18,8 +18,8 @@ bool isPrimeU64(std::uint64_t n);
 // the tests go in stoppable steps.
 inline constexpr unsigned long kStoppableTestBits = 8192;
 
-// Baillie-PSW: a strong probable-prime test to base 2, then a strong Lucas test with
-// Selfridge's parameters. No composite is known to pass both, and none exists below 2^64;
+// Baillie-PSW: a strong probable-prime test to base 2, then the extra strong Lucas test.
+// No composite is known to pass both, and none exists below 2^64;
 // this is what "prime" means for every number above 2^64 in this program, as for PARI/GP's
 // ispseudoprime. Precondition: n odd and at least 5. Every step can be stopped; progress is
 // the share of the work done. nullopt when stopped.
@@ -58,9 +58,11 @@ private:
 std::optional<bool> strongProbablePrime(const bigint::Integer& n, const bigint::Integer& base,
                                         const std::stop_token& stop,
                                         const ProgressFn& progress = {});
-// The strong Lucas probable-prime test with Selfridge's parameters for odd n > 2.
-std::optional<bool> strongLucasProbablePrime(const bigint::Integer& n, const std::stop_token& stop,
-                                             const ProgressFn& progress = {});
+// The extra strong Lucas probable-prime test (Q = 1, P the first of 3, 4, 5, ... with
+// (P^2 - 4 / n) = -1) for odd n > 2.
+std::optional<bool> extraStrongLucasProbablePrime(const bigint::Integer& n,
+                                                  const std::stop_token& stop,
+                                                  const ProgressFn& progress = {});
 } // namespace detail
 
 } // namespace ciphendo::numtheory
