@@ -19,7 +19,6 @@
 
 using namespace ciphendo;
 using namespace ciphendo::modarith;
-using namespace ciphendo::numtheory;
 using bigint::Integer;
 
 namespace {

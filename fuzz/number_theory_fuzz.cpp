@@ -13,7 +13,6 @@
 #include "core/numtheory/prime_search.h"
 
 using namespace ciphendo;
-using namespace ciphendo::modarith;
 using namespace ciphendo::numtheory;
 using bigint::Integer;
 

@@ -81,7 +81,7 @@ endif()
 # The installed programs run from the prefix.
 execute_process(COMMAND ${prefix}/bin/ciphendo-cli --version OUTPUT_VARIABLE version
                 RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0 OR NOT version STREQUAL "1.0.0.1\n")
+if(NOT rc EQUAL 0 OR NOT version STREQUAL "ciphendo-cli 1.0.0.1\n")
   message(SEND_ERROR "installed ciphendo-cli --version gave \"${version}\" (${rc})")
 endif()
 file(REMOVE_RECURSE ${WORK_DIR})

@@ -21,7 +21,8 @@ namespace {
 
 const QString kUsage = QStringLiteral("ciphendo-cli analyze MODE [--key-length L] [FILE]");
 const QString kModes =
-    QStringLiteral("frequency | digraphs | autocorrelation | vigenere-frequency");
+    QStringLiteral("frequency | digraphs | autocorrelation | "
+                   "vigenere-frequency | ioc | kasiski | key-lengths | language");
 
 // The analysis box holds LF line breaks, and the report goes out exactly as the box shows it.
 constexpr std::u16string_view kLineBreak = u"\n";
@@ -29,6 +30,19 @@ constexpr std::u16string_view kLineBreak = u"\n";
 } // namespace
 
 int runAnalyze(const QStringList& args) {
+    // The key-length and language analyses take options of their own.
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--"))
+            break;
+        if (!args[i].startsWith(QLatin1Char('-'))) {
+            if (isBreakingAnalysisMode(args[i]))
+                return runBreakingAnalysis(args);
+            break;
+        }
+        if (args[i] == QLatin1String("-l") || args[i] == QLatin1String("--key-length") ||
+            args[i] == QLatin1String("--language"))
+            ++i;
+    }
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption keyLength(

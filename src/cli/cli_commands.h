@@ -26,6 +26,14 @@ int runMod(const QStringList& args);
 // analyze MODE ...: the workbench's analysis reports (cli_analyze_command.cpp).
 int runAnalyze(const QStringList& args);
 
+// solve CIPHER ...: the solvers (cli_solve_command.cpp).
+int runSolve(const QStringList& args);
+// analyze ioc | kasiski | key-lengths | language ...: the key-length and language analyses.
+int runBreakingAnalysis(const QStringList& args);
+bool isBreakingAnalysisMode(const QString& mode);
+QString solveHelp();
+QString breakingAnalysisHelp();
+
 int usageError(const QString& message, const QString& usage);
 
 // The whole command line after UTF-8 decoding, arguments[0] being the program; returns the

@@ -4,12 +4,12 @@
 #include "cli/cli_help.h"
 #include "cli/cli_io.h"
 
-#include "platform/profile.h"
-
-#include <QCoreApplication>
+#include "core/analysis/messages.h"
+#include "platform/version.h"
 
 #include <functional>
 #include <map>
+#include <new>
 
 namespace ciphendo::cli {
 
@@ -22,7 +22,7 @@ const std::map<QString, Command>& commands() {
         {QStringLiteral("encrypt"), runEncrypt},        {QStringLiteral("decrypt"), runDecrypt},
         {QStringLiteral("unlock"), runUnlock},          {QStringLiteral("locks"), runLocks},
         {QStringLiteral("reset-locks"), runResetLocks}, {QStringLiteral("mod"), runMod},
-        {QStringLiteral("analyze"), runAnalyze},
+        {QStringLiteral("analyze"), runAnalyze},        {QStringLiteral("solve"), runSolve},
     };
     return table;
 }
@@ -35,7 +35,9 @@ int usageError(const QString& message, const QString& usage) {
     return kExitUsage;
 }
 
-int run(const QStringList& arguments) {
+namespace {
+
+int dispatch(const QStringList& arguments) {
     // arguments[0] is the program itself.
     if (arguments.size() < 2) {
         std::fputs(generalHelp().toUtf8().constData(), stderr);
@@ -43,17 +45,18 @@ int run(const QStringList& arguments) {
     }
     const QString& name = arguments[1];
     if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
-        std::fputs(generalHelp().toUtf8().constData(), stdout);
+        writeStdoutBytes(generalHelp().toUtf8());
         return kExitOk;
     }
     if (name == QLatin1String("--version")) {
-        writeStdoutLine(toU16(QCoreApplication::applicationVersion()));
+        writeStdoutLine(
+            toU16(QStringLiteral("ciphendo-cli %1").arg(QLatin1String(platform::kVersion))));
         return kExitOk;
     }
     const auto it = commands().find(name);
     if (it != commands().end() || name == QLatin1String("help")) {
         if (const auto help = requestedHelp(arguments.mid(1))) {
-            std::fputs(help->toUtf8().constData(), stdout);
+            writeStdoutBytes(help->toUtf8());
             return kExitOk;
         }
     }
@@ -63,6 +66,21 @@ int run(const QStringList& arguments) {
         return kExitUsage;
     }
     return it->second(arguments.mid(1));
+}
+
+} // namespace
+
+int run(const QStringList& arguments) {
+    int status = kExitOk;
+    // Any command may meet an input or a request too big for memory: it ends with a message,
+    // like every other refusal, not with an abort.
+    try {
+        status = dispatch(arguments);
+    } catch (const std::bad_alloc&) {
+        writeStderrLine(analysis::kOutOfMemory);
+        status = kExitRefused;
+    }
+    return finishStandardOutput(status);
 }
 
 } // namespace ciphendo::cli

@@ -2,6 +2,8 @@
 // The help texts of ciphendo-cli and of each of its commands.
 #include "cli/cli_help.h"
 
+#include "cli/cli_commands.h"
+
 #include <map>
 
 namespace ciphendo::cli {
@@ -23,6 +25,9 @@ The ciphers, analyses, locks and modular arithmetic of the Ciphendo workbench, f
   analyze MODE [--key-length L] [FILE]
       MODE: frequency | digraphs | autocorrelation | vigenere-frequency
       --key-length L    the answer to the key length question (vigenere-frequency)
+  analyze ioc | kasiski | key-lengths | language [--language LANG] [FILE]
+  solve CIPHER [-l LANG] [--key-length L] [--fix PARTIAL] [FILE]
+      first line: the key as "decrypt CIPHER -k KEY" takes it; then the decrypted text
   unlock CIPHER         reads one line (the code) from standard input
   locks                 prints each cipher and "locked" or "unlocked"
   reset-locks           locks all five ciphers again
@@ -245,7 +250,9 @@ QString commandHelp(const QString& command, const QString& sub) {
     if (command == QLatin1String("decrypt"))
         return QString::fromUtf8(kDecryptHelp).arg(QString::fromUtf8(kCipherHelp));
     if (command == QLatin1String("analyze"))
-        return QString::fromUtf8(kAnalyzeHelp);
+        return QString::fromUtf8(kAnalyzeHelp) + breakingAnalysisHelp();
+    if (command == QLatin1String("solve"))
+        return solveHelp();
     if (command == QLatin1String("unlock"))
         return QString::fromUtf8(kUnlockHelp);
     if (command == QLatin1String("locks"))
@@ -260,10 +267,10 @@ QString commandHelp(const QString& command, const QString& sub) {
 }
 
 bool takesValue(const QString& option) {
-    static const QStringList options{QStringLiteral("-k"),           QStringLiteral("--key"),
-                                     QStringLiteral("--unlock"),     QStringLiteral("-l"),
-                                     QStringLiteral("--key-length"), QStringLiteral("-n"),
-                                     QStringLiteral("--modulus")};
+    static const QStringList options{
+        QStringLiteral("-k"),         QStringLiteral("--key"),        QStringLiteral("--unlock"),
+        QStringLiteral("-l"),         QStringLiteral("--key-length"), QStringLiteral("-n"),
+        QStringLiteral("--language"), QStringLiteral("--fix"),        QStringLiteral("--modulus")};
     return options.contains(option);
 }
 

@@ -3,8 +3,10 @@
 
 #include "platform/qt_text.h"
 
+#include <QByteArrayView>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,17 +22,38 @@ enum ExitCode : int {
 };
 
 // UTF-8 bytes to UTF-16 code units without any other change; nullopt for invalid UTF-8.
-std::optional<std::u16string> decodeUtf8(const QByteArray& bytes);
+std::optional<std::u16string> decodeUtf8(QByteArrayView bytes);
 QByteArray encodeUtf8(std::u16string_view text);
 
-// The whole of FILE, or of standard input when the path is empty, as UTF-16. On failure
-// the message to show is in `error`.
+// The FILE argument of the commands that read a text: "-", or no FILE at all (the empty
+// path), is standard input.
+bool isStandardInput(const QString& path);
+
+// Reads FILE (or standard input) and hands its text to `consume` block by block, decoded
+// from UTF-8 as it is read; the memory taken is the same whatever the input's size. A block
+// may end between the two halves of a surrogate pair. `consume` returns false to stop
+// reading early. Returns the message to show when the input cannot be read or is not valid
+// UTF-8 (whatever was consumed before then is to be dropped), nullopt otherwise.
+using BlockConsumer = std::function<bool(std::u16string_view block)>;
+std::optional<QString> readInputBlocks(const QString& path, const BlockConsumer& consume);
+
+// The whole of FILE, or of standard input, as UTF-16, decoded straight into the string that
+// is returned. On failure the message to show is in `error`.
 std::optional<std::u16string> readInputText(const QString& path, QString& error);
 
-void writeStdout(std::u16string_view text);
-void writeStdoutLine(std::u16string_view text);
+// Standard output, UTF-8, every write checked. Once a write has failed these return false
+// and write nothing more; finishStandardOutput reports it.
+bool writeStdout(std::u16string_view text);
+bool writeStdoutLine(std::u16string_view text);
+bool writeStdoutBytes(QByteArrayView bytes);
+
 void writeStderrLine(std::u16string_view text);
 void writeStderrLine(const QString& text);
+
+// After a command: flushes standard output (and closes it when `close` is set, at the end of
+// the process). When any write failed, says so on standard error and returns kExitRefused in
+// place of a successful status; otherwise returns `status`.
+int finishStandardOutput(int status, bool close = false);
 
 using platform::toQString;
 using platform::toU16;

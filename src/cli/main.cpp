@@ -25,5 +25,6 @@ int main(int argc, char* argv[]) {
         }
         arguments << ciphendo::cli::toQString(*decoded);
     }
-    return ciphendo::cli::run(arguments);
+    // A failure that only closing shows (a full disk behind a buffer) still fails the run.
+    return ciphendo::cli::finishStandardOutput(ciphendo::cli::run(arguments), true);
 }

@@ -41,11 +41,15 @@ public:
             file.write(contents);
     }
 
-    CliRun run(const QStringList& args, const QByteArray& input = {}) const {
+    // With `stdoutFile` set, standard output goes to that file (e.g. /dev/full) instead.
+    CliRun run(const QStringList& args, const QByteArray& input = {},
+               const QString& stdoutFile = {}) const {
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config.path());
         process.setProcessEnvironment(env);
+        if (!stdoutFile.isEmpty())
+            process.setStandardOutputFile(stdoutFile);
         process.start(QStringLiteral(CIPHENDO_CLI_PATH), args);
         process.waitForStarted();
         process.write(input);

@@ -8,7 +8,7 @@ namespace {
 TEST(CliHelp, VersionIsTheReleaseNumber) {
     const CliRun r = CliRunner().run({"--version"});
     EXPECT_EQ(r.exitCode, 0);
-    EXPECT_EQ(r.out, "1.0.0.1\n");
+    EXPECT_EQ(r.out, "ciphendo-cli 1.0.0.1\n");
 }
 
 // Every way of asking reaches the help of that very command, on standard output, exit 0,

@@ -70,7 +70,7 @@ private slots:
     void menusOfTheTwoStates() {
         const QStringList common = {
             "&File: &New\tCtrl+N | &Close | - | Modular Arithmetic\tCtrl+M | - | E&xit",
-            "&View: &Toolbar | &Status Bar"};
+            "&View: &Toolbar | &Status Bar | - | Show &Working"};
         const QStringList tail = {"Reset Locks: Reset all locks", "&Help: &About Ciphendo..."};
         QStringList withDocument = common;
         withDocument.append("&Window: &New Window | &Cascade | &Tile | &Arrange Icons | - | "

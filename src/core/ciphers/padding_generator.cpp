@@ -5,11 +5,21 @@
 
 namespace ciphendo::ciphers {
 
+namespace {
+
+std::mutex processMutex;
+PaddingGenerator processGenerator;
+
+} // namespace
+
 std::u16string drawProcessPadding(std::size_t count) {
-    static std::mutex mutex;
-    static PaddingGenerator generator;
-    const std::lock_guard lock(mutex);
-    return generator.letters(count);
+    const std::lock_guard lock(processMutex);
+    return processGenerator.letters(count);
+}
+
+PaddingGenerator peekProcessPadding() {
+    const std::lock_guard lock(processMutex);
+    return processGenerator;
 }
 
 } // namespace ciphendo::ciphers

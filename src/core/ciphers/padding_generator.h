@@ -34,4 +34,8 @@ private:
 // Safe to call from any thread; each call takes its letters as one unbroken run.
 std::u16string drawProcessPadding(std::size_t count);
 
+// A copy of the process's sequence where it stands: what the next press will draw, without
+// drawing it (the working view shows the very padding letters of the next encryption).
+PaddingGenerator peekProcessPadding();
+
 } // namespace ciphendo::ciphers

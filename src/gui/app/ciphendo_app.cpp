@@ -17,6 +17,9 @@
 #include <QFileInfo>
 #include <QMdiArea>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace ciphendo::gui {
 
 using namespace Qt::StringLiterals;
@@ -40,9 +43,19 @@ QStringList CCiphendoApp::parseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(u"A workbench for teaching classical cryptography."_s);
     parser.addHelpOption();
-    parser.addVersionOption();
+    // Named as the command is typed, like every Linux program's version line, which Qt's own
+    // version option would print with the application's display name.
+    const QCommandLineOption version({u"v"_s, u"version"_s}, u"Displays version information."_s);
+    parser.addOption(version);
     parser.addPositionalArgument(u"files"_s, u"Documents (*.crypt) to open."_s, u"[FILE...]"_s);
     parser.process(arguments);
+    if (parser.isSet(version)) {
+        const QByteArray line = "ciphendo " + QByteArray(platform::kVersion) + '\n';
+        const bool written = std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()),
+                                         stdout) == static_cast<std::size_t>(line.size()) &&
+                             std::fflush(stdout) == 0;
+        std::exit(written ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
     return parser.positionalArguments();
 }
 

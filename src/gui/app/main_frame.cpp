@@ -10,6 +10,7 @@
 #include "gui/app/toolbar_images.h"
 #include "gui/modarith/open_mod_arith.h"
 #include "gui/workbench/ciphendo_view.h"
+#include "gui/workbench/dlg_working.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -58,6 +59,7 @@ CMainFrame::CMainFrame(CCiphendoApp& app, QWidget* parent)
     createMenus();
     createToolBar();
     createStatusBar();
+    createWorkingCommand();
 
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::updateMenus);
     updateMenus();
@@ -251,6 +253,27 @@ void CMainFrame::createToolBar() {
     QMenu* view = menuBar()->findChild<QMenu*>(u"menuView"_s);
     view->addAction(m_actViewToolbar);
     view->addAction(m_actViewStatusBar);
+}
+
+// View > Show Working (F9): the selected cipher of the active window, step by step. Its own
+// function and its own enabling, beside the other commands.
+void CMainFrame::createWorkingCommand() {
+    auto* action = new QAction(tr("Show &Working"), this);
+    action->setObjectName(u"actionShowWorking"_s);
+    action->setShortcut(QKeySequence(Qt::Key_F9));
+    action->setStatusTip(tr("Watch the selected cipher work, letter by letter"));
+    action->setToolTip(tr("Show Working (F9)"));
+    connect(action, &QAction::triggered, this, [this] {
+        if (CCiphendoView* view = activeView())
+            CDlgWorking::showFor(view);
+    });
+    const auto follow = [this, action] { action->setEnabled(activeChildFrame() != nullptr); };
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, action, follow);
+    follow();
+    addAction(action);
+    QMenu* view = menuBar()->findChild<QMenu*>(u"menuView"_s);
+    view->addSeparator();
+    view->addAction(action);
 }
 
 void CMainFrame::createStatusBar() {

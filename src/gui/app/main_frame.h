@@ -54,6 +54,7 @@ private:
     void createMenus();
     void createToolBar();
     void createStatusBar();
+    void createWorkingCommand();
     void updateWindowMenu();
 
     void OnFileClose();

@@ -1,0 +1,177 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Builds the reference statistics of each language from texts that Debian packages ship.
+
+The letters are counted by the program's own rules: only "A" to "Z" and "a" to "z" are
+letters, folded to upper case; every other character (accented letters included) is
+dropped, so the statistics describe exactly the letter streams the ciphers produce.
+
+Output: src/core/language/language_tables.cpp, one entry per language with
+  - the letter frequencies (proportions, six decimals) and the index of coincidence,
+  - bigram, trigram and quadgram log10 probabilities, quantised to 90 levels and written as
+    one printable character per n-gram (level = character - 35, "?" and backslash skipped), with
+    the floor (the level-0 value, also used for n-grams the corpus never shows) and the
+    step between levels.
+
+The recipe (data/README.md) names the packages and their licences. Run from the top of
+the repository: python3 data/make_language_tables.py
+"""
+
+import gzip
+import math
+import os
+import re
+import subprocess
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+OUTPUT = os.path.join(ROOT, "src", "core", "language", "language_tables.cpp")
+
+LEVELS = 90          # printable characters 35..126 without "?" and the backslash
+FIRST_CHAR = 35
+
+
+def sword_text(module):
+    """The whole text of a SWORD Bible module, without the verse references."""
+    out = subprocess.run(["diatheke", "-b", module, "-f", "plain", "-k", "Gen-Rev"],
+                         check=True, capture_output=True, text=True).stdout
+    lines = []
+    for line in out.splitlines():
+        if line.startswith("(") and line.rstrip().endswith(")"):
+            continue  # the module's name after the passage
+        lines.append(re.sub(r"^[^:]*\d+:\d+:\s*", "", line))
+    return "\n".join(lines)
+
+
+def gzip_text(path):
+    with gzip.open(path, "rt", encoding="utf-8", errors="replace") as f:
+        return f.read()
+
+
+TROFF_ESCAPE = re.compile(r"\\(f\[[^\]]*\]|f.|\(..|\[[^\]]*\]|\*\(..|\*\[[^\]]*\]|\*.|s[-+]?\d|.)")
+
+
+def manual_pages(language):
+    """The running text of a language's translated manual pages: request lines and escape
+    sequences of the troff sources dropped, so that only the prose remains."""
+    root = "/usr/share/man/" + language
+    lines = []
+    for folder in sorted(os.listdir(root)):
+        if not folder.startswith("man"):
+            continue
+        for name in sorted(os.listdir(os.path.join(root, folder))):
+            path = os.path.join(root, folder, name)
+            if not name.endswith(".gz") or os.path.islink(path):
+                continue
+            for line in gzip_text(path).splitlines():
+                if line.startswith((".", "'")):
+                    continue
+                lines.append(TROFF_ESCAPE.sub("", line))
+    return "\n".join(lines)
+
+
+# Each language: its code, its English name and where its text comes from (package, reader).
+LANGUAGES = [
+    ("en", "English", [("sword-text-web", lambda: sword_text("engWEB2015eb")),
+                       ("sword-text-kjv", lambda: sword_text("engKJV2006eb"))]),
+    ("de", "German", [("debian-reference-de", lambda: gzip_text(
+        "/usr/share/debian-reference/debian-reference.de.txt.gz")),
+                      ("manpages-de", lambda: manual_pages("de"))]),
+    ("fr", "French", [("debian-reference-fr", lambda: gzip_text(
+        "/usr/share/debian-reference/debian-reference.fr.txt.gz")),
+                      ("manpages-fr", lambda: manual_pages("fr"))]),
+    ("es", "Spanish", [("sword-text-sparv", lambda: sword_text("spaRV1909eb"))]),
+]
+
+
+def letter_indices(text):
+    out = bytearray()
+    for c in text:
+        o = ord(c)
+        if 65 <= o <= 90:
+            out.append(o - 65)
+        elif 97 <= o <= 122:
+            out.append(o - 97)
+    return bytes(out)
+
+
+def ngram_counts(letters, n):
+    counts = [0] * (26 ** n)
+    code = 0
+    mod = 26 ** n
+    for i, x in enumerate(letters):
+        code = (code * 26 + x) % mod
+        if i >= n - 1:
+            counts[code] += 1
+    return counts
+
+
+def quantise(counts):
+    total = sum(counts)
+    floor = math.log10(0.01 / total)
+    top = math.log10(max(counts) / total)
+    step = (top - floor) / (LEVELS - 1)
+    chars = []
+    for c in counts:
+        level = 0 if c == 0 else max(0, min(LEVELS - 1, round((math.log10(c / total) - floor) / step)))
+        code = FIRST_CHAR + level
+        if code >= 63:
+            code += 1  # "??" would start a trigraph in older compilers
+        if code >= 92:
+            code += 1  # the backslash would need escaping
+        chars.append(chr(code))
+    return floor, step, "".join(chars)
+
+
+def cpp_string(s, width=100):
+    return "\n".join('        "' + s[i:i + width] + '"' for i in range(0, len(s), width))
+
+
+def main():
+    parts = ["// SPDX-License-Identifier: GPL-3.0-or-later",
+             "// Generated by data/make_language_tables.py from the corpora its recipe names;",
+             "// do not edit by hand.",
+             "// clang-format off",
+             '#include "core/language/language_table_data.h"',
+             "",
+             "namespace ciphendo::language {",
+             "",
+             "namespace {"]
+    names = []
+    for code, name, sources in LANGUAGES:
+        text = "\n".join(reader() for _, reader in sources)
+        letters = letter_indices(text)
+        n = len(letters)
+        ones = ngram_counts(letters, 1)
+        ioc = sum(c * (c - 1) for c in ones) / (n * (n - 1))
+        freqs = ", ".join("%.6f" % (c / n) for c in ones)
+        print("%s: %d letters, index of coincidence %.4f" % (name, n, ioc), file=sys.stderr)
+        tables = []
+        ident = "k" + name
+        for k, gram in ((2, "Bigrams"), (3, "Trigrams"), (4, "Quadgrams")):
+            floor, step, chars = quantise(ngram_counts(letters, k))
+            array = ident + gram
+            parts.append("constexpr char %s[] =\n%s;" % (array, cpp_string(chars)))
+            tables.append("        {%.6f, %.8f, {%s, sizeof %s - 1}}," % (floor, step, array, array))
+        names.append(ident)
+        parts.append("constexpr LanguageTableData %s{" % ident)
+        parts.append('    "%s", "%s", %d, %.6f,' % (code, name, n, ioc))
+        parts.append("    {%s}," % freqs)
+        parts.append("    {{")
+        parts.extend(tables)
+        parts.append("    }}};")
+        parts.append("")
+    parts.append("constexpr const LanguageTableData* kTables[] = {%s};" %
+                 ", ".join("&" + i for i in names))
+    parts.append("")
+    parts.append("} // namespace")
+    parts.append("")
+    parts.append("std::span<const LanguageTableData* const> languageTableData() { return kTables; }")
+    parts.append("")
+    parts.append("} // namespace ciphendo::language")
+    with open(OUTPUT, "w", encoding="ascii") as f:
+        f.write("\n".join(parts) + "\n")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,317 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// solve: breaks a cipher text with one of the five solvers; and the analyses that find key
+// lengths and languages (analyze ioc | kasiski | key-lengths | language).
+#include "cli/cli_commands.h"
+#include "cli/cli_io.h"
+#include "cli/cli_job.h"
+
+#include "core/analysis/index_of_coincidence.h"
+#include "core/analysis/kasiski.h"
+#include "core/analysis/key_lengths.h"
+#include "core/breaking/solver.h"
+#include "core/language/fitness.h"
+#include "core/language/language_guess.h"
+
+#include <QCommandLineParser>
+
+#include <new>
+
+namespace ciphendo::cli {
+
+namespace {
+
+const QString kSolveUsage =
+    QStringLiteral("ciphendo-cli solve CIPHER [-l LANG] [--key-length L] [--fix PARTIAL] [FILE]");
+const QString kAnalyzeUsage = QStringLiteral(
+    "ciphendo-cli analyze ioc|kasiski|key-lengths|language [--language LANG] [FILE]");
+
+QString languageList() {
+    QStringList codes;
+    for (const language::LanguageStats& stats : language::languages())
+        codes << QString::fromLatin1(stats.code().data(),
+                                     static_cast<qsizetype>(stats.code().size()));
+    return codes.join(QStringLiteral(", "));
+}
+
+// A language option's value; nullptr with `ok` false when it names no known language.
+const language::LanguageStats* parseLanguage(const QString& value, bool& ok) {
+    const QByteArray name = value.toUtf8();
+    const language::LanguageStats* stats = language::findLanguage(
+        std::string_view(name.constData(), static_cast<std::size_t>(name.size())));
+    ok = stats != nullptr;
+    return stats;
+}
+
+void printLine(const QString& line) {
+    writeStdoutLine(toU16(line));
+}
+
+QString number(double value, int decimals) {
+    return QString::number(value, 'f', decimals);
+}
+
+QString fromView(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The text of FILE or standard input; nullopt with the message already written.
+std::optional<std::u16string> readText(const QStringList& positional, qsizetype fileIndex) {
+    QString error;
+    auto text =
+        readInputText(positional.size() > fileIndex ? positional[fileIndex] : QString(), error);
+    if (!text)
+        writeStderrLine(error);
+    return text;
+}
+
+} // namespace
+
+bool isBreakingAnalysisMode(const QString& mode) {
+    return mode == QLatin1String("ioc") || mode == QLatin1String("kasiski") ||
+           mode == QLatin1String("key-lengths") || mode == QLatin1String("language");
+}
+
+int runSolve(const QStringList& args) {
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption languageOption({QStringLiteral("l"), QStringLiteral("language")},
+                                            QStringLiteral("The plain text's language."),
+                                            QStringLiteral("LANG"));
+    const QCommandLineOption keyLengthOption(
+        QStringLiteral("key-length"), QStringLiteral("The key length."), QStringLiteral("L"));
+    const QCommandLineOption fixOption(QStringLiteral("fix"), QStringLiteral("Fixed letters."),
+                                       QStringLiteral("PARTIAL"));
+    parser.addOptions({languageOption, keyLengthOption, fixOption});
+    if (!parser.parse(args))
+        return usageError(parser.errorText(), kSolveUsage);
+    const QStringList positional = parser.positionalArguments();
+    if (positional.isEmpty())
+        return usageError(QStringLiteral("Missing CIPHER (caesar | substitution | vigenere | "
+                                         "columnar | autokey)."),
+                          kSolveUsage);
+    if (positional.size() > 2)
+        return usageError(QStringLiteral("Too many arguments."), kSolveUsage);
+    const QByteArray cipherName = positional[0].toUtf8();
+    const ciphers::CipherInfo* info = ciphers::findCipher(
+        std::string_view(cipherName.constData(), static_cast<std::size_t>(cipherName.size())));
+    if (!info)
+        return usageError(QStringLiteral("Unknown cipher \"%1\".").arg(positional[0]), kSolveUsage);
+
+    breaking::SolveOptions options;
+    if (parser.isSet(languageOption)) {
+        bool ok = false;
+        options.language = parseLanguage(parser.value(languageOption), ok);
+        if (!ok)
+            return usageError(QStringLiteral("Unknown language \"%1\" (%2).")
+                                  .arg(parser.value(languageOption), languageList()),
+                              kSolveUsage);
+    }
+    if (parser.isSet(keyLengthOption)) {
+        if (info->cipher != ciphers::Cipher::Vigenere && info->cipher != ciphers::Cipher::Autokey &&
+            info->cipher != ciphers::Cipher::Columnar)
+            return usageError(
+                QStringLiteral("--key-length applies to vigenere, autokey and columnar only."),
+                kSolveUsage);
+        bool ok = false;
+        const qulonglong length = parser.value(keyLengthOption).toULongLong(&ok);
+        if (!ok || length == 0)
+            return usageError(QStringLiteral("--key-length needs a positive whole number."),
+                              kSolveUsage);
+        options.keyLength = static_cast<std::size_t>(length);
+    }
+    if (parser.isSet(fixOption)) {
+        if (info->cipher != ciphers::Cipher::Substitution)
+            return usageError(QStringLiteral("--fix applies to substitution only."), kSolveUsage);
+        options.fixedKey = toU16(parser.value(fixOption));
+        std::u16string error;
+        if (!breaking::parseFixedKey(options.fixedKey, error))
+            return usageError(toQString(error), kSolveUsage);
+    }
+
+    const auto cipherText = readText(positional, 1);
+    if (!cipherText)
+        return kExitRefused;
+
+    breaking::SolveResult result;
+    bool outOfMemory = false;
+    const bool finished = runCliJob(
+        QStringLiteral("Solving..."), [&](std::stop_token stop, const ProgressFn& progress) {
+            try {
+                result = breaking::solve(info->cipher, *cipherText, options, stop, progress);
+            } catch (const std::bad_alloc&) {
+                outOfMemory = true;
+            }
+        });
+    if (!finished || result.status == breaking::SolveStatus::Stopped)
+        return kExitInterrupted;
+    if (outOfMemory) {
+        writeStderrLine(QStringLiteral("Out of memory."));
+        return kExitRefused;
+    }
+    if (!result.solved()) {
+        writeStderrLine(result.message);
+        return kExitRefused;
+    }
+    writeStdoutLine(result.best().key);
+    writeStdout(result.best().plainText);
+    return kExitOk;
+}
+
+int runBreakingAnalysis(const QStringList& args) {
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption languageOption(QStringLiteral("language"),
+                                            QStringLiteral("The plain text's language."),
+                                            QStringLiteral("LANG"));
+    parser.addOption(languageOption);
+    if (!parser.parse(args))
+        return usageError(parser.errorText(), kAnalyzeUsage);
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() > 2)
+        return usageError(QStringLiteral("Too many arguments."), kAnalyzeUsage);
+    const QString mode = positional.value(0);
+    const language::LanguageStats* chosen = nullptr;
+    if (parser.isSet(languageOption)) {
+        bool ok = false;
+        chosen = parseLanguage(parser.value(languageOption), ok);
+        if (!ok)
+            return usageError(QStringLiteral("Unknown language \"%1\" (%2).")
+                                  .arg(parser.value(languageOption), languageList()),
+                              kAnalyzeUsage);
+        if (mode == QLatin1String("language"))
+            return usageError(QStringLiteral("--language does not apply to the language mode."),
+                              kAnalyzeUsage);
+    }
+    const auto text = readText(positional, 1);
+    if (!text)
+        return kExitRefused;
+    const language::Letters letters = language::letterIndices(*text);
+    const std::size_t minimum = mode == QLatin1String("language")
+                                    ? language::kMinimumLettersForLanguageGuess
+                                    : analysis::kMinimumLettersForKeyLengths;
+    if (letters.size() < minimum) {
+        writeStderrLine(
+            QStringLiteral("The text is too short: at least %1 letters are needed.").arg(minimum));
+        return kExitRefused;
+    }
+    // The default language: the one whose letter frequencies the text's match best, in any
+    // order (a monoalphabetic cipher only renames the letters).
+    if (!chosen)
+        chosen = language::guessLanguageUnderSubstitution(letters).front().language;
+    const std::size_t maxLength = analysis::maxKeyLengthFor(letters.size());
+
+    if (mode == QLatin1String("ioc")) {
+        const double ioc = analysis::indexOfCoincidence(letters);
+        printLine(QStringLiteral("letters: %1").arg(letters.size()));
+        printLine(QStringLiteral("index of coincidence: %1").arg(number(ioc, 5)));
+        printLine(QStringLiteral("%1: %2").arg(fromView(chosen->name()),
+                                               number(chosen->indexOfCoincidence(), 5)));
+        printLine(QStringLiteral("random: %1").arg(number(1.0 / 26, 5)));
+        printLine(QStringLiteral("friedman key length: %1")
+                      .arg(number(analysis::friedmanKeyLength(ioc, *chosen), 2)));
+        for (std::size_t length = 1; length <= maxLength; ++length) {
+            QStringList columns;
+            for (double c : analysis::columnIndexOfCoincidence(letters, length))
+                columns << number(c, 4);
+            printLine(QStringLiteral("key length %1: %2 (%3)")
+                          .arg(length)
+                          .arg(number(analysis::meanColumnIndexOfCoincidence(letters, length), 5),
+                               columns.join(QLatin1Char(' '))));
+        }
+    } else if (mode == QLatin1String("kasiski")) {
+        const analysis::KasiskiResult r = analysis::kasiski(letters, maxLength);
+        for (const analysis::KasiskiRepeat& repeat : r.repeats) {
+            QStringList positions, distances;
+            for (std::size_t p : repeat.positions)
+                positions << QString::number(p);
+            for (std::size_t d : repeat.distances)
+                distances << QString::number(d);
+            printLine(QStringLiteral("repeat %1: positions %2; distances %3")
+                          .arg(toQString(repeat.sequence), positions.join(QLatin1Char(' ')),
+                               distances.join(QLatin1Char(' '))));
+        }
+        for (const analysis::KasiskiFactor& f : r.factors)
+            if (f.distances > 0)
+                printLine(QStringLiteral("factor %1: %2 of %3 distances")
+                              .arg(f.keyLength)
+                              .arg(f.distances)
+                              .arg(r.totalDistances));
+    } else if (mode == QLatin1String("key-lengths")) {
+        const auto rates =
+            analysis::letterAutocorrelation(letters, std::min(letters.size() / 2, maxLength * 4));
+        QStringList peaks;
+        for (std::size_t s : analysis::autocorrelationPeaks(rates))
+            peaks << QString::number(s);
+        printLine(QStringLiteral("autocorrelation peaks: %1").arg(peaks.join(QLatin1Char(' '))));
+        for (const analysis::KeyLengthCandidate& c :
+             analysis::rankKeyLengths(letters, *chosen, maxLength))
+            printLine(QStringLiteral("%1: %2 (column ioc %3, kasiski %4, autocorrelation %5)")
+                          .arg(c.keyLength)
+                          .arg(number(c.score, 3), number(c.columnIndex, 5),
+                               number(c.kasiskiShare, 3), number(c.autocorrelation, 5)));
+    } else {
+        for (const language::LanguageGuess& g : language::guessLanguage(letters))
+            printLine(QStringLiteral("%1 %2: %3")
+                          .arg(fromView(g.language->code()), fromView(g.language->name()),
+                               number(g.score, 3)));
+    }
+    return kExitOk;
+}
+
+QString solveHelp() {
+    return QStringLiteral(
+               R"help(Usage: ciphendo-cli solve CIPHER [-l LANG] [--key-length L] [--fix PARTIAL] [FILE]
+
+Breaks a cipher text read from FILE, or from standard input when FILE is missing. Prints the
+key on the first line, in the form that "ciphendo-cli decrypt CIPHER -k KEY" takes, then the
+plain text exactly as that decryption gives it: in preserve mode, unless the cipher text is
+in the letters-only form (upper-case letters, in groups of four or in one run), which gives
+the letters-only result. Autokey always gives the letters-only result, and the substitution
+decryption always writes one run of upper-case letters.
+
+  CIPHER              caesar         every shift ranked by n-gram fitness
+                      vigenere       key length by index of coincidence, Kasiski and
+                                     autocorrelation, key letters by chi-squared, polished
+                      autokey        the primer's length and letters
+                      substitution   simulated annealing on quadgrams, with restarts
+                      columnar       the number of columns and their order (every order
+                                     up to 7 columns, hill climbing beyond); the padding
+                                     of the last row is left out of the scores
+  -l, --language LANG %1 (default: every language is tried, or the text's letters choose)
+  --key-length L      vigenere, autokey: the key length; columnar: the number of columns
+  --fix PARTIAL       substitution: 26 characters, the cipher letter of each of A to Z as
+                      far as known, "." where not (from the manual substitution board)
+
+The search is deterministic: the same text and options give the same answer. A long solve
+shows its progress on standard error when that is a terminal; Ctrl+C stops it (exit status
+130).
+Exit status: 0 solved (the best result found), 1 refused (no letters, too short, the
+message on standard error), 2 usage error, 130 interrupted.
+)help")
+        .arg(languageList());
+}
+
+QString breakingAnalysisHelp() {
+    return QString::fromUtf8(R"help(
+The analyses that find a key's length and a text's language print one item a line:
+
+  ioc                 "letters: N", "index of coincidence: X", the language's and random
+                      letters' index ("English: X", "random: 0.03846"), "friedman key
+                      length: X", then "key length L: MEAN (C1 C2 ...)" for each key length
+                      L: the mean index of coincidence of its columns, and each column's
+  kasiski             "repeat SEQUENCE: positions P1 P2 ...; distances D1 D2 ..." for each
+                      repeated sequence of three letters or more, longest first, then
+                      "factor L: N of M distances" for each key length L that divides N of
+                      the M distances, most first
+  key-lengths         "autocorrelation peaks: S1 S2 ..." (the shifts whose coincidences stand
+                      out), then "L: SCORE (column ioc X, kasiski X, autocorrelation X)" for
+                      each key length, most likely first
+  language            "CODE NAME: SCORE" for each language, best first: how well the text
+                      as it stands fits the language (1 its typical text, 0 random letters)
+  --language LANG     ioc, kasiski, key-lengths: the language to compare with (default: the
+                      one whose letter frequencies the text matches best); %1
+)help")
+        .arg(languageList());
+}
+
+} // namespace ciphendo::cli

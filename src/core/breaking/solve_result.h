@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/language/language_stats.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ciphendo::breaking {
+
+// What a solver is told besides the cipher text. Every field has a default that lets the
+// solver find it out.
+struct SolveOptions {
+    // The language of the plain text; nullptr lets the solver try every known language
+    // (or guess it first, where trying all would cost too much).
+    const language::LanguageStats* language = nullptr;
+    // Vigenère: the key length; autokey: the primer length; columnar: the number of
+    // columns. 0 lets the solver find it.
+    std::size_t keyLength = 0;
+    // Substitution: a partial key of 26 characters in the key box's form (the cipher letter
+    // of each plain letter A-Z), "." where the letter is unknown. Empty: nothing fixed.
+    std::u16string fixedKey;
+    // Randomised solvers (substitution, columnar beyond the exhaustive widths) draw from a
+    // generator seeded with this, and count their work instead of timing it, so the same
+    // seed gives the same result on every machine.
+    std::uint64_t seed = 1;
+    // How much search the randomised solvers do: 2 doubles their restarts.
+    double effort = 1.0;
+    // How many ranked candidates to return at most (Caesar always returns all 26).
+    std::size_t maxCandidates = 5;
+};
+
+// One possible solution. `key` is exactly what the workbench's key box (and
+// `ciphendo-cli decrypt CIPHER -k KEY`) takes; `plainText` is the decryption of the cipher
+// text with it, in preserve mode unless the cipher text is in the letters-only form (then
+// in letters-only mode; autokey is always letters-only).
+struct Candidate {
+    std::u16string key;
+    std::u16string plainText;
+    // fitness() of the plain letters in `language`: about 1 for a real text, 0 for random
+    // letters.
+    double score = 0;
+    const language::LanguageStats* language = nullptr;
+};
+
+enum class SolveStatus {
+    Solved,  // candidates holds at least one candidate, best first
+    Refused, // message says why (no letters, too short, a bad option)
+    Stopped, // the stop token was triggered; nothing is returned
+};
+
+struct SolveResult {
+    SolveStatus status = SolveStatus::Stopped;
+    std::u16string message;
+    std::vector<Candidate> candidates;
+
+    bool solved() const { return status == SolveStatus::Solved; }
+    const Candidate& best() const { return candidates.front(); } // only when solved()
+
+    static SolveResult refusal(std::u16string message) {
+        return {SolveStatus::Refused, std::move(message), {}};
+    }
+    static SolveResult stopped() { return {SolveStatus::Stopped, {}, {}}; }
+    static SolveResult solution(std::vector<Candidate> candidates) {
+        return {SolveStatus::Solved, {}, std::move(candidates)};
+    }
+};
+
+// The refusals every solver shares.
+inline constexpr std::u16string_view kNoLetters = u"The cipher text holds no letters.";
+std::u16string tooShortMessage(std::size_t minimumLetters);
+
+// True when the text is what letters-only encryption writes: upper-case letters, either in
+// groups of four separated by single blanks or as one unbroken run, perhaps followed by
+// line breaks or blanks (a file's last line break). Such a text is decrypted in
+// letters-only mode.
+bool isLettersOnlyForm(std::u16string_view text);
+
+} // namespace ciphendo::breaking

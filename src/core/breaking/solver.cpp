@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/breaking/solver.h"
+
+namespace ciphendo::breaking {
+
+SolveResult solve(ciphers::Cipher cipher, std::u16string_view cipherText,
+                  const SolveOptions& options, std::stop_token stop, const ProgressFn& progress) {
+    switch (cipher) {
+    case ciphers::Cipher::Caesar:
+        return solveCaesar(cipherText, options, stop, progress);
+    case ciphers::Cipher::Substitution:
+        return solveSubstitution(cipherText, options, stop, progress);
+    case ciphers::Cipher::Vigenere:
+        return solveVigenere(cipherText, options, stop, progress);
+    case ciphers::Cipher::Columnar:
+        return solveColumnar(cipherText, options, stop, progress);
+    case ciphers::Cipher::Autokey:
+        return solveAutokey(cipherText, options, stop, progress);
+    }
+    return SolveResult::refusal(u"Unknown cipher.");
+}
+
+} // namespace ciphendo::breaking

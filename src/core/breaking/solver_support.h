@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Pieces the solvers share; not part of the solvers' interface.
+
+#include "core/breaking/solve_result.h"
+#include "core/language/fitness.h"
+
+#include <stop_token>
+#include <vector>
+
+namespace ciphendo::breaking::detail {
+
+// The languages a solver tries: the one asked for, or every known language.
+std::vector<const language::LanguageStats*> languagesToTry(const SolveOptions& options);
+
+// Sorts best first, drops later candidates with the same key and keeps at most `limit`.
+// With a charge, each key letter costs that much score in the ranking (not in the score
+// reported): a longer key always fits a short text a little better, and the charge keeps
+// the solver from taking that for the key.
+void rankCandidates(std::vector<Candidate>& candidates, std::size_t limit,
+                    double chargePerKeyLetter = 0);
+
+// Shifts letters back: out[i] = (letters[i] - key[i mod key.size()]) mod 26.
+language::Letters vigenereDecrypt(std::span<const std::uint8_t> letters,
+                                  std::span<const std::uint8_t> key);
+
+// The shortest key that repeats to the given one ("ABAB" -> "AB").
+std::vector<std::uint8_t> shortestPeriod(std::vector<std::uint8_t> key);
+
+// Letters 0..25 as "A".."Z".
+std::u16string keyText(std::span<const std::uint8_t> key);
+
+} // namespace ciphendo::breaking::detail
+
+namespace ciphendo::breaking::detail {
+
+// Coordinate ascent on a periodic key by quadgram fitness: each key position in turn takes
+// the letter (of 26) that makes the decryption fit the language best, until a whole round
+// changes nothing. `decryptColumn` rewrites the plain letters of one key position for a
+// key letter; only the quadgrams touching those positions are rescored. Returns false when
+// stopped.
+class ColumnPolisher {
+public:
+    // plain: the current decryption, rewritten in place; keyLength columns, letter p in
+    // column p mod keyLength.
+    ColumnPolisher(const language::LanguageStats& language, language::Letters& plain,
+                   std::size_t keyLength);
+    // Sets column j's plain letters for key letter k (the caller's rule).
+    using ColumnRule = void (*)(const void* context, language::Letters& plain, std::size_t column,
+                                std::uint8_t keyLetter);
+    bool polish(std::vector<std::uint8_t>& key, ColumnRule rule, const void* context,
+                std::stop_token stop, int maxRounds = 20);
+
+private:
+    double columnScore(std::size_t column) const;
+
+    const language::LanguageStats& m_language;
+    language::Letters& m_plain;
+    std::size_t m_keyLength;
+    std::vector<std::vector<std::size_t>> m_starts; // quadgram starts touching each column
+};
+
+} // namespace ciphendo::breaking::detail

@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// ciphendo-cli solve and analyze ioc | kasiski | key-lengths | language.
+#include "cli/cli_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace {
+
+// Abraham Lincoln, the Gettysburg Address (1863), public domain.
+const QByteArray kPlain =
+    "Four score and seven years ago our fathers brought forth on this continent, a new "
+    "nation, conceived in Liberty, and dedicated to the proposition that all men are created "
+    "equal. Now we are engaged in a great civil war, testing whether that nation, or any "
+    "nation so conceived and so dedicated, can long endure. We are met on a great "
+    "battle-field of that war.";
+
+TEST(CliSolve, PrintsTheKeyThenTheDecryption) {
+    struct Row {
+        const char* cipher;
+        const char* key;
+        bool preserve;
+        const char* expectedKey;
+    };
+    CliRunner cli;
+    for (const Row& row :
+         {Row{"caesar", "11", true, "11"}, Row{"caesar", "4", false, "4"},
+          Row{"vigenere", "LEMON", true, "LEMON"}, Row{"vigenere", "lemon", false, "LEMON"},
+          Row{"autokey", "QUEEN", false, "QUEEN"}, Row{"columnar", "ZEBRAS", false, "FCBDAE"},
+          Row{"columnar", "ZEBRAS", true, "FCBDAE"},
+          Row{"substitution", "QWERTYUIOPASDFGHJKLZXCVBNM", false, nullptr}}) {
+        SCOPED_TRACE(std::string(row.cipher) + (row.preserve ? " -p" : ""));
+        QStringList encrypt{"encrypt", row.cipher, "-k", row.key};
+        if (row.preserve)
+            encrypt << "-p";
+        const CliRun cipher = cli.run(encrypt, kPlain);
+        ASSERT_EQ(cipher.exitCode, 0) << cipher.err.toStdString();
+
+        const CliRun solved = cli.run({"solve", row.cipher, "-l", "en"}, cipher.out);
+        ASSERT_EQ(solved.exitCode, 0) << solved.err.toStdString();
+        const qsizetype newline = solved.out.indexOf('\n');
+        ASSERT_GT(newline, 0);
+        const QByteArray key = solved.out.left(newline);
+        if (row.expectedKey) {
+            EXPECT_EQ(key, row.expectedKey);
+        }
+        // The rest is exactly what decrypt gives with that key, in preserve mode unless the
+        // cipher text is letters-only (autokey refuses preserve mode).
+        QStringList decrypt{"decrypt", row.cipher, "-k", QString::fromUtf8(key)};
+        if (row.preserve)
+            decrypt << "-p";
+        const CliRun plain = cli.run(decrypt, cipher.out);
+        EXPECT_EQ(solved.out.mid(newline + 1), plain.out);
+        EXPECT_TRUE(solved.err.isEmpty()) << solved.err.toStdString();
+    }
+}
+
+TEST(CliSolve, RefusalsAndUsageErrors) {
+    struct Row {
+        QStringList args;
+        QByteArray input;
+        int exitCode;
+    };
+    CliRunner cli;
+    for (const Row& row : {
+             Row{{"solve", "vigenere"}, "12345, !?", 1},
+             Row{{"solve", "caesar"}, "", 1},
+             Row{{"solve", "substitution"}, "ABCD EFGH", 1},
+             Row{{"solve"}, kPlain, 2},
+             Row{{"solve", "rot13"}, kPlain, 2},
+             Row{{"solve", "caesar", "-l", "klingon"}, kPlain, 2},
+             Row{{"solve", "caesar", "--key-length", "3"}, kPlain, 2},
+             Row{{"solve", "vigenere", "--key-length", "zero"}, kPlain, 2},
+             Row{{"solve", "vigenere", "--fix", "A........................."}, kPlain, 2},
+             Row{{"solve", "substitution", "--fix", "AA"}, kPlain, 2},
+             Row{{"solve", "caesar", "a", "b"}, kPlain, 2},
+             Row{{"analyze", "ioc"}, "AB", 1},
+             Row{{"analyze", "language", "--language", "en"}, kPlain, 2},
+             Row{{"analyze", "kasiski", "--language", "xx"}, kPlain, 2},
+         }) {
+        const CliRun r = cli.run(row.args, row.input);
+        EXPECT_EQ(r.exitCode, row.exitCode) << row.args.join(' ').toStdString();
+        EXPECT_TRUE(r.out.isEmpty()) << row.args.join(' ').toStdString();
+        EXPECT_FALSE(r.err.isEmpty()) << row.args.join(' ').toStdString();
+    }
+}
+
+TEST(CliSolve, KeyLengthAndLanguageAnalyses) {
+    CliRunner cli;
+    const CliRun cipher = cli.run({"encrypt", "vigenere", "-k", "LEMON"}, kPlain);
+    ASSERT_EQ(cipher.exitCode, 0);
+
+    const CliRun ioc = cli.run({"analyze", "ioc", "--language", "en"}, cipher.out);
+    ASSERT_EQ(ioc.exitCode, 0) << ioc.err.toStdString();
+    const QList<QByteArray> iocLines = ioc.out.split('\n');
+    EXPECT_TRUE(iocLines[0].startsWith("letters: "));
+    EXPECT_TRUE(iocLines[1].startsWith("index of coincidence: 0.0"));
+    EXPECT_TRUE(iocLines[2].startsWith("English: 0.06"));
+    EXPECT_EQ(iocLines[3], "random: 0.03846");
+    EXPECT_TRUE(iocLines[4].startsWith("friedman key length: "));
+    EXPECT_TRUE(iocLines[9].startsWith("key length 5: ")) << iocLines[9].toStdString();
+    EXPECT_EQ(iocLines[9].count(' '), 3 + 5);
+
+    const CliRun lengths = cli.run({"analyze", "key-lengths"}, cipher.out);
+    ASSERT_EQ(lengths.exitCode, 0);
+    const QList<QByteArray> lengthLines = lengths.out.split('\n');
+    EXPECT_TRUE(lengthLines[0].startsWith("autocorrelation peaks: "));
+    EXPECT_TRUE(lengthLines[1].startsWith("5: ")) << lengthLines[1].toStdString();
+
+    const CliRun kasiski = cli.run({"analyze", "kasiski"}, cipher.out);
+    ASSERT_EQ(kasiski.exitCode, 0);
+    EXPECT_TRUE(kasiski.out.startsWith("repeat ")) << kasiski.out.toStdString();
+    EXPECT_TRUE(kasiski.out.contains("\nfactor 5: "));
+
+    const CliRun language = cli.run({"analyze", "language"}, kPlain);
+    ASSERT_EQ(language.exitCode, 0);
+    EXPECT_TRUE(language.out.startsWith("en English: 0.")) << language.out.toStdString();
+    EXPECT_EQ(language.out.count('\n'), 4);
+}
+
+TEST(CliSolve, CtrlCStopsCleanly) {
+    CliRunner cli;
+    const CliRun cipher =
+        cli.run({"encrypt", "substitution", "-k", "QWERTYUIOPASDFGHJKLZXCVBNM"}, kPlain);
+    ASSERT_EQ(cipher.exitCode, 0);
+    // A cipher text long enough to keep the solver busy for many seconds.
+    const QByteArray input = cipher.out.repeated(20000);
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), cli.configDir());
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(CIPHENDO_CLI_PATH), {"solve", "substitution"});
+    ASSERT_TRUE(process.waitForStarted());
+    process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished(1500);
+    ASSERT_EQ(process.state(), QProcess::Running);
+    ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+    ASSERT_TRUE(process.waitForFinished(20000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 130);
+    EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
+}
+
+} // namespace

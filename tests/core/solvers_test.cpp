@@ -1,0 +1,214 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/breaking/solver.h"
+#include "core/ciphers/autokey.h"
+#include "core/ciphers/caesar.h"
+#include "core/ciphers/columnar.h"
+#include "core/ciphers/substitution.h"
+#include "core/ciphers/vigenere.h"
+#include "core/text/text.h"
+#include "support/public_domain_passages.h"
+
+#include <gtest/gtest.h>
+
+#include <stop_token>
+
+using namespace ciphendo;
+using namespace ciphendo::breaking;
+using ciphers::Cipher;
+
+namespace {
+
+struct Known {
+    const char* name;
+    Cipher cipher;
+    std::u16string_view plain;
+    std::u16string_view key; // as the key box takes it
+    bool preserve;
+    const char* language; // the passage's
+    bool given;           // the language is given to the solver, not found by it
+};
+
+const Known kKnown[] = {
+    {"caesar letters-only", Cipher::Caesar, passages::kEnglishPassage, u"3", false, "en", true},
+    {"caesar preserve, language found", Cipher::Caesar, passages::kGermanPassage, u"17", true, "de",
+     false},
+    {"vigenere letters-only", Cipher::Vigenere, passages::kEnglishPassage, u"LIBERTY", false, "en",
+     true},
+    {"vigenere preserve, language found", Cipher::Vigenere, passages::kSpanishPassage, u"MANCHA",
+     true, "es", false},
+    {"autokey", Cipher::Autokey, passages::kEnglishPassage, u"NATION", false, "en", true},
+    {"autokey, language found", Cipher::Autokey, passages::kFrenchPassage, u"DROIT", false, "fr",
+     false},
+    {"substitution", Cipher::Substitution, passages::kEnglishPassage, u"QWERTYUIOPASDFGHJKLZXCVBNM",
+     false, "en", true},
+    {"columnar letters-only", Cipher::Columnar, passages::kEnglishPassage, u"GETTYSBURG", false,
+     "en", true},
+    {"columnar preserve", Cipher::Columnar, passages::kEnglishPassage, u"SEVEN", true, "en", true},
+};
+
+std::u16string encrypt(const Known& k) {
+    const auto* info = ciphers::findCipher(k.cipher);
+    if (k.cipher == Cipher::Columnar) {
+        ciphers::PaddingGenerator padding;
+        return ciphers::encryptColumnar(k.plain, k.key, k.preserve, padding).text();
+    }
+    return info->encrypt(k.plain, k.key, k.preserve).text();
+}
+
+// The key the solver should name: the box's key in its canonical form.
+std::u16string expectedKey(const Known& k) {
+    if (k.cipher == Cipher::Columnar) {
+        const auto order = ciphers::columnOrder(text::keyLetters(k.key));
+        std::vector<std::size_t> rank(order.size());
+        for (std::size_t r = 0; r < order.size(); ++r)
+            rank[order[r]] = r;
+        return columnarKey(rank);
+    }
+    return std::u16string(k.key);
+}
+
+SolveOptions optionsFor(const Known& k) {
+    SolveOptions options;
+    if (k.given)
+        options.language = language::findLanguage(k.language);
+    return options;
+}
+
+} // namespace
+
+TEST(Solvers, KnownCipherTextsAreSolved) {
+    for (const Known& k : kKnown) {
+        SCOPED_TRACE(k.name);
+        const std::u16string cipherText = encrypt(k);
+        const SolveResult result = solve(k.cipher, cipherText, optionsFor(k));
+        ASSERT_TRUE(result.solved()) << std::string(result.message.begin(), result.message.end());
+        const Candidate& best = result.best();
+        const auto* info = ciphers::findCipher(k.cipher);
+        // The plain text is what decrypting with the found key gives.
+        const bool preserve = k.cipher != Cipher::Autokey && !isLettersOnlyForm(cipherText);
+        EXPECT_EQ(best.plainText, info->decrypt(cipherText, best.key, preserve).text());
+        if (k.cipher == Cipher::Substitution) {
+            // Letters the passage holds once or never (Q, X, Z) may be swapped.
+            const std::u16string got = text::StripToLetters(best.plainText);
+            const std::u16string want = text::StripToLetters(text::upperAscii(k.plain));
+            ASSERT_EQ(got.size(), want.size());
+            std::size_t right = 0;
+            for (std::size_t i = 0; i < got.size(); ++i)
+                right += got[i] == want[i];
+            EXPECT_GE(right, want.size() * 98 / 100);
+        } else {
+            EXPECT_EQ(best.key, expectedKey(k));
+        }
+        EXPECT_EQ(best.language, language::findLanguage(k.language));
+        EXPECT_GT(best.score, 0.5);
+        for (std::size_t i = 1; i < result.candidates.size(); ++i)
+            EXPECT_NE(result.candidates[i].key, best.key);
+    }
+}
+
+TEST(Solvers, CaesarRanksAllShifts) {
+    const std::u16string cipherText =
+        ciphers::encryptCaesar(u"Attack at dawn, hold the bridge", u"5", true).text();
+    const SolveResult result = solveCaesar(cipherText);
+    ASSERT_TRUE(result.solved());
+    EXPECT_EQ(result.candidates.size(), 26u);
+    EXPECT_EQ(result.best().key, u"5");
+    EXPECT_EQ(result.best().plainText, u"Attack at dawn, hold the bridge");
+    for (std::size_t i = 1; i < 26; ++i)
+        EXPECT_GE(result.candidates[i - 1].score, result.candidates[i].score);
+}
+
+TEST(Solvers, RefuseTextsWithoutEnoughLetters) {
+    for (Cipher cipher : {Cipher::Caesar, Cipher::Substitution, Cipher::Vigenere, Cipher::Columnar,
+                          Cipher::Autokey}) {
+        SCOPED_TRACE(static_cast<int>(cipher));
+        for (std::u16string_view text : {u"", u"1234 !?\n", u"\u00e9\u00e8\u00e0"}) {
+            const SolveResult r = solve(cipher, text);
+            EXPECT_EQ(r.status, SolveStatus::Refused);
+            EXPECT_EQ(r.message, kNoLetters);
+            EXPECT_TRUE(r.candidates.empty());
+        }
+        const SolveResult r = solve(cipher, u"ABC D");
+        EXPECT_EQ(r.status, SolveStatus::Refused);
+        EXPECT_NE(r.message.find(u"too short"), std::u16string::npos);
+    }
+}
+
+TEST(Solvers, BadOptionsAreRefused) {
+    const std::u16string cipherText = std::u16string(passages::kEnglishPassage);
+    struct Row {
+        Cipher cipher;
+        std::size_t keyLength;
+        std::u16string fixed;
+    };
+    for (const Row& row : {Row{Cipher::Vigenere, 100000, u""}, Row{Cipher::Autokey, 100000, u""},
+                           Row{Cipher::Columnar, 27, u""}, Row{Cipher::Substitution, 0, u"ABC"},
+                           Row{Cipher::Substitution, 0, u"AA........................"},
+                           Row{Cipher::Substitution, 0, u"A1........................"}}) {
+        SolveOptions options;
+        options.keyLength = row.keyLength;
+        options.fixedKey = row.fixed;
+        const SolveResult r = solve(row.cipher, cipherText, options);
+        EXPECT_EQ(r.status, SolveStatus::Refused);
+        EXPECT_FALSE(r.message.empty());
+    }
+}
+
+TEST(Solvers, SubstitutionKeepsFixedLettersAndRepeatsForASeed) {
+    const std::u16string key = u"QWERTYUIOPASDFGHJKLZXCVBNM";
+    const std::u16string cipherText =
+        ciphers::encryptSubstitution(passages::kEnglishPassage, key, false).text();
+    SolveOptions options;
+    options.language = &language::english();
+    // Two letters fixed wrongly on purpose (E's cipher letter given to A and the other way
+    // round): the solver must keep them however badly they fit.
+    options.fixedKey = u"T...Q.....................";
+    const SolveResult r = solveSubstitution(cipherText, options);
+    ASSERT_TRUE(r.solved());
+    EXPECT_EQ(r.best().key[0], u'T');
+    EXPECT_EQ(r.best().key[4], u'Q');
+
+    options.fixedKey.clear();
+    options.seed = 42;
+    const SolveResult a = solveSubstitution(cipherText, options);
+    const SolveResult b = solveSubstitution(cipherText, options);
+    ASSERT_TRUE(a.solved() && b.solved());
+    EXPECT_EQ(a.best().key, b.best().key);
+    EXPECT_EQ(a.best().score, b.best().score);
+}
+
+TEST(Solvers, StopMidwayReturnsNothing) {
+    for (Cipher cipher : {Cipher::Caesar, Cipher::Substitution, Cipher::Vigenere, Cipher::Columnar,
+                          Cipher::Autokey}) {
+        SCOPED_TRACE(static_cast<int>(cipher));
+        std::u16string cipherText = std::u16string(passages::kEnglishPassage);
+        std::stop_source source;
+        int reports = 0;
+        double last = -1;
+        bool rising = true;
+        const SolveResult r = solve(cipher, cipherText, {}, source.get_token(), [&](double f) {
+            rising = rising && f >= last && f <= 1.0;
+            last = f;
+            ++reports;
+            source.request_stop();
+        });
+        EXPECT_EQ(r.status, SolveStatus::Stopped);
+        EXPECT_TRUE(r.candidates.empty());
+        EXPECT_GE(reports, 1);
+        EXPECT_TRUE(rising);
+
+        std::stop_source stopped;
+        stopped.request_stop();
+        EXPECT_EQ(solve(cipher, cipherText, {}, stopped.get_token()).status, SolveStatus::Stopped);
+    }
+}
+
+TEST(Solvers, LettersOnlyForm) {
+    EXPECT_TRUE(isLettersOnlyForm(u"ABCD EFGH IJ"));
+    EXPECT_TRUE(isLettersOnlyForm(u"ABCD EFGH \n"));
+    EXPECT_TRUE(isLettersOnlyForm(u"ABCDEFGHIJ"));
+    EXPECT_FALSE(isLettersOnlyForm(u"ABC DEFG"));
+    EXPECT_FALSE(isLettersOnlyForm(u"Abcd"));
+    EXPECT_FALSE(isLettersOnlyForm(u"ABCD, EFGH"));
+    EXPECT_FALSE(isLettersOnlyForm(u""));
+}
