@@ -76,7 +76,7 @@ constexpr unsigned long kParallelLadderBits = 4096;
 // Waits for a shared counter to reach a value: spins briefly, then lets others run.
 void awaitCount(const std::atomic<unsigned long>& counter, unsigned long value) {
     for (int spins = 0; counter.load(std::memory_order_acquire) != value; ++spins)
-        if (spins > 4096)
+        if (spins > 256)
             std::this_thread::yield();
 }
 

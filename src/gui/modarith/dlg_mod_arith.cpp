@@ -8,6 +8,7 @@
 #include "gui/common/message_box.h"
 #include "gui/modarith/digits_line_edit.h"
 #include "gui/modarith/limited_text_edit.h"
+#include "gui/modarith/result_box_actions.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -187,6 +188,7 @@ CDlgModArith::CDlgModArith(QWidget* parent) : QDialog(parent) {
     m_editInvResult = edit(kEditInvResult);
 
     describeControls(this);
+    installHelperResultActions(this);
     OnInitDialog();
 }
 
