@@ -7,6 +7,7 @@
 #include "gui/common/job_runner.h"
 #include "gui/common/message_box.h"
 #include "gui/modarith/digits_line_edit.h"
+#include "gui/modarith/helper_panels.h"
 #include "gui/modarith/limited_text_edit.h"
 #include "gui/modarith/result_box_actions.h"
 
@@ -88,6 +89,9 @@ const Control kTemplate[] = {
 };
 // clang-format on
 
+// Dialog units of the side panels' column.
+constexpr int kPanelsWidth = 250;
+
 } // namespace
 
 CDlgModArith::CDlgModArith(QWidget* parent) : QDialog(parent) {
@@ -167,25 +171,12 @@ CDlgModArith::CDlgModArith(QWidget* parent) : QDialog(parent) {
     for (QWidget* group : groups)
         group->lower();
 
-    const auto edit = [this](int id) { return qobject_cast<QLineEdit*>(m_form.widget(id)); };
-    m_editModulus = edit(kEditModulus);
-    m_editPowA = edit(kEditPowA);
-    m_editPowB = edit(kEditPowB);
-    m_editPowResult = edit(kEditPowResult);
-    m_editMulA = edit(kEditMulA);
-    m_editMulB = edit(kEditMulB);
-    m_editMulResult = edit(kEditMulResult);
-    m_editGenerator = edit(kEditGenerator);
-    m_editBits = edit(kEditBits);
-    m_editLogTarget = edit(kEditLogTarget);
-    m_editLogResult = edit(kEditLogResult);
-    m_editText = qobject_cast<QPlainTextEdit*>(m_form.widget(kEditText));
-    m_editNumber = edit(kEditNumber);
-    m_editAddA = edit(kEditAddA);
-    m_editAddB = edit(kEditAddB);
-    m_editAddResult = edit(kEditAddResult);
-    m_editInvA = edit(kEditInvA);
-    m_editInvResult = edit(kEditInvResult);
+    m_editModulus = qobject_cast<QLineEdit*>(m_form.widget(kEditModulus));
+
+    // The side panels to the right of the helper's own sections.
+    m_panels = new HelperPanels(m_form, *this, this);
+    du.place(m_panels, 454, 7, kPanelsWidth - 7, 415);
+    setFixedSize(du.size(454 + kPanelsWidth, 429));
 
     describeControls(this);
     installHelperResultActions(this);

@@ -9,8 +9,6 @@
 #include <QThreadPool>
 
 class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 
 namespace ciphendo::gui {
 
@@ -39,26 +37,10 @@ private:
     void runInBackground(std::function<std::u16string()> work,
                          std::function<void(std::u16string)> done) override;
 
-    QLineEdit* m_editModulus = nullptr;
-    QLineEdit* m_editPowA = nullptr;
-    QLineEdit* m_editPowB = nullptr;
-    QLineEdit* m_editPowResult = nullptr;
-    QLineEdit* m_editMulA = nullptr;
-    QLineEdit* m_editMulB = nullptr;
-    QLineEdit* m_editMulResult = nullptr;
-    QLineEdit* m_editGenerator = nullptr;
-    QLineEdit* m_editBits = nullptr;
-    QLineEdit* m_editLogTarget = nullptr;
-    QLineEdit* m_editLogResult = nullptr;
-    QPlainTextEdit* m_editText = nullptr;
-    QLineEdit* m_editNumber = nullptr;
-    QLineEdit* m_editAddA = nullptr;
-    QLineEdit* m_editAddB = nullptr;
-    QLineEdit* m_editAddResult = nullptr;
-    QLineEdit* m_editInvA = nullptr;
-    QLineEdit* m_editInvResult = nullptr;
+    QLineEdit* m_editModulus = nullptr; // takes the focus when the dialog opens
 
     WidgetForm m_form;
+    class HelperPanels* m_panels = nullptr;
     QThreadPool m_workers;
     modarith::ModArithController m_controller{m_form, *this};
 };

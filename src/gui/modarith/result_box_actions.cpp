@@ -66,7 +66,11 @@ void ResultBoxActions::follow(const QString& text) {
     } else {
         m_badge->hide();
     }
-    m_box->setAccessibleDescription(tooLong ? sizeText(text.size()) : QString());
+    if (m_description.isNull())
+        m_description = m_box->accessibleDescription();
+    m_box->setAccessibleDescription(tooLong ? m_description + QStringLiteral(" (") +
+                                                  sizeText(text.size()) + QStringLiteral(")")
+                                            : m_description);
 }
 
 void ResultBoxActions::placeBadge() {

@@ -39,6 +39,7 @@ private:
     QLineEdit* m_box;
     QList<SendTarget> m_targets;
     QLabel* m_badge;
+    QString m_description; // the box's own, before a size is added to it
 };
 
 // Gives every result box of the helper dialog (found by object name) these actions, with
