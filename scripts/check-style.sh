@@ -11,7 +11,9 @@ echo "check-style: clang-format on ${#sources[@]} files" >&2
 clang-format --dry-run -Werror "${sources[@]}"
 
 [ -f build/compile_commands.json ] || { echo "check-style: run make build first" >&2; exit 2; }
-mapfile -t units < <(git ls-files 'src/*.cpp' | grep -v '^src/core/no_qt/')
+# The language tables are data written by data/make_language_tables.py, not code.
+mapfile -t units < <(git ls-files 'src/*.cpp' | grep -v -e '^src/core/no_qt/' \
+  -e '^src/core/language/language_tables.cpp$')
 echo "check-style: clang-tidy on ${#units[@]} files" >&2
 jobs=$(nproc)
 log=$(mktemp)

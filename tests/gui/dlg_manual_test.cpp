@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 
@@ -46,22 +47,24 @@ private slots:
 void DlgManualTest::templateLayoutAndTabOrder() {
     QMainWindow main;
     CDlgManual dlg(u"HELLO", &main);
-    QCOMPARE(dlg.windowTitle(), QStringLiteral("Manual substitution decryption"));
+    // Titled with its document window once the view hands it the title.
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("Manual Substitution"));
+    dlg.setDocumentTitle(QStringLiteral("Ciphendo2"));
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("Manual Substitution \u2014 Ciphendo2"));
     QVERIFY(!dlg.isVisible());
     QVERIFY(!dlg.isModal());
     QCOMPARE(dlg.parentWidget(), &main);
 
+    // It opens at its designed size and may be made smaller or larger.
     const ciphendo::gui::DialogUnits du(dlg.font());
-    QCOMPARE(dlg.size(), du.size(559, 328));
-    QCOMPARE(box(dlg, 'A')->geometry(), du.rect(8, 19, 19, 14));
-    QCOMPARE(box(dlg, 'Z')->geometry(), du.rect(8 + 21 * 25, 19, 19, 14));
+    // (Offscreen, the screen is too small for the whole designed size.)
+    QCOMPARE(dlg.size(),
+             du.size(559, 328).boundedTo(dlg.screen()->availableGeometry().size() - QSize(16, 48)));
+    QVERIFY(dlg.minimumSize() != dlg.maximumSize());
     QCOMPARE(box(dlg, 'Z')->property("controlId").toInt(), 1049);
     auto labelZ = dlg.findChild<QLabel*>(QStringLiteral("labelMappingZ"));
     QCOMPARE(labelZ->text(), QStringLiteral("Z"));
-    QCOMPARE(labelZ->geometry(), du.rect(10 + 21 * 25, 7, 15, 8));
     QVERIFY(labelZ->alignment() & Qt::AlignHCenter);
-    QCOMPARE(pane(dlg, "editCipher")->geometry(), du.rect(8, 57, 259, 243));
-    QCOMPARE(pane(dlg, "editPlain")->geometry(), du.rect(293, 57, 259, 243));
     QCOMPARE(pane(dlg, "editPlain")->accessibleName(), QStringLiteral("Plaintext"));
     QVERIFY(pane(dlg, "editCipher")->isReadOnly() && pane(dlg, "editPlain")->isReadOnly());
     QCOMPARE(dlg.findChild<QLabel*>(QStringLiteral("labelCiphertext"))->text(),
@@ -70,9 +73,7 @@ void DlgManualTest::templateLayoutAndTabOrder() {
     auto cancel = dlg.findChild<QPushButton*>(QStringLiteral("buttonCancel"));
     QCOMPARE(ok->text(), QStringLiteral("OK"));
     QVERIFY(ok->isDefault());
-    QCOMPARE(ok->geometry(), du.rect(445, 307, 50, 14));
     QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
-    QCOMPARE(cancel->geometry(), du.rect(502, 307, 50, 14));
 
     // Tab walks the dialog's order: Cancel, the boxes A to Z, both panes, OK, and round.
     QStringList expected{QStringLiteral("buttonCancel")};

@@ -119,14 +119,22 @@ private slots:
         QVERIFY(!text->isEnabled());
     }
 
-    void enterInABoxClosesEscapeToo() {
+    // Enter in a box keeps the helper open with what was typed; Escape and Cancel close it.
+    void enterInABoxKeepsItOpenEscapeCloses() {
         {
             CDlgModArith dialog;
             dialog.show();
             QSignalSpy accepted(&dialog, &QDialog::accepted);
-            QTest::keyClick(box(dialog, "editAddA"), Qt::Key_Return);
-            QCOMPARE(accepted.size(), 1);
-            QVERIFY(!dialog.isVisible());
+            QSignalSpy rejected(&dialog, &QDialog::rejected);
+            box(dialog, "editModulus")->setText(QStringLiteral("97"));
+            for (const char* name : {"editModulus", "editAddA", "editBits", "editNumber"}) {
+                QTest::keyClicks(box(dialog, name), "5");
+                QTest::keyClick(box(dialog, name), Qt::Key_Return);
+                QTest::keyClick(box(dialog, name), Qt::Key_Enter);
+                QVERIFY2(dialog.isVisible(), name);
+            }
+            QCOMPARE(accepted.size() + rejected.size(), 0);
+            QCOMPARE(box(dialog, "editAddA")->text(), QStringLiteral("5"));
         }
         {
             CDlgModArith dialog;

@@ -74,13 +74,39 @@ private slots:
                  QStringLiteral("Columnar Tranposition"));
     }
 
-    // Positions come from the form's layout in dialog units of the form's font.
-    void controlsSitAtTheirTemplatePositions() {
+    // The form asks for its designed size; the text boxes and the analysis box take the room
+    // a larger window gives, while the buttons keep theirs.
+    void boxesGrowWithTheWindow() {
         const gui::DialogUnits du(view()->page()->font());
-        QCOMPARE(view()->page()->size(), du.size(911, 478));
-        QCOMPARE(child<QWidget>(view(), "editPlain")->geometry(), du.rect(7, 111, 263, 349));
-        QCOMPARE(child<QWidget>(view(), "editAnalysis")->geometry(), du.rect(628, 61, 276, 410));
-        QCOMPARE(child<QWidget>(view(), "btnAutokey")->geometry(), du.rect(868, 17, 36, 26));
+        QCOMPARE(view()->sizeHint(),
+                 du.size(911, 478).expandedTo(view()->page()->minimumSizeHint()));
+        gui::CMainFrame* frame = m_fixture->frame();
+        frame->showNormal();
+        const auto sizes = [this] {
+            QList<QSize> s;
+            for (const char* name : {"editPlain", "editCipher", "editAnalysis", "btnEncrypt"})
+                s.append(child<QWidget>(view(), name)->size());
+            return s;
+        };
+        frame->resize(1280, 680);
+        QVERIFY(QTest::qWaitForWindowExposed(frame));
+        QApplication::processEvents();
+        const QList<QSize> small = sizes();
+        frame->resize(1900, 1040);
+        QApplication::processEvents();
+        const QList<QSize> large = sizes();
+        // The analysis pane starts near its own minimum, so it gains less than the texts.
+        const int gain[] = {100, 100, 20};
+        for (int i = 0; i < 3; ++i)
+            QVERIFY2(large.at(i).width() > small.at(i).width() + gain[i] &&
+                         large.at(i).height() > small.at(i).height() + 100,
+                     qPrintable(QStringLiteral("box %1: %2x%3 -> %4x%5")
+                                    .arg(i)
+                                    .arg(small.at(i).width())
+                                    .arg(small.at(i).height())
+                                    .arg(large.at(i).width())
+                                    .arg(large.at(i).height())));
+        QCOMPARE(large.at(3), small.at(3));
     }
 
     void boxesWrapAsDesigned() {

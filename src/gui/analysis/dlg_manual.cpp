@@ -5,35 +5,84 @@
 #include "core/analysis/manual_substitution.h"
 #include "gui/common/box_text_edit.h"
 #include "gui/common/dialog_units.h"
+#include "gui/common/form_page.h"
+#include "gui/common/form_table.h"
 #include "gui/common/widget_form.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QShowEvent>
+
+#include <array>
+#include <vector>
 
 namespace ciphendo::gui {
 
 namespace {
 
-// The workbench's own kind of box, so that a long letters-only line stays quick to show.
-BoxTextEdit* makePane(QWidget* parent, const char* name, const QString& accessibleName) {
-    auto pane = new BoxTextEdit(parent);
-    pane->setObjectName(QLatin1String(name));
-    pane->setAccessibleName(accessibleName);
-    pane->setReadOnly(true);
-    // Read-only, but still reachable and scrollable from the keyboard; Tab moves on.
-    pane->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    pane->setTabChangesFocus(true);
-    pane->setUndoRedoEnabled(false);
-    pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    return pane;
-}
+using K = ControlKind;
 
-QLabel* makeLabel(QWidget* parent, const QString& text, const QString& name) {
-    auto label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
+// The board: the 26 mapping boxes under their letters across the top, the two panes side
+// by side below (the user moves the split), OK and Cancel at the bottom. Rows in tab order,
+// containers first; the 52 letter rows are made from the alphabet.
+std::vector<ControlSpec> boardTable() {
+    // The names outlive every table made from them.
+    static const std::array<std::array<QByteArray, 26>, 2> names = [] {
+        std::array<std::array<QByteArray, 26>, 2> n;
+        for (int i = 0; i < 26; ++i) {
+            const char letter = static_cast<char>('A' + i);
+            n[0][std::size_t(i)] = QByteArray("editMapping") + letter;
+            n[1][std::size_t(i)] = QByteArray("labelMapping") + letter;
+        }
+        return n;
+    }();
+    static const std::array<QByteArray, 26> letters = [] {
+        std::array<QByteArray, 26> l;
+        for (int i = 0; i < 26; ++i)
+            l[std::size_t(i)] = QByteArray(1, static_cast<char>('A' + i));
+        return l;
+    }();
+
+    std::vector<ControlSpec> table = {
+        {K::Pane, 0, "", "paneMapping", {"", 0, 0}},
+        {K::Splitter, 0, "", "splitterPanes", {"", 1, 0}},
+        {K::Pane, 0, "", "paneCiphertext", {"splitterPanes"}},
+        {K::Pane, 0, "", "panePlaintext", {"splitterPanes"}},
+        {K::Pane, 0, "", "paneButtons", {"", 2, 0}},
+        {K::Button, 0, "Cancel", "buttonCancel", {"paneButtons", 0, 2}},
+    };
+    for (int i = 0; i < 26; ++i)
+        table.push_back({K::Line,
+                         CDlgManual::kEditMappingA + i,
+                         "",
+                         names[0][std::size_t(i)].constData(),
+                         {"paneMapping", 1, i},
+                         letters[std::size_t(i)].constData()});
+    for (int i = 0; i < 26; ++i)
+        table.push_back({K::Label,
+                         0,
+                         letters[std::size_t(i)].constData(),
+                         names[1][std::size_t(i)].constData(),
+                         {"paneMapping", 0, i}});
+    table.insert(
+        table.end(),
+        {
+            {K::Box,
+             CDlgManual::kEditCipher,
+             "",
+             "editCipher",
+             {"paneCiphertext", 1, 0},
+             "Ciphertext"},
+            {K::Box, CDlgManual::kEditPlain, "", "editPlain", {"panePlaintext", 1, 0}, "Plaintext"},
+            {K::Label, 0, "Ciphertext", "labelCiphertext", {"paneCiphertext", 0, 0}},
+            {K::Label, 0, "Plaintext", "labelPlaintext", {"panePlaintext", 0, 0}},
+            {K::Button, 0, "OK", "buttonOk", {"paneButtons", 0, 1}},
+        });
+    return table;
 }
 
 } // namespace
@@ -41,60 +90,47 @@ QLabel* makeLabel(QWidget* parent, const QString& text, const QString& name) {
 CDlgManual::CDlgManual(std::u16string_view cipherText, QWidget* parent)
     : QDialog(parent), m_cipherText(cipherText) {
     setObjectName(QStringLiteral("dlgManual"));
-    setWindowTitle(QStringLiteral("Manual substitution decryption"));
+    setDocumentTitle({});
     setFont(dialogFont());
-    const DialogUnits du(font());
-    // A fixed frame with caption and close box only.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(du.size(559, 328));
+                   Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
 
-    // Created in tab order.
-    auto cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("buttonCancel"));
-    cancel->setAutoDefault(false);
-    du.place(cancel, 502, 307, 50, 14);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
+    const std::vector<ControlSpec> table = boardTable();
+    const BuiltForm built = buildForm(this, table, nullptr);
     for (int i = 0; i < 26; ++i) {
-        const QString letter(QChar(u'A' + i));
-        auto box = new QLineEdit(this);
-        box->setObjectName(QStringLiteral("editMapping") + letter);
-        box->setAccessibleName(letter);
-        box->setProperty("controlId", kEditMappingA + i);
-        du.place(box, 8 + 21 * i, 19, 19, 14);
+        auto* box = built.get<QLineEdit>(QStringLiteral("editMapping") + QChar(u'A' + i));
         connect(box, &QLineEdit::textChanged, &m_rebuildTimer, qOverload<>(&QTimer::start));
+        // A letter or two shows whole; the boxes share what width there is.
+        box->setMinimumWidth(QFontMetrics(box->font()).averageCharWidth() * 3);
         m_editMapping[std::size_t(i)] = box;
+        auto* label = built.get<QLabel>(QStringLiteral("labelMapping") + QChar(u'A' + i));
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        label->setBuddy(box);
     }
-    for (int i = 0; i < 26; ++i) {
-        const QString letter(QChar(u'A' + i));
-        auto label = makeLabel(this, letter, QStringLiteral("labelMapping") + letter);
-        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        label->setBuddy(m_editMapping[std::size_t(i)]);
-        du.place(label, 10 + 21 * i, 7, 15, 8);
+    m_editCipher = built.get<BoxTextEdit>(QStringLiteral("editCipher"));
+    m_editPlain = built.get<BoxTextEdit>(QStringLiteral("editPlain"));
+    for (BoxTextEdit* pane : {m_editCipher, m_editPlain}) {
+        pane->setReadOnly(true);
+        // Read-only, but still reachable and scrollable from the keyboard; Tab moves on.
+        pane->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        pane->setUndoRedoEnabled(false);
+        pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        const QFontMetrics metrics(pane->font());
+        pane->setMinimumSize(metrics.averageCharWidth() * 16, metrics.lineSpacing() * 4);
     }
+    built.get<QLabel>(QStringLiteral("labelCiphertext"))->setBuddy(m_editCipher);
+    built.get<QLabel>(QStringLiteral("labelPlaintext"))->setBuddy(m_editPlain);
+    for (const char* pane : {"paneMapping", "paneCiphertext", "panePlaintext", "paneButtons"})
+        built.grid(QLatin1String(pane))->setContentsMargins(0, 0, 0, 0);
+    built.grid(QStringLiteral("paneMapping"))->setHorizontalSpacing(DialogUnits(font()).x(2));
+    built.grid(QStringLiteral("paneButtons"))->setColumnStretch(0, 1);
+    built.grid(QString())->setRowStretch(1, 1);
 
-    m_editCipher = makePane(this, "editCipher", QStringLiteral("Ciphertext"));
-    m_editCipher->setProperty("controlId", int(kEditCipher));
-    du.place(m_editCipher, 8, 57, 259, 243);
-    m_editPlain = makePane(this, "editPlain", QStringLiteral("Plaintext"));
-    m_editPlain->setProperty("controlId", int(kEditPlain));
-    du.place(m_editPlain, 293, 57, 259, 243);
-
-    auto cipherLabel =
-        makeLabel(this, QStringLiteral("Ciphertext"), QStringLiteral("labelCiphertext"));
-    cipherLabel->setBuddy(m_editCipher);
-    du.place(cipherLabel, 8, 42, 49, 13);
-    auto plainLabel =
-        makeLabel(this, QStringLiteral("Plaintext"), QStringLiteral("labelPlaintext"));
-    plainLabel->setBuddy(m_editPlain);
-    du.place(plainLabel, 294, 42, 49, 13);
-
-    auto ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("buttonOk"));
+    auto* ok = built.get<QPushButton>(QStringLiteral("buttonOk"));
     ok->setDefault(true);
-    du.place(ok, 445, 307, 50, 14);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(built.get<QPushButton>(QStringLiteral("buttonCancel")), &QPushButton::clicked, this,
+            &QDialog::reject);
 
     // Filling the plain pane of a long text takes far longer than a keystroke (the text has
     // to be laid out again), so changes that arrive while one is under way are rebuilt once,
@@ -105,6 +141,37 @@ CDlgManual::CDlgManual(std::u16string_view cipherText, QWidget* parent)
 
     describeControls(this);
     OnInitDialog();
+    resizeToDesign(this, 559, 328);
+}
+
+void CDlgManual::setDocumentTitle(const QString& document) {
+    const QString board = QStringLiteral("Manual Substitution");
+    setWindowTitle(document.isEmpty() ? board : board + QStringLiteral(" \u2014 ") + document);
+}
+
+// Boards of several windows would open exactly over each other; each opens a step further
+// down and to the right than the board made before it.
+void CDlgManual::showEvent(QShowEvent* event) {
+    if (!m_placed && parentWidget() != nullptr) {
+        m_placed = true;
+        const QList<CDlgManual*> boards =
+            parentWidget()->findChildren<CDlgManual*>(Qt::FindDirectChildrenOnly);
+        const int step = static_cast<int>(boards.indexOf(this) % 8);
+        const QRect owner = parentWidget()->window()->geometry();
+        QRect placed(QPoint(), size());
+        placed.moveCenter(owner.center());
+        const int offset = QFontMetrics(font()).height() * 2 * step;
+        placed.translate(offset, offset);
+        if (const QScreen* screen = parentWidget()->screen()) {
+            const QRect room = screen->availableGeometry();
+            placed.moveRight(std::min(placed.right(), room.right()));
+            placed.moveBottom(std::min(placed.bottom(), room.bottom()));
+            placed.moveLeft(std::max(placed.left(), room.left()));
+            placed.moveTop(std::max(placed.top(), room.top()));
+        }
+        move(placed.topLeft());
+    }
+    QDialog::showEvent(event);
 }
 
 void CDlgManual::OnInitDialog() {

@@ -36,6 +36,12 @@ public:
     // board again once it is hidden, so from then on hiding it releases it.
     void releaseWhenHidden();
 
+    // The title names the document window the board belongs to.
+    void setDocumentTitle(const QString& document);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void OnInitDialog();
     void OnMappingChanged();
@@ -48,6 +54,7 @@ private:
     std::u16string m_plainText; // what the plain pane shows
     QTimer m_rebuildTimer;
     bool m_releaseWhenHidden = false;
+    bool m_placed = false;
 };
 
 } // namespace ciphendo::gui

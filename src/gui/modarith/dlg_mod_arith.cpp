@@ -4,6 +4,8 @@
 
 #include "core/modarith/mod_arith_ids.h"
 #include "gui/common/dialog_units.h"
+#include "gui/common/form_page.h"
+#include "gui/common/form_table.h"
 #include "gui/common/job_runner.h"
 #include "gui/common/message_box.h"
 #include "gui/modarith/digits_line_edit.h"
@@ -11,7 +13,7 @@
 #include "gui/modarith/limited_text_edit.h"
 #include "gui/modarith/result_box_actions.h"
 
-#include <QGroupBox>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -24,72 +26,86 @@ using namespace modarith;
 
 namespace {
 
-enum class Kind { Digits, ReadOnly, Text, Button, Label, Group };
+using K = ControlKind;
 
-// One control of the dialog, in tab order.
-struct Control {
-    Kind kind;
-    int id; // 0: a static or group box without an id
-    const char* caption;
-    int x, y, width, height;
-    const char* name;       // objectName, after the member where there is one
-    const char* accessible; // accessible name of a box without a caption
-};
+// Digits-only number boxes and the text box are the dialog's own kinds (see makeBox).
+constexpr ControlKind kDigits = ControlKind::Custom;
 
+// The dialog: the modulus and the prime buttons at the top, then one group a section, each a
+// label column and boxes that take the width. The rows' order is the tab order; the groups
+// come first because they hold the rows below them. A section is added by adding its group
+// and its rows here and their ids to mod_arith_ids.h.
 // clang-format off
-const Control kTemplate[] = {
-    {Kind::Digits, kEditModulus, "", 48, 7, 256, 15, "editModulus", "Modulus=n"},
-    {Kind::Button, kButtonIsPrime, "Is Prime?", 311, 7, 66, 16, "buttonIsPrime", nullptr},
-    {Kind::Button, kButtonMakeBigPrime, "Make Big Prime", 381, 7, 66, 16, "buttonMakeBigPrime", nullptr},
-    {Kind::Digits, kEditBits, "", 395, 25, 52, 12, "editBits", "bits"},
-    {Kind::Digits, kEditAddA, "", 24, 56, 415, 12, "editAddA", "a of a+b mod n"},
-    {Kind::Digits, kEditAddB, "", 24, 70, 415, 12, "editAddB", "b of a+b mod n"},
-    {Kind::ReadOnly, kEditAddResult, "", 24, 86, 415, 12, "editAddResult", "a+b"},
-    {Kind::Digits, kEditMulA, "", 24, 118, 415, 12, "editMulA", "a of a*b mod n"},
-    {Kind::Digits, kEditMulB, "", 24, 132, 415, 12, "editMulB", "b of a*b mod n"},
-    {Kind::ReadOnly, kEditMulResult, "", 24, 148, 415, 12, "editMulResult", "a*b"},
-    {Kind::Digits, kEditInvA, "", 24, 179, 180, 12, "editInvA", "a of a^(-1) mod n"},
-    {Kind::ReadOnly, kEditInvResult, "", 240, 179, 199, 12, "editInvResult", "a^(-1)"},
-    {Kind::Digits, kEditPowA, "", 24, 212, 415, 12, "editPowA", "a of a^b mod n"},
-    {Kind::Digits, kEditPowB, "", 24, 228, 415, 12, "editPowB", "b of a^b mod n"},
-    {Kind::Digits, kEditGenerator, "", 23, 276, 354, 14, "editGenerator", "x"},
-    {Kind::Button, kButtonIsGenerator, "Is Generator?", 381, 276, 66, 16, "buttonIsGenerator", nullptr},
-    {Kind::Digits, kEditLogTarget, "", 57, 316, 319, 15, "editLogTarget", "x^? mod n = "},
-    {Kind::Button, kButtonFindExponent, "Find Exponent", 381, 314, 66, 16, "buttonFindExponent", nullptr},
-    {Kind::Text, kEditText, "", 7, 368, 204, 33, "editText", "Text"},
-    {Kind::Digits, kEditNumber, "", 243, 368, 204, 33, "editNumber", "Number"},
-    {Kind::Button, kButtonTextToNumber, "T->#", 216, 368, 23, 14, "buttonTextToNumber", nullptr},
-    {Kind::Button, kButtonNumberToText, "T<-#", 215, 384, 23, 14, "buttonNumberToText", nullptr},
-    {Kind::Button, kButtonCancel, "Cancel", 397, 408, 50, 14, "buttonCancel", nullptr},
-    {Kind::Label, 0, "Modulus=n", 7, 7, 39, 14, "labelModulus", nullptr},
-    {Kind::Group, 0, "a^b mod n", 7, 196, 440, 66, "groupPower", nullptr},
-    {Kind::ReadOnly, kEditPowResult, "", 24, 244, 415, 12, "editPowResult", "a^b"},
-    {Kind::Label, 0, "a", 7, 215, 14, 9, "labelPowA", nullptr},
-    {Kind::Label, 0, "b", 7, 228, 14, 9, "labelPowB", nullptr},
-    {Kind::Label, 0, "a^b", 7, 242, 14, 9, "labelPowResult", nullptr},
-    {Kind::Group, 0, "a*b mod n", 7, 105, 440, 61, "groupProduct", nullptr},
-    {Kind::Label, 0, "a", 7, 118, 14, 9, "labelMulA", nullptr},
-    {Kind::Label, 0, "b", 7, 134, 14, 9, "labelMulB", nullptr},
-    {Kind::Label, 0, "a*b", 7, 145, 14, 9, "labelMulResult", nullptr},
-    {Kind::Group, 0, "Generators / primitive roots", 7, 263, 440, 34, "groupGenerator", nullptr},
-    {Kind::Label, 0, "x", 7, 279, 8, 10, "labelGenerator", nullptr},
-    {Kind::Group, 0, "Discrete Logarithm", 7, 303, 440, 49, "groupLogarithm", nullptr},
-    {Kind::Label, 0, "x^? mod n = ", 7, 316, 49, 10, "labelLogTarget", nullptr},
-    {Kind::Label, 0, "bits", 381, 27, 13, 10, "labelBits", nullptr},
-    {Kind::Label, 0, "?=", 45, 335, 11, 9, "labelLogResult", nullptr},
-    {Kind::ReadOnly, kEditLogResult, "", 58, 332, 379, 12, "editLogResult", "?="},
-    {Kind::Group, 0, "Text to numbers", 7, 355, 440, 52, "groupText", nullptr},
-    {Kind::Group, 0, "a+b mod n", 7, 41, 440, 61, "groupSum", nullptr},
-    {Kind::Label, 0, "a", 7, 56, 14, 9, "labelAddA", nullptr},
-    {Kind::Label, 0, "b", 7, 72, 14, 9, "labelAddB", nullptr},
-    {Kind::Label, 0, "a+b", 7, 83, 14, 9, "labelAddResult", nullptr},
-    {Kind::Group, 0, "a^(-1) mod n", 7, 169, 440, 26, "groupInverse", nullptr},
-    {Kind::Label, 0, "a", 7, 179, 14, 9, "labelInvA", nullptr},
-    {Kind::Label, 0, "a^(-1)", 214, 179, 23, 9, "labelInvResult", nullptr},
+const ControlSpec kTable[] = {
+    {K::Group, 0, "a+b mod n", "groupSum", {"", 2, 0, 1, 4}},
+    {K::Group, 0, "a*b mod n", "groupProduct", {"", 3, 0, 1, 4}},
+    {K::Group, 0, "a^(-1) mod n", "groupInverse", {"", 4, 0, 1, 4}},
+    {K::Group, 0, "a^b mod n", "groupPower", {"", 5, 0, 1, 4}},
+    {K::Group, 0, "Generators / primitive roots", "groupGenerator", {"", 6, 0, 1, 4}},
+    {K::Group, 0, "Discrete Logarithm", "groupLogarithm", {"", 7, 0, 1, 4}},
+    {K::Group, 0, "Text to numbers", "groupText", {"", 8, 0, 1, 4}},
+
+    {kDigits, kEditModulus, "", "editModulus", {"", 0, 1}, "Modulus=n"},
+    {K::Button, kButtonIsPrime, "Is Prime?", "buttonIsPrime", {"", 0, 2}},
+    {K::Button, kButtonMakeBigPrime, "Make Big Prime", "buttonMakeBigPrime", {"", 0, 3}},
+    {kDigits, kEditBits, "", "editBits", {"", 1, 3}, "bits"},
+    {kDigits, kEditAddA, "", "editAddA", {"groupSum", 0, 1}, "a of a+b mod n"},
+    {kDigits, kEditAddB, "", "editAddB", {"groupSum", 1, 1}, "b of a+b mod n"},
+    {K::ReadOnlyLine, kEditAddResult, "", "editAddResult", {"groupSum", 2, 1}, "a+b"},
+    {kDigits, kEditMulA, "", "editMulA", {"groupProduct", 0, 1}, "a of a*b mod n"},
+    {kDigits, kEditMulB, "", "editMulB", {"groupProduct", 1, 1}, "b of a*b mod n"},
+    {K::ReadOnlyLine, kEditMulResult, "", "editMulResult", {"groupProduct", 2, 1}, "a*b"},
+    {kDigits, kEditInvA, "", "editInvA", {"groupInverse", 0, 1}, "a of a^(-1) mod n"},
+    {K::ReadOnlyLine, kEditInvResult, "", "editInvResult", {"groupInverse", 0, 3}, "a^(-1)"},
+    {kDigits, kEditPowA, "", "editPowA", {"groupPower", 0, 1}, "a of a^b mod n"},
+    {kDigits, kEditPowB, "", "editPowB", {"groupPower", 1, 1}, "b of a^b mod n"},
+    {kDigits, kEditGenerator, "", "editGenerator", {"groupGenerator", 0, 1}, "x"},
+    {K::Button, kButtonIsGenerator, "Is Generator?", "buttonIsGenerator", {"groupGenerator", 0, 2}},
+    {kDigits, kEditLogTarget, "", "editLogTarget", {"groupLogarithm", 0, 1}, "x^? mod n = "},
+    {K::Button, kButtonFindExponent, "Find Exponent", "buttonFindExponent", {"groupLogarithm", 0, 2}},
+    {kDigits, kEditText, "", "editText", {"groupText", 0, 0, 2, 1}, "Text"},
+    {kDigits, kEditNumber, "", "editNumber", {"groupText", 0, 2, 2, 1}, "Number"},
+    {K::Button, kButtonTextToNumber, "T->#", "buttonTextToNumber", {"groupText", 0, 1}},
+    {K::Button, kButtonNumberToText, "T<-#", "buttonNumberToText", {"groupText", 1, 1}},
+    {K::Button, kButtonCancel, "Cancel", "buttonCancel", {"", 9, 3}},
+    {K::Label, 0, "Modulus=n", "labelModulus", {"", 0, 0}},
+    {K::ReadOnlyLine, kEditPowResult, "", "editPowResult", {"groupPower", 2, 1}, "a^b"},
+    {K::Label, 0, "a", "labelPowA", {"groupPower", 0, 0}},
+    {K::Label, 0, "b", "labelPowB", {"groupPower", 1, 0}},
+    {K::Label, 0, "a^b", "labelPowResult", {"groupPower", 2, 0}},
+    {K::Label, 0, "a", "labelMulA", {"groupProduct", 0, 0}},
+    {K::Label, 0, "b", "labelMulB", {"groupProduct", 1, 0}},
+    {K::Label, 0, "a*b", "labelMulResult", {"groupProduct", 2, 0}},
+    {K::Label, 0, "x", "labelGenerator", {"groupGenerator", 0, 0}},
+    {K::Label, 0, "x^? mod n = ", "labelLogTarget", {"groupLogarithm", 0, 0}},
+    {K::Label, 0, "bits", "labelBits", {"", 1, 2}},
+    {K::Label, 0, "?=", "labelLogResult", {"groupLogarithm", 1, 0}},
+    {K::ReadOnlyLine, kEditLogResult, "", "editLogResult", {"groupLogarithm", 1, 1, 1, 2}, "?="},
+    {K::Label, 0, "a", "labelAddA", {"groupSum", 0, 0}},
+    {K::Label, 0, "b", "labelAddB", {"groupSum", 1, 0}},
+    {K::Label, 0, "a+b", "labelAddResult", {"groupSum", 2, 0}},
+    {K::Label, 0, "a", "labelInvA", {"groupInverse", 0, 0}},
+    {K::Label, 0, "a^(-1)", "labelInvResult", {"groupInverse", 0, 2}},
 };
 // clang-format on
 
-// Dialog units of the side panels' column.
+QWidget* makeBox(const ControlSpec& spec) {
+    if (spec.kind != kDigits)
+        return nullptr;
+    if (spec.id == kEditText) {
+        auto* edit = new LimitedTextEdit;
+        edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+        edit->setTabChangesFocus(true);
+        return edit;
+    }
+    auto* edit = new DigitsLineEdit;
+    // Numbers of any length: Qt would cut typed, pasted and set text at 32767.
+    edit->setMaxLength(std::numeric_limits<int>::max());
+    return edit;
+}
+
+// Dialog units of the side panels' column, to the right of the helper's own sections.
 constexpr int kPanelsWidth = 250;
 
 } // namespace
@@ -99,88 +115,73 @@ CDlgModArith::CDlgModArith(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Modular Arithmetic Helper"));
     setFont(dialogFont());
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    const DialogUnits du(font());
-    setFixedSize(du.size(454, 429));
+                   Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
     // Big live results: one computation per section at a time.
     m_workers.setMaxThreadCount(4);
 
-    QList<QWidget*> groups;
-    for (const Control& c : kTemplate) {
-        QWidget* widget = nullptr;
-        const QString caption = QString::fromLatin1(c.caption);
-        switch (c.kind) {
-        case Kind::Digits:
-        case Kind::ReadOnly: {
-            auto edit = c.kind == Kind::Digits ? new DigitsLineEdit(this) : new QLineEdit(this);
-            // Read-only results stay selectable and copyable, and are tab stops.
-            edit->setReadOnly(c.kind == Kind::ReadOnly);
-            // Numbers of any length: Qt would cut typed, pasted and set text at 32767.
-            edit->setMaxLength(std::numeric_limits<int>::max());
+    const BuiltForm built = buildForm(this, kTable, &m_form, makeBox);
+    for (const ControlSpec& c : kTable) {
+        QWidget* widget = m_form.widget(c.id);
+        if (c.id == 0 || widget == nullptr)
+            continue;
+        if (auto* edit = qobject_cast<QLineEdit*>(widget))
             connect(edit, &QLineEdit::textChanged, this,
                     [this, id = c.id] { m_controller.onEditChanged(id); });
-            widget = edit;
-            break;
-        }
-        case Kind::Text: {
-            auto edit = new LimitedTextEdit(this);
-            edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-            edit->setLineWrapMode(QPlainTextEdit::NoWrap);
-            edit->setTabChangesFocus(true);
-            connect(edit, &QPlainTextEdit::textChanged, this,
+        else if (auto* text = qobject_cast<QPlainTextEdit*>(widget))
+            connect(text, &QPlainTextEdit::textChanged, this,
                     [this, id = c.id] { m_controller.onEditChanged(id); });
-            widget = edit;
-            break;
-        }
-        case Kind::Button: {
-            auto button = new QPushButton(caption, this);
-            // No default button: Enter in a box closes the dialog, Enter on a button
-            // presses that button (see keyPressEvent).
-            button->setAutoDefault(false);
-            if (c.id == kButtonCancel)
-                connect(button, &QPushButton::clicked, this, &QDialog::reject);
-            else
-                connect(button, &QPushButton::clicked, this,
-                        [this, id = c.id] { m_controller.onButtonClicked(id); });
-            widget = button;
-            break;
-        }
-        case Kind::Label:
-            widget = new QLabel(caption, this);
-            break;
-        case Kind::Group: {
-            auto group = new QGroupBox(caption, this);
-            // A frame only: clicks go through to the boxes inside it.
-            group->setAttribute(Qt::WA_TransparentForMouseEvents);
-            group->setFocusPolicy(Qt::NoFocus);
-            groups << group;
-            widget = group;
-            break;
-        }
-        }
-        widget->setObjectName(QLatin1String(c.name));
-        widget->setAccessibleName(c.accessible != nullptr ? QString::fromLatin1(c.accessible)
-                                                          : caption);
-        if (c.id != 0) {
-            widget->setProperty("controlId", c.id);
-            m_form.bind(c.id, widget);
-        }
-        du.place(widget, c.x, c.y, c.width, c.height);
+        else if (c.id == kButtonCancel)
+            connect(qobject_cast<QPushButton*>(widget), &QPushButton::clicked, this,
+                    &QDialog::reject);
+        else if (auto* button = qobject_cast<QPushButton*>(widget))
+            connect(button, &QPushButton::clicked, this,
+                    [this, id = c.id] { m_controller.onButtonClicked(id); });
     }
-    // Frames drawn behind the boxes they surround.
-    for (QWidget* group : groups)
-        group->lower();
-
+    arrange(built);
     m_editModulus = qobject_cast<QLineEdit*>(m_form.widget(kEditModulus));
 
-    // The side panels to the right of the helper's own sections.
+    // The side panels: a column of their own beside every row of the helper.
     m_panels = new HelperPanels(m_form, *this, this);
-    du.place(m_panels, 454, 7, kPanelsWidth - 7, 415);
-    setFixedSize(du.size(454 + kPanelsWidth, 429));
+    QGridLayout* top = built.grid(QString());
+    top->addWidget(m_panels, 0, 4, top->rowCount(), 1);
+    top->setColumnStretch(4, 1);
 
     describeControls(this);
     installHelperResultActions(this);
     OnInitDialog();
+    resizeToDesign(this, 454 + kPanelsWidth, 429);
+}
+
+// Boxes take the width and the text section the height; the rows stay close together so
+// that the whole helper fits a small screen.
+void CDlgModArith::arrange(const BuiltForm& built) {
+    const DialogUnits du(font());
+    QGridLayout* top = built.grid(QString());
+    top->setColumnStretch(1, 1);
+    top->setVerticalSpacing(du.y(2));
+    top->setContentsMargins(du.x(7), du.y(5), du.x(7), du.y(5));
+    top->setRowStretch(8, 1);
+    built.get<QLabel>(QStringLiteral("labelBits"))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (const char* group : {"groupSum", "groupProduct", "groupInverse", "groupPower",
+                              "groupGenerator", "groupLogarithm"}) {
+        QGridLayout* grid = built.grid(QLatin1String(group));
+        grid->setColumnStretch(1, 1);
+        grid->setVerticalSpacing(du.y(1));
+        grid->setContentsMargins(du.x(4), du.y(1), du.x(4), du.y(2));
+        // The label columns of every section line up.
+        grid->setColumnMinimumWidth(0, du.x(24));
+    }
+    built.grid(QStringLiteral("groupInverse"))->setColumnStretch(3, 1);
+    QGridLayout* text = built.grid(QStringLiteral("groupText"));
+    text->setContentsMargins(du.x(4), du.y(1), du.x(4), du.y(2));
+    text->setColumnStretch(0, 1);
+    text->setColumnStretch(2, 1);
+    auto* textBox = built.get<QPlainTextEdit>(QStringLiteral("editText"));
+    textBox->setMinimumHeight(QFontMetrics(textBox->font()).lineSpacing() * 2 +
+                              2 * textBox->frameWidth() + 4);
+    auto* number = built.get<QLineEdit>(QStringLiteral("editNumber"));
+    number->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    number->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 CDlgModArith::~CDlgModArith() {
@@ -202,11 +203,10 @@ void CDlgModArith::keyPressEvent(QKeyEvent* event) {
             button->click();
             return;
         }
-        // Enter in a single-line box is the dialog's OK: it closes.
-        if (qobject_cast<QLineEdit*>(focus) != nullptr) {
-            accept();
+        // Enter in a box keeps what is typed there: the helper closes only by Cancel, Esc
+        // or its close box.
+        if (qobject_cast<QLineEdit*>(focus) != nullptr)
             return;
-        }
     }
     QDialog::keyPressEvent(event);
 }

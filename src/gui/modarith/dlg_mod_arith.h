@@ -12,6 +12,8 @@ class QLineEdit;
 
 namespace ciphendo::gui {
 
+class BuiltForm;
+
 // The "Modular Arithmetic Helper", run modally and discarded. It draws the
 // boxes and forwards every change of a box and every click to the core controller; the
 // live sections' large computations run on the dialog's own worker threads.
@@ -31,6 +33,7 @@ protected:
 
 private:
     void OnInitDialog();
+    void arrange(const BuiltForm& built);
 
     void showMessage(std::u16string_view text) override;
     bool runJob(std::u16string_view title, const Job& job) override;

@@ -7,6 +7,8 @@
 #include "gui/analysis/vigenere_question_dlg.h"
 #include "gui/common/box_text_edit.h"
 #include "gui/common/dialog_units.h"
+#include "gui/common/form_page.h"
+#include "gui/common/form_table.h"
 #include "gui/common/job_runner.h"
 #include "gui/common/message_box.h"
 #include "gui/locks/dlg_unlock_code.h"
@@ -17,6 +19,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDragEnterEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSplitter>
 
 namespace ciphendo::gui {
 
@@ -32,45 +36,50 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A control's accessible name is its caption without mnemonics or line breaks.
-template <class W>
-W* makeControl(QWidget* page, const DialogUnits& du, const char* objectName,
-               const QString& accessibleName, QRect templateRect) {
-    auto* widget = new W(page);
-    widget->setObjectName(QString::fromLatin1(objectName));
-    widget->setAccessibleName(accessibleName);
-    du.place(widget, templateRect.x(), templateRect.y(), templateRect.width(),
-             templateRect.height());
-    return widget;
-}
+using K = ControlKind;
 
-template <class W>
-W* makeCaptioned(QWidget* page, const DialogUnits& du, const char* objectName,
-                 const QString& caption, QRect templateRect) {
-    W* widget = makeControl<W>(page, du, objectName, caption, templateRect);
-    widget->setText(caption);
-    return widget;
-}
+// The form: the cipher and key on the left above the plain and cipher texts with Encrypt and
+// Decrypt between them, the analysis pane on the right. The rows' order is the tab order; the
+// containers come first. The text boxes and the analysis box take whatever room the window
+// gives, and the user can move the splits between them.
+// clang-format off
+const ControlSpec kForm[] = {
+    {K::Splitter, 0, "", "splitterMain", {"", 0, 0}},
+    {K::Pane, 0, "", "paneWork", {"splitterMain"}},
+    {K::Pane, 0, "", "paneAnalysis", {"splitterMain"}},
+    {K::Group, kGroupCypher, "Cypher", "staticCypher", {"paneWork", 0, 0}},
+    {K::Group, kGroupKey, "Key", "staticKey", {"paneWork", 1, 0}},
+    {K::Splitter, 0, "", "splitterTexts", {"paneWork", 2, 0}},
+    {K::Pane, 0, "", "panePlain", {"splitterTexts"}},
+    {K::Pane, 0, "", "paneCipher", {"splitterTexts"}},
+    {K::Group, kGroupAnalysis, "Analysis", "staticAnalysis", {"paneAnalysis", 0, 0}},
+    // Charts and other views of a report go into this splitter, below the report.
+    {K::Splitter, 0, "", "splitterAnalysis", {"paneAnalysis", 1, 0}},
 
-// Tab reaches each radio group at its chosen button and the arrow keys choose within the
-// group (Qt does both for a button group). Without it a radio button has
-// no tab stop, and the cipher and the analysis would be out of reach without a mouse.
-QRadioButton* makeRadio(QWidget* page, const DialogUnits& du, const char* objectName,
-                        const QString& caption, QRect templateRect, QButtonGroup* group, int id) {
-    auto* radio = makeCaptioned<QRadioButton>(page, du, objectName, caption, templateRect);
-    group->addButton(radio, id);
-    return radio;
-}
-
-QGroupBox* makeGroupBox(QWidget* page, const DialogUnits& du, const char* objectName,
-                        const QString& caption, QRect templateRect) {
-    auto* box = makeControl<QGroupBox>(page, du, objectName, caption, templateRect);
-    box->setTitle(caption);
-    // The frame is drawn behind the controls it surrounds and must not take their clicks.
-    box->setAttribute(Qt::WA_TransparentForMouseEvents);
-    box->lower();
-    return box;
-}
+    {K::Radio, kRadioNone, "None", "radioNone", {"staticCypher", 0, 0}},
+    {K::Radio, kRadioCaesar, "Caesar", "radioCaesar", {"staticCypher", 1, 0}},
+    {K::Radio, kRadioSubstitution, "Substitution", "radioSubstitution", {"staticCypher", 0, 1}},
+    {K::Radio, kRadioVigenere, "Vigenère", "radioVigenere", {"staticCypher", 1, 1}},
+    {K::Radio, kRadioColumnar, "Columnar Tranposition", "radioColumnar", {"staticCypher", 0, 2}},
+    {K::Radio, kRadioAutokey, "Autokey", "radioAutokey", {"staticCypher", 1, 2}},
+    {K::Radio, kRadioFrequency, "Frequency", "radioFrequency", {"staticAnalysis", 0, 0}},
+    {K::Radio, kRadioDigraphs, "Digraphs", "radioDigraphs", {"staticAnalysis", 1, 0}},
+    {K::Radio, kRadioAutocorrelation, "Autocorrolation", "radioAutocorrelation", {"staticAnalysis", 0, 1}},
+    {K::Radio, kRadioVigenereFrequency, "Frequency for Vigenère", "radioVigenereFrequency", {"staticAnalysis", 1, 1}},
+    {K::Button, kButtonAnalyze, "Analyze", "btnAnalyze", {"staticAnalysis", 0, 2, 2, 1}},
+    {K::Button, kButtonManualSubstitution, "Manual\nSubstitution", "btnManualSubstitution", {"staticAnalysis", 0, 3, 2, 1}},
+    {K::Line, kEditKey, "", "editKey", {"staticKey", 0, 0}, "Key"},
+    {K::Check, kCheckPreserve, "Preserve case / spaces / punctuation", "checkPreserve", {"staticKey", 1, 0}},
+    {K::Label, 0, "Plain Text", "staticPlainText", {"panePlain", 0, 0}},
+    {K::Box, kEditPlain, "", "editPlain", {"panePlain", 1, 0, 3, 1}, "Plain Text"},
+    {K::Button, kButtonEncrypt, "Encrypt", "btnEncrypt", {"panePlain", 1, 1}},
+    {K::Button, kButtonDecrypt, "Decrypt", "btnDecrypt", {"panePlain", 2, 1}},
+    {K::Label, kStaticCipherText, "Cypher Text", "staticCipherText", {"paneCipher", 0, 0}},
+    {K::Box, kEditCipher, "", "editCipher", {"paneCipher", 1, 0}, "Cypher Text"},
+    {K::Box, kEditAnalysis, "", "editAnalysis", {"splitterAnalysis"}, "Analysis"},
+    {K::Button, kButtonAutokey, "Autokey", "btnAutokey", {"staticAnalysis", 0, 4, 2, 1}},
+};
+// clang-format on
 
 bool isFileDrop(const QMimeData* mime) {
     if (mime == nullptr || !mime->hasUrls())
@@ -86,85 +95,60 @@ bool isFileDrop(const QMimeData* mime) {
 CCiphendoView::CCiphendoView(QWidget* parent) : QScrollArea(parent), m_controller(m_form, *this) {
     setObjectName(QStringLiteral("ciphendoView"));
     setFrameShape(QFrame::NoFrame);
-    setWidgetResizable(false);
+    // The form fills the window; only a window smaller than the form's minimum scrolls.
+    setWidgetResizable(true);
     // The frame around the form is no stop of its own: Tab goes from control to control, and
     // the view scrolls to the one that gets the focus.
     setFocusPolicy(Qt::NoFocus);
     createControls();
-    bindControls();
     describeControls(this);
 }
 
 CCiphendoView::~CCiphendoView() = default;
 
+QSize CCiphendoView::sizeHint() const {
+    return m_page->sizeHint();
+}
+
 void CCiphendoView::createControls() {
-    m_page = new QWidget;
+    m_page = new FormPage(911, 478);
     m_page->setObjectName(QStringLiteral("workbenchForm"));
     m_page->setFont(dialogFont());
-    const DialogUnits du(m_page->font());
-    m_page->setFixedSize(du.size(911, 478));
-    QWidget* p = m_page;
+    const BuiltForm built = buildForm(m_page, kForm, &m_form);
+    setWidget(m_page);
 
-    m_groupCipher = new QButtonGroup(this);
-    m_groupAnalysis = new QButtonGroup(this);
+    m_radioNone = built.get<QRadioButton>(u"radioNone"_s);
+    m_btnEncrypt = built.get<QPushButton>(u"btnEncrypt"_s);
+    m_btnDecrypt = built.get<QPushButton>(u"btnDecrypt"_s);
+    m_btnAnalyze = built.get<QPushButton>(u"btnAnalyze"_s);
+    m_editPlain = built.get<QPlainTextEdit>(u"editPlain"_s);
+    m_editCipher = built.get<QPlainTextEdit>(u"editCipher"_s);
+    m_staticKey = built.get<QGroupBox>(u"staticKey"_s);
+    m_staticCipherText = built.get<QLabel>(u"staticCipherText"_s);
+    m_editKey = built.get<QLineEdit>(u"editKey"_s);
+    m_checkPreserve = built.get<QCheckBox>(u"checkPreserve"_s);
+    m_editAnalysis = built.get<QPlainTextEdit>(u"editAnalysis"_s);
+    m_analysisArea = built.get<QSplitter>(u"splitterAnalysis"_s);
 
-    // Template order, which is also the tab order.
-    m_radioNone =
-        makeRadio(p, du, "radioNone", u"None"_s, {15, 18, 33, 10}, m_groupCipher, kRadioNone);
-    m_radioCaesar =
-        makeRadio(p, du, "radioCaesar", u"Caesar"_s, {15, 29, 39, 10}, m_groupCipher, kRadioCaesar);
-    m_radioSubstitution = makeRadio(p, du, "radioSubstitution", u"Substitution"_s, {58, 18, 54, 10},
-                                    m_groupCipher, kRadioSubstitution);
-    m_radioVigenere = makeRadio(p, du, "radioVigenere", u"Vigenère"_s, {58, 30, 57, 10},
-                                m_groupCipher, kRadioVigenere);
-    m_radioColumnar = makeRadio(p, du, "radioColumnar", u"Columnar Tranposition"_s,
-                                {125, 18, 87, 10}, m_groupCipher, kRadioColumnar);
-    m_radioAutokey = makeRadio(p, du, "radioAutokey", u"Autokey"_s, {125, 30, 81, 10},
-                               m_groupCipher, kRadioAutokey);
-    m_radioFrequency = makeRadio(p, du, "radioFrequency", u"Frequency"_s, {643, 19, 47, 10},
-                                 m_groupAnalysis, kRadioFrequency);
-    m_radioDigraphs = makeRadio(p, du, "radioDigraphs", u"Digraphs"_s, {643, 31, 44, 8},
-                                m_groupAnalysis, kRadioDigraphs);
-    m_radioAutocorrelation = makeRadio(p, du, "radioAutocorrelation", u"Autocorrolation"_s,
-                                       {694, 19, 91, 8}, m_groupAnalysis, kRadioAutocorrelation);
-    m_radioVigenereFrequency =
-        makeRadio(p, du, "radioVigenereFrequency", u"Frequency for Vigenère"_s, {694, 30, 87, 10},
-                  m_groupAnalysis, kRadioVigenereFrequency);
+    // Tab reaches each radio group at its chosen button and the arrow keys choose within the
+    // group (Qt does both for a button group). Without it a radio button has no tab stop, and
+    // the cipher and the analysis would be out of reach without a mouse.
+    auto* cipherGroup = new QButtonGroup(this);
+    for (int id : {kRadioNone, kRadioCaesar, kRadioSubstitution, kRadioVigenere, kRadioColumnar,
+                   kRadioAutokey})
+        cipherGroup->addButton(qobject_cast<QRadioButton*>(m_form.widget(id)), id);
+    auto* analysisGroup = new QButtonGroup(this);
+    for (int id : {kRadioFrequency, kRadioDigraphs, kRadioAutocorrelation, kRadioVigenereFrequency})
+        analysisGroup->addButton(qobject_cast<QRadioButton*>(m_form.widget(id)), id);
 
-    m_btnAnalyze = makeCaptioned<QPushButton>(p, du, "btnAnalyze", u"Analyze"_s, {785, 17, 34, 25});
-    // The caption runs over two lines on the narrow button.
-    m_btnManualSubstitution = makeControl<QPushButton>(p, du, "btnManualSubstitution",
-                                                       u"Manual Substitution"_s, {821, 17, 43, 25});
-    m_btnManualSubstitution->setText(u"Manual\nSubstitution"_s);
-
-    m_editKey = makeControl<QLineEdit>(p, du, "editKey", u"Key"_s, {16, 62, 579, 14});
-    m_checkPreserve = makeCaptioned<QCheckBox>(
-        p, du, "checkPreserve", u"Preserve case / spaces / punctuation"_s, {17, 81, 192, 10});
-    m_editPlain = makeControl<BoxTextEdit>(p, du, "editPlain", u"Plain Text"_s, {7, 111, 263, 349});
-    m_btnEncrypt =
-        makeCaptioned<QPushButton>(p, du, "btnEncrypt", u"Encrypt"_s, {279, 112, 34, 34});
-    m_btnDecrypt =
-        makeCaptioned<QPushButton>(p, du, "btnDecrypt", u"Decrypt"_s, {279, 175, 34, 34});
-    m_editCipher =
-        makeControl<BoxTextEdit>(p, du, "editCipher", u"Cypher Text"_s, {323, 111, 284, 351});
-    m_editAnalysis =
-        makeControl<BoxTextEdit>(p, du, "editAnalysis", u"Analysis"_s, {628, 61, 276, 410});
-
-    m_staticAnalysis = makeGroupBox(p, du, "staticAnalysis", u"Analysis"_s, {629, 7, 276, 40});
-    m_staticPlainText =
-        makeCaptioned<QLabel>(p, du, "staticPlainText", u"Plain Text"_s, {7, 100, 42, 10});
-    m_staticCypher = makeGroupBox(p, du, "staticCypher", u"Cypher"_s, {7, 7, 599, 37});
-    m_staticCipherText =
-        makeCaptioned<QLabel>(p, du, "staticCipherText", u"Cypher Text"_s, {345, 100, 84, 8});
-    m_staticKey = makeGroupBox(p, du, "staticKey", u"Key"_s, {7, 50, 599, 47});
-    m_btnAutokey = makeCaptioned<QPushButton>(p, du, "btnAutokey", u"Autokey"_s, {868, 17, 36, 26});
-    m_btnAutokey->setEnabled(false);
+    m_form.widget(kButtonAutokey)->setEnabled(false);
 
     for (QPlainTextEdit* edit : {m_editPlain, m_editCipher, m_editAnalysis}) {
-        // Tab moves on to the next control, as in every dialog of the program.
-        edit->setTabChangesFocus(true);
         edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         edit->viewport()->installEventFilter(this);
+        // Small enough for a small screen, large enough to read a few words.
+        const QFontMetrics metrics(edit->font());
+        edit->setMinimumSize(metrics.averageCharWidth() * 16, metrics.lineSpacing() * 5);
     }
     m_editKey->installEventFilter(this);
     m_editAnalysis->setReadOnly(true);
@@ -173,72 +157,65 @@ void CCiphendoView::createControls() {
     m_editAnalysis->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_editAnalysis->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    for (QPushButton* button :
-         {m_btnAnalyze, m_btnManualSubstitution, m_btnEncrypt, m_btnDecrypt, m_btnAutokey})
-        button->setAutoDefault(false);
-
-    const QWidget* tabOrder[] = {m_radioNone,
-                                 m_radioCaesar,
-                                 m_radioSubstitution,
-                                 m_radioVigenere,
-                                 m_radioColumnar,
-                                 m_radioAutokey,
-                                 m_radioFrequency,
-                                 m_radioDigraphs,
-                                 m_radioAutocorrelation,
-                                 m_radioVigenereFrequency,
-                                 m_btnAnalyze,
-                                 m_btnManualSubstitution,
-                                 m_editKey,
-                                 m_checkPreserve,
-                                 m_editPlain,
-                                 m_btnEncrypt,
-                                 m_btnDecrypt,
-                                 m_editCipher,
-                                 m_editAnalysis,
-                                 m_btnAutokey};
-    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
-        QWidget::setTabOrder(const_cast<QWidget*>(tabOrder[i - 1]),
-                             const_cast<QWidget*>(tabOrder[i]));
-
-    setWidget(m_page);
+    arrangeForm(built);
 
     connect(m_btnEncrypt, &QPushButton::clicked, this, &CCiphendoView::OnEncrypt);
     connect(m_btnDecrypt, &QPushButton::clicked, this, &CCiphendoView::OnDecrypt);
     connect(m_btnAnalyze, &QPushButton::clicked, this, &CCiphendoView::OnAnalyze);
-    connect(m_btnManualSubstitution, &QPushButton::clicked, this,
+    connect(built.get<QPushButton>(u"btnManualSubstitution"_s), &QPushButton::clicked, this,
             &CCiphendoView::OnManualSubstitution);
 }
 
-void CCiphendoView::bindControls() {
-    const std::pair<int, QWidget*> bindings[] = {
-        {kRadioNone, m_radioNone},
-        {kRadioCaesar, m_radioCaesar},
-        {kRadioSubstitution, m_radioSubstitution},
-        {kRadioVigenere, m_radioVigenere},
-        {kRadioColumnar, m_radioColumnar},
-        {kRadioAutokey, m_radioAutokey},
-        {kRadioFrequency, m_radioFrequency},
-        {kRadioDigraphs, m_radioDigraphs},
-        {kRadioAutocorrelation, m_radioAutocorrelation},
-        {kRadioVigenereFrequency, m_radioVigenereFrequency},
-        {kButtonAnalyze, m_btnAnalyze},
-        {kButtonManualSubstitution, m_btnManualSubstitution},
-        {kEditKey, m_editKey},
-        {kCheckPreserve, m_checkPreserve},
-        {kEditPlain, m_editPlain},
-        {kButtonEncrypt, m_btnEncrypt},
-        {kButtonDecrypt, m_btnDecrypt},
-        {kEditCipher, m_editCipher},
-        {kEditAnalysis, m_editAnalysis},
-        {kGroupAnalysis, m_staticAnalysis},
-        {kGroupCypher, m_staticCypher},
-        {kStaticCipherText, m_staticCipherText},
-        {kGroupKey, m_staticKey},
-        {kButtonAutokey, m_btnAutokey},
-    };
-    for (const auto& [id, widget] : bindings)
-        m_form.bind(id, widget);
+// Who takes the room: the text boxes and the analysis box grow, the rows of buttons and the
+// groups keep their height, and the splits start in the proportions of the designed form.
+void CCiphendoView::arrangeForm(const BuiltForm& built) {
+    const DialogUnits du(m_page->font());
+    for (const QString& name :
+         {u""_s, u"paneWork"_s, u"paneAnalysis"_s, u"panePlain"_s, u"paneCipher"_s})
+        built.grid(name)->setContentsMargins(0, 0, 0, 0);
+    built.grid(QString())->setContentsMargins(du.x(7), du.y(7), du.x(7), du.y(7));
+
+    // Until the user moves a split, the parts keep the designed form's proportions as the
+    // window changes size (a splitter on its own would give nearly all of it to one side).
+    m_splits = {{{built.get<QSplitter>(u"splitterMain"_s), {607, 277}},
+                 {built.get<QSplitter>(u"splitterTexts"_s), {306, 284}}}};
+    for (Split& split : m_splits)
+        connect(split.splitter, &QSplitter::splitterMoved, this, [&split] { split.moved = true; });
+    m_analysisArea->setOrientation(Qt::Vertical);
+
+    QGridLayout* work = built.grid(u"paneWork"_s);
+    work->setRowStretch(2, 1);
+    QGridLayout* plain = built.grid(u"panePlain"_s);
+    plain->setColumnStretch(0, 1);
+    plain->setRowStretch(3, 1);
+    // Encrypt and Decrypt are square, one above the other, as on the designed form.
+    for (QPushButton* button : {m_btnEncrypt, m_btnDecrypt})
+        button->setMinimumSize(button->sizeHint().width(), du.y(34));
+    plain->setRowMinimumHeight(2, du.y(60));
+    plain->setAlignment(m_btnDecrypt, Qt::AlignBottom);
+    built.grid(u"paneAnalysis"_s)->setRowStretch(1, 1);
+
+    // The radio columns keep together at the left of their group.
+    built.grid(u"staticCypher"_s)->setColumnStretch(3, 1);
+    QGridLayout* analysis = built.grid(u"staticAnalysis"_s);
+    analysis->setColumnStretch(1, 1);
+    for (const QString& name : {u"btnAnalyze"_s, u"btnManualSubstitution"_s, u"btnAutokey"_s}) {
+        auto* button = built.get<QPushButton>(name);
+        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    }
+}
+
+void CCiphendoView::resizeEvent(QResizeEvent* event) {
+    QScrollArea::resizeEvent(event);
+    for (const Split& split : m_splits) {
+        if (split.moved)
+            continue;
+        const int room = split.splitter->width() - split.splitter->handleWidth();
+        const int total = split.design.first + split.design.second;
+        const int first = room * split.design.first / total;
+        // setSizes() moves a part that would go below its minimum up to it.
+        split.splitter->setSizes({first, room - first});
+    }
 }
 
 void CCiphendoView::OnInitialUpdate() {
@@ -314,6 +291,12 @@ void CCiphendoView::showManualSubstitution(std::u16string_view cipherText) {
         // Once this window is gone nothing can show the board again, so it goes when it
         // is next hidden rather than lingering until the program ends.
         connect(this, &QObject::destroyed, m_pManualDlg.data(), &CDlgManual::releaseWhenHidden);
+        // The board is titled with its document window, which a Save As renames.
+        if (QWidget* frame = parentWidget()) {
+            m_pManualDlg->setDocumentTitle(frame->windowTitle());
+            connect(frame, &QWidget::windowTitleChanged, m_pManualDlg.data(),
+                    &CDlgManual::setDocumentTitle);
+        }
     }
     m_pManualDlg->show();
     m_pManualDlg->raise();

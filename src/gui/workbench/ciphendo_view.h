@@ -6,9 +6,12 @@
 #include "gui/common/widget_form.h"
 
 #include <QPointer>
-#include <QScrollArea>
 
-class QButtonGroup;
+#include <QScrollArea>
+#include <array>
+#include <utility>
+
+class QSplitter;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -19,6 +22,7 @@ class QCheckBox;
 
 namespace ciphendo::gui {
 
+class BuiltForm;
 class CDlgManual;
 
 // The workbench form of a document window. It only draws and binds: every
@@ -43,8 +47,14 @@ public:
 
     workbench::WorkbenchController& controller() { return m_controller; }
     WidgetForm& form() { return m_form; }
-    // The form page inside the scroll area, laid out in dialog units.
+    // The form page inside the scroll area.
     QWidget* page() const { return m_page; }
+    // The part of the analysis pane below its buttons: the report box, in a vertical
+    // splitter that takes further views of the analysis (addWidget) below it.
+    QSplitter* analysisArea() const { return m_analysisArea; }
+
+    // The designed size of the form, which the window asks for; it may get less or more.
+    QSize sizeHint() const override;
 
     // WorkbenchHost
     void showMessage(std::u16string_view text) override;
@@ -59,10 +69,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void createControls();
-    void bindControls();
+    void arrangeForm(const BuiltForm& built);
 
     QWidget* m_page = nullptr;
 
@@ -79,23 +90,16 @@ private:
     QCheckBox* m_checkPreserve = nullptr;
     QPlainTextEdit* m_editAnalysis = nullptr;
 
-    // Controls reached by id only.
-    QRadioButton* m_radioCaesar = nullptr;
-    QRadioButton* m_radioSubstitution = nullptr;
-    QRadioButton* m_radioVigenere = nullptr;
-    QRadioButton* m_radioColumnar = nullptr;
-    QRadioButton* m_radioAutokey = nullptr;
-    QRadioButton* m_radioFrequency = nullptr;
-    QRadioButton* m_radioDigraphs = nullptr;
-    QRadioButton* m_radioAutocorrelation = nullptr;
-    QRadioButton* m_radioVigenereFrequency = nullptr;
-    QPushButton* m_btnManualSubstitution = nullptr;
-    QPushButton* m_btnAutokey = nullptr;
-    QGroupBox* m_staticAnalysis = nullptr;
-    QGroupBox* m_staticCypher = nullptr;
-    QLabel* m_staticPlainText = nullptr;
-    QButtonGroup* m_groupCipher = nullptr;
-    QButtonGroup* m_groupAnalysis = nullptr;
+    // Where charts and other views of the analysis go, below the report.
+    QSplitter* m_analysisArea = nullptr;
+
+    // A split between two parts, in the designed form's proportions until the user moves it.
+    struct Split {
+        QSplitter* splitter;
+        std::pair<int, int> design;
+        bool moved = false;
+    };
+    std::array<Split, 2> m_splits{};
 
     // This window's manual-substitution board, made on the first press.
     QPointer<CDlgManual> m_pManualDlg;

@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// On the screen it runs on, the workbench and every dialog fit: each control lies inside its
+// window, shows whole (at least its minimum size), overlaps no other control, and the windows
+// fit the screen with room for a title bar, all without scrolling. CTest runs this program on
+// offscreen screens of 1366x768 at scale 1, 1920x1080 at 1.25 and 1.5, and 2560x1440 at 2.
+#include "gui_test_support.h"
+
+#include "gui/analysis/dlg_manual.h"
+#include "gui/analysis/vigenere_question_dlg.h"
+#include "gui/app/about_dlg.h"
+#include "gui/locks/dlg_unlock_code.h"
+#include "gui/modarith/dlg_mod_arith.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollBar>
+
+using namespace ciphendo;
+using namespace ciphendo::test;
+
+namespace {
+
+// What a window manager takes from the screen: a title bar and a frame.
+constexpr int kTitleBar = 32;
+constexpr int kFrame = 4;
+
+QRect screenRoom() {
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+// The controls a user sees and uses: buttons, boxes and labels, not the areas holding them.
+QList<QWidget*> controlsOf(QWidget* window) {
+    QList<QWidget*> controls;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith(u"qt_") ||
+            !w->isVisibleTo(window))
+            continue;
+        if (w->inherits("QAbstractButton") || w->inherits("QLineEdit") ||
+            w->inherits("QPlainTextEdit") || w->inherits("QLabel"))
+            controls.append(w);
+    }
+    return controls;
+}
+
+// Every control inside the window, whole, and clear of the others; a failure names them.
+void checkControls(QWidget* window) {
+    const QList<QWidget*> controls = controlsOf(window);
+    QVERIFY(controls.size() > 3);
+    const QRect inside = window->rect();
+    QList<QRect> rects;
+    for (QWidget* w : controls) {
+        const QRect r(w->mapTo(window, QPoint()), w->size());
+        rects.append(r);
+        QVERIFY2(inside.contains(r), qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 outside %6x%7")
+                                                    .arg(w->objectName())
+                                                    .arg(r.x())
+                                                    .arg(r.y())
+                                                    .arg(r.width())
+                                                    .arg(r.height())
+                                                    .arg(inside.width())
+                                                    .arg(inside.height())));
+        // A minimum the window set replaces the widget's own, as in a layout.
+        QSize least = w->minimumSizeHint();
+        if (w->minimumWidth() > 0)
+            least.setWidth(w->minimumWidth());
+        if (w->minimumHeight() > 0)
+            least.setHeight(w->minimumHeight());
+        QVERIFY2(w->width() >= least.width() && w->height() >= least.height(),
+                 qPrintable(QStringLiteral("%1 is %2x%3, needs %4x%5")
+                                .arg(w->objectName())
+                                .arg(w->width())
+                                .arg(w->height())
+                                .arg(least.width())
+                                .arg(least.height())));
+    }
+    for (qsizetype i = 0; i < controls.size(); ++i)
+        for (qsizetype j = i + 1; j < controls.size(); ++j)
+            QVERIFY2(!rects.at(i).intersects(rects.at(j)),
+                     qPrintable(controls.at(i)->objectName() + QStringLiteral(" overlaps ") +
+                                controls.at(j)->objectName()));
+}
+
+void settle(QWidget* window) {
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QApplication::processEvents();
+}
+
+} // namespace
+
+class ScreenFitTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<AppFixture> m_fixture;
+
+private slots:
+    void initTestCase() {
+        const QRect room = screenRoom();
+        qInfo("screen %dx%d logical pixels at scale %.2f", room.width(), room.height(),
+              QGuiApplication::primaryScreen()->devicePixelRatio());
+        m_fixture = std::make_unique<AppFixture>();
+        QVERIFY(m_fixture->started());
+    }
+    void cleanupTestCase() { m_fixture.reset(); }
+
+    // The main window maximised on this screen: the whole workbench shows, unscrolled.
+    void workbenchFits() {
+        gui::CMainFrame* frame = m_fixture->frame();
+        const QRect room = screenRoom();
+        frame->showNormal();
+        frame->setGeometry(room.adjusted(kFrame, kTitleBar, -kFrame, -kFrame));
+        settle(frame);
+        gui::CCiphendoView* view = m_fixture->view();
+        QVERIFY(!view->horizontalScrollBar()->isVisible());
+        QVERIFY(!view->verticalScrollBar()->isVisible());
+        checkControls(view);
+        for (QWidget* w : controlsOf(view))
+            QVERIFY2(view->rect().contains(QRect(w->mapTo(view, QPoint()), w->size())),
+                     qPrintable(w->objectName()));
+    }
+
+    void dialogFits_data() {
+        QTest::addColumn<QString>("dialog");
+        for (const char* name : {"manual", "modarith", "unlock", "keyLength", "about"})
+            QTest::newRow(name) << name;
+    }
+
+    void dialogFits() {
+        QFETCH(QString, dialog);
+        QWidget* owner = m_fixture->frame();
+        std::unique_ptr<QDialog> dlg;
+        if (dialog == u"manual") {
+            dlg = std::make_unique<gui::CDlgManual>(u"KHOOR ZRUOG", owner);
+        } else if (dialog == u"modarith") {
+            dlg = std::make_unique<gui::CDlgModArith>(owner);
+        } else if (dialog == u"unlock") {
+            auto unlock = std::make_unique<gui::CDlgUnlockCode>(owner);
+            // The longest prompt of the lock table.
+            unlock->m_strText =
+                QStringLiteral("Type the code the unlock the Columnar Transposition cipher.");
+            dlg = std::move(unlock);
+        } else if (dialog == u"keyLength") {
+            dlg = std::make_unique<gui::CVigenereQuestionDlg>(owner);
+        } else {
+            dlg = std::make_unique<gui::CAboutDlg>(owner);
+        }
+        settle(dlg.get());
+        const QSize room = screenRoom().size() - QSize(2 * kFrame, kTitleBar + kFrame);
+        QVERIFY2(dlg->width() <= room.width() && dlg->height() <= room.height(),
+                 qPrintable(QStringLiteral("%1x%2 on a screen with room for %3x%4")
+                                .arg(dlg->width())
+                                .arg(dlg->height())
+                                .arg(room.width())
+                                .arg(room.height())));
+        checkControls(dlg.get());
+    }
+};
+
+QTEST_MAIN(ScreenFitTest)
+#include "screen_fit_test.moc"
