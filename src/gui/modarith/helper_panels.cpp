@@ -33,6 +33,8 @@ HelperPanels::HelperPanels(WidgetForm& form, ModArithHost& host, QWidget* parent
     auto tabs = new QTabWidget;
     tabs->setObjectName(QStringLiteral("helperPanelTabs"));
     tabs->setAccessibleName(tr("Side panels"));
+    // Four short tabs: all in view, no scroll buttons between them.
+    tabs->setUsesScrollButtons(false);
     tabs->setAccessibleDescription(tr("More operations, the working, and the RSA and "
                                       "Diffie-Hellman lessons"));
     auto column = new QVBoxLayout(this);

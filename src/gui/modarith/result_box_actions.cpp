@@ -127,6 +127,9 @@ void installHelperResultActions(QWidget* dialog) {
         {QT_TR_NOOP("x (generator)"), "editGenerator"},
         {QT_TR_NOOP("x^? mod n ="), "editLogTarget"},
         {QT_TR_NOOP("number (text to numbers)"), "editNumber"},
+        {QT_TR_NOOP("a of more operations"), "editOpA"},
+        {QT_TR_NOOP("b of more operations"), "editOpB"},
+        {QT_TR_NOOP("e of RSA"), "editRsaE"},
     };
     QList<SendTarget> list;
     for (const auto& t : targets)
