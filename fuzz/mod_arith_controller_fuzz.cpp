@@ -29,6 +29,10 @@ class Host final : public ModArithHost {
 public:
     int messages = 0;
     void showMessage(std::u16string_view) override { ++messages; }
+    bool askYesNo(std::u16string_view) override {
+        ++messages;
+        return true; // the impatient user's job is cancelled by runJob anyway
+    }
     bool runJob(std::u16string_view, const Job& job) override {
         std::stop_source stop;
         std::atomic<bool> done{false};

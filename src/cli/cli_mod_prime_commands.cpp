@@ -25,6 +25,12 @@ public:
     bool interrupted = false;
 
     void showMessage(std::u16string_view text) override { messages.emplace_back(text); }
+    // A script cannot answer: the question is said on standard error and the work goes on,
+    // to be stopped with Ctrl+C.
+    bool askYesNo(std::u16string_view text) override {
+        writeStderrLine(text);
+        return true;
+    }
 
     bool runJob(std::u16string_view title, const Job& job) override {
         interrupted = !runCliJob(toQString(title), job);

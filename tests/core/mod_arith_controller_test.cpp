@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/bigint/random_generator.h"
 #include "core/modarith/mod_arith_ids.h"
+#include "core/numtheory/prime_search.h"
 #include "support/fake_mod_arith_host.h"
 
 #include <gtest/gtest.h>
@@ -245,4 +247,29 @@ TEST_F(ModArithLiveBackground, BoxNeverShowsTheResultOfOlderInputsWhileComputing
     EXPECT_EQ(dialog.text(kEditPowResult),
               liveResult(LiveOp::Power, u"3", std::u16string(400, u'3'), u"1000000007")->text());
     EXPECT_EQ(dialog.text(kEditAddResult), u"3");
+}
+
+TEST(ModArithFindExponent, SaysAtOnceWhenASearchCannotFinishAndLetsTheUserDecline) {
+    EXPECT_EQ(exponentSearchEstimate(40), u"");
+    EXPECT_EQ(exponentSearchEstimate(98),
+              u"The largest prime factor of n - 1 has 98 bits: about 2^49 steps, some 407 days. "
+              u"Start it anyway?");
+    EXPECT_EQ(exponentSearchEstimate(160), u"The largest prime factor of n - 1 has 160 bits: about "
+                                           u"2^80 steps. This search cannot finish in a lifetime. "
+                                           u"Start it anyway?");
+
+    // A 99-bit safe prime: n - 1 = 2q with q of 98 bits.
+    ciphendo::bigint::default_random_generator generator(5);
+    const auto p = ciphendo::numtheory::makeSafePrime(generator, 99);
+    ASSERT_TRUE(p.has_value());
+    ModArithFixture dialog;
+    dialog.type(kEditModulus, p->toU16String());
+    dialog.type(kEditGenerator, u"3");
+    dialog.type(kEditLogTarget, u"5");
+    dialog.host.answerYes = false;
+    dialog.controller.onButtonClicked(kButtonFindExponent);
+    ASSERT_EQ(dialog.host.messages.size(), 1u);
+    EXPECT_EQ(dialog.host.messages[0], exponentSearchEstimate(98));
+    EXPECT_EQ(dialog.text(kEditLogResult), u"");
+    EXPECT_TRUE(dialog.controller.factorsValid()) << "the factors found for the estimate are kept";
 }

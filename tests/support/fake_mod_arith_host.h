@@ -19,6 +19,12 @@ public:
     int jobsRun = 0;
 
     void showMessage(std::u16string_view text) override { messages.emplace_back(text); }
+    // Questions are recorded with the messages and answered with `answerYes`.
+    bool answerYes = true;
+    bool askYesNo(std::u16string_view text) override {
+        messages.emplace_back(text);
+        return answerYes;
+    }
 
     bool runJob(std::u16string_view, const ciphendo::Job& job) override {
         ++jobsRun;

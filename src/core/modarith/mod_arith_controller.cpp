@@ -14,7 +14,10 @@
 #include "core/numtheory/prime_search.h"
 #include "core/text/text.h"
 
+#include <algorithm>
+#include <cmath>
 #include <new>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -385,6 +388,9 @@ void ModArithController::OnFindExponent() {
     if (!y)
         return;
 
+    if (!confirmExponentSearch(*n))
+        return;
+
     // The factors of n - 1 are the same whichever section needs them: share the cache.
     ExponentQuery query{std::move(*x), std::move(*y), std::move(*n),
                         m_bFactorsValid != 0 ? &m_factors : nullptr};
@@ -404,6 +410,62 @@ void ModArithController::OnFindExponent() {
         write(kEditLogResult, result.exponent.toU16String());
     else
         m_host.showMessage(kMsgNoSolution);
+}
+
+std::u16string exponentSearchEstimate(unsigned long largestFactorBits) {
+    // Rho on this program's threads takes some 2^24 steps a second on a desktop computer.
+    constexpr double kStepsPerSecond = 16.0e6;
+    constexpr double kWorkingDay = 8.0 * 3600.0;
+    constexpr double kLifetime = 80.0 * 365.25 * 86400.0;
+    const unsigned long stepBits = (largestFactorBits + 1) / 2;
+    const double seconds = std::ldexp(1.0, static_cast<int>(stepBits)) / kStepsPerSecond;
+    if (seconds < kWorkingDay)
+        return {};
+    const auto number = [](double v) {
+        const std::string s = std::to_string(static_cast<unsigned long long>(v));
+        return std::u16string(s.begin(), s.end());
+    };
+    std::u16string text = u"The largest prime factor of n - 1 has " + number(largestFactorBits) +
+                          u" bits: about 2^" + number(stepBits) + u" steps";
+    if (seconds >= kLifetime)
+        text += u". This search cannot finish in a lifetime.";
+    else if (seconds >= 2 * 365.25 * 86400.0)
+        text += u", some " + number(seconds / (365.25 * 86400.0)) + u" years.";
+    else
+        text += u", some " + number(seconds / 86400.0 + 0.5) + u" days.";
+    return text + u" Start it anyway?";
+}
+
+bool ModArithController::confirmExponentSearch(const Integer& n) {
+    // Small moduli end at once whatever the method; an estimate would only slow them down.
+    if (n.bitLength() <= kEstimateFromBits)
+        return true;
+    std::optional<bool> prime;
+    std::optional<std::vector<Integer>> factors;
+    const bool cached = m_bFactorsValid != 0;
+    if (!m_host.runJob(kJobFactoring,
+                       [&](std::stop_token stop, const ProgressFn& progress) {
+                           prime = numtheory::isProbablePrime(n, stop);
+                           if (prime && *prime && !cached)
+                               factors = numtheory::distinctPrimeFactors(n - 1, stop, progress);
+                       }) ||
+        !prime)
+        return false;
+    if (!*prime)
+        return true; // the exhaustive loop, whose length n itself says
+    if (!cached) {
+        if (!factors)
+            return false;
+        m_factors = std::move(*factors);
+        m_bFactorsValid = 1;
+    }
+    unsigned long bits = 0;
+    for (const Integer& q : m_factors)
+        bits = std::max(bits, q.bitLength());
+    const std::u16string estimate = exponentSearchEstimate(bits);
+    if (estimate.empty())
+        return true;
+    return m_host.askYesNo(estimate);
 }
 
 void ModArithController::OnTextToNumber() {

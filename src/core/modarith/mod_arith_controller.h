@@ -23,6 +23,11 @@ namespace ciphendo::modarith {
 // boxes. Small operands are computed at once; large ones on a worker thread through the
 // host, one computation per section at a time, and a change made meanwhile supersedes the
 // running one, so the result box always ends showing the result for what the boxes hold.
+// What Find Exponent says before a search whose largest prime factor of n - 1 has this many
+// bits: the empty text when the search ends within a working day, else the estimate of its
+// steps (about 2^(bits/2) by Pollard's rho) and its time, and the question whether to start.
+std::u16string exponentSearchEstimate(unsigned long largestFactorBits);
+
 class ModArithController {
 public:
     ModArithController(Form& form, ModArithHost& host);
@@ -65,6 +70,10 @@ public:
 
 private:
     void dispatchEditChange(int id);
+    // Before a logarithm modulo a large prime: factors n - 1 (kept in the cache) and, when
+    // the search would outlast a working day, asks whether to start it. false: do not start.
+    bool confirmExponentSearch(const bigint::Integer& n);
+    static constexpr unsigned long kEstimateFromBits = 64;
     // Sets a box's text; a change notification the form sends for it meanwhile is ignored.
     void write(int id, std::u16string_view text);
     void dispatchClick(int id);

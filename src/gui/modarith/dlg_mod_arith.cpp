@@ -16,6 +16,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include <limits>
@@ -213,6 +214,12 @@ void CDlgModArith::keyPressEvent(QKeyEvent* event) {
 
 void CDlgModArith::showMessage(std::u16string_view text) {
     showAppMessage(this, toQString(text));
+}
+
+bool CDlgModArith::askYesNo(std::u16string_view text) {
+    return QMessageBox::question(this, QStringLiteral("Ciphendo"), toQString(text),
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool CDlgModArith::runJob(std::u16string_view title, const Job& job) {
