@@ -81,10 +81,11 @@ std::u16string inverseWorking(const Integer& a, const Integer& n) {
         mpz_fdiv_qr(q.get(), r2.get(), r0.get(), r1.get());
         t2 = t0 - q * t1;
         out += str(q) + u"    " + str(r2) + u"    " + str(t2) + u"\n";
-        r0 = std::move(r1);
-        r1 = std::move(r2);
-        t0 = std::move(t1);
-        t1 = std::move(t2);
+        // Shift the rows up; the old r0 and t0 become the next rows' scratch.
+        r0.swap(r1);
+        r1.swap(r2);
+        t0.swap(t1);
+        t1.swap(t2);
     }
     out += u"gcd(a, n) = " + str(r0);
     if (r0 == 1 || n == 1)
