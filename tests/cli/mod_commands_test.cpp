@@ -14,6 +14,17 @@ struct ModRow {
     QByteArray out, err;
 };
 
+// Each row's exit status and exactly what it writes to standard output and error.
+void expectRows(const CliRunner& cli, const QList<ModRow>& rows) {
+    for (const ModRow& row : rows) {
+        SCOPED_TRACE(row.args.join(' ').toStdString());
+        const CliRun run = cli.run(QStringList{"mod"} + row.args);
+        EXPECT_EQ(run.exitCode, row.exitCode);
+        EXPECT_EQ(run.out, row.out);
+        EXPECT_EQ(run.err, row.err);
+    }
+}
+
 TEST(CliMod, LiveSectionsGiveTheDialogsResults) {
     CliRunner cli;
     const QList<ModRow> rows = {
@@ -30,13 +41,7 @@ TEST(CliMod, LiveSectionsGiveTheDialogsResults) {
         {{"inv", "3", "-n", "-7"}, 1, "", "Error: n must be positive\n"},
         {{"pow", "2", "1x", "-n", "7"}, 1, "", "Error: not a decimal number\n"},
     };
-    for (const ModRow& row : rows) {
-        SCOPED_TRACE(row.args.join(' ').toStdString());
-        const CliRun run = cli.run(QStringList{"mod"} + row.args);
-        EXPECT_EQ(run.exitCode, row.exitCode);
-        EXPECT_EQ(run.out, row.out);
-        EXPECT_EQ(run.err, row.err);
-    }
+    expectRows(cli, rows);
 }
 
 TEST(CliMod, IntegerOperationsPrintTheirAnswerOnOneLine) {
@@ -63,13 +68,7 @@ TEST(CliMod, IntegerOperationsPrintTheirAnswerOnOneLine) {
          "",
          "The number of bits of a safe prime must be from 3 to 4096.\n"},
     };
-    for (const ModRow& row : rows) {
-        SCOPED_TRACE(row.args.join(' ').toStdString());
-        const CliRun run = cli.run(QStringList{"mod"} + row.args);
-        EXPECT_EQ(run.exitCode, row.exitCode);
-        EXPECT_EQ(run.out, row.out);
-        EXPECT_EQ(run.err, row.err);
-    }
+    expectRows(cli, rows);
     const CliRun safe = cli.run({"mod", "make-safe-prime", "128"});
     ASSERT_EQ(safe.exitCode, 0);
     const QString p = QString::fromLatin1(safe.out.trimmed());

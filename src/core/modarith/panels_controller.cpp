@@ -15,6 +15,7 @@
 #include "core/text/text.h"
 
 #include <new>
+#include <utility>
 #include <vector>
 
 namespace ciphendo::modarith {
@@ -71,28 +72,26 @@ std::size_t HelperPanelsController::lettersPerBlock(const Integer& n) {
 
 void HelperPanelsController::onButtonClicked(int id) {
     try {
-        if (id >= kButtonOpDifference && id <= kButtonOpSafePrime)
+        using Handler = void (HelperPanelsController::*)();
+        static constexpr std::pair<int, Handler> kHandlers[] = {
+            {kButtonWorkPower, &HelperPanelsController::workPower},
+            {kButtonWorkInverse, &HelperPanelsController::workInverse},
+            {kButtonWorkGenerator, &HelperPanelsController::workGenerator},
+            {kButtonRsaPrimes, &HelperPanelsController::rsaPrimes},
+            {kButtonRsaKeys, &HelperPanelsController::rsaKeys},
+            {kButtonRsaEncrypt, &HelperPanelsController::rsaEncrypt},
+            {kButtonRsaDecrypt, &HelperPanelsController::rsaDecrypt},
+            {kButtonDhPrime, &HelperPanelsController::dhPrime},
+            {kButtonDhSecrets, &HelperPanelsController::dhSecrets},
+            {kButtonDhExchange, &HelperPanelsController::dhExchange},
+        };
+        if (id >= kButtonOpDifference && id <= kButtonOpSafePrime) {
             operation(id);
-        else if (id == kButtonWorkPower)
-            workPower();
-        else if (id == kButtonWorkInverse)
-            workInverse();
-        else if (id == kButtonWorkGenerator)
-            workGenerator();
-        else if (id == kButtonRsaPrimes)
-            rsaPrimes();
-        else if (id == kButtonRsaKeys)
-            rsaKeys();
-        else if (id == kButtonRsaEncrypt)
-            rsaEncrypt();
-        else if (id == kButtonRsaDecrypt)
-            rsaDecrypt();
-        else if (id == kButtonDhPrime)
-            dhPrime();
-        else if (id == kButtonDhSecrets)
-            dhSecrets();
-        else if (id == kButtonDhExchange)
-            dhExchange();
+            return;
+        }
+        for (const auto& [button, handler] : kHandlers)
+            if (button == id)
+                (this->*handler)();
     } catch (const bigint::error& e) {
         const std::string_view what = e.what();
         m_host.showMessage(std::u16string(what.begin(), what.end()));
