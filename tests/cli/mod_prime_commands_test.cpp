@@ -38,6 +38,16 @@ TEST(CliModPrimes, AnswersResultsAndMessagesGoWhereTheyBelong) {
          1,
          "",
          "Couldn't find a solution!  Are you sure the modulus is prime and x is a generator?\n"},
+        // p - 1 = 2^3 * 29 * q with q of 64 bits, far past rho: index calculus answers, and
+        // x = 9, of order (p - 1) / 2, never reaches the odd power y (answers from PARI/GP).
+        {{"find-exponent", "3", "542181344212606298855", "-n", "3146860954751802242489"},
+         0,
+         "138431616973794865117\n",
+         ""},
+        {{"find-exponent", "9", "542181344212606298855", "-n", "3146860954751802242489"},
+         1,
+         "",
+         "Couldn't find a solution!  Are you sure the modulus is prime and x is a generator?\n"},
         {{"find-exponent", "3", "6", "-n", ""}, 1, "", "Error, you didn't select a modulus\n"},
         {{"find-exponent", "", "6", "-n", "7"}, 1, "", "No generator selected.\n"},
         {{"text-to-number", "A-B C!"}, 0, "1378\n", ""},

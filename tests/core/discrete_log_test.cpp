@@ -213,19 +213,80 @@ TEST(DiscreteLogTest, StopEndsTheSearch) {
     const auto r = numtheory::findExponent({Integer(2), Integer(3), n}, source.get_token());
     EXPECT_EQ(r.outcome, Outcome::Stopped);
     EXPECT_FALSE(r.factorsFound.has_value());
-    // A stop during a rho walk for a 90-bit prime order, which would run for days, ends it
-    // (a walk that never looked would hang the test): distinguished points are far apart there.
-    const Integer large = primeWithLargeFactor(90, 9, &q);
-    std::stop_source later;
-    std::jthread stopper([&later] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        later.request_stop();
-    });
-    const auto walk =
-        numtheory::findExponent({someGenerator(large), Integer(3), large}, later.get_token());
-    EXPECT_EQ(walk.outcome, Outcome::Stopped);
+    // A stop during the work for a 90-bit prime order ends it: index calculus for a field of
+    // about 100 bits, and a rho walk, which would run for days, where the field is too large
+    // for index calculus (a walk that never looked would hang the test: distinguished points
+    // are far apart there).
+    const Integer sieved = primeWithLargeFactor(90, 9, &q);
+    Integer walked;
+    for (long k = 1;; ++k) {
+        walked = (sieved - 1) * Integer::powerOfTwo(100) * (2 * k + 1) + 1;
+        if (bigint::is_prime(walked))
+            break;
+    }
+    for (const Integer& large : {sieved, walked}) {
+        std::stop_source later;
+        std::jthread stopper([&later] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            later.request_stop();
+        });
+        const auto walk =
+            numtheory::findExponent({someGenerator(large), Integer(3), large}, later.get_token());
+        EXPECT_EQ(walk.outcome, Outcome::Stopped) << large.bitLength() << " bits";
+        ASSERT_FALSE(walk.methods.empty());
+        EXPECT_EQ(walk.methods.back().method, large.bitLength() <= 160
+                                                  ? numtheory::LogMethod::IndexCalculus
+                                                  : numtheory::LogMethod::PollardRho);
+    }
     // A composite modulus is searched step by step, and a stop ends that too.
     const auto s = numtheory::findExponent({Integer(2), Integer(3), Integer::powerOfTwo(80) + 1},
                                            source.get_token());
     EXPECT_EQ(s.outcome, Outcome::Stopped);
+}
+
+TEST(DiscreteLogTest, IndexCalculusTakesTheFactorsRhoCannotReach) {
+    // n - 1 = k q with q of 62 bits: rho would take minutes, index calculus a fraction of a
+    // second. The answers are the planted exponents, reduced modulo the order of x.
+    Integer q;
+    const Integer n = primeWithLargeFactor(62, 31, &q);
+    const Integer g = someGenerator(n);
+    bigint::default_random_generator random(5);
+    std::vector<numtheory::IndexCalculusStage> stages;
+    numtheory::ExponentQuery query{g, Integer(), n};
+    query.onStage = [&](const numtheory::ExponentStage& s) {
+        ASSERT_NE(s.factor, nullptr);
+        if (s.indexCalculus) {
+            EXPECT_EQ(s.factor->prime, q);
+            if (stages.empty() || stages.back() != s.indexCalculus->stage)
+                stages.push_back(s.indexCalculus->stage);
+        }
+    };
+    for (int i = 0; i < 2; ++i) {
+        const Integer k = random.randomBelow(n - 2) + 1;
+        query.y = bigint::powMod(g, k, n);
+        const auto r = numtheory::findExponent(query);
+        ASSERT_EQ(r.outcome, Outcome::Found);
+        EXPECT_EQ(r.exponent, k);
+        ASSERT_FALSE(r.methods.empty());
+        const numtheory::FactorMethod& m = r.methods.back();
+        EXPECT_EQ(m.prime, q);
+        EXPECT_EQ(m.method, numtheory::LogMethod::IndexCalculus);
+        EXPECT_EQ(m.reason, numtheory::LogMethodReason::IndexCalculusQuicker);
+        EXPECT_LT(m.indexCalculusSeconds, m.rhoSeconds);
+    }
+    using S = numtheory::IndexCalculusStage;
+    EXPECT_EQ(stages.front(), S::Relations);
+    EXPECT_EQ(stages.back(), S::Descent);
+
+    // x of order (n - 1) / 2: odd powers of g are out of its reach, even ones are found.
+    const Integer x = bigint::powMod(g, Integer(2), n);
+    const Integer order = (n - 1) / 2;
+    EXPECT_EQ(answer(numtheory::findExponent({x, bigint::powMod(g, Integer(12345), n), n})),
+              "none");
+    const Integer k = random.randomBelow(n - 1);
+    const auto r = numtheory::findExponent({x, bigint::powMod(x, k, n), n});
+    ASSERT_EQ(r.outcome, Outcome::Found);
+    EXPECT_EQ(r.exponent, k % order == 0 ? order : k % order);
+    // y = 1: the smallest positive exponent is the order itself, below n - 1.
+    EXPECT_EQ(answer(numtheory::findExponent({x, Integer(1), n})), order.toDecimalString());
 }

@@ -258,9 +258,9 @@ TEST(ModArithFindExponent, SaysAtOnceWhenASearchCannotFinishAndLetsTheUserDeclin
                                            u"2^80 steps. This search cannot finish in a lifetime. "
                                            u"Start it anyway?");
 
-    // A 99-bit safe prime: n - 1 = 2q with q of 98 bits.
+    // A 170-bit safe prime, n - 1 = 2q with q of 169 bits: past index calculus and rho alike.
     ciphendo::bigint::default_random_generator generator(5);
-    const auto p = ciphendo::numtheory::makeSafePrime(generator, 99);
+    const auto p = ciphendo::numtheory::makeSafePrime(generator, 170);
     ASSERT_TRUE(p.has_value());
     ModArithFixture dialog;
     dialog.type(kEditModulus, p->toU16String());
@@ -269,7 +269,7 @@ TEST(ModArithFindExponent, SaysAtOnceWhenASearchCannotFinishAndLetsTheUserDeclin
     dialog.host.answerYes = false;
     dialog.controller.onButtonClicked(kButtonFindExponent);
     ASSERT_EQ(dialog.host.messages.size(), 1u);
-    EXPECT_EQ(dialog.host.messages[0], exponentSearchEstimate(98));
+    EXPECT_EQ(dialog.host.messages[0], exponentSearchEstimate(169));
     EXPECT_EQ(dialog.text(kEditLogResult), u"");
     EXPECT_TRUE(dialog.controller.factorsValid()) << "the factors found for the estimate are kept";
 }

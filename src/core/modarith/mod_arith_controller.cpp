@@ -10,6 +10,7 @@
 #include "core/numtheory/discrete_log.h"
 #include "core/numtheory/factoring.h"
 #include "core/numtheory/generator.h"
+#include "core/numtheory/index_calculus.h"
 #include "core/numtheory/primality.h"
 #include "core/numtheory/prime_search.h"
 #include "core/text/text.h"
@@ -415,11 +416,10 @@ void ModArithController::OnFindExponent() {
 std::u16string exponentSearchEstimate(unsigned long largestFactorBits) {
     // Rho on this program's threads takes some 2^24 steps a second on a desktop computer.
     constexpr double kStepsPerSecond = 16.0e6;
-    constexpr double kWorkingDay = 8.0 * 3600.0;
     constexpr double kLifetime = 80.0 * 365.25 * 86400.0;
     const unsigned long stepBits = (largestFactorBits + 1) / 2;
     const double seconds = std::ldexp(1.0, static_cast<int>(stepBits)) / kStepsPerSecond;
-    if (seconds < kWorkingDay)
+    if (seconds < kWorkingDaySeconds)
         return {};
     const auto number = [](double v) {
         const std::string s = std::to_string(static_cast<unsigned long long>(v));
@@ -459,10 +459,17 @@ bool ModArithController::confirmExponentSearch(const Integer& n) {
         m_factors = std::move(*factors);
         m_bFactorsValid = 1;
     }
-    unsigned long bits = 0;
+    const Integer* largest = nullptr;
     for (const Integer& q : m_factors)
-        bits = std::max(bits, q.bitLength());
-    const std::u16string estimate = exponentSearchEstimate(bits);
+        if (largest == nullptr || q > *largest)
+            largest = &q;
+    if (largest == nullptr)
+        return true;
+    // Index calculus takes the large factors of fields it covers in a time set by n alone.
+    if (numtheory::IndexCalculus::covers(n, *largest) &&
+        numtheory::IndexCalculus::estimatedSeconds(n.bitLength()) < kWorkingDaySeconds)
+        return true;
+    const std::u16string estimate = exponentSearchEstimate(largest->bitLength());
     if (estimate.empty())
         return true;
     return m_host.askYesNo(estimate);

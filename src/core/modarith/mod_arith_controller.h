@@ -23,9 +23,12 @@ namespace ciphendo::modarith {
 // boxes. Small operands are computed at once; large ones on a worker thread through the
 // host, one computation per section at a time, and a change made meanwhile supersedes the
 // running one, so the result box always ends showing the result for what the boxes hold.
-// What Find Exponent says before a search whose largest prime factor of n - 1 has this many
-// bits: the empty text when the search ends within a working day, else the estimate of its
-// steps (about 2^(bits/2) by Pollard's rho) and its time, and the question whether to start.
+// A search that would take longer than this is not started without asking.
+inline constexpr double kWorkingDaySeconds = 8.0 * 3600.0;
+
+// What Find Exponent says before a search by Pollard's rho whose largest prime factor of
+// n - 1 has this many bits: the empty text when it ends within a working day, else the
+// estimate of its steps (about 2^(bits/2)) and time, and the question whether to start.
 std::u16string exponentSearchEstimate(unsigned long largestFactorBits);
 
 class ModArithController {
@@ -71,7 +74,8 @@ public:
 private:
     void dispatchEditChange(int id);
     // Before a logarithm modulo a large prime: factors n - 1 (kept in the cache) and, when
-    // the search would outlast a working day, asks whether to start it. false: do not start.
+    // neither index calculus nor rho would end within a working day, asks whether to start.
+    // false: do not start.
     bool confirmExponentSearch(const bigint::Integer& n);
     static constexpr unsigned long kEstimateFromBits = 64;
     // Sets a box's text; a change notification the form sends for it meanwhile is ignored.

@@ -27,13 +27,13 @@ using detail::u64;
 using Outcome = ExponentResult::Outcome;
 
 ExponentResult found(Integer e) {
-    return {Outcome::Found, std::move(e), std::nullopt};
+    return {Outcome::Found, std::move(e), std::nullopt, {}};
 }
 ExponentResult notFound() {
-    return {Outcome::NotFound, Integer(), std::nullopt};
+    return {Outcome::NotFound, Integer(), std::nullopt, {}};
 }
 ExponentResult stopped() {
-    return {Outcome::Stopped, Integer(), std::nullopt};
+    return {Outcome::Stopped, Integer(), std::nullopt, {}};
 }
 
 // ---------------------------------------------------------------------------------------
@@ -49,6 +49,7 @@ public:
     Value mul(Value a, Value b) const { return m_m.mul(a, b); }
     Value pow(Value b, const Integer& e) const { return m_m.pow(b, static_cast<Value>(toU128(e))); }
     Value from(const Integer& v) const { return m_m.to(static_cast<Value>(toU128(v))); }
+    Integer toInteger(Value v) const { return detail::fromU128(m_m.from(v)); }
     static u64 hash(Value v) { return static_cast<u64>(v); }
 
 private:
@@ -64,6 +65,7 @@ public:
     Value mul(const Value& a, const Value& b) const { return bigint::mulMod(a, b, m_n); }
     Value pow(const Value& b, const Integer& e) const { return bigint::powMod(b, e, m_n); }
     Value from(const Integer& v) const { return bigint::mod(v, m_n); }
+    Integer toInteger(const Value& v) const { return v; }
     static u64 hash(const Value& v) { return mpz_size(v.get()) ? mpz_getlimbn(v.get(), 0) : 0; }
 
 private:
@@ -74,11 +76,19 @@ private:
 // Logarithms in a subgroup of prime order q: h = g^d, d in 0 ... q - 1.
 
 // Baby-step giant-step: sqrt(q) products and as many table entries, in an open-addressing
-// table (a sort or a node-based map would cost more than the products).
+// table (a sort or a node-based map would cost more than the products). Past a few hundred
+// thousand entries the table leaves the caches and every probe waits for memory: each slot
+// holds its key's low half and its step in one word, and each probe is fetched a few steps
+// ahead of its use, so the waits overlap with the products.
 template <class A>
 std::optional<Integer> babyGiant(const A& a, const typename A::Value& g, const typename A::Value& h,
                                  const Integer& q, const std::stop_token& stop) {
     using V = typename A::Value;
+    struct Slot {
+        std::uint32_t key;  // the low half of the residue's hash
+        std::uint32_t step; // j + 1; 0 marks a free slot
+    };
+    constexpr u64 kAhead = 8;
     const u64 qq = mpz_get_ui(q.get());
     const u64 m = static_cast<u64>(std::ceil(std::sqrt(static_cast<double>(qq))));
     int shift = 64;
@@ -87,36 +97,52 @@ std::optional<Integer> babyGiant(const A& a, const typename A::Value& g, const t
         size *= 2;
         --shift;
     }
-    std::vector<u64> keys(size);
-    std::vector<std::uint32_t> steps(size, 0); // j + 1; 0 marks a free slot
+    std::vector<Slot> table(size, Slot{0, 0});
     const auto slot = [shift](u64 key) {
         return static_cast<std::size_t>((key * 0x9e3779b97f4a7c15ull) >> shift);
     };
     const u64 mask = size - 1;
+    std::array<u64, kAhead> pending{};
     V cur = a.one();
-    for (u64 j = 0; j < m; ++j) {
-        std::size_t k = slot(A::hash(cur));
-        while (steps[k] != 0)
-            k = (k + 1) & mask;
-        keys[k] = A::hash(cur);
-        steps[k] = static_cast<std::uint32_t>(j + 1);
-        cur = a.mul(cur, g);
+    for (u64 j = 0; j < m + kAhead; ++j) {
+        if (j >= kAhead) {
+            const u64 key = pending[j % kAhead];
+            std::size_t k = slot(key);
+            while (table[k].step != 0)
+                k = (k + 1) & mask;
+            table[k] = {static_cast<std::uint32_t>(key),
+                        static_cast<std::uint32_t>(j - kAhead + 1)};
+        }
+        if (j < m) {
+            pending[j % kAhead] = A::hash(cur);
+            __builtin_prefetch(&table[slot(pending[j % kAhead])], 1);
+            cur = a.mul(cur, g);
+        }
     }
     const V giant = a.pow(g, Integer::fromUnsigned((qq - m % qq) % qq)); // g^-m
+    std::array<V, kAhead> gammas;
     V gamma = h;
-    for (u64 i = 0; i <= m; ++i) {
+    for (u64 i = 0; i <= m + kAhead; ++i) {
         if ((i & 0xfff) == 0 && stop.stop_requested())
             return std::nullopt;
-        const u64 key = A::hash(gamma);
-        for (std::size_t k = slot(key); steps[k] != 0; k = (k + 1) & mask) {
-            if (keys[k] != key)
-                continue;
-            // A hash is not the whole value for two-word and big residues: confirm.
-            const u64 j = steps[k] - 1;
-            if (a.pow(g, Integer::fromUnsigned(j)) == gamma)
-                return Integer::fromUnsigned((i * m + j) % qq);
+        if (i >= kAhead) {
+            const u64 at = i - kAhead;
+            const V& value = gammas[at % kAhead];
+            const u64 key = A::hash(value);
+            for (std::size_t k = slot(key); table[k].step != 0; k = (k + 1) & mask) {
+                if (table[k].key != static_cast<std::uint32_t>(key))
+                    continue;
+                // Half a hash is not the whole value: confirm.
+                const u64 j = table[k].step - 1;
+                if (a.pow(g, Integer::fromUnsigned(j)) == value)
+                    return Integer::fromUnsigned((at * m + j) % qq);
+            }
         }
-        gamma = a.mul(gamma, giant);
+        if (i <= m) {
+            __builtin_prefetch(&table[slot(A::hash(gamma))]);
+            gammas[i % kAhead] = gamma;
+            gamma = a.mul(gamma, giant);
+        }
     }
     return std::nullopt;
 }
@@ -271,14 +297,90 @@ constexpr unsigned kBabyGiantBits = 36;
 // Below this order one thread finishes before more would have started.
 constexpr unsigned kThreadedRhoBits = 44;
 
+// The share of the work done by a stage of index calculus: the relations take most of it.
+double indexCalculusFraction(const IndexCalculusProgress& s) {
+    const double part =
+        s.total == 0 ? 0.5 : static_cast<double>(s.done) / static_cast<double>(s.total);
+    switch (s.stage) {
+    case IndexCalculusStage::Relations:
+        return 0.6 * part;
+    case IndexCalculusStage::Elimination:
+        return 0.6;
+    case IndexCalculusStage::Solver:
+        return 0.6 + 0.3 * part;
+    case IndexCalculusStage::Descent:
+        break;
+    }
+    return 0.95;
+}
+
+// Seconds per rho step on one core by the size of n, as measured on the reference machine:
+// one Montgomery product of one or two words, or a product of the facility's integers.
+double rhoStepSeconds(unsigned long nBits) {
+    return nBits <= 64 ? 7e-9 : nBits <= 128 ? 13e-9 : 2e-7;
+}
+
+// Weighs rho against index calculus for one prime factor q of the order, by their expected
+// times on `threads` cores. Rho's walks share the cores perfectly; of index calculus, the
+// relations and the descent do, the solver runs on one.
+FactorMethod chooseMethod(const Integer& n, const Integer& q, unsigned long k, unsigned threads) {
+    FactorMethod m;
+    m.prime = q;
+    m.exponent = k;
+    if (q.bitLength() <= kBabyGiantBits) {
+        m.method = LogMethod::BabyStepGiantStep;
+        m.reason = LogMethodReason::SmallFactor;
+        return m;
+    }
+    const unsigned rhoThreads = q.bitLength() < kThreadedRhoBits ? 1 : threads;
+    m.rhoSeconds = static_cast<double>(k) * 1.25 *
+                   std::exp2(static_cast<double>(q.bitLength()) / 2) *
+                   rhoStepSeconds(n.bitLength()) / rhoThreads;
+    m.method = LogMethod::PollardRho;
+    if (!IndexCalculus::covers(n, q)) {
+        m.reason = LogMethodReason::OutsideIndexCalculus;
+        return m;
+    }
+    const double oneCore = IndexCalculus::estimatedSeconds(n.bitLength());
+    m.indexCalculusSeconds = oneCore * (0.4 + 0.6 / threads);
+    if (m.indexCalculusSeconds < m.rhoSeconds) {
+        m.method = LogMethod::IndexCalculus;
+        m.reason = LogMethodReason::IndexCalculusQuicker;
+    } else {
+        m.reason = LogMethodReason::RhoQuicker;
+    }
+    return m;
+}
+
+// The logarithm of h to the base g, both of prime order q, by the method chosen for q.
+// Index calculus keeps its factor base's logarithms in `ic` for the next digit of q^k; when
+// it fails, rho takes over and the method says so.
 template <class A>
 std::optional<Integer> logPrimeOrder(const A& a, const typename A::Value& g,
-                                     const typename A::Value& h, const Integer& q, unsigned threads,
-                                     const std::stop_token& stop, const ProgressFn& progress) {
+                                     const typename A::Value& h, const Integer& n,
+                                     FactorMethod& method, std::unique_ptr<IndexCalculus>& ic,
+                                     unsigned threads, const std::stop_token& stop,
+                                     const ProgressFn& progress, const ExponentStageFn& onStage) {
+    const Integer& q = method.prime;
     if (h == a.one())
         return Integer(0);
-    if (q.bitLength() <= kBabyGiantBits)
+    if (method.method == LogMethod::BabyStepGiantStep)
         return babyGiant(a, g, h, q, stop);
+    if (method.method == LogMethod::IndexCalculus) {
+        if (!ic)
+            ic = std::make_unique<IndexCalculus>(n, q, threads);
+        auto d = ic->log(a.toInteger(g), a.toInteger(h), stop, [&](const IndexCalculusProgress& s) {
+            reportProgress(progress, indexCalculusFraction(s));
+            if (onStage)
+                onStage({&method, s});
+        });
+        if (d || stop.stop_requested())
+            return d;
+        method.method = LogMethod::PollardRho;
+        method.reason = LogMethodReason::IndexCalculusFellThrough;
+        if (onStage)
+            onStage({&method, std::nullopt});
+    }
     const unsigned useThreads = q.bitLength() < kThreadedRhoBits ? 1 : threads;
     RhoSolver<A> rho(a, g, h, q, useThreads, stop, progress);
     return rho.solve();
@@ -291,7 +393,8 @@ std::optional<Integer> logPrimeOrder(const A& a, const typename A::Value& g,
 template <class A>
 ExponentResult pohligHellman(const Integer& n, const Integer& x, const Integer& y,
                              const std::vector<Integer>& factors, unsigned threads,
-                             const std::stop_token& stop, const ProgressFn& progress) {
+                             bool allowIndexCalculus, const std::stop_token& stop,
+                             const ProgressFn& progress, const ExponentStageFn& onStage) {
     const A a(n);
     using V = typename A::Value;
     const V g = a.from(x), h = a.from(y);
@@ -319,13 +422,30 @@ ExponentResult pohligHellman(const Integer& n, const Integer& x, const Integer& 
         if (j > 0)
             powers.emplace_back(q, j);
     }
+    std::vector<FactorMethod> methods;
+    for (const auto& [q, k] : powers) {
+        methods.push_back(chooseMethod(n, q, k, threads));
+        if (!allowIndexCalculus && methods.back().method == LogMethod::IndexCalculus) {
+            methods.back().method = LogMethod::PollardRho;
+            methods.back().reason = LogMethodReason::IndexCalculusFellThrough;
+        }
+    }
+    const auto withMethods = [&methods](ExponentResult r) {
+        r.methods = methods;
+        return r;
+    };
     if (a.pow(h, order) != a.one())
-        return notFound(); // y is no power of x
+        return withMethods(notFound()); // y is no power of x
 
     Integer e0(0); // the logarithm modulo order
-    for (const auto& [q, k] : powers) {
+    for (std::size_t f = 0; f < powers.size(); ++f) {
+        const auto& [q, k] = powers[f];
         if (stop.stop_requested())
-            return stopped();
+            return withMethods(stopped());
+        FactorMethod& method = methods[f];
+        if (onStage)
+            onStage({&method, std::nullopt});
+        std::unique_ptr<IndexCalculus> ic;
         const Integer qk = bigint::pow(q, k);
         const Integer cofactor = order / qk;
         const V gq = a.pow(g, cofactor), hq = a.pow(h, cofactor);
@@ -335,9 +455,10 @@ ExponentResult pohligHellman(const Integer& n, const Integer& x, const Integer& 
             // (gq^-e hq)^(q^(k-1-i)) lies in the subgroup of gamma.
             const V shifted = a.mul(a.pow(gq, bigint::mod(qk - e, qk)), hq);
             const V target = a.pow(shifted, bigint::pow(q, k - 1 - i));
-            const auto d = logPrimeOrder(a, gamma, target, q, threads, stop, progress);
+            const auto d =
+                logPrimeOrder(a, gamma, target, n, method, ic, threads, stop, progress, onStage);
             if (!d)
-                return stop.stop_requested() ? stopped() : notFound();
+                return withMethods(stop.stop_requested() ? stopped() : notFound());
             e += *d * qi;
             qi *= q;
         }
@@ -348,8 +469,8 @@ ExponentResult pohligHellman(const Integer& n, const Integer& x, const Integer& 
     // The smallest positive exponent; e = order for y = 1.
     Integer e = e0.isZero() ? order : e0;
     if (e > n - 2)
-        return notFound();
-    return found(std::move(e));
+        return withMethods(notFound());
+    return withMethods(found(std::move(e)));
 }
 
 // The exhaustive loop on machine words: the same steps as the facility's, a tenth the cost.
@@ -426,15 +547,27 @@ ExponentResult findExponent(const ExponentQuery& query, std::stop_token stop,
             return stopped();
         factors = &*computed;
     }
-    ExponentResult result;
-    if (n.bitLength() <= 64)
-        result =
-            pohligHellman<NativeArith<detail::Mont64>>(n, x, y, *factors, threads, stop, progress);
-    else if (n.bitLength() <= 128)
-        result =
-            pohligHellman<NativeArith<detail::Mont128>>(n, x, y, *factors, threads, stop, progress);
-    else
-        result = pohligHellman<BigArith>(n, x, y, *factors, threads, stop, progress);
+    const auto solve = [&](bool allowIndexCalculus) {
+        if (n.bitLength() <= 64)
+            return pohligHellman<NativeArith<detail::Mont64>>(
+                n, x, y, *factors, threads, allowIndexCalculus, stop, progress, query.onStage);
+        if (n.bitLength() <= 128)
+            return pohligHellman<NativeArith<detail::Mont128>>(
+                n, x, y, *factors, threads, allowIndexCalculus, stop, progress, query.onStage);
+        return pohligHellman<BigArith>(n, x, y, *factors, threads, allowIndexCalculus, stop,
+                                       progress, query.onStage);
+    };
+    ExponentResult result = solve(true);
+    // Every answer is checked before it is shown. One that fails can only come from
+    // logarithms index calculus got wrong; the generic methods then answer alone.
+    if (result.outcome == Outcome::Found && bigint::powMod(x, result.exponent, n) != y) {
+        const bool usedIndexCalculus =
+            std::any_of(result.methods.begin(), result.methods.end(),
+                        [](const FactorMethod& m) { return m.method == LogMethod::IndexCalculus; });
+        result = usedIndexCalculus ? solve(false) : notFound();
+        if (result.outcome == Outcome::Found && bigint::powMod(x, result.exponent, n) != y)
+            result = notFound();
+    }
     if (result.outcome != Outcome::Stopped)
         result.factorsFound = std::move(computed);
     return result;
