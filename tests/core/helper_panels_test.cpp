@@ -126,3 +126,14 @@ TEST(Working, ShowsSquareAndMultiplyEuclidAndTheGeneratorTest) {
     EXPECT_TRUE(contains(*generatorWorking(Integer(3), Integer(7)),
                          u"x is a generator; the order of x is 6"));
 }
+
+TEST(Working, FindExponentNamesTheMethodOfEachPrimeFactor) {
+    Panels p;
+    p.form.setText(kEditModulus, u"1000003"); // p - 1 = 2 * 3 * 166667
+    p.form.setText(kEditGenerator, u"2");
+    p.form.setText(kEditLogTarget, u"8");
+    p.panels.onButtonClicked(kButtonWorkLogarithm);
+    const std::u16string text = p.text(kEditWorking);
+    EXPECT_TRUE(contains(text, u"baby-step giant-step")) << std::string(text.begin(), text.end());
+    EXPECT_TRUE(contains(text, u"The smallest exponent: 3"));
+}

@@ -26,6 +26,7 @@ inline constexpr int kButtonWorkPower = 1120;     // a^b mod n of the a^b sectio
 inline constexpr int kButtonWorkInverse = 1121;   // a^(-1) mod n of the inverse section
 inline constexpr int kButtonWorkGenerator = 1122; // "Is Generator?" for x and n
 inline constexpr int kEditWorking = 1123;         // multi-line, read-only
+inline constexpr int kButtonWorkLogarithm = 1124; // "Find Exponent" for x, y and n
 
 // RSA.
 inline constexpr int kEditRsaBits = 1129;

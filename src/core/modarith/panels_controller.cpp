@@ -77,6 +77,7 @@ void HelperPanelsController::onButtonClicked(int id) {
             {kButtonWorkPower, &HelperPanelsController::workPower},
             {kButtonWorkInverse, &HelperPanelsController::workInverse},
             {kButtonWorkGenerator, &HelperPanelsController::workGenerator},
+            {kButtonWorkLogarithm, &HelperPanelsController::workLogarithm},
             {kButtonRsaPrimes, &HelperPanelsController::rsaPrimes},
             {kButtonRsaKeys, &HelperPanelsController::rsaKeys},
             {kButtonRsaEncrypt, &HelperPanelsController::rsaEncrypt},
@@ -203,6 +204,24 @@ void HelperPanelsController::workGenerator() {
     }
     if (text)
         working(*text);
+}
+
+void HelperPanelsController::workLogarithm() {
+    const auto n = number(kEditModulus, u"the modulus");
+    const auto x = n ? number(kEditGenerator, u"x") : std::nullopt;
+    const auto y = x ? number(kEditLogTarget, u"the value to solve for") : std::nullopt;
+    if (!y)
+        return;
+    const numtheory::ExponentQuery query{*x, *y, *n};
+    numtheory::ExponentResult result;
+    result.outcome = numtheory::ExponentResult::Outcome::Stopped;
+    if (!m_host.runJob(u"Looking for the exponent...",
+                       [&](std::stop_token stop, const ProgressFn& progress) {
+                           result = numtheory::findExponent(query, stop, progress);
+                       }) ||
+        result.outcome == numtheory::ExponentResult::Outcome::Stopped)
+        return;
+    working(logarithmWorking(result));
 }
 
 void HelperPanelsController::rsaPrimes() {

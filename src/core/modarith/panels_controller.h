@@ -34,6 +34,7 @@ private:
     void workPower();
     void workInverse();
     void workGenerator();
+    void workLogarithm();
     void rsaPrimes();
     void rsaKeys();
     void rsaEncrypt();

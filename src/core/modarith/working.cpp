@@ -134,4 +134,51 @@ std::optional<std::u16string> generatorWorking(const Integer& x, const Integer& 
     return out;
 }
 
+std::u16string logarithmWorking(const numtheory::ExponentResult& result) {
+    using numtheory::LogMethod;
+    using numtheory::LogMethodReason;
+    std::u16string out;
+    if (result.methods.empty())
+        out = u"n is not prime or x has order 1: the powers of x were tried one by one\n";
+    else
+        out = u"Pohlig-Hellman: the logarithm modulo each prime power q^e of the order of x\n";
+    for (const numtheory::FactorMethod& m : result.methods) {
+        out += u"q = " + str(m.prime) + (m.exponent > 1 ? u"^" + num(m.exponent) : u"") + u": ";
+        switch (m.method) {
+        case LogMethod::BabyStepGiantStep:
+            out += u"baby-step giant-step";
+            break;
+        case LogMethod::PollardRho:
+            out += u"Pollard's rho";
+            break;
+        case LogMethod::IndexCalculus:
+            out += u"index calculus";
+            break;
+        }
+        switch (m.reason) {
+        case LogMethodReason::SmallFactor:
+            out += u" (q is small enough for a table of sqrt(q) entries)";
+            break;
+        case LogMethodReason::RhoQuicker:
+            out += u" (expected quicker than index calculus here)";
+            break;
+        case LogMethodReason::IndexCalculusQuicker:
+            out += u" (expected quicker than rho here)";
+            break;
+        case LogMethodReason::OutsideIndexCalculus:
+            out += u" (n or q is of a size index calculus does not take)";
+            break;
+        case LogMethodReason::IndexCalculusFellThrough:
+            out += u" (index calculus did not pin the logarithm down; rho took over)";
+            break;
+        }
+        out += u"\n";
+    }
+    if (result.outcome == numtheory::ExponentResult::Outcome::Found)
+        out += u"The smallest exponent: " + str(result.exponent);
+    else
+        out += u"No exponent from 1 to n - 2 gives y.";
+    return out;
+}
+
 } // namespace ciphendo::modarith

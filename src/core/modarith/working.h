@@ -3,6 +3,7 @@
 
 #include "core/bigint/integer.h"
 #include "core/common/job.h"
+#include "core/numtheory/discrete_log.h"
 
 #include <optional>
 #include <stop_token>
@@ -30,5 +31,10 @@ std::u16string inverseWorking(const bigint::Integer& a, const bigint::Integer& n
 std::optional<std::u16string> generatorWorking(const bigint::Integer& x, const bigint::Integer& n,
                                                std::stop_token stop = {},
                                                const ProgressFn& progress = {});
+
+// Find Exponent's methods: for a prime n, the prime powers q^e of the order of x and the
+// method each went to (baby-step giant-step, Pollard's rho, index calculus) with the reason,
+// then the exponent found or that there is none.
+std::u16string logarithmWorking(const numtheory::ExponentResult& result);
 
 } // namespace ciphendo::modarith

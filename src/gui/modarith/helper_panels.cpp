@@ -109,11 +109,13 @@ HelperPanels::HelperPanels(WidgetForm& form, ModArithHost& host, QWidget* parent
     // The working.
     auto working = new QWidget;
     auto workLayout = new QVBoxLayout(working);
-    auto workButtons = new QHBoxLayout;
-    workButtons->addWidget(button(kButtonWorkPower, tr("a^b"), "buttonWorkPower"));
-    workButtons->addWidget(button(kButtonWorkInverse, tr("a^(-1)"), "buttonWorkInverse"));
-    workButtons->addWidget(
-        button(kButtonWorkGenerator, tr("Is Generator?"), "buttonWorkGenerator"));
+    auto workButtons = new QGridLayout;
+    workButtons->addWidget(button(kButtonWorkPower, tr("a^b"), "buttonWorkPower"), 0, 0);
+    workButtons->addWidget(button(kButtonWorkInverse, tr("a^(-1)"), "buttonWorkInverse"), 0, 1);
+    workButtons->addWidget(button(kButtonWorkGenerator, tr("Is Generator?"), "buttonWorkGenerator"),
+                           1, 0);
+    workButtons->addWidget(button(kButtonWorkLogarithm, tr("Find Exponent"), "buttonWorkLogarithm"),
+                           1, 1);
     workLayout->addWidget(new QLabel(tr("Show the working of the helper's section:")));
     workLayout->addLayout(workButtons);
     workLayout->addStretch();
