@@ -127,8 +127,7 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     gui::CCiphendoApp::setUpIdentity();
     QApplication application(argc, argv);
-    for (const char* name : {"Caesar", "Substitution", "Vigenere", "Columnar", "Autokey"})
-        platform::Profile::writeInt(QStringLiteral("Unlocked"), QString::fromLatin1(name), -1);
+    platform::Profile().writeAllLockFlags(-1);
     gui::CCiphendoApp app;
     if (!app.InitInstance({QStringLiteral("ciphendo")}))
         return 1;

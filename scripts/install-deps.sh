@@ -8,6 +8,8 @@ packages=(
   build-essential cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgmp-dev libecm-dev libfftw3-dev
+  # Argon2id for the unlock codes.
+  libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   # A font package with many fontconfig rules, as desktops have: the sanitizer suite must

@@ -94,10 +94,8 @@ int main(int argc, char* argv[]) {
     QDir().mkpath(dir);
 
     // A fresh profile of its own (the script sets XDG_CONFIG_HOME), with Caesar unlocked.
-    ciphendo::platform::Profile::writeInt(
-        toQString(ciphendo::locks::kUnlockedSection),
-        toQString(ciphendo::locks::lockRow(ciphendo::ciphers::Cipher::Caesar).profileValue),
-        ciphendo::locks::kUnlockedValue);
+    ciphendo::platform::Profile().writeLockFlag(ciphendo::ciphers::Cipher::Caesar,
+                                                ciphendo::locks::kUnlockedValue);
     CCiphendoApp app;
     if (!app.InitInstance({QStringLiteral("ciphendo")}))
         return 1;

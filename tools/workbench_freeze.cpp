@@ -77,9 +77,7 @@ int main(int argc, char* argv[]) {
     gui::CCiphendoApp::setUpIdentity();
     QApplication application(argc, argv);
     const qsizetype size = argc > 1 ? QString::fromLatin1(argv[1]).toLongLong() : 10'000'000;
-    for (const locks::LockRow& row : locks::lockTable())
-        platform::Profile::writeInt(gui::toQString(locks::kUnlockedSection),
-                                    gui::toQString(row.profileValue), locks::kUnlockedValue);
+    platform::Profile().writeAllLockFlags(locks::kUnlockedValue);
 
     gui::CCiphendoApp app;
     if (!app.InitInstance({QStringLiteral("ciphendo")}))

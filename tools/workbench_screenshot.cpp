@@ -27,10 +27,8 @@ int main(int argc, char* argv[]) {
     const int height = argc > 3 ? QString::fromLatin1(argv[3]).toInt() : 1000;
 
     // The picture is taken in a fresh profile of its own, with Caesar already unlocked.
-    ciphendo::platform::Profile::writeInt(
-        toQString(ciphendo::locks::kUnlockedSection),
-        toQString(ciphendo::locks::lockRow(ciphendo::ciphers::Cipher::Caesar).profileValue),
-        ciphendo::locks::kUnlockedValue);
+    ciphendo::platform::Profile().writeLockFlag(ciphendo::ciphers::Cipher::Caesar,
+                                                ciphendo::locks::kUnlockedValue);
     CCiphendoApp app;
     if (!app.InitInstance({QStringLiteral("ciphendo")}))
         return 1;

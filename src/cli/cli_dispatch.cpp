@@ -23,6 +23,7 @@ const std::map<QString, Command>& commands() {
         {QStringLiteral("unlock"), runUnlock},          {QStringLiteral("locks"), runLocks},
         {QStringLiteral("reset-locks"), runResetLocks}, {QStringLiteral("mod"), runMod},
         {QStringLiteral("analyze"), runAnalyze},        {QStringLiteral("solve"), runSolve},
+        {QStringLiteral("set-code"), runSetCode},
     };
     return table;
 }

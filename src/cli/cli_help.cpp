@@ -31,6 +31,7 @@ The ciphers, analyses, locks and modular arithmetic of the Ciphendo workbench, f
   unlock CIPHER         reads one line (the code) from standard input
   locks                 prints each cipher and "locked" or "unlocked"
   reset-locks           locks all five ciphers again
+  set-code CIPHER       (as root) sets this machine's code; reads it from standard input
   mod add A B [-n N]    A + B, or (A + B) mod N
   mod sub A B [-n N]    A - B, or (A - B) mod N
   mod mul A B [-n N]    A * B, or (A * B) mod N
@@ -52,7 +53,7 @@ The ciphers, analyses, locks and modular arithmetic of the Ciphendo workbench, f
 
 Input comes from FILE or standard input as UTF-8; the result goes to standard output.
 The profile (which ciphers are unlocked) is the workbench's:
-$XDG_CONFIG_HOME/Local AppWizard-Generated Applications/Ciphendo.conf
+$XDG_CONFIG_HOME/ciphendo/ciphendo.conf
 Exit status: 0 done, 1 refused (message on standard error), 2 usage error, 3 cipher locked,
 130 interrupted (Ctrl+C).
 )";
@@ -80,8 +81,9 @@ the cipher text box the output.
 
 Encryption with each cipher is locked until its unlock code has been given once (here or in
 the workbench); decryption never is.
-Exit status: 0 done, 1 refused (the message, such as a bad key, on standard error),
-2 usage error, 3 the cipher is locked or the code was wrong.
+Exit status: 0 done, 1 refused (the message, such as a bad key, or a right code that the
+profile could not save, on standard error), 2 usage error, 3 the cipher is locked or the
+code was wrong.
 )";
 
 const char* const kDecryptHelp = R"(Usage: ciphendo-cli decrypt CIPHER [-k KEY] [-p] [FILE]
@@ -119,7 +121,8 @@ message; a wrong one prints "Incorrect code" on standard error.
 
   CIPHER    caesar | substitution | vigenere | columnar | autokey
 
-Exit status: 0 unlocked, 1 incorrect code, 2 usage error.
+Exit status: 0 unlocked, 1 incorrect code or the profile could not be saved (the reason on
+standard error; the success message is then not printed), 2 usage error.
 )";
 
 const char* const kLocksHelp = R"(Usage: ciphendo-cli locks
@@ -131,7 +134,22 @@ Exit status: 0, or 2 for a usage error.
 const char* const kResetLocksHelp = R"(Usage: ciphendo-cli reset-locks
 
 Locks the encryption of all five ciphers again, as the workbench's "Reset all locks" does.
-Prints nothing. Exit status: 0, or 2 for a usage error.
+Prints nothing. Exit status: 0, 1 when the profile could not be saved (the reason on
+standard error; the profile is then unchanged), or 2 for a usage error.
+)";
+
+const char* const kSetCodeHelp = R"(Usage: ciphendo-cli set-code CIPHER
+
+Run as root. Reads one line, the new unlock code of the cipher, from standard input and
+stores its Argon2id digest (never the code) in the system file that every user's workbench
+and command line read, by default /etc/ciphendo/unlock-codes.conf. From then on that code
+unlocks the cipher instead of the one the program was built with. The code is six or more
+letters A-Z (case does not matter). The file and its folder must belong to root and be
+writable by nobody else; otherwise the program ignores them and says so.
+
+  CIPHER    caesar | substitution | vigenere | columnar | autokey
+
+Exit status: 0 set, 1 refused (the reason on standard error), 2 usage error.
 )";
 
 const char* const kModHelp = R"(Usage: ciphendo-cli mod SUBCOMMAND ARGS [-n N]
@@ -259,6 +277,8 @@ QString commandHelp(const QString& command, const QString& sub) {
         return QString::fromUtf8(kLocksHelp);
     if (command == QLatin1String("reset-locks"))
         return QString::fromUtf8(kResetLocksHelp);
+    if (command == QLatin1String("set-code"))
+        return QString::fromUtf8(kSetCodeHelp);
     if (command == QLatin1String("mod")) {
         const auto it = modHelps().find(sub);
         return it != modHelps().end() ? modSubcommandHelp(it->second) : QString::fromUtf8(kModHelp);

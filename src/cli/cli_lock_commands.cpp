@@ -5,7 +5,7 @@
 #include "cli/cli_io.h"
 
 #include "core/locks/unlock.h"
-#include "platform/profile_lock_store.h"
+#include "platform/profile.h"
 #include "platform/unlock_code_verifier.h"
 
 #include <QFile>
@@ -16,18 +16,42 @@ namespace {
 
 const QString kLockNames = QStringLiteral("caesar | substitution | vigenere | columnar | autokey");
 
+enum class Attempt { Unlocked, Incorrect, NotSaved };
+
 // Runs one attempt and prints its message: on standard output for `unlock`, on standard
-// error for `encrypt`, whose standard output is the cipher text alone.
-bool attempt(const locks::LockRow& row, std::u16string_view answer, bool messageOnStdout) {
-    platform::ProfileLockStore profile;
+// error for `encrypt`, whose standard output is the cipher text alone. A right code whose
+// unlock the profile did not take prints why instead of the success message: this process
+// ends, so nothing would remember it.
+Attempt attempt(const locks::LockRow& row, std::u16string_view answer, bool messageOnStdout) {
+    platform::Profile profile;
     const locks::UnlockOutcome outcome =
         locks::attemptUnlock(row, answer, platform::unlockCodeVerifier(), profile);
-    if (outcome.unlocked && messageOnStdout)
+    if (!outcome.codesProblem.empty())
+        writeStderrLine(outcome.codesProblem);
+    if (!outcome.unlocked) {
+        writeStderrLine(outcome.message);
+        return Attempt::Incorrect;
+    }
+    if (!outcome.saveProblem.empty()) {
+        writeStderrLine(outcome.saveProblem);
+        return Attempt::NotSaved;
+    }
+    if (messageOnStdout)
         writeStdoutLine(outcome.message);
     else
         writeStderrLine(outcome.message);
-    return outcome.unlocked;
+    return Attempt::Unlocked;
 }
+
+// A profile that could not be read at all counts as locked; the reason goes first.
+locks::LockFlags readFlags() {
+    locks::LockFlags flags = platform::Profile().readLockFlags();
+    if (!flags.problem.empty())
+        writeStderrLine(flags.problem);
+    return flags;
+}
+
+} // namespace
 
 // One line of standard input without its line break; anything after it is not read.
 std::optional<std::u16string> readCodeLine(QString& error) {
@@ -47,8 +71,6 @@ std::optional<std::u16string> readCodeLine(QString& error) {
     return code;
 }
 
-} // namespace
-
 int runUnlock(const QStringList& args) {
     const QString usage =
         QStringLiteral("ciphendo-cli unlock CIPHER  (the code on standard input)");
@@ -66,16 +88,16 @@ int runUnlock(const QStringList& args) {
         writeStderrLine(error);
         return kExitRefused;
     }
-    return attempt(*row, *code, true) ? kExitOk : kExitRefused;
+    return attempt(*row, *code, true) == Attempt::Unlocked ? kExitOk : kExitRefused;
 }
 
 int runLocks(const QStringList& args) {
     if (args.size() != 1)
         return usageError(QStringLiteral("Too many arguments."),
                           QStringLiteral("ciphendo-cli locks"));
-    platform::ProfileLockStore profile;
+    const locks::LockFlags flags = readFlags();
     for (const locks::LockRow& row : locks::lockTable()) {
-        const bool unlocked = locks::readLockFlag(profile, row) != locks::kLockedValue;
+        const bool unlocked = flags.of(row.cipher) != locks::kLockedValue;
         writeStdoutLine(toU16(QStringLiteral("%1 %2").arg(
             QString::fromUtf8(row.name.data(), static_cast<qsizetype>(row.name.size())),
             unlocked ? QStringLiteral("unlocked") : QStringLiteral("locked"))));
@@ -87,16 +109,18 @@ int runResetLocks(const QStringList& args) {
     if (args.size() != 1)
         return usageError(QStringLiteral("Too many arguments."),
                           QStringLiteral("ciphendo-cli reset-locks"));
-    platform::ProfileLockStore profile;
-    locks::resetAllLocks(profile);
+    platform::Profile profile;
+    if (const std::u16string problem = locks::resetAllLocks(profile); !problem.empty()) {
+        writeStderrLine(problem);
+        return kExitRefused;
+    }
     return kExitOk;
 }
 
 std::optional<int> passEncryptLockGate(ciphers::Cipher cipher,
                                        const std::optional<QString>& unlockCode) {
     const locks::LockRow& row = locks::lockRow(cipher);
-    platform::ProfileLockStore profile;
-    if (locks::readLockFlag(profile, row) != locks::kLockedValue)
+    if (readFlags().of(cipher) != locks::kLockedValue)
         return std::nullopt;
     if (!unlockCode) {
         const QString name =
@@ -107,9 +131,15 @@ std::optional<int> passEncryptLockGate(ciphers::Cipher cipher,
                 .arg(name));
         return kExitLocked;
     }
-    if (!attempt(row, toU16(*unlockCode), false))
+    switch (attempt(row, toU16(*unlockCode), false)) {
+    case Attempt::Unlocked:
+        return std::nullopt;
+    case Attempt::Incorrect:
         return kExitLocked;
-    return std::nullopt;
+    case Attempt::NotSaved:
+        break;
+    }
+    return kExitRefused;
 }
 
 } // namespace ciphendo::cli

@@ -1,29 +1,341 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/profile.h"
 
+#include "core/locks/lock_table.h"
+#include "platform/profile_file.h"
+#include "platform/qt_text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include <limits>
+#include <memory>
 
 namespace ciphendo::platform {
 
-int Profile::readInt(const QString& section, const QString& name, int defaultValue) {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, kOrganization, kApplication);
-    if (settings.status() != QSettings::NoError)
-        return defaultValue;
-    const QVariant value = settings.value(section + u'/' + name);
-    // Read wider than int first: QVariant would cut 4294967296 down to 0 and call it fine.
-    bool ok = false;
-    const qlonglong number = value.toLongLong(&ok);
-    if (!ok || number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
-        return defaultValue;
-    return static_cast<int>(number);
+using ciphers::Cipher;
+
+namespace {
+
+const QString kFileName = QStringLiteral("ciphendo/ciphendo.conf");
+const QString kLegacyFileName =
+    QStringLiteral("Local AppWizard-Generated Applications/Ciphendo.conf");
+
+QString lockKey(Cipher cipher) {
+    switch (cipher) {
+    case Cipher::Caesar:
+        return QStringLiteral("Unlocked/Caesar");
+    case Cipher::Substitution:
+        return QStringLiteral("Unlocked/Substitution");
+    case Cipher::Vigenere:
+        return QStringLiteral("Unlocked/Vigenere");
+    case Cipher::Columnar:
+        return QStringLiteral("Unlocked/Columnar");
+    case Cipher::Autokey:
+        return QStringLiteral("Unlocked/Autokey");
+    }
+    return {};
 }
 
-void Profile::writeInt(const QString& section, const QString& name, int value) {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, kOrganization, kApplication);
-    settings.setValue(section + u'/' + name, value);
-    settings.sync();
+QString recentFileKey(int index) {
+    return QStringLiteral("Recent File List/File%1").arg(index + 1);
+}
+
+constexpr std::array kCiphers{Cipher::Caesar, Cipher::Substitution, Cipher::Vigenere,
+                              Cipher::Columnar, Cipher::Autokey};
+
+// Qt decodes an @Variant(...) value while it parses the file and prints a warning when the
+// type it names is unknown. The program never writes such values and reads them as corrupt
+// (locked); the warning would only puzzle whoever runs it, so it is dropped while a profile
+// is parsed. Every other message goes on to the handler that was there before. Profiles are
+// read and written on the main thread only, so one filter is in place at a time.
+class QuietVariantDecoding {
+public:
+    QuietVariantDecoding() { s_previous = qInstallMessageHandler(&filter); }
+    ~QuietVariantDecoding() { qInstallMessageHandler(s_previous); }
+    QuietVariantDecoding(const QuietVariantDecoding&) = delete;
+    QuietVariantDecoding& operator=(const QuietVariantDecoding&) = delete;
+
+private:
+    static void filter(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (type == QtWarningMsg && text.startsWith(QLatin1String("QVariant::load")))
+            return;
+        if (s_previous != nullptr)
+            s_previous(type, context, text);
+    }
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
+// A profile's bytes as QSettings reads them. QSettings keeps the files it parsed in a cache
+// for the whole process and says a file could not be parsed only when it parses it, not when
+// it takes it from the cache; a private copy of the bytes is parsed afresh every time, and
+// is the very bytes that were checked. Only while a QuietVariantDecoding is alive: Qt
+// parses when it first needs a value.
+class ParsedProfile {
+public:
+    explicit ParsedProfile(const QByteArray& bytes) {
+        if (m_copy.open() && m_copy.write(bytes) == bytes.size() && m_copy.flush()) {
+            m_copy.close();
+            m_settings = std::make_unique<QSettings>(m_copy.fileName(), QSettings::IniFormat);
+            (void)m_settings->allKeys(); // parses, so that status() tells
+        }
+    }
+    // False when the copy could not be made (no room in the temporary folder).
+    bool copied() const { return m_settings != nullptr; }
+    bool ok() const { return m_settings && m_settings->status() == QSettings::NoError; }
+    // Only when ok().
+    const QSettings& settings() const { return *m_settings; }
+
+private:
+    QTemporaryFile m_copy;
+    std::unique_ptr<QSettings> m_settings;
+};
+
+// A file a read may open: a regular one of a sane size, whoever owns it.
+bool readable(ProfileFileState state) {
+    return state == ProfileFileState::Regular || state == ProfileFileState::OtherOwner;
+}
+
+QString shown(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+QString readProblem(ProfileFileState state, const QString& path) {
+    switch (state) {
+    case ProfileFileState::NotRegular:
+        return QStringLiteral("The profile %1 is not a regular file and was not read; every "
+                              "cipher counts as locked.")
+            .arg(shown(path));
+    case ProfileFileState::DanglingLink:
+        return QStringLiteral("The profile %1 is a link to a missing file; every cipher counts "
+                              "as locked.")
+            .arg(shown(path));
+    case ProfileFileState::TooLarge:
+        return QStringLiteral("The profile %1 is larger than 1 MB and was not read; every cipher "
+                              "counts as locked.")
+            .arg(shown(path));
+    default:
+        return {};
+    }
+}
+
+QString notSaved(const QString& why) {
+    return QStringLiteral("The change was not saved: %1").arg(why);
+}
+
+QString cannotBeWritten(const QString& path) {
+    return notSaved(QStringLiteral("the profile %1 cannot be written (check the permissions of "
+                                   "the file and its folder).")
+                        .arg(shown(path)));
+}
+
+QString writeProblem(ProfileFileState state, const QString& path) {
+    switch (state) {
+    case ProfileFileState::NotRegular:
+        return notSaved(QStringLiteral("the profile %1 is not a regular file.").arg(shown(path)));
+    case ProfileFileState::DanglingLink:
+        return notSaved(
+            QStringLiteral("the profile %1 is a link to a missing file.").arg(shown(path)));
+    case ProfileFileState::TooLarge:
+        return notSaved(QStringLiteral("the profile %1 is larger than 1 MB.").arg(shown(path)));
+    case ProfileFileState::OtherOwner:
+        return notSaved(QStringLiteral("the profile %1 belongs to another user.").arg(shown(path)));
+    default:
+        return {};
+    }
+}
+
+// A lock value as the program writes it: a plain integer of 32 bits. Anything else (text,
+// a list, a serialised Qt type, a number out of range) is corrupt and reads as locked.
+std::int32_t lockValue(const QVariant& value) {
+    if (value.typeId() != QMetaType::QString)
+        return locks::kLockedValue;
+    // Read wider than int first: QVariant would cut 4294967296 down to 0 and call it fine.
+    bool ok = false;
+    const qlonglong number = value.toString().toLongLong(&ok);
+    if (!ok || number < std::numeric_limits<std::int32_t>::min() ||
+        number > std::numeric_limits<std::int32_t>::max())
+        return locks::kLockedValue;
+    return static_cast<std::int32_t>(number);
+}
+
+} // namespace
+
+ProfileLocation Profile::defaultLocation() {
+    ProfileLocation location;
+    // The user's folder first, then $XDG_CONFIG_DIRS; both honour the environment.
+    QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
+    const QString home = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    folders.removeAll(home);
+    location.file = home + u'/' + kFileName;
+    location.legacyFile = home + u'/' + kLegacyFileName;
+    for (const QString& folder : folders)
+        location.systemFiles << folder + u'/' + kFileName << folder + u'/' + kLegacyFileName;
+    return location;
+}
+
+Profile::Profile(ProfileLocation location) : m_location(std::move(location)) {}
+
+std::vector<QVariant> Profile::read(const QStringList& keys, QString* problem) {
+    // Until the first write copies it over, the earlier file is the user's profile.
+    ProfileFileState state = inspectProfileFile(m_location.file);
+    QString userFile = m_location.file;
+    if (state == ProfileFileState::Missing) {
+        userFile = m_location.legacyFile;
+        state = inspectProfileFile(userFile);
+    }
+    if (problem != nullptr)
+        *problem = readProblem(state, userFile);
+
+    std::vector<QVariant> values(static_cast<std::size_t>(keys.size()));
+    const QuietVariantDecoding quiet;
+    QStringList sources;
+    if (readable(state))
+        sources << userFile;
+    for (const QString& file : m_location.systemFiles)
+        if (readable(inspectProfileFile(file)))
+            sources << file;
+    for (const QString& file : sources) {
+        const std::optional<QByteArray> bytes = readProfileBytes(file);
+        const std::optional<ParsedProfile> parsed =
+            bytes ? std::make_optional<ParsedProfile>(*bytes) : std::nullopt;
+        // A user's own file that is there but cannot be read is worth a word; one that was
+        // read but not parsed reads as locked without one, as every corrupt value does.
+        if ((!parsed || !parsed->copied()) && file == userFile && problem != nullptr)
+            *problem = QStringLiteral("The profile %1 cannot be read; every cipher counts as "
+                                      "locked.")
+                           .arg(shown(file));
+        // What QSettings makes of a file it could not parse is a guess: none of it counts.
+        if (!parsed || !parsed->ok())
+            continue;
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            QVariant& value = values[static_cast<std::size_t>(i)];
+            if (value.isNull() && parsed->settings().contains(keys[i]))
+                value = parsed->settings().value(keys[i]);
+        }
+    }
+    return values;
+}
+
+QString Profile::migrateLegacyFile() {
+    const QString& legacy = m_location.legacyFile;
+    // An earlier file that cannot be read or parsed holds nothing this program can use.
+    const std::optional<QByteArray> bytes =
+        readable(inspectProfileFile(legacy)) ? readProfileBytes(legacy) : std::nullopt;
+    if (!bytes || !ParsedProfile(*bytes).ok())
+        return {};
+    const QByteArray& contents = *bytes;
+    QSaveFile out(m_location.file);
+    if (!QDir().mkpath(QFileInfo(m_location.file).absolutePath()) ||
+        !out.open(QIODevice::WriteOnly) || out.write(contents) != contents.size() || !out.commit())
+        return notSaved(QStringLiteral("the profile %1 could not be created (%2).")
+                            .arg(shown(m_location.file), out.errorString()));
+    return {};
+}
+
+QString Profile::write(const Values& values) {
+    const QString& path = m_location.file;
+    if (const ProfileFileState state = inspectProfileFile(path);
+        state == ProfileFileState::Missing) {
+        if (QString problem = migrateLegacyFile(); !problem.isEmpty())
+            return problem;
+    } else if (state != ProfileFileState::Regular) {
+        return writeProblem(state, path);
+    }
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return notSaved(
+            QStringLiteral("the folder %1 of the profile cannot be created.").arg(shown(folder)));
+    switch (takeProfileLock(path)) {
+    case ProfileLock::Available:
+        break;
+    case ProfileLock::Busy:
+        return notSaved(QStringLiteral("the profile %1 is busy: its lock file %2 stayed taken.")
+                            .arg(shown(path), shown(path + QStringLiteral(".lock"))));
+    case ProfileLock::CannotCreate:
+        return cannotBeWritten(path);
+    }
+    const QuietVariantDecoding quiet;
+    // QSettings would write a file it could not parse all the same, and lose what it skipped.
+    if (inspectProfileFile(path) == ProfileFileState::Regular) {
+        const std::optional<QByteArray> bytes = readProfileBytes(path);
+        if (!bytes)
+            return notSaved(QStringLiteral("the profile %1 cannot be read.").arg(shown(path)));
+        const ParsedProfile parsed(*bytes);
+        if (!parsed.copied())
+            return notSaved(QStringLiteral("the profile %1 cannot be read.").arg(shown(path)));
+        if (!parsed.ok())
+            return notSaved(
+                QStringLiteral("the profile %1 is not a valid settings file; it was left as it is.")
+                    .arg(shown(path)));
+    }
+    const auto settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    for (const auto& [key, value] : values) {
+        if (value.isNull())
+            settings->remove(key);
+        else
+            settings->setValue(key, value);
+    }
+    settings->sync();
+    if (settings->status() != QSettings::NoError)
+        return cannotBeWritten(path);
+    return {};
+}
+
+locks::LockFlags Profile::readLockFlags() {
+    QStringList keys;
+    for (Cipher cipher : kCiphers)
+        keys << lockKey(cipher);
+    QString problem;
+    const std::vector<QVariant> values = read(keys, &problem);
+    locks::LockFlags flags;
+    flags.problem = toU16(problem);
+    for (std::size_t i = 0; i < kCiphers.size(); ++i)
+        flags.values[static_cast<std::size_t>(kCiphers[i])] = lockValue(values[i]);
+    return flags;
+}
+
+std::u16string Profile::writeLockFlags(std::span<const locks::LockFlagChange> changes) {
+    Values values;
+    for (const locks::LockFlagChange& change : changes)
+        values.emplace_back(lockKey(change.cipher), change.value);
+    return toU16(write(values));
+}
+
+QString Profile::writeLockFlag(Cipher cipher, std::int32_t value) {
+    const locks::LockFlagChange change{cipher, value};
+    return toQString(writeLockFlags({&change, 1}));
+}
+
+QString Profile::writeAllLockFlags(std::int32_t value) {
+    std::array<locks::LockFlagChange, kCiphers.size()> changes{};
+    for (std::size_t i = 0; i < kCiphers.size(); ++i)
+        changes[i] = {kCiphers[i], value};
+    return toQString(writeLockFlags(changes));
+}
+
+QStringList Profile::recentFiles() {
+    QStringList keys;
+    for (int i = 0; i < kRecentFileCount; ++i)
+        keys << recentFileKey(i);
+    QStringList files;
+    for (const QVariant& value : read(keys, nullptr))
+        if (value.typeId() == QMetaType::QString && !value.toString().isEmpty())
+            files << value.toString();
+    return files;
+}
+
+QString Profile::writeRecentFiles(const QStringList& files) {
+    Values values;
+    for (int i = 0; i < kRecentFileCount; ++i)
+        values.emplace_back(recentFileKey(i),
+                            i < files.size() ? QVariant(files.at(i)) : QVariant());
+    return write(values);
 }
 
 } // namespace ciphendo::platform

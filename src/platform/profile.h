@@ -1,23 +1,67 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/locks/lock_profile.h"
+
 #include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <utility>
+#include <vector>
 
 namespace ciphendo::platform {
 
-// The application profile, shared by the workbench and the command line. It lives where
-// QSettings keeps the settings of organisation "Local AppWizard-Generated Applications",
-// application "Ciphendo" (the XDG config directory on Linux, so XDG_CONFIG_HOME moves it).
-class Profile {
-public:
-    static constexpr const char* kOrganization = "Local AppWizard-Generated Applications";
-    static constexpr const char* kApplication = "Ciphendo";
+// Where the profile lives: the user's file, the file of earlier versions that is read until
+// the first write copies it over, and the system-wide files whose values count where the
+// user's file has none (an administrator's pre-unlocked ciphers).
+struct ProfileLocation {
+    QString file;
+    QString legacyFile;
+    QStringList systemFiles;
+};
 
-    // A stored integer, or the default when the value is missing, not an integer or beyond
-    // the 32 bits of a profile integer.
-    static int readInt(const QString& section, const QString& name, int defaultValue);
-    // Failures to write are ignored: the profile is a convenience, never a reason to stop.
-    static void writeInt(const QString& section, const QString& name, int value);
+// The application profile, shared by the workbench and the command line: every section, key
+// and default the program keeps is here. Each read takes the file as it is on disk now, so
+// windows opened later see what other windows and processes wrote; each write stores all
+// its values at once, only into a regular file of this user's, and says when it failed.
+class Profile final : public locks::LockProfile {
+public:
+    // The names the program gives itself to Qt before anything else runs.
+    static constexpr const char* kOrganization = "ciphendo";
+    static constexpr const char* kApplication = "Ciphendo";
+    static constexpr int kRecentFileCount = 4;
+
+    // $XDG_CONFIG_HOME/ciphendo/ciphendo.conf (so XDG_CONFIG_HOME moves it), the earlier
+    // "Local AppWizard-Generated Applications/Ciphendo.conf" beside it, and the same two
+    // names under every $XDG_CONFIG_DIRS folder (/etc/xdg by default).
+    static ProfileLocation defaultLocation();
+
+    explicit Profile(ProfileLocation location = defaultLocation());
+
+    locks::LockFlags readLockFlags() override;
+    std::u16string writeLockFlags(std::span<const locks::LockFlagChange> changes) override;
+    // One cipher's value, or all five, in one write (tools and tests start from these).
+    QString writeLockFlag(ciphers::Cipher cipher, std::int32_t value);
+    QString writeAllLockFlags(std::int32_t value);
+
+    // "Recent File List", File1 to File4, newest first; missing entries are skipped.
+    QStringList recentFiles();
+    // Returns the empty string when saved, otherwise why not.
+    QString writeRecentFiles(const QStringList& files);
+
+    const ProfileLocation& location() const { return m_location; }
+
+private:
+    using Values = std::vector<std::pair<QString, QVariant>>; // key -> value (null: remove)
+
+    // The values of the keys, from the first file that has each; a file that cannot be read
+    // counts as empty. `problem` says why the user's own file could not be read.
+    std::vector<QVariant> read(const QStringList& keys, QString* problem);
+    QString write(const Values& values);
+    QString migrateLegacyFile();
+
+    ProfileLocation m_location;
 };
 
 } // namespace ciphendo::platform

@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/unlock_code_verifier.h"
 
+#include "platform/qt_text.h"
+#include "platform/system_unlock_codes.h"
 #include "platform/unlock_code_digests.h"
-
-#include <QByteArray>
-#include <QCryptographicHash>
-#include <QString>
+#include "platform/unlock_code_hash.h"
 
 namespace ciphendo::platform {
 
 namespace {
 
-const char* digestOf(ciphers::Cipher cipher) {
+QByteArray builtInDigest(ciphers::Cipher cipher) {
     using ciphers::Cipher;
     switch (cipher) {
     case Cipher::Caesar:
@@ -25,24 +24,26 @@ const char* digestOf(ciphers::Cipher cipher) {
     case Cipher::Autokey:
         return generated::kAutokeyDigest;
     }
-    return nullptr;
+    return {};
 }
 
 } // namespace
 
+DigestCodeVerifier::DigestCodeVerifier(QString systemFile) : m_systemFile(std::move(systemFile)) {}
+
 bool DigestCodeVerifier::isUnlockCode(ciphers::Cipher cipher, std::u16string_view answer) const {
-    const char* expected = digestOf(cipher);
-    if (expected == nullptr)
-        return false;
-    const QByteArray input =
-        QByteArray(generated::kUnlockSalt) +
-        QString::fromUtf16(answer.data(), static_cast<qsizetype>(answer.size())).toUtf8();
-    const QByteArray digest = QCryptographicHash::hash(input, QCryptographicHash::Sha256).toHex();
-    return digest == QByteArray(expected);
+    const SystemUnlockCodes school = readSystemUnlockCodes(m_systemFile);
+    const auto it = school.digests.find(cipher);
+    const QByteArray digest = it != school.digests.end() ? it->second : builtInDigest(cipher);
+    return matchesUnlockDigest(digest, toQString(answer).toUtf8());
+}
+
+std::u16string DigestCodeVerifier::problem() const {
+    return toU16(readSystemUnlockCodes(m_systemFile).problem);
 }
 
 const locks::CodeVerifier& unlockCodeVerifier() {
-    static const DigestCodeVerifier verifier;
+    static const DigestCodeVerifier verifier(systemUnlockCodesPath());
     return verifier;
 }
 

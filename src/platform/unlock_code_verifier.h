@@ -3,16 +3,25 @@
 
 #include "core/locks/code_verifier.h"
 
+#include <QString>
+
 namespace ciphendo::platform {
 
-// Checks an answer against the salted SHA-256 digests of the codes this program was built
-// with: SHA-256 of the salt followed by the answer in UTF-8, compared with the stored hex.
+// Checks an answer against the Argon2id digest of the cipher's code: the school's from the
+// system file when it names the cipher (read afresh at every check, so a new code counts at
+// once), otherwise the one this program was built with.
 class DigestCodeVerifier final : public locks::CodeVerifier {
 public:
+    explicit DigestCodeVerifier(QString systemFile);
+
     bool isUnlockCode(ciphers::Cipher cipher, std::u16string_view answer) const override;
+    std::u16string problem() const override;
+
+private:
+    QString m_systemFile;
 };
 
-// The one verifier both front ends use.
+// The one verifier both front ends use, over systemUnlockCodesPath().
 const locks::CodeVerifier& unlockCodeVerifier();
 
 } // namespace ciphendo::platform

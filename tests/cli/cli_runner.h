@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -28,14 +29,13 @@ public:
                          "Autokey=-1\n");
     }
 
-    // Where QSettings keeps the profile of ciphendo-cli under this runner's XDG_CONFIG_HOME.
+    // The profile of ciphendo-cli under this runner's XDG_CONFIG_HOME.
     QString profilePath() const {
-        return m_config.path() +
-               QStringLiteral("/Local AppWizard-Generated Applications/Ciphendo.conf");
+        return m_config.path() + QStringLiteral("/ciphendo/ciphendo.conf");
     }
 
     void writeProfile(const QByteArray& contents) const {
-        QDir().mkpath(m_config.path() + QStringLiteral("/Local AppWizard-Generated Applications"));
+        QDir().mkpath(m_config.path() + QStringLiteral("/ciphendo"));
         QFile file(profilePath());
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             file.write(contents);
@@ -47,6 +47,8 @@ public:
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config.path());
+        for (auto it = extraEnvironment.cbegin(); it != extraEnvironment.cend(); ++it)
+            env.insert(it.key(), it.value());
         process.setProcessEnvironment(env);
         if (!stdoutFile.isEmpty())
             process.setStandardOutputFile(stdoutFile);
@@ -60,6 +62,9 @@ public:
     }
 
     QString configDir() const { return m_config.path(); }
+
+    // More variables for the runs (XDG_CONFIG_DIRS, ...).
+    QHash<QString, QString> extraEnvironment;
 
 private:
     QTemporaryDir m_config;

@@ -111,42 +111,25 @@ TEST(CliLocks, ProfileValuesWrittenByOthersAreRead) {
                                       "vigenere unlocked\ncolumnar locked\nautokey locked\n");
 }
 
-TEST(CliLocks, CorruptProfileReadsLockedAndNeverCrashes) {
+TEST(CliLocks, CorruptProfileReadsLockedSilentlyAndNeverCrashes) {
     const QByteArray corrupt[] = {
         QByteArray("\x00\xff\xfe[Unlocked\n=\n\x01\x02", 14),
         "[Unlocked]\nCaesar=@Variant(\\0\\0\\0\\x7f\\xff\\xff)\n",
+        "[Unlocked]\nCaesar=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x6NoSuch)\n",
+        "[Unlocked]\nCaesar=@Variant(\\0\\0\\0\\x2\\xff\\xff\\xff\\xff)\n", // an int
+        "[Unlocked]\nCaesar=-1, -1\n",
         "[Unlocked]\nCaesar=\"-1\nVigenere\n",
     };
     for (const QByteArray& contents : corrupt) {
         CliRunner cli(CliRunner::Profile::Fresh);
         cli.writeProfile(contents);
         const CliRun locks = cli.run({"locks"});
+        SCOPED_TRACE(contents.toStdString());
         EXPECT_EQ(locks.exitCode, 0);
         EXPECT_EQ(locks.out, kAllLocked);
+        EXPECT_TRUE(locks.err.isEmpty()) << locks.err.toStdString(); // no Qt warning either
         EXPECT_EQ(cli.run({"encrypt", "caesar"}, "a").exitCode, 3);
-        EXPECT_EQ(cli.run({"unlock", "caesar"}, code("caesar")).exitCode, 0);
     }
-}
-
-TEST(CliLocks, UnwritableProfileIsIgnoredSilently) {
-    // A file where the profile's folder should be: nothing can be read or written there,
-    // whoever runs the test.
-    CliRunner cli(CliRunner::Profile::Fresh);
-    QFile blocker(cli.configDir() + QStringLiteral("/Local AppWizard-Generated Applications"));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    const CliRun r = cli.run({"unlock", "caesar"}, code("caesar"));
-    EXPECT_EQ(r.exitCode, 0);
-    EXPECT_EQ(r.out, "Caesar Shift unlocked!\n");
-    EXPECT_TRUE(r.err.isEmpty());
-    const CliRun encrypt =
-        cli.run({"encrypt", "caesar", "-k", "1", "--unlock", code("caesar")}, "ab");
-    EXPECT_EQ(encrypt.exitCode, 0);
-    EXPECT_EQ(encrypt.out, "BC");
-    EXPECT_EQ(cli.run({"locks"}).out, kAllLocked); // nothing was stored
-    const CliRun reset = cli.run({"reset-locks"});
-    EXPECT_EQ(reset.exitCode, 0);
-    EXPECT_TRUE(reset.err.isEmpty());
 }
 
 TEST(CliLocks, UsageErrorsExitTwo) {

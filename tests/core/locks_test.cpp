@@ -60,11 +60,11 @@ TEST(Locks, AnswerIsUpperCasedAndComparedWhole) {
         EXPECT_EQ(w.controller.isUnlocked(Cipher::Caesar), c.unlocks);
         if (c.unlocks) {
             EXPECT_EQ(host.messages[0], u"Caesar Shift unlocked!");
-            EXPECT_EQ(host.profile[u"Unlocked/Caesar"], -1);
+            EXPECT_EQ(host.profile.values[Cipher::Caesar], -1);
             EXPECT_EQ(w.form.text(kEditCipher), u"KHOO R");
         } else {
             EXPECT_EQ(host.messages[0], u"Incorrect code");
-            EXPECT_TRUE(host.profileWrites.empty());
+            EXPECT_TRUE(host.profile.writes.empty());
             EXPECT_EQ(w.form.writes(kEditCipher), 0);
         }
     }
@@ -79,7 +79,7 @@ TEST(Locks, CancelGivesIncorrectCodeAndNoEncryption) {
               std::vector<std::u16string>{u"Type the code the unlock the Caesar Shift cipher."});
     EXPECT_EQ(host.messages, std::vector<std::u16string>{u"Incorrect code"});
     EXPECT_EQ(w.form.writes(kEditCipher), 0);
-    EXPECT_TRUE(host.profileWrites.empty());
+    EXPECT_TRUE(host.profile.writes.empty());
     // No limit on attempts: the next click asks again.
     host.unlockAnswers.push_back(u"shiftkey");
     w.controller.OnEncrypt();
@@ -104,23 +104,31 @@ TEST(Locks, UnlockedCipherEncryptsWithoutAskingAndDecryptNeverAsks) {
     EXPECT_EQ(w.form.text(kEditCipher), u"DEF");
 }
 
-TEST(Locks, EveryRowHasItsPromptMessageAndProfileValue) {
+// The cipher of every change, write by write.
+std::vector<std::vector<Cipher>> writtenCiphers(const FakeLockProfile& profile) {
+    std::vector<std::vector<Cipher>> writes;
+    for (const auto& batch : profile.writes) {
+        writes.emplace_back();
+        for (const locks::LockFlagChange& change : batch)
+            writes.back().push_back(change.cipher);
+    }
+    return writes;
+}
+
+TEST(Locks, EveryRowHasItsPromptAndMessage) {
     struct Row {
         Cipher cipher;
-        std::u16string value, prompt, success;
+        std::u16string prompt, success;
     };
     const Row rows[] = {
-        {Cipher::Caesar, u"Caesar", u"Type the code the unlock the Caesar Shift cipher.",
+        {Cipher::Caesar, u"Type the code the unlock the Caesar Shift cipher.",
          u"Caesar Shift unlocked!"},
-        {Cipher::Substitution, u"Substitution",
-         u"Type the code the unlock the Substitution cipher.", u"Substitution unlocked!"},
-        {Cipher::Vigenere, u"Vigenere", u"Type the code the unlock the Vigenere cipher.",
-         u"Vigenere unlocked!"},
-        {Cipher::Columnar, u"Columnar",
-         u"Type the code the unlock the Columnar Transposition cipher.",
+        {Cipher::Substitution, u"Type the code the unlock the Substitution cipher.",
+         u"Substitution unlocked!"},
+        {Cipher::Vigenere, u"Type the code the unlock the Vigenere cipher.", u"Vigenere unlocked!"},
+        {Cipher::Columnar, u"Type the code the unlock the Columnar Transposition cipher.",
          u"Columnar Transposition unlocked!"},
-        {Cipher::Autokey, u"Autokey", u"Type the code the unlock the Autokey cipher.",
-         u"Autokey unlocked!"},
+        {Cipher::Autokey, u"Type the code the unlock the Autokey cipher.", u"Autokey unlocked!"},
     };
     for (const Row& row : rows) {
         FakeWorkbenchHost host{FakeWorkbenchHost::Profile::Fresh};
@@ -129,24 +137,21 @@ TEST(Locks, EveryRowHasItsPromptMessageAndProfileValue) {
         EXPECT_TRUE(w.controller.UnlockCipher(locks::lockRow(row.cipher)));
         EXPECT_EQ(host.prompts, std::vector<std::u16string>{row.prompt});
         EXPECT_EQ(host.messages, std::vector<std::u16string>{row.success});
-        EXPECT_EQ(host.profileWrites, std::vector<std::u16string>{u"Unlocked/" + row.value});
-        EXPECT_EQ(host.profile[u"Unlocked/" + row.value], -1);
+        EXPECT_EQ(writtenCiphers(host.profile), std::vector<std::vector<Cipher>>{{row.cipher}});
+        EXPECT_EQ(host.profile.values[row.cipher], -1);
         for (Cipher other : kAllCiphers)
             EXPECT_EQ(w.controller.isUnlocked(other), other == row.cipher);
     }
 }
 
-TEST(Locks, InitialUpdateReadsProfileInOrderAndAnyNonzeroUnlocks) {
+TEST(Locks, InitialUpdateReadsProfileOnceAndAnyNonzeroUnlocks) {
     FakeWorkbenchHost host{FakeWorkbenchHost::Profile::Fresh};
-    host.profile = {{u"Unlocked/Caesar", 1},
-                    {u"Unlocked/Substitution", 0},
-                    {u"Unlocked/Vigenere", -1},
-                    {u"Unlocked/Columnar", 2147483647}};
+    host.profile.values = {{Cipher::Caesar, 1},
+                           {Cipher::Substitution, 0},
+                           {Cipher::Vigenere, -1},
+                           {Cipher::Columnar, 2147483647}};
     Window w(host); // Autokey missing
-    EXPECT_EQ(host.profileReads,
-              (std::vector<std::u16string>{u"Unlocked/Caesar", u"Unlocked/Vigenere",
-                                           u"Unlocked/Substitution", u"Unlocked/Columnar",
-                                           u"Unlocked/Autokey"}));
+    EXPECT_EQ(host.profile.reads, 1);
     EXPECT_TRUE(w.controller.isUnlocked(Cipher::Caesar));
     EXPECT_FALSE(w.controller.isUnlocked(Cipher::Substitution));
     EXPECT_TRUE(w.controller.isUnlocked(Cipher::Vigenere));
@@ -157,18 +162,16 @@ TEST(Locks, InitialUpdateReadsProfileInOrderAndAnyNonzeroUnlocks) {
     EXPECT_EQ(w.form.text(kEditCipher), u"KHOO R");
 }
 
-TEST(Locks, ResetWritesZeroInOrderSilentlyAndLocksThisWindow) {
-    FakeWorkbenchHost host{FakeWorkbenchHost::Profile::Fresh};
-    for (const locks::LockRow& row : locks::lockTable())
-        host.profile[u"Unlocked/" + std::u16string(row.profileValue)] = -1;
+TEST(Locks, ResetWritesZeroInOrderInOneWriteSilentlyAndLocksThisWindow) {
+    FakeWorkbenchHost host; // all unlocked
     Window w(host);
     w.controller.OnResetAllLocks();
-    EXPECT_EQ(host.profileWrites,
-              (std::vector<std::u16string>{u"Unlocked/Vigenere", u"Unlocked/Caesar",
-                                           u"Unlocked/Substitution", u"Unlocked/Columnar",
-                                           u"Unlocked/Autokey"}));
-    for (const auto& [name, value] : host.profile)
-        EXPECT_EQ(value, 0) << std::string(name.begin(), name.end());
+    EXPECT_EQ(
+        writtenCiphers(host.profile),
+        (std::vector<std::vector<Cipher>>{{Cipher::Vigenere, Cipher::Caesar, Cipher::Substitution,
+                                           Cipher::Columnar, Cipher::Autokey}}));
+    for (const auto& [cipher, value] : host.profile.values)
+        EXPECT_EQ(value, 0) << static_cast<int>(cipher);
     EXPECT_TRUE(host.messages.empty());
     for (Cipher cipher : kAllCiphers)
         EXPECT_FALSE(w.controller.isUnlocked(cipher));
@@ -196,33 +199,53 @@ TEST(Locks, WindowsKeepTheirOwnFlagsAndLaterWindowsReadTheProfile) {
     EXPECT_FALSE(fourth.controller.isUnlocked(Cipher::Caesar));
 }
 
-// The command line runs the same attempt without a window.
-class MapProfile final : public locks::LockProfile {
-public:
-    std::map<std::u16string, int> values;
-    int readInt(std::u16string_view, std::u16string_view name, int defaultValue) override {
-        auto it = values.find(std::u16string(name));
-        return it == values.end() ? defaultValue : it->second;
-    }
-    void writeInt(std::u16string_view, std::u16string_view name, int value) override {
-        values[std::u16string(name)] = value;
-    }
-};
+// A profile that cannot be read opens the window locked and says why; one that cannot be
+// written says so after a reset and after an unlock, which holds for this window only.
+TEST(Locks, ProfileProblemsAreShownAndUnsavedUnlocksHoldForTheWindow) {
+    FakeWorkbenchHost host;
+    host.profile.readProblem = u"unreadable";
+    Window locked(host);
+    EXPECT_EQ(host.messages, std::vector<std::u16string>{u"unreadable"});
+    for (Cipher cipher : kAllCiphers)
+        EXPECT_FALSE(locked.controller.isUnlocked(cipher));
 
+    host.profile.readProblem.clear();
+    host.profile.writeProblem = u"not saved";
+    host.messages.clear();
+    Window w(host);
+    w.controller.OnResetAllLocks();
+    EXPECT_EQ(host.messages, std::vector<std::u16string>{u"not saved"});
+    EXPECT_FALSE(w.controller.isUnlocked(Cipher::Caesar));
+    EXPECT_EQ(host.profile.values[Cipher::Caesar], -1);
+
+    host.messages.clear();
+    host.unlockAnswers.push_back(u"shiftkey");
+    w.controller.OnEncrypt();
+    EXPECT_EQ(host.messages,
+              (std::vector<std::u16string>{u"Caesar Shift unlocked!", u"not saved"}));
+    EXPECT_EQ(w.form.text(kEditCipher), u"KHOO R");
+    w.controller.OnEncrypt();
+    EXPECT_EQ(host.prompts.size(), 1u);
+    EXPECT_TRUE(host.profile.writes.empty());
+}
+
+// The command line runs the same attempt without a window.
 TEST(Locks, AttemptWithoutWindowWritesOnlyOnSuccess) {
     FakeCodeVerifier verifier;
-    MapProfile profile;
+    FakeLockProfile profile;
     const locks::LockRow& autokey = locks::lockRow(Cipher::Autokey);
-    EXPECT_EQ(locks::readLockFlag(profile, autokey), 0);
     const locks::UnlockOutcome wrong =
         locks::attemptUnlock(autokey, u"selfkey ", verifier, profile);
     EXPECT_FALSE(wrong.unlocked);
     EXPECT_EQ(wrong.message, u"Incorrect code");
-    EXPECT_TRUE(profile.values.empty());
+    EXPECT_TRUE(profile.writes.empty());
     const locks::UnlockOutcome right = locks::attemptUnlock(autokey, u"selfKEY", verifier, profile);
     EXPECT_TRUE(right.unlocked);
     EXPECT_EQ(right.message, u"Autokey unlocked!");
-    EXPECT_EQ(locks::readLockFlag(profile, autokey), -1);
+    EXPECT_TRUE(right.saveProblem.empty());
+    EXPECT_EQ(profile.values[Cipher::Autokey], -1);
+    profile.writeProblem = u"busy";
+    EXPECT_EQ(locks::attemptUnlock(autokey, u"selfkey", verifier, profile).saveProblem, u"busy");
     EXPECT_EQ(locks::findLockRow("autokey"), &autokey);
     EXPECT_EQ(locks::findLockRow("Autokey"), nullptr);
 }

@@ -166,9 +166,7 @@ void DlgWorkingTest::followsTheWorkbenchAndSaysWhenALongTextIsCut() {
 }
 
 void DlgWorkingTest::lockedCipherShowsItsDecryptionOnly() {
-    platform::Profile::writeInt(
-        gui::toQString(locks::kUnlockedSection),
-        gui::toQString(locks::lockRow(ciphers::Cipher::Caesar).profileValue), locks::kLockedValue);
+    platform::Profile().writeLockFlag(ciphers::Cipher::Caesar, locks::kLockedValue);
     // A new window reads the locks afresh.
     AppFixture locked;
     QVERIFY(locked.started());

@@ -131,9 +131,7 @@ inline void onNextModal(std::function<void(QWidget*)> fn, int timeoutMs = 10000)
 // Marks every cipher unlocked in this test program's profile, for tests about what the
 // ciphers do rather than about their locks. Windows opened afterwards read it.
 inline void unlockAllCiphers() {
-    for (const locks::LockRow& row : locks::lockTable())
-        platform::Profile::writeInt(gui::toQString(locks::kUnlockedSection),
-                                    gui::toQString(row.profileValue), locks::kUnlockedValue);
+    platform::Profile().writeAllLockFlags(locks::kUnlockedValue);
 }
 
 // The real application: main frame and the first document window, as after a start

@@ -21,9 +21,7 @@ namespace {
 
 // Every cipher locked in this test program's profile.
 void lockAllCiphers() {
-    for (const locks::LockRow& row : locks::lockTable())
-        platform::Profile::writeInt(gui::toQString(locks::kUnlockedSection),
-                                    gui::toQString(row.profileValue), locks::kLockedValue);
+    platform::Profile().writeAllLockFlags(locks::kLockedValue);
 }
 
 // Answers every unlock dialog with the next queued answer (an empty queue presses Escape)
@@ -118,7 +116,7 @@ private slots:
         // The message came while the cipher box was still empty; the text followed it.
         QCOMPARE(student.cipherBoxAtMessage, QStringList{QString()});
         QCOMPARE(boxText(m_view, "editCipher"), QStringLiteral("KHOO R"));
-        QCOMPARE(platform::Profile::readInt("Unlocked", "Caesar", 0), -1);
+        QCOMPARE(platform::Profile().readLockFlags().of(ciphers::Cipher::Caesar), -1);
 
         // Unlocked now: the next Encrypt asks nothing.
         setBoxText(m_view, "editPlain", "abc");
@@ -143,7 +141,7 @@ private slots:
         click(m_view, "btnDecrypt");
         QCOMPARE(boxText(m_view, "editPlain"), QStringLiteral("Hello"));
         QCOMPARE(student.events.size(), 6);
-        QCOMPARE(platform::Profile::readInt("Unlocked", "Caesar", 0), 0);
+        QCOMPARE(platform::Profile().readLockFlags().of(ciphers::Cipher::Caesar), 0);
     }
 
     void resetThenEveryCipherAsksAgain() {
@@ -170,9 +168,9 @@ private slots:
         QCOMPARE(student.asked(), 5);
         QCOMPARE(student.events.mid(student.events.size() - 2),
                  (QStringList{"<Type the code the unlock the Autokey cipher.>", "Incorrect code"}));
+        const locks::LockFlags flags = platform::Profile().readLockFlags();
         for (const locks::LockRow& row : locks::lockTable())
-            QCOMPARE(platform::Profile::readInt("Unlocked", gui::toQString(row.profileValue), 7),
-                     0);
+            QCOMPARE(flags.of(row.cipher), 0);
     }
 
     void resetNeedsADocumentWindow() {

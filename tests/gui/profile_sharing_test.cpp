@@ -27,10 +27,10 @@ QString configHome() {
     return qEnvironmentVariable("XDG_CONFIG_HOME");
 }
 QString profileDir() {
-    return configHome() + "/Local AppWizard-Generated Applications";
+    return configHome() + "/ciphendo";
 }
 QString profileFile() {
-    return profileDir() + "/Ciphendo.conf";
+    return profileDir() + "/ciphendo.conf";
 }
 
 QByteArray cliLocks() {
@@ -71,8 +71,10 @@ private slots:
             }
             // The window writes the profile as its own unlocks do.
             for (int i = 0; i < 40; ++i) {
-                view->writeProfileInt(u"Unlocked", i % 2 ? u"Vigenere" : u"Autokey", -1);
-                (void)view->profileInt(u"Unlocked", u"Caesar", 0);
+                const locks::LockFlagChange change{
+                    i % 2 ? ciphers::Cipher::Vigenere : ciphers::Cipher::Autokey, -1};
+                QVERIFY(view->lockProfile().writeLockFlags({&change, 1}).empty());
+                (void)view->lockProfile().readLockFlags();
             }
             for (QProcess* p : processes) {
                 QVERIFY(p->waitForFinished(60000));
@@ -80,32 +82,47 @@ private slots:
                 delete p;
             }
             QCOMPARE(cliLocks(), kAllUnlocked);
-            for (const QString& name : kProfileNames)
-                QCOMPARE(view->profileInt(u"Unlocked", name.toStdU16String(), 0), -1);
+            for (const locks::LockRow& row : locks::lockTable())
+                QCOMPARE(view->lockProfile().readLockFlags().of(row.cipher), -1);
             // The command line resets while the window reads.
             QProcess reset;
             reset.start(kCliPath, {"reset-locks"});
             for (int i = 0; i < 60000 && !reset.waitForFinished(1); ++i)
-                (void)view->profileInt(u"Unlocked", u"Caesar", 0);
+                (void)view->lockProfile().readLockFlags();
             QCOMPARE(reset.exitCode(), 0);
             QCOMPARE(cliLocks(), kAllLocked);
         }
     }
 
-    // A profile that cannot be read (a file where its folder should be), or one that is
-    // not an INI file at all: the window opens with every cipher locked and no message, an
-    // unlock works for the window without a complaint, and the command line agrees.
+    // A profile that cannot be read (a file where its folder should be), one that is not
+    // an INI file at all, or one far too large: the window opens with every cipher locked
+    // (saying so only when the file was not read at all), an unlock works for the window
+    // and says when it was not saved, and the command line agrees.
     void unreadableOrCorruptProfileReadsLocked_data() {
         QTest::addColumn<QByteArray>("contents"); // null: the folder is blocked by a file
-        QTest::newRow("unreadable and unwritable") << QByteArray();
-        QTest::newRow("binary garbage") << QByteArray("\x00\xff[Unlocked\n\x01=\x02\n", 16);
-        QTest::newRow("value of another type") << QByteArray(
-            "[Unlocked]\nCaesar=@Variant(\\0\\0\\0\\x7f\\xff)\nVigenere=@ByteArray(x)\n");
-        QTest::newRow("huge line") << QByteArray("[Unlocked]\nCaesar=") + QByteArray(1 << 20, '9');
+        QTest::addColumn<QString>("atOpen");      // the message when the window opens
+        QTest::addColumn<QString>("notSaved");    // what the unlock's message says after
+        QTest::newRow("unreadable and unwritable")
+            << QByteArray() << QString() << "cannot be created";
+        QTest::newRow("binary garbage") << QByteArray("\x00\xff[Unlocked\n\x01=\x02\n", 16)
+                                        << QString() << "is not a valid settings file";
+        QTest::newRow("value of another type")
+            << QByteArray("[Unlocked]\nCaesar=@Variant(\\0\\0\\0\\x7f\\xff)\nVigenere=@"
+                          "ByteArray(x)\n")
+            << QString() << QString();
+        QTest::newRow("huge line") << QByteArray("[Unlocked]\nCaesar=") + QByteArray(1 << 20, '9')
+                                   << "is larger than 1 MB and was not read"
+                                   << "is larger than 1 MB.";
+        // A folder where QSettings takes its lock: the write waits a moment, then says so,
+        // and the window goes on.
+        QTest::newRow("lock that stays taken")
+            << QByteArray("[Unlocked]\n") << QString() << "is busy";
     }
 
     void unreadableOrCorruptProfileReadsLocked() {
         QFETCH(QByteArray, contents);
+        QFETCH(QString, atOpen);
+        QFETCH(QString, notSaved);
         if (contents.isNull()) {
             QFile blocker(profileDir());
             QVERIFY(blocker.open(QIODevice::WriteOnly));
@@ -114,15 +131,11 @@ private slots:
             QFile file(profileFile());
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(contents);
+            if (QString(QTest::currentDataTag()) == "lock that stays taken")
+                QVERIFY(QDir().mkpath(profileFile() + ".lock"));
         }
         QCOMPARE(cliLocks(), kAllLocked);
 
-        AppFixture app;
-        QVERIFY(app.started());
-        gui::CCiphendoView* view = app.view();
-        setBoxText(view, "editPlain", "abc");
-        setBoxText(view, "editKey", "1");
-        child<QRadioButton>(view, "radioCaesar")->click();
         QStringList messages;
         ModalCatcher answers([&](QWidget* modal) {
             if (auto* box = qobject_cast<QMessageBox*>(modal)) {
@@ -133,15 +146,35 @@ private slots:
             child<QLineEdit>(modal, "editCode")->setText(testUnlockCode("caesar"));
             click(modal, "buttonOk");
         });
-        click(view, "btnEncrypt"); // asks: the flag read as locked
-        QCOMPARE(messages, QStringList{"Caesar Shift unlocked!"});
-        QCOMPARE(boxText(view, "editCipher"), QStringLiteral("BCD"));
-        click(view, "btnEncrypt"); // the window's own flag is open now
-        QCOMPARE(messages.size(), 1);
-        {
-            ModalCatcher none;
-            view->OnResetAllLocks();
+        AppFixture app;
+        QVERIFY(app.started());
+        if (atOpen.isEmpty()) {
+            QVERIFY2(messages.isEmpty(), qPrintable(messages.join(u'|')));
+        } else {
+            QCOMPARE(messages.size(), 1);
+            QVERIFY2(messages[0].contains(atOpen), qPrintable(messages[0]));
+            messages.clear();
         }
+        gui::CCiphendoView* view = app.view();
+        setBoxText(view, "editPlain", "abc");
+        setBoxText(view, "editKey", "1");
+        child<QRadioButton>(view, "radioCaesar")->click();
+        click(view, "btnEncrypt"); // asks: the flag read as locked
+        QCOMPARE(messages.value(0), QStringLiteral("Caesar Shift unlocked!"));
+        if (notSaved.isEmpty()) {
+            QCOMPARE(messages.size(), 1);
+        } else {
+            QCOMPARE(messages.size(), 2);
+            QVERIFY2(messages[1].startsWith("The change was not saved: ") &&
+                         messages[1].contains(notSaved),
+                     qPrintable(messages[1]));
+        }
+        QCOMPARE(boxText(view, "editCipher"), QStringLiteral("BCD"));
+        const qsizetype shown = messages.size();
+        click(view, "btnEncrypt"); // the window's own flag is open now
+        QCOMPARE(messages.size(), shown);
+        view->OnResetAllLocks();
+        QCOMPARE(messages.size(), notSaved.isEmpty() ? shown : shown + 1);
     }
 };
 

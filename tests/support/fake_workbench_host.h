@@ -3,6 +3,7 @@
 
 #include "core/workbench/workbench_host.h"
 #include "support/fake_code_verifier.h"
+#include "support/fake_lock_profile.h"
 
 #include <deque>
 #include <map>
@@ -16,19 +17,19 @@ public:
     enum class Profile { AllUnlocked, Fresh };
     explicit FakeWorkbenchHost(Profile start = Profile::AllUnlocked) {
         if (start == Profile::AllUnlocked)
-            for (const char16_t* name :
-                 {u"Caesar", u"Substitution", u"Vigenere", u"Columnar", u"Autokey"})
-                profile[key(u"Unlocked", name)] = -1;
+            for (auto cipher :
+                 {ciphendo::ciphers::Cipher::Caesar, ciphendo::ciphers::Cipher::Substitution,
+                  ciphendo::ciphers::Cipher::Vigenere, ciphendo::ciphers::Cipher::Columnar,
+                  ciphendo::ciphers::Cipher::Autokey})
+                profile.values[cipher] = -1;
     }
 
     std::vector<std::u16string> messages;
     std::vector<std::u16string> prompts;
     std::deque<std::u16string> unlockAnswers; // empty queue: the dialog is cancelled
     FakeCodeVerifier verifier;
-    std::deque<int> keyLengths;            // empty queue: cancelled (-1)
-    std::map<std::u16string, int> profile; // "Section/Name" -> value
-    std::vector<std::u16string> profileReads;
-    std::vector<std::u16string> profileWrites;
+    std::deque<int> keyLengths; // empty queue: cancelled (-1)
+    FakeLockProfile profile;
     bool cancelJobs = false;
     int jobsRun = 0;
     std::vector<std::u16string> manualBoards;
@@ -54,18 +55,7 @@ public:
         return length;
     }
 
-    int profileInt(std::u16string_view section, std::u16string_view name,
-                   int defaultValue) override {
-        profileReads.push_back(key(section, name));
-        auto it = profile.find(key(section, name));
-        return it == profile.end() ? defaultValue : it->second;
-    }
-
-    void writeProfileInt(std::u16string_view section, std::u16string_view name,
-                         int value) override {
-        profile[key(section, name)] = value;
-        profileWrites.push_back(key(section, name));
-    }
+    ciphendo::locks::LockProfile& lockProfile() override { return profile; }
 
     bool runJob(std::u16string_view, const ciphendo::Job& job) override {
         ++jobsRun;
@@ -78,10 +68,5 @@ public:
 
     void showManualSubstitution(std::u16string_view cipherText) override {
         manualBoards.emplace_back(cipherText);
-    }
-
-private:
-    static std::u16string key(std::u16string_view section, std::u16string_view name) {
-        return std::u16string(section) + u"/" + std::u16string(name);
     }
 };

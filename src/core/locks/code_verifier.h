@@ -3,6 +3,7 @@
 
 #include "core/ciphers/cipher.h"
 
+#include <string>
 #include <string_view>
 
 namespace ciphendo::locks {
@@ -15,6 +16,9 @@ public:
     virtual ~CodeVerifier() = default;
     // `answer` is compared whole, exactly as given; the caller has already upper-cased it.
     virtual bool isUnlockCode(ciphers::Cipher cipher, std::u16string_view answer) const = 0;
+    // Why codes set for this machine are not in use (their file was refused), so that the
+    // front end can say it beside the attempt; empty when there is nothing to say.
+    virtual std::u16string problem() const { return {}; }
 };
 
 } // namespace ciphendo::locks

@@ -9,16 +9,16 @@ namespace {
 // The prompts say "the code the unlock" as the program always has; students and teachers
 // quote them, so they stay word for word.
 constexpr std::array kLocks{
-    LockRow{Cipher::Caesar, "caesar", u"Caesar",
-            u"Type the code the unlock the Caesar Shift cipher.", u"Caesar Shift unlocked!"},
-    LockRow{Cipher::Substitution, "substitution", u"Substitution",
+    LockRow{Cipher::Caesar, "caesar", u"Type the code the unlock the Caesar Shift cipher.",
+            u"Caesar Shift unlocked!"},
+    LockRow{Cipher::Substitution, "substitution",
             u"Type the code the unlock the Substitution cipher.", u"Substitution unlocked!"},
-    LockRow{Cipher::Vigenere, "vigenere", u"Vigenere",
-            u"Type the code the unlock the Vigenere cipher.", u"Vigenere unlocked!"},
-    LockRow{Cipher::Columnar, "columnar", u"Columnar",
+    LockRow{Cipher::Vigenere, "vigenere", u"Type the code the unlock the Vigenere cipher.",
+            u"Vigenere unlocked!"},
+    LockRow{Cipher::Columnar, "columnar",
             u"Type the code the unlock the Columnar Transposition cipher.",
             u"Columnar Transposition unlocked!"},
-    LockRow{Cipher::Autokey, "autokey", u"Autokey", u"Type the code the unlock the Autokey cipher.",
+    LockRow{Cipher::Autokey, "autokey", u"Type the code the unlock the Autokey cipher.",
             u"Autokey unlocked!"},
 };
 } // namespace

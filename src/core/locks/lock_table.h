@@ -15,13 +15,11 @@ namespace ciphendo::locks {
 struct LockRow {
     ciphers::Cipher cipher;
     std::string_view name;              // as the command line spells the cipher
-    std::u16string_view profileValue;   // value name in the profile section
     std::u16string_view prompt;         // shown by the "Unlock cipher" dialog
     std::u16string_view successMessage; // shown after the right code
 };
 
-// The profile section holding one integer per cipher: 0 locked, anything else unlocked.
-inline constexpr std::u16string_view kUnlockedSection = u"Unlocked";
+// The profile holds one integer per cipher: 0 locked, anything else unlocked.
 inline constexpr std::int32_t kLockedValue = 0;
 inline constexpr std::int32_t kUnlockedValue = -1;
 
@@ -32,11 +30,7 @@ std::span<const LockRow> lockTable();
 const LockRow& lockRow(ciphers::Cipher cipher);
 const LockRow* findLockRow(std::string_view name);
 
-// A new window reads its flags in this order, and "Reset all locks" writes in the other;
-// both orders are the ones the profile has always seen.
-inline constexpr std::array kLoadOrder{ciphers::Cipher::Caesar, ciphers::Cipher::Vigenere,
-                                       ciphers::Cipher::Substitution, ciphers::Cipher::Columnar,
-                                       ciphers::Cipher::Autokey};
+// "Reset all locks" lists the ciphers in this order, the one the profile has always seen.
 inline constexpr std::array kResetOrder{ciphers::Cipher::Vigenere, ciphers::Cipher::Caesar,
                                         ciphers::Cipher::Substitution, ciphers::Cipher::Columnar,
                                         ciphers::Cipher::Autokey};

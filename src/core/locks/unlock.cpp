@@ -13,18 +13,16 @@ bool isCorrectAnswer(const CodeVerifier& verifier, ciphers::Cipher cipher,
 UnlockOutcome attemptUnlock(const LockRow& row, std::u16string_view answer,
                             const CodeVerifier& verifier, LockProfile& profile) {
     if (!isCorrectAnswer(verifier, row.cipher, answer))
-        return {false, kIncorrectCode};
-    profile.writeInt(kUnlockedSection, row.profileValue, kUnlockedValue);
-    return {true, row.successMessage};
+        return {false, kIncorrectCode, {}, verifier.problem()};
+    const LockFlagChange change{row.cipher, kUnlockedValue};
+    return {true, row.successMessage, profile.writeLockFlags({&change, 1}), verifier.problem()};
 }
 
-std::int32_t readLockFlag(LockProfile& profile, const LockRow& row) {
-    return profile.readInt(kUnlockedSection, row.profileValue, kLockedValue);
-}
-
-void resetAllLocks(LockProfile& profile) {
-    for (ciphers::Cipher cipher : kResetOrder)
-        profile.writeInt(kUnlockedSection, lockRow(cipher).profileValue, kLockedValue);
+std::u16string resetAllLocks(LockProfile& profile) {
+    std::array<LockFlagChange, kResetOrder.size()> changes{};
+    for (std::size_t i = 0; i < kResetOrder.size(); ++i)
+        changes[i] = {kResetOrder[i], kLockedValue};
+    return profile.writeLockFlags(changes);
 }
 
 } // namespace ciphendo::locks

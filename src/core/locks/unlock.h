@@ -5,7 +5,7 @@
 #include "core/locks/lock_profile.h"
 #include "core/locks/lock_table.h"
 
-#include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace ciphendo::locks {
@@ -18,17 +18,19 @@ bool isCorrectAnswer(const CodeVerifier& verifier, ciphers::Cipher cipher,
 struct UnlockOutcome {
     bool unlocked;
     std::u16string_view message; // the row's success message or "Incorrect code"
+    std::u16string saveProblem;  // after the right code: why the profile kept the lock
+    std::u16string codesProblem; // why the machine's own codes were not used, if they were not
 };
 
 // One unlock attempt with the answer read from the user. The right code writes -1 to the
-// cipher's profile value; a wrong one leaves the profile alone.
+// cipher's profile value; a wrong one leaves the profile alone. The cipher counts as
+// unlocked after the right code even when the profile could not be saved: the student typed
+// it, and the front end says that it will not be remembered.
 UnlockOutcome attemptUnlock(const LockRow& row, std::u16string_view answer,
                             const CodeVerifier& verifier, LockProfile& profile);
 
-// The stored flag of a cipher: 0 when missing or unreadable, any nonzero value unlocked.
-std::int32_t readLockFlag(LockProfile& profile, const LockRow& row);
-
-// Writes 0 for all five ciphers, in the reset order.
-void resetAllLocks(LockProfile& profile);
+// Writes 0 for all five ciphers, in the reset order, in one write. Returns the empty string
+// when saved, otherwise why not.
+std::u16string resetAllLocks(LockProfile& profile);
 
 } // namespace ciphendo::locks

@@ -17,31 +17,17 @@ namespace ciphendo::workbench {
 using ciphers::Cipher;
 using ciphers::CipherInfo;
 
-namespace {
-// The lock logic sees the host's profile through its own small interface.
-class HostLockProfile final : public locks::LockProfile {
-public:
-    explicit HostLockProfile(WorkbenchHost& host) : m_host(host) {}
-    int readInt(std::u16string_view section, std::u16string_view name, int defaultValue) override {
-        return m_host.profileInt(section, name, defaultValue);
-    }
-    void writeInt(std::u16string_view section, std::u16string_view name, int value) override {
-        m_host.writeProfileInt(section, name, value);
-    }
-
-private:
-    WorkbenchHost& m_host;
-};
-} // namespace
-
 WorkbenchController::WorkbenchController(Form& form, WorkbenchHost& host)
     : m_form(form), m_host(host) {}
 
 void WorkbenchController::OnInitialUpdate() {
     m_form.setChecked(kRadioNone, true);
-    HostLockProfile profile(m_host);
-    for (Cipher cipher : locks::kLoadOrder)
-        this->*lockFlag(cipher) = locks::readLockFlag(profile, locks::lockRow(cipher));
+    const locks::LockFlags flags = m_host.lockProfile().readLockFlags();
+    for (const locks::LockRow& row : locks::lockTable())
+        this->*lockFlag(row.cipher) = flags.of(row.cipher);
+    // A profile that is not a file of its own kind, or far too large, was not read at all.
+    if (!flags.problem.empty())
+        m_host.showMessage(flags.problem);
 }
 
 int WorkbenchController::radioOf(Cipher cipher) {
@@ -143,23 +129,30 @@ void WorkbenchController::AnalyzeVigenereFrequency() {
         m_form.setText(kEditAnalysis, result.text());
 }
 
-// No confirmation and no message: the teacher resets a machine between classes.
+// No confirmation and no message when it worked: the teacher resets a machine between
+// classes. When the profile kept its values the teacher must know, or later windows would
+// open unlocked.
 void WorkbenchController::OnResetAllLocks() {
-    for (Cipher cipher : locks::kLoadOrder)
-        this->*lockFlag(cipher) = locks::kLockedValue;
-    HostLockProfile profile(m_host);
-    locks::resetAllLocks(profile);
+    for (const locks::LockRow& row : locks::lockTable())
+        this->*lockFlag(row.cipher) = locks::kLockedValue;
+    if (const std::u16string problem = locks::resetAllLocks(m_host.lockProfile()); !problem.empty())
+        m_host.showMessage(problem);
 }
 
 bool WorkbenchController::UnlockCipher(const locks::LockRow& row) {
     // After Cancel the dialog hands back the prompt, which never matches a code.
     const std::u16string answer = m_host.askUnlockCode(row.prompt);
-    HostLockProfile profile(m_host);
     const locks::UnlockOutcome outcome =
-        locks::attemptUnlock(row, answer, m_host.codeVerifier(), profile);
+        locks::attemptUnlock(row, answer, m_host.codeVerifier(), m_host.lockProfile());
     if (outcome.unlocked)
         this->*lockFlag(row.cipher) = locks::kUnlockedValue;
+    // A school's codes that were refused explain an "Incorrect code" for the right one.
+    if (!outcome.codesProblem.empty())
+        m_host.showMessage(outcome.codesProblem);
     m_host.showMessage(outcome.message);
+    // Unlocked in this window all the same; windows opened later will ask again.
+    if (!outcome.saveProblem.empty())
+        m_host.showMessage(outcome.saveProblem);
     return this->*lockFlag(row.cipher) != locks::kLockedValue;
 }
 

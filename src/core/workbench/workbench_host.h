@@ -3,6 +3,7 @@
 
 #include "core/common/job.h"
 #include "core/locks/code_verifier.h"
+#include "core/locks/lock_profile.h"
 
 #include <string>
 #include <string_view>
@@ -30,12 +31,9 @@ public:
     // was cancelled.
     virtual int askKeyLength() = 0;
 
-    // The application profile: an integer value of a section, or the default when it is
-    // missing or unreadable. Writing never reports a failure.
-    virtual int profileInt(std::u16string_view section, std::u16string_view name,
-                           int defaultValue) = 0;
-    virtual void writeProfileInt(std::u16string_view section, std::u16string_view name,
-                                 int value) = 0;
+    // The lock values of the application profile (the GUI and the command line use
+    // platform::Profile).
+    virtual locks::LockProfile& lockProfile() = 0;
 
     // Runs long work off the UI thread behind progress and Cancel. Returns false when the
     // user cancelled; the job's results must then be dropped.

@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMdiArea>
+#include <QStatusBar>
 
 #include <cstdio>
 #include <cstdlib>
@@ -90,9 +91,14 @@ CCiphendoDoc* CCiphendoApp::createDocument(const QString& title, const QString& 
     auto* document = new CCiphendoDoc(title, path, this);
     m_documents.append(document);
     connect(document, &CCiphendoDoc::pathChanged, this,
-            [this](const QString& saved) { m_recentFiles.add(saved); });
+            [this](const QString& saved) { rememberRecentFile(saved); });
     m_mainFrame->addChildFrame(document);
     return document;
+}
+
+void CCiphendoApp::rememberRecentFile(const QString& path) {
+    if (const QString problem = m_recentFiles.add(path); !problem.isEmpty())
+        m_mainFrame->statusBar()->showMessage(problem, 15000);
 }
 
 CCiphendoDoc* CCiphendoApp::OnFileNew() {
@@ -128,7 +134,7 @@ CCiphendoDoc* CCiphendoApp::openDocumentFile(const QString& path) {
         return nullptr;
     }
     file.close();
-    m_recentFiles.add(absolute);
+    rememberRecentFile(absolute);
     return createDocument({}, absolute);
 }
 

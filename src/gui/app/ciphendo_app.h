@@ -56,6 +56,9 @@ public:
     void OnAppAbout();
 
 private:
+    // Puts the file first in the recent-file list; a list the profile did not take is
+    // mentioned in the status bar, since nothing the user asked for was lost.
+    void rememberRecentFile(const QString& path);
     CCiphendoDoc* createDocument(const QString& title, const QString& path);
 
     std::unique_ptr<CMainFrame> m_mainFrame;

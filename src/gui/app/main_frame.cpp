@@ -268,7 +268,7 @@ void CMainFrame::createWorkingCommand() {
             CDlgWorking::showFor(view);
     });
     const auto follow = [this, action] { action->setEnabled(activeChildFrame() != nullptr); };
-    connect(m_mdiArea, &QMdiArea::subWindowActivated, action, follow);
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, follow);
     follow();
     addAction(action);
     QMenu* view = menuBar()->findChild<QMenu*>(u"menuView"_s);

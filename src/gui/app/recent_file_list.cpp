@@ -5,53 +5,18 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
-
-#include <memory>
 
 namespace ciphendo::gui {
 
-namespace {
-const QString kSection = QStringLiteral("Recent File List");
+RecentFileList::RecentFileList() : m_files(platform::Profile().recentFiles()) {}
 
-QString key(int index) {
-    return kSection + QStringLiteral("/File%1").arg(index + 1);
-}
-
-// The same settings file as platform::Profile.
-std::unique_ptr<QSettings> openProfile() {
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                       platform::Profile::kOrganization,
-                                       platform::Profile::kApplication);
-}
-} // namespace
-
-RecentFileList::RecentFileList() {
-    const auto settings = openProfile();
-    for (int i = 0; i < kSize; ++i) {
-        const QString path = settings->value(key(i)).toString();
-        if (!path.isEmpty())
-            m_files.append(path);
-    }
-}
-
-void RecentFileList::add(const QString& path) {
+QString RecentFileList::add(const QString& path) {
     const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     m_files.removeAll(absolute);
     m_files.prepend(absolute);
     while (m_files.size() > kSize)
         m_files.removeLast();
-    write();
-}
-
-void RecentFileList::write() const {
-    const auto settings = openProfile();
-    for (int i = 0; i < kSize; ++i) {
-        if (i < m_files.size())
-            settings->setValue(key(i), m_files.at(i));
-        else
-            settings->remove(key(i));
-    }
+    return platform::Profile().writeRecentFiles(m_files);
 }
 
 } // namespace ciphendo::gui

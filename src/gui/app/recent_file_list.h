@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/profile.h"
+
 #include <QStringList>
 
 namespace ciphendo::gui {
@@ -10,16 +12,16 @@ namespace ciphendo::gui {
 // profile holds what users of the program have always found there.
 class RecentFileList {
 public:
-    static constexpr int kSize = 4;
+    static constexpr int kSize = platform::Profile::kRecentFileCount;
 
     RecentFileList();
 
-    void add(const QString& path);
+    // Puts the file first and saves the list; returns the empty string when it was saved,
+    // otherwise why not (the list in memory has the file either way).
+    QString add(const QString& path);
     const QStringList& files() const { return m_files; }
 
 private:
-    void write() const;
-
     QStringList m_files;
 };
 

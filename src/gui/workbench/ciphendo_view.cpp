@@ -244,14 +244,8 @@ void CCiphendoView::showMessage(std::u16string_view text) {
     showAppMessage(window(), toQString(text));
 }
 
-int CCiphendoView::profileInt(std::u16string_view section, std::u16string_view name,
-                              int defaultValue) {
-    return platform::Profile::readInt(toQString(section), toQString(name), defaultValue);
-}
-
-void CCiphendoView::writeProfileInt(std::u16string_view section, std::u16string_view name,
-                                    int value) {
-    platform::Profile::writeInt(toQString(section), toQString(name), value);
+locks::LockProfile& CCiphendoView::lockProfile() {
+    return m_profile;
 }
 
 bool CCiphendoView::runJob(std::u16string_view title, const Job& job) {

@@ -4,6 +4,7 @@
 #include "core/workbench/workbench_controller.h"
 #include "core/workbench/workbench_host.h"
 #include "gui/common/widget_form.h"
+#include "platform/profile.h"
 
 #include <QPointer>
 
@@ -61,9 +62,7 @@ public:
     std::u16string askUnlockCode(std::u16string_view prompt) override;
     const locks::CodeVerifier& codeVerifier() override;
     int askKeyLength() override;
-    int profileInt(std::u16string_view section, std::u16string_view name,
-                   int defaultValue) override;
-    void writeProfileInt(std::u16string_view section, std::u16string_view name, int value) override;
+    locks::LockProfile& lockProfile() override;
     bool runJob(std::u16string_view title, const Job& job) override;
     void showManualSubstitution(std::u16string_view cipherText) override;
 
@@ -104,6 +103,7 @@ private:
     // This window's manual-substitution board, made on the first press.
     QPointer<CDlgManual> m_pManualDlg;
 
+    platform::Profile m_profile;
     WidgetForm m_form;
     workbench::WorkbenchController m_controller;
 };

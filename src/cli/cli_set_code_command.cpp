@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// set-code: a school's own unlock code for every user of the machine, without a build. Only
+// the code's Argon2id digest is stored, in the root-owned system file that both front ends
+// read; the code comes from standard input, never from the command line, where `ps` would
+// show it to every user.
+#include "cli/cli_commands.h"
+#include "cli/cli_io.h"
+
+#include "core/locks/lock_table.h"
+#include "core/text/text.h"
+#include "platform/system_unlock_codes.h"
+#include "platform/unlock_code_cost.h"
+#include "platform/unlock_code_hash.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace ciphendo::cli {
+
+namespace {
+bool isValidCode(std::u16string_view code) {
+    return code.size() >= platform::kMinUnlockCodeLength &&
+           std::all_of(code.begin(), code.end(), [](char16_t c) { return c >= u'A' && c <= u'Z'; });
+}
+
+bool runningAsRoot() {
+#ifdef Q_OS_UNIX
+    return ::geteuid() == 0;
+#else
+    return false;
+#endif
+}
+} // namespace
+
+int runSetCode(const QStringList& args) {
+    const QString usage = QStringLiteral("ciphendo-cli set-code CIPHER  (as root; the code on "
+                                         "standard input)");
+    if (args.size() != 2)
+        return usageError(args.size() < 2 ? QStringLiteral("Missing CIPHER.")
+                                          : QStringLiteral("Too many arguments."),
+                          usage);
+    const locks::LockRow* row = locks::findLockRow(args[1].toStdString());
+    if (row == nullptr)
+        return usageError(QStringLiteral("Unknown cipher \"%1\".").arg(args[1]), usage);
+    const QString path = platform::systemUnlockCodesPath();
+    if (!runningAsRoot()) {
+        writeStderrLine(QStringLiteral("set-code must be run as root: %1 belongs to root.")
+                            .arg(QDir::toNativeSeparators(path)));
+        return kExitRefused;
+    }
+    QString error;
+    const auto typed = readCodeLine(error);
+    if (!typed) {
+        writeStderrLine(error);
+        return kExitRefused;
+    }
+    // Answers are upper-cased before they are checked, so the code is stored that way too.
+    const std::u16string code = text::upperAscii(*typed);
+    if (!isValidCode(code)) {
+        static_assert(platform::kMinUnlockCodeLength == 6, "the message says six");
+        writeStderrLine(QStringLiteral("The code must be six or more letters A-Z."));
+        return kExitRefused;
+    }
+    const QByteArray digest = platform::hashUnlockCode(toQString(code).toUtf8());
+    if (digest.isEmpty()) {
+        writeStderrLine(QStringLiteral("Out of memory."));
+        return kExitRefused;
+    }
+    if (const QString problem = platform::writeSystemUnlockCode(path, row->cipher, digest);
+        !problem.isEmpty()) {
+        writeStderrLine(problem);
+        return kExitRefused;
+    }
+    writeStdoutLine(toU16(QStringLiteral("The code of %1 is set in %2.")
+                              .arg(args[1], QDir::toNativeSeparators(path))));
+    return kExitOk;
+}
+
+} // namespace ciphendo::cli

@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/system_unlock_codes.h"
+
+#include "core/locks/lock_table.h"
+#include "platform/unlock_code_hash.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace ciphendo::platform {
+
+namespace {
+
+constexpr qint64 kMaxFileSize = 64 * 1024;
+
+QString shown(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+// Owned by `owner` and writable by nobody else: otherwise any user could put the codes of
+// their choice there.
+QString permissionProblem(const QFileInfo& info, uint owner, const QString& what) {
+    if (info.ownerId() != owner)
+        return QStringLiteral("%1 %2 is not owned by %3.")
+            .arg(what, shown(info.filePath()),
+                 owner == 0 ? QStringLiteral("root") : QStringLiteral("user %1").arg(owner));
+    if (info.permissions() & (QFile::WriteGroup | QFile::WriteOther))
+        return QStringLiteral("%1 %2 may be written by other users.")
+            .arg(what, shown(info.filePath()));
+    return {};
+}
+
+QString refused(const QString& path, const QString& why) {
+    return QStringLiteral("The unlock codes in %1 are not used: %2").arg(shown(path), why);
+}
+
+// Parses the lines; false (with the line's number) at the first that is not a comment, a
+// blank line or "CIPHER DIGEST" with a usable digest.
+bool parse(const QByteArray& text, std::map<ciphers::Cipher, QByteArray>& digests, int& badLine) {
+    int number = 0;
+    for (const QByteArray& raw : text.split('\n')) {
+        ++number;
+        const QByteArray line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        const locks::LockRow* row =
+            fields.size() == 2 ? locks::findLockRow(fields[0].toStdString()) : nullptr;
+        if (row == nullptr || !isUsableUnlockDigest(fields[1])) {
+            badLine = number;
+            return false;
+        }
+        digests[row->cipher] = fields[1];
+    }
+    return true;
+}
+
+QByteArray cipherName(ciphers::Cipher cipher) {
+    const std::string_view name = locks::lockRow(cipher).name;
+    return QByteArray(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+} // namespace
+
+QString systemUnlockCodesPath() {
+    const QString fromEnvironment = qEnvironmentVariable("CIPHENDO_SYSTEM_CODES_FILE");
+    return fromEnvironment.isEmpty() ? QStringLiteral(CIPHENDO_SYSTEM_CODES_FILE) : fromEnvironment;
+}
+
+SystemUnlockCodes readSystemUnlockCodes(const QString& path, uint owner) {
+    SystemUnlockCodes codes;
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return codes;
+    if (!info.isFile()) {
+        codes.problem = refused(path, QStringLiteral("it is not a regular file."));
+        return codes;
+    }
+    const QFileInfo target(info.canonicalFilePath());
+    QString problem = permissionProblem(target, owner, QStringLiteral("the file"));
+    if (problem.isEmpty())
+        problem = permissionProblem(QFileInfo(target.absolutePath()), owner,
+                                    QStringLiteral("its folder"));
+    if (problem.isEmpty() && target.size() > kMaxFileSize)
+        problem = QStringLiteral("it is larger than 64 KB.");
+    QFile file(target.filePath());
+    if (problem.isEmpty() && !file.open(QIODevice::ReadOnly))
+        problem = QStringLiteral("it cannot be read (%1).").arg(file.errorString());
+    int badLine = 0;
+    if (problem.isEmpty() && !parse(file.read(kMaxFileSize), codes.digests, badLine))
+        problem =
+            QStringLiteral("line %1 is not a cipher name and an Argon2id digest.").arg(badLine);
+    if (!problem.isEmpty()) {
+        codes.digests.clear();
+        codes.problem = refused(path, problem);
+    }
+    return codes;
+}
+
+QString writeSystemUnlockCode(const QString& path, ciphers::Cipher cipher, const QByteArray& digest,
+                              uint owner) {
+    const QFileInfo info(path);
+    QByteArray text = "# Unlock codes of this machine, written by ciphendo-cli set-code.\n"
+                      "# One line per cipher: its name and the Argon2id digest of its code.\n";
+    if (info.exists() || info.isSymLink()) {
+        const SystemUnlockCodes current = readSystemUnlockCodes(path, owner);
+        if (!current.problem.isEmpty())
+            return current.problem + QStringLiteral(" Fix or remove it first.");
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return QStringLiteral("Cannot read %1: %2").arg(shown(path), file.errorString());
+        text.clear();
+        // Every line but the cipher's own stays as it is.
+        for (const QByteArray& line : file.readAll().split('\n'))
+            if (!line.isEmpty() && !line.simplified().startsWith(cipherName(cipher) + ' '))
+                text += line + '\n';
+    } else {
+        const QString folder = info.absolutePath();
+        if (!QFileInfo::exists(folder)) {
+            if (!QDir().mkpath(folder) ||
+                !QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner |
+                                                   QFile::ExeOwner | QFile::ReadGroup |
+                                                   QFile::ExeGroup | QFile::ReadOther |
+                                                   QFile::ExeOther))
+                return QStringLiteral("Cannot create the folder %1.").arg(shown(folder));
+        }
+        if (QString problem =
+                permissionProblem(QFileInfo(folder), owner, QStringLiteral("The folder"));
+            !problem.isEmpty())
+            return problem;
+    }
+    text += cipherName(cipher) + ' ' + digest + '\n';
+    QSaveFile out(info.isSymLink() ? info.canonicalFilePath() : path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit())
+        return QStringLiteral("Cannot write %1: %2").arg(shown(path), out.errorString());
+    if (!QFile::setPermissions(out.fileName(), QFile::ReadOwner | QFile::WriteOwner |
+                                                   QFile::ReadGroup | QFile::ReadOther))
+        return QStringLiteral("Cannot set the permissions of %1.").arg(shown(path));
+    return {};
+}
+
+} // namespace ciphendo::platform

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/ciphers/cipher.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <map>
+
+namespace ciphendo::platform {
+
+// A school's own unlock codes, set for a whole machine without a build: one line
+// "CIPHER DIGEST" per cipher ("caesar $argon2id$..."), '#' for comments. Only digests are
+// kept, never the codes. A cipher the file does not name keeps the code it was built with.
+struct SystemUnlockCodes {
+    std::map<ciphers::Cipher, QByteArray> digests;
+    QString problem; // why the file was refused (then no digest of it counts); empty if fine
+};
+
+// The file's place: CIPHENDO_SYSTEM_CODES_FILE from the environment when set (the tests'
+// own), otherwise the place chosen at build time (/etc/ciphendo/unlock-codes.conf). Either
+// way the file counts only when root owns it and its folder and nobody else may write them.
+QString systemUnlockCodesPath();
+
+// `owner` is the user that must own the file and its folder: root, or the test's own user.
+SystemUnlockCodes readSystemUnlockCodes(const QString& path, uint owner = 0);
+
+// Sets one cipher's digest, keeping the others' lines; makes the file (mode 644) and its
+// folder (755) when missing. Returns the empty string when saved, otherwise why not.
+QString writeSystemUnlockCode(const QString& path, ciphers::Cipher cipher, const QByteArray& digest,
+                              uint owner = 0);
+
+} // namespace ciphendo::platform

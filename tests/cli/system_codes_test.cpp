@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A school's own codes without a build: set-code stores a digest in the system file, the
+// locks take it for that cipher only, and a file anyone could have written is refused.
+#include "cli/cli_runner.h"
+#include "support/test_unlock_codes.h"
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+
+#include <functional>
+
+#include <unistd.h>
+
+namespace {
+
+bool runningAsRoot() {
+    return ::geteuid() == 0;
+}
+
+const QByteArray kSomeDigest = "$argon2id$v=19$m=47104,t=1,p=1$AAAAAAAAAAAAAAAAAAAAAA$"
+                               "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA";
+
+class SystemCodes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_file = m_system.path() + "/ciphendo/unlock-codes.conf";
+        m_cli.extraEnvironment.insert("CIPHENDO_SYSTEM_CODES_FILE", m_file);
+    }
+
+    void writeFile(const QByteArray& contents) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(m_file).path()));
+        QFile file(m_file);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(contents);
+        file.close();
+        ASSERT_TRUE(QFile::setPermissions(m_file, QFile::ReadOwner | QFile::WriteOwner |
+                                                      QFile::ReadGroup | QFile::ReadOther));
+    }
+
+    CliRun unlock(const char* cipher, const QByteArray& code) const {
+        return m_cli.run({"unlock", cipher}, code + "\n");
+    }
+
+    QTemporaryDir m_system;
+    QString m_file;
+    CliRunner m_cli{CliRunner::Profile::Fresh};
+};
+
+TEST_F(SystemCodes, SetCodeNeedsRootAndSixLetters) {
+    if (!runningAsRoot()) {
+        const CliRun r = m_cli.run({"set-code", "caesar"}, "OWLSATNOON\n");
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_TRUE(r.err.contains("must be run as root")) << r.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(m_file));
+        return;
+    }
+    for (const QByteArray& bad : {QByteArray("OWL\n"), QByteArray("OWLS AT NOON\n"),
+                                  QByteArray("\n"), QByteArray("owlsatnoön\n")}) {
+        const CliRun r = m_cli.run({"set-code", "caesar"}, bad);
+        EXPECT_EQ(r.exitCode, 1) << bad.toStdString();
+        EXPECT_TRUE(r.err.contains("six or more letters A-Z")) << r.err.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(m_file));
+    EXPECT_EQ(m_cli.run({"set-code", "rot13"}, "OWLSATNOON\n").exitCode, 2);
+}
+
+TEST_F(SystemCodes, SchoolCodeReplacesTheBuiltInOneForItsCipherOnly) {
+    if (!runningAsRoot())
+        GTEST_SKIP() << "set-code writes a root-owned file: run as root to cover it";
+    const CliRun set = m_cli.run({"set-code", "caesar"}, "owlsatnoon\n");
+    ASSERT_EQ(set.exitCode, 0) << set.err.toStdString();
+    EXPECT_TRUE(set.out.contains("caesar")) << set.out.toStdString();
+    ASSERT_EQ(m_cli.run({"set-code", "autokey"}, "LANTERNFISH\n").exitCode, 0);
+    ASSERT_EQ(m_cli.run({"set-code", "caesar"}, "OWLSATDAWN\n").exitCode, 0); // replaces
+
+    QFile file(m_file);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray contents = file.readAll();
+    EXPECT_EQ(contents.count("caesar $argon2id$"), 1) << contents.toStdString();
+    EXPECT_EQ(contents.count("autokey $argon2id$"), 1) << contents.toStdString();
+    EXPECT_FALSE(contents.toUpper().contains("OWLSAT")); // the digest, never the code
+    EXPECT_FALSE(contents.toUpper().contains("LANTERN"));
+    EXPECT_EQ(QFileInfo(m_file).permissions() & (QFile::WriteGroup | QFile::WriteOther), 0);
+
+    EXPECT_EQ(unlock("caesar", "owlsatnoon").err, "Incorrect code\n");
+    EXPECT_EQ(unlock("caesar", testUnlockCode("caesar").toUtf8()).err, "Incorrect code\n");
+    EXPECT_EQ(unlock("caesar", "OwlsAtDawn").out, "Caesar Shift unlocked!\n");
+    EXPECT_EQ(unlock("autokey", "lanternfish").out, "Autokey unlocked!\n");
+    // A cipher the file does not name keeps the code it was built with.
+    EXPECT_EQ(unlock("vigenere", testUnlockCode("vigenere").toUtf8()).out, "Vigenere unlocked!\n");
+}
+
+// A file or folder that another user owns, or that others may write, could hold anyone's
+// codes: it is refused with its reason, and the built-in codes count.
+TEST_F(SystemCodes, FileWithWrongOwnerOrPermissionsIsRefused) {
+    struct Case {
+        const char* name;
+        std::function<bool(const QString& file)> spoil;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"writable by others",
+         [](const QString& file) {
+             return QFile::setPermissions(file, QFile::permissions(file) | QFile::WriteOther);
+         },
+         "may be written by other users"},
+        {"folder writable by the group",
+         [](const QString& file) {
+             const QString folder = QFileInfo(file).path();
+             return QFile::setPermissions(folder, QFile::permissions(folder) | QFile::WriteGroup);
+         },
+         "may be written by other users"},
+        {"owned by another user",
+         [](const QString& file) {
+             // A non-root test owns the file itself; root hands it to nobody.
+             return !runningAsRoot() || ::chown(QFile::encodeName(file).constData(), 65534,
+                                                static_cast<gid_t>(-1)) == 0;
+         },
+         "is not owned by root"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(QFileInfo(m_file).path()).removeRecursively();
+        writeFile("caesar " + kSomeDigest + "\n");
+        ASSERT_TRUE(c.spoil(m_file));
+        const CliRun r = unlock("caesar", testUnlockCode("caesar").toUtf8());
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        EXPECT_EQ(r.out, "Caesar Shift unlocked!\n");
+        EXPECT_TRUE(r.err.contains("are not used")) << r.err.toStdString();
+        // Without root the test's own file is never root's: that is said first.
+        EXPECT_TRUE(r.err.contains(runningAsRoot() ? c.message : "is not owned by root"))
+            << r.err.toStdString();
+        if (runningAsRoot()) {
+            const CliRun set = m_cli.run({"set-code", "caesar"}, "OWLSATNOON\n");
+            EXPECT_EQ(set.exitCode, 1);
+            EXPECT_TRUE(set.err.contains(c.message)) << set.err.toStdString();
+        }
+        ASSERT_EQ(m_cli.run({"reset-locks"}).exitCode, 0);
+    }
+}
+
+TEST_F(SystemCodes, MalformedLinesRefuseTheFile) {
+    if (!runningAsRoot())
+        GTEST_SKIP() << "the file counts only when root owns it: run as root to cover it";
+    for (const QByteArray& contents :
+         {QByteArray("caesar\n"), QByteArray("rot13 " + kSomeDigest + "\n"),
+          QByteArray("caesar $argon2id$v=19$m=4194304,t=1,p=1$AAAA$AAAA\n"), // 4 GiB a check
+          QByteArray("caesar " + kSomeDigest + " extra\n")}) {
+        SCOPED_TRACE(contents.toStdString());
+        writeFile("# a comment\n\n" + contents);
+        const CliRun r = unlock("caesar", testUnlockCode("caesar").toUtf8());
+        EXPECT_EQ(r.out, "Caesar Shift unlocked!\n");
+        EXPECT_TRUE(r.err.contains("line 3 is not a cipher name and an Argon2id digest"))
+            << r.err.toStdString();
+        ASSERT_EQ(m_cli.run({"reset-locks"}).exitCode, 0);
+    }
+}
+
+} // namespace
