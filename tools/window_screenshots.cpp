@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Takes the pictures in docs/screenshots from the real program: the workbench with a short
-// exercise and every dialog with a few values in it, each saved as NAME-SUFFIX.png. The scale
-// comes from the environment (QT_SCALE_FACTOR), so scripts/take-window-screenshots.sh runs it
-// once per scale. An optional point size sets the application font, to see the forms at a
-// large system font.
+// Takes the pictures in docs/screenshots from the real program: the workbench filling the
+// screen with a short exercise and every dialog with a few values in it, each saved as
+// NAME-SUFFIX.png. The screen and the scale come from the environment (the X server's screen,
+// QT_SCALE_FACTOR), so scripts/take-window-screenshots.sh runs it once per screen and scale.
+// An optional point size sets the application font, to see the forms at a large system font.
 // Usage: window_screenshots OUTPUT_DIR SUFFIX [POINT_SIZE]
 #include "core/locks/lock_table.h"
 #include "gui/analysis/dlg_manual.h"
@@ -24,6 +24,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 
 #include <cstdio>
 
@@ -100,8 +101,9 @@ int main(int argc, char* argv[]) {
     if (!app.InitInstance({QStringLiteral("ciphendo")}))
         return 1;
     CMainFrame* frame = app.mainFrame();
+    // The main window fills the screen, as it does maximised on a desktop.
     frame->showNormal();
-    frame->resize(1600, 1000);
+    frame->setGeometry(frame->screen()->availableGeometry());
     CCiphendoView* view = frame->activeView();
     press(view, "radioCaesar");
     setBox(view, "editKey", QStringLiteral("3"));
@@ -110,11 +112,6 @@ int main(int argc, char* argv[]) {
     press(view, "btnEncrypt");
     press(view, "radioFrequency");
     press(view, "btnAnalyze");
-    // The window grows until the whole form shows, whatever the font makes of its size.
-    frame->show();
-    settle(300);
-    const QSize missing = view->widget()->size() - view->viewport()->size();
-    frame->resize(frame->size() + missing.expandedTo(QSize(0, 0)));
     bool ok = save(frame, dir, QStringLiteral("workbench"), suffix);
 
     CAboutDlg about(frame);

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTimer>
 
 int main(int argc, char* argv[]) {
@@ -23,8 +24,6 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(appIcon());
     const QString output =
         argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("workbench.png");
-    const int width = argc > 2 ? QString::fromLatin1(argv[2]).toInt() : 1600;
-    const int height = argc > 3 ? QString::fromLatin1(argv[3]).toInt() : 1000;
 
     // The picture is taken in a fresh profile of its own, with Caesar already unlocked.
     ciphendo::platform::Profile().writeLockFlag(ciphendo::ciphers::Cipher::Caesar,
@@ -33,8 +32,9 @@ int main(int argc, char* argv[]) {
     if (!app.InitInstance({QStringLiteral("ciphendo")}))
         return 1;
     CMainFrame* frame = app.mainFrame();
+    // The main window fills the screen, as it does maximised on a desktop.
     frame->showNormal();
-    frame->resize(width, height);
+    frame->setGeometry(frame->screen()->availableGeometry());
     CCiphendoView* view = frame->activeView();
     view->findChild<QAbstractButton*>(QStringLiteral("radioCaesar"))->click();
     view->findChild<QLineEdit*>(QStringLiteral("editKey"))->setText(QStringLiteral("3"));

@@ -27,6 +27,16 @@ const QString kModes =
 // The analysis box holds LF line breaks, and the report goes out exactly as the box shows it.
 constexpr std::u16string_view kLineBreak = u"\n";
 
+// The counting analyses take the text a block at a time, so any length counts in the same
+// little memory.
+template <typename Counter>
+std::optional<QString> countBlocks(const QString& path, Counter& counter) {
+    return readInputBlocks(path, [&counter](std::u16string_view block) {
+        counter.add(block);
+        return true;
+    });
+}
+
 } // namespace
 
 int runAnalyze(const QStringList& args) {
@@ -67,31 +77,36 @@ int runAnalyze(const QStringList& args) {
         return usageError(QStringLiteral("--key-length applies to vigenere-frequency only."),
                           kUsage);
 
-    QString error;
-    const auto cipherText =
-        readInputText(positional.size() == 2 ? positional[1] : QString(), error);
-    if (!cipherText) {
-        writeStderrLine(error);
-        return kExitRefused;
-    }
-
+    const QString path = positional.size() == 2 ? positional[1] : QString();
     if (mode == QLatin1String("frequency")) {
-        writeStdout(analysis::frequencyReport(*cipherText, kLineBreak));
+        analysis::LetterCounter counter;
+        if (const auto error = countBlocks(path, counter))
+            return refuse(*error);
+        writeStdout(analysis::formatFrequency(counter.counts(), kLineBreak));
     } else if (mode == QLatin1String("digraphs")) {
-        writeStdout(analysis::digraphReport(*cipherText, kLineBreak));
+        analysis::DigraphCounter counter;
+        if (const auto error = countBlocks(path, counter))
+            return refuse(*error);
+        writeStdout(analysis::formatDigraphs(counter.table(), kLineBreak));
     } else if (vigenere) {
         // The option is what would be typed into the question's box, read the same way; no
         // option is the question cancelled.
         const int length =
             parser.isSet(keyLength) ? text::wtoi(toU16(parser.value(keyLength))) : -1;
-        const TextResult result =
-            analysis::vigenereFrequencyReport(*cipherText, length, kLineBreak);
-        if (result.refused()) {
-            writeStderrLine(result.message());
-            return kExitRefused;
-        }
+        analysis::VigenereFrequencyCounter counter(length, kLineBreak.size());
+        if (counter.refusedBeforeText())
+            return refuse(analysis::kOutOfMemory);
+        if (const auto error = countBlocks(path, counter))
+            return refuse(*error);
+        const TextResult result = counter.report(kLineBreak);
+        if (result.refused())
+            return refuse(result.message());
         writeStdout(result.text());
     } else {
+        QString error;
+        const auto cipherText = readInputText(path, error);
+        if (!cipherText)
+            return refuse(error);
         std::optional<std::u16string> report;
         bool outOfMemory = false;
         const bool finished = runCliJob(QStringLiteral("Computing the autocorrelation..."),
@@ -105,10 +120,8 @@ int runAnalyze(const QStringList& args) {
                                         });
         if (!finished)
             return kExitInterrupted;
-        if (outOfMemory || !report) {
-            writeStderrLine(analysis::kOutOfMemory);
-            return kExitRefused;
-        }
+        if (outOfMemory || !report)
+            return refuse(analysis::kOutOfMemory);
         writeStdout(*report);
     }
     return kExitOk;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // encrypt and decrypt: the workbench's ciphers on a file or standard input.
+#include "cli/cli_code_input.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_io.h"
 
@@ -34,6 +35,61 @@ const QString kLoneSurrogateMessage = QStringLiteral(
     "The result splits a character beyond U+FFFF into halves that UTF-8 cannot carry; "
     "leave out -p, or remove such characters (emoji and the like) from the text.");
 
+// A cipher that works a block at a time reads, enciphers and writes one block after the
+// other through the same buffers, so any length of text runs in the same little memory.
+int runStream(ciphers::CipherStream& stream, const QString& path) {
+    // A key or check box that refuses every text is refused before anything is read.
+    if (stream.refusal())
+        return refuse(*stream.refusal());
+    std::u16string out;
+    // What may still be refused is kept back: only a key without letters on a text without
+    // letters so far, whose output is then short or the text itself.
+    std::u16string held;
+    const auto error = readInputBlocks(path, [&](std::u16string_view block) {
+        const std::size_t room = stream.outputRoom(block.size());
+        if (out.size() < room)
+            out.resize(room);
+        const std::u16string_view result(out.data(), stream.transform(block, out.data()));
+        if (stream.refusal())
+            return false;
+        if (stream.mayRefuseLater()) {
+            held.append(result);
+            return true;
+        }
+        if (!held.empty()) {
+            if (!writeStdout(held))
+                return false;
+            held.clear();
+        }
+        // A failed write stops the reading; the end of the command reports it.
+        return writeStdout(result);
+    });
+    if (error)
+        return refuse(*error);
+    if (stream.refusal())
+        return refuse(*stream.refusal());
+    writeStdout(held);
+    return kExitOk;
+}
+
+// A cipher that needs the whole text (columnar) reads it once into the string it works on.
+int runWhole(ciphers::CipherFn fn, std::u16string_view keyBox, bool preserve, const QString& path) {
+    // A refusal of the empty text is one that no text lifts: given before anything is read.
+    if (const TextResult probe = fn({}, keyBox, preserve); probe.refused())
+        return refuse(probe.message());
+    QString error;
+    const auto input = readInputText(path, error);
+    if (!input)
+        return refuse(error);
+    const TextResult result = fn(*input, keyBox, preserve);
+    if (result.refused())
+        return refuse(result.message());
+    if (holdsLoneSurrogate(result.text()))
+        return refuse(kLoneSurrogateMessage);
+    writeStdout(result.text());
+    return kExitOk;
+}
+
 int runCipher(const QStringList& args, bool encrypt) {
     const QString usage =
         encrypt ? QStringLiteral("ciphendo-cli encrypt CIPHER [-k KEY] [-p] [--unlock CODE] [FILE]")
@@ -66,31 +122,29 @@ int runCipher(const QStringList& args, bool encrypt) {
 
     // Locked: refused before any input is read, so nothing waits on a terminal.
     if (encrypt) {
-        const auto unlockCode =
-            parser.isSet(unlock) ? std::optional<QString>(parser.value(unlock)) : std::nullopt;
+        std::optional<QString> unlockCode;
+        if (parser.isSet(unlock))
+            unlockCode = parser.value(unlock);
+        // "-": the first line of standard input, read whether or not the cipher is locked, so
+        // that the text that follows is the same either way.
+        if (unlockCode == QLatin1String("-")) {
+            QString error;
+            const auto code = readCodeLine(error);
+            if (!code)
+                return refuse(error);
+            unlockCode = toQString(*code);
+        }
         if (const auto refused = passEncryptLockGate(cipher->cipher, unlockCode))
             return *refused;
     }
 
-    QString error;
-    const auto input = readInputText(positional.size() == 2 ? positional[1] : QString(), error);
-    if (!input) {
-        writeStderrLine(error);
-        return kExitRefused;
-    }
     const std::u16string keyBox = toU16(parser.value(key));
-    const ciphers::CipherFn fn = encrypt ? cipher->encrypt : cipher->decrypt;
-    const TextResult result = fn(*input, keyBox, parser.isSet(preserve));
-    if (result.refused()) {
-        writeStderrLine(result.message());
-        return kExitRefused;
-    }
-    if (holdsLoneSurrogate(result.text())) {
-        writeStderrLine(kLoneSurrogateMessage);
-        return kExitRefused;
-    }
-    writeStdout(result.text());
-    return kExitOk;
+    const bool preserveChecked = parser.isSet(preserve);
+    const QString path = positional.size() == 2 ? positional[1] : QString();
+    if (const ciphers::StreamFactory makeStream =
+            encrypt ? cipher->encryptStream : cipher->decryptStream)
+        return runStream(*makeStream(keyBox, preserveChecked), path);
+    return runWhole(encrypt ? cipher->encrypt : cipher->decrypt, keyBox, preserveChecked, path);
 }
 
 } // namespace

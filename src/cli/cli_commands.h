@@ -20,10 +20,6 @@ int runResetLocks(const QStringList& args);
 // set-code CIPHER: a school's code for the whole machine (cli_set_code_command.cpp).
 int runSetCode(const QStringList& args);
 
-// One line of standard input, the line break dropped, as the code of unlock and set-code;
-// nullopt with the reason when it cannot be read or is not UTF-8.
-std::optional<std::u16string> readCodeLine(QString& error);
-
 // Before encrypting: nullopt when the cipher may be used (unlocked, or unlocked now by
 // the --unlock code); otherwise the exit status, with the reason already on standard error.
 std::optional<int> passEncryptLockGate(ciphers::Cipher cipher,

@@ -21,7 +21,8 @@ The ciphers, analyses, locks and modular arithmetic of the Ciphendo workbench, f
       CIPHER: caesar | substitution | vigenere | columnar | autokey
       -k, --key KEY     the key box (default: empty)
       -p, --preserve    "Preserve case / spaces / punctuation" checked
-      --unlock CODE     an unlock attempt for a locked cipher before encrypting
+      --unlock CODE     an unlock attempt for a locked cipher before encrypting;
+                        --unlock - reads the code from standard input (the safe form)
   analyze MODE [--key-length L] [FILE]
       MODE: frequency | digraphs | autocorrelation | vigenere-frequency
       --key-length L    the answer to the key length question (vigenere-frequency)
@@ -51,7 +52,9 @@ The ciphers, analyses, locks and modular arithmetic of the Ciphendo workbench, f
   mod number-to-text Q [-n N]
       A number argument @FILE (or -) is read from that file (or standard input).
 
-Input comes from FILE or standard input as UTF-8; the result goes to standard output.
+Input comes from FILE, or from standard input when FILE is missing or "-", as UTF-8; the
+result goes to standard output. Long texts are read, enciphered and written a block at a
+time (columnar and autocorrelation need the whole text).
 The profile (which ciphers are unlocked) is the workbench's:
 $XDG_CONFIG_HOME/ciphendo/ciphendo.conf
 Exit status: 0 done, 1 refused (message on standard error), 2 usage error, 3 cipher locked,
@@ -59,8 +62,8 @@ Exit status: 0 done, 1 refused (message on standard error), 2 usage error, 3 cip
 )";
 
 const char* const kCipherHelp = R"(
-Reads the text from FILE, or from standard input when FILE is missing, and writes the result
-to standard output exactly, with no newline added.
+Reads the text from FILE, or from standard input when FILE is missing or "-", and writes
+the result to standard output exactly, with no newline added.
 
   CIPHER              caesar | substitution | vigenere | columnar | autokey
   -k, --key KEY       the key box (default: empty). caesar: the shift, a number;
@@ -78,6 +81,9 @@ Encrypts a text as the workbench's "Encrypt" button does: the plain text box is 
 the cipher text box the output.
 %1  --unlock CODE       an unlock attempt before encrypting with a locked cipher; a right
                       code unlocks the cipher in the profile for good
+  --unlock -          the same with the code read from the first line of standard input
+                      (the text then follows it there, unless FILE is given). This is the
+                      safe form: a code on the command line can be seen by other users.
 
 Encryption with each cipher is locked until its unlock code has been given once (here or in
 the workbench); decryption never is.

@@ -50,6 +50,10 @@ bool writeStdoutBytes(QByteArrayView bytes);
 void writeStderrLine(std::u16string_view text);
 void writeStderrLine(const QString& text);
 
+// A refusal: the message alone on standard error; returns kExitRefused.
+int refuse(std::u16string_view message);
+int refuse(const QString& message);
+
 // After a command: flushes standard output (and closes it when `close` is set, at the end of
 // the process). When any write failed, says so on standard error and returns kExitRefused in
 // place of a successful status; otherwise returns `status`.

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // unlock, locks, reset-locks and the lock gate of encrypt: the workbench's locks in the same
 // profile, so a cipher unlocked here is unlocked in windows opened later, and the reverse.
+#include "cli/cli_code_input.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_io.h"
 
 #include "core/locks/unlock.h"
 #include "platform/profile.h"
 #include "platform/unlock_code_verifier.h"
-
-#include <QFile>
 
 namespace ciphendo::cli {
 
@@ -52,24 +51,6 @@ locks::LockFlags readFlags() {
 }
 
 } // namespace
-
-// One line of standard input without its line break; anything after it is not read.
-std::optional<std::u16string> readCodeLine(QString& error) {
-    QFile in;
-    if (!in.open(stdin, QIODevice::ReadOnly)) {
-        error = QStringLiteral("Cannot read standard input: %1").arg(in.errorString());
-        return std::nullopt;
-    }
-    QByteArray line = in.readLine();
-    if (line.endsWith('\n'))
-        line.chop(1);
-    if (line.endsWith('\r'))
-        line.chop(1);
-    auto code = decodeUtf8(line);
-    if (!code)
-        error = QStringLiteral("The input is not valid UTF-8 text.");
-    return code;
-}
 
 int runUnlock(const QStringList& args) {
     const QString usage =

@@ -91,6 +91,15 @@ void writeStderrLine(const QString& text) {
     writeStderrLine(toU16(text));
 }
 
+int refuse(std::u16string_view message) {
+    writeStderrLine(message);
+    return kExitRefused;
+}
+
+int refuse(const QString& message) {
+    return refuse(toU16(message));
+}
+
 int finishStandardOutput(int status, bool close) {
     errno = 0;
     const bool flushed = std::fflush(stdout) == 0 && std::ferror(stdout) == 0;

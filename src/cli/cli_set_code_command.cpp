@@ -3,6 +3,7 @@
 // the code's Argon2id digest is stored, in the root-owned system file that both front ends
 // read; the code comes from standard input, never from the command line, where `ps` would
 // show it to every user.
+#include "cli/cli_code_input.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_io.h"
 

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
 // Runs the real ciphendo-cli with its own profile directory, feeding standard input.
 // The profile starts with all five ciphers unlocked, so that tests of the ciphers need no
 // code; tests of the locks ask for a fresh, empty profile.
@@ -52,6 +54,13 @@ public:
         process.setProcessEnvironment(env);
         if (!stdoutFile.isEmpty())
             process.setStandardOutputFile(stdoutFile);
+        if (m_addressSpace > 0) {
+            const rlim_t limit = m_addressSpace;
+            process.setChildProcessModifier([limit] {
+                const struct rlimit capped = {limit, limit};
+                ::setrlimit(RLIMIT_AS, &capped);
+            });
+        }
         process.start(QStringLiteral(CIPHENDO_CLI_PATH), args);
         process.waitForStarted();
         process.write(input);
@@ -63,9 +72,13 @@ public:
 
     QString configDir() const { return m_config.path(); }
 
+    // Runs the program with at most this much address space (0: no limit).
+    void limitAddressSpace(rlim_t bytes) { m_addressSpace = bytes; }
+
     // More variables for the runs (XDG_CONFIG_DIRS, ...).
     QHash<QString, QString> extraEnvironment;
 
 private:
+    rlim_t m_addressSpace = 0;
     QTemporaryDir m_config;
 };

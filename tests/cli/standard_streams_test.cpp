@@ -14,6 +14,96 @@ TEST(CliStreams, DashIsStandardInput) {
     EXPECT_TRUE(cli.run({"analyze", "frequency", "-"}, "aab").out.startsWith("A: 2\nB: 1\nC: 0\n"));
 }
 
+// A file is read in chunks of 128 KiB: a character of two, three or four bytes that straddles
+// a chunk's end at any offset comes through whole, and one cut short by the end is refused.
+TEST(CliStreams, CharactersAcrossChunkEndsSurvive) {
+    constexpr int kChunk = 1 << 17;
+    CliRunner cli;
+    const QString path = cli.configDir() + QStringLiteral("/text.txt");
+    const auto decryptFile = [&](const QByteArray& text) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+        file.close();
+        return cli.run({"decrypt", "caesar", "-k", "0", path});
+    };
+    for (const QByteArray character :
+         {QByteArray("\xC3\xA9"), QByteArray("\xE2\x82\xAC"), QByteArray("\xF0\x9F\x98\x80")}) {
+        for (int shift = 1; shift <= 4; ++shift) {
+            const QByteArray text = QByteArray(kChunk - shift, 'a') + character + "Zz" + character;
+            const CliRun same = decryptFile(text);
+            EXPECT_EQ(same.exitCode, 0);
+            EXPECT_TRUE(same.out == text) << shift;
+            const CliRun cut = decryptFile(QByteArray(kChunk - shift, 'a') + character.left(1));
+            EXPECT_EQ(cut.exitCode, 1) << shift;
+            EXPECT_TRUE(cut.err.contains("UTF-8"));
+        }
+    }
+}
+
+// A refusal that no text can lift comes before the input is opened: a missing FILE is not
+// even looked at.
+TEST(CliStreams, RefusalsOfTheKeyComeBeforeReading) {
+    CliRunner cli;
+    const QString missing = QStringLiteral("/nonexistent/text.txt");
+    const struct {
+        QStringList args;
+        QByteArray message;
+    } cases[] = {
+        {{"encrypt", "autokey", "-k", "key", "-p", missing},
+         "Autokey currently does not support preservation of punctuation.\n"},
+        {{"encrypt", "substitution", "-k", "short", missing},
+         "Error, expected a key with 26 letters for a substitution cypher.\n"},
+        {{"decrypt", "columnar", "-k", "123", missing},
+         "Error, expected a key with at least one letter for a columnar transposition "
+         "cypher.\n"},
+        {{"analyze", "vigenere-frequency", "--key-length", "99999999", missing},
+         "Out of memory.\n"},
+    };
+    for (const auto& c : cases) {
+        const CliRun r = cli.run(c.args);
+        EXPECT_EQ(r.exitCode, 1) << c.args.join(' ').toStdString();
+        EXPECT_EQ(r.err, c.message) << c.args.join(' ').toStdString();
+    }
+}
+
+// A key without letters refuses a text with letters even when the first letter comes long
+// after the first block: nothing has gone to standard output by then.
+TEST(CliStreams, ALateRefusalWritesNothing) {
+    CliRunner cli;
+    const QByteArray letterless(300'000, '.');
+    const CliRun vigenere = cli.run({"encrypt", "vigenere", "-p"}, letterless + "a");
+    EXPECT_EQ(vigenere.exitCode, 1);
+    EXPECT_TRUE(vigenere.out.isEmpty());
+    EXPECT_EQ(vigenere.err,
+              "Error, expected a key with at least one letter for a Vigenere cypher.\n");
+    const CliRun autokey = cli.run({"decrypt", "autokey"}, letterless + "a");
+    EXPECT_EQ(autokey.exitCode, 1);
+    EXPECT_TRUE(autokey.out.isEmpty());
+    // Without a letter the text goes through whole.
+    const CliRun kept = cli.run({"encrypt", "vigenere", "-p"}, letterless);
+    EXPECT_EQ(kept.exitCode, 0);
+    EXPECT_TRUE(kept.out == letterless);
+}
+
+// The code comes first on standard input and the text after it, whether or not the cipher
+// is still locked; a code on the command line would show in ps.
+TEST(CliStreams, UnlockDashReadsTheCodeFromStandardInput) {
+    const QByteArray input = testUnlockCode("caesar").toUtf8() + "\nHello";
+    CliRunner fresh(CliRunner::Profile::Fresh);
+    const CliRun first = fresh.run({"encrypt", "caesar", "-k", "3", "--unlock", "-"}, input);
+    EXPECT_EQ(first.exitCode, 0) << first.err.toStdString();
+    EXPECT_EQ(first.out, "KHOO R");
+    EXPECT_EQ(first.err, "Caesar Shift unlocked!\n");
+    const CliRun again = fresh.run({"encrypt", "caesar", "-k", "3", "--unlock", "-"}, input);
+    EXPECT_EQ(again.exitCode, 0);
+    EXPECT_EQ(again.out, "KHOO R");
+    const CliRun wrong = CliRunner(CliRunner::Profile::Fresh)
+                             .run({"encrypt", "caesar", "--unlock", "-"}, "nope\nHello");
+    EXPECT_EQ(wrong.exitCode, 3);
+    EXPECT_TRUE(wrong.out.isEmpty());
+}
+
 // Every command that writes to standard output says so when the write fails and exits 1,
 // whether the output is one line or far more than any buffer holds.
 TEST(CliStreams, FullStandardOutputFailsEveryCommand) {

@@ -4,6 +4,7 @@
 #include "gui/common/box_text_edit.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMimeData>
 #include <QTest>
 #include <QTextBlock>
@@ -101,6 +102,75 @@ private slots:
         cursor.setPosition(breakNow + 6, QTextCursor::KeepAnchor);
         box.setTextCursor(cursor);
         QCOMPARE(box.copied(), expected.mid(breakNow - 5 - 0, 10));
+    }
+
+    // A paste that makes a long paragraph goes into display blocks, like text set by the
+    // program: the text is exactly the old text with the selection replaced, the caret stands
+    // after the pasted text, and the window is marked changed. A short paste stays Qt's own.
+    void pasteOfALongLine_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("pasted");
+        const QString longLine = lettersOnly(40000);
+        QTest::newRow("into an empty box") << QString() << 0 << 0 << longLine;
+        QTest::newRow("replacing a selection in a short text")
+            << QStringLiteral("first line\nsecond line") << 3 << 14 << longLine;
+        QTest::newRow("with CR LF line breaks")
+            << QStringLiteral("ab") << 1 << 1 << QStringLiteral("x\r\ny") + longLine;
+        QTest::newRow("short text into a long line")
+            << lettersOnly(30000) << 20000 << 20000 << QStringLiteral("pasted");
+        QTest::newRow("across a display break")
+            << lettersOnly(30000) << 4000 << 9000 << QStringLiteral("x");
+    }
+
+    void pasteOfALongLine() {
+        QFETCH(QString, before);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, pasted);
+        ProbeBox box;
+        box.setBoxText(before);
+        box.document()->setModified(false);
+        // Select [from, to) of the text, wherever the display breaks put those positions.
+        QTextCursor cursor(box.document());
+        const auto position = [&box](int index) {
+            int breaks = 0;
+            for (int p : box.displayBreaks())
+                breaks += p - breaks <= index ? 1 : 0;
+            return index + breaks;
+        };
+        cursor.setPosition(position(from));
+        cursor.setPosition(position(to), QTextCursor::KeepAnchor);
+        box.setTextCursor(cursor);
+        QApplication::clipboard()->setText(pasted);
+        box.paste();
+
+        QString normal = pasted;
+        normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        QString expected = before;
+        expected.replace(from, to - from, normal);
+        QCOMPARE(box.boxText(), expected);
+        QVERIFY(!box.displayBreaks().empty() || expected.size() <= BoxTextEdit::kLongParagraph);
+        QVERIFY(box.document()->isModified());
+        // The caret: the text before it is the text up to the end of the paste.
+        const QString head = expected.left(from + normal.size());
+        QCOMPARE(box.boxText().left(head.size()), head);
+        QTextCursor caret = box.textCursor();
+        caret.setPosition(0, QTextCursor::KeepAnchor);
+        box.setTextCursor(caret);
+        QCOMPARE(box.copied(), head);
+    }
+
+    void shortPasteCanBeUndone() {
+        BoxTextEdit box;
+        box.setBoxText(QStringLiteral("abc"));
+        QApplication::clipboard()->setText(QStringLiteral("XY"));
+        box.moveCursor(QTextCursor::End);
+        box.paste();
+        QCOMPARE(box.boxText(), QStringLiteral("abcXY"));
+        box.undo();
+        QCOMPARE(box.boxText(), QStringLiteral("abc"));
     }
 
     // Replacing the whole text another way drops the old breaks.

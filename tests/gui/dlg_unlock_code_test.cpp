@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gui/common/dialog_units.h"
 #include "gui/locks/dlg_unlock_code.h"
 
 #include <QLabel>
@@ -39,7 +38,7 @@ class DlgUnlockCodeTest : public QObject {
 
 private slots:
     void templateTextsAndLayout();
-    void okHoldsTheFocusAndTabReachesTheBox();
+    void theAnswerBoxHoldsTheFocus();
     void closing_data();
     void closing();
 };
@@ -58,28 +57,26 @@ void DlgUnlockCodeTest::templateTextsAndLayout() {
     QVERIFY(answerBox(dlg)->text().isEmpty());
     QCOMPARE(answerBox(dlg)->echoMode(), QLineEdit::Normal);
 
-    const ciphendo::gui::DialogUnits du(dlg.font());
-    QCOMPARE(dlg.size(), du.size(343, 83));
-    QCOMPARE(button(dlg, "buttonOk")->geometry(), du.rect(205, 62, 50, 14));
-    QCOMPARE(button(dlg, "buttonCancel")->geometry(), du.rect(286, 62, 50, 14));
-    QCOMPARE(prompt->geometry(), du.rect(7, 7, 329, 25));
-    QCOMPARE(answerBox(dlg)->geometry(), du.rect(7, 38, 329, 16));
     QCOMPARE(prompt->property("controlId").toInt(), 1022);
     QCOMPARE(answerBox(dlg)->property("controlId").toInt(), 1023);
 }
 
-void DlgUnlockCodeTest::okHoldsTheFocusAndTabReachesTheBox() {
+// The dialog opens to take a code: the focus is in the answer box, with what it holds
+// selected, and Tab still walks OK, Cancel and the box.
+void DlgUnlockCodeTest::theAnswerBoxHoldsTheFocus() {
     CDlgUnlockCode dlg;
     dlg.m_strText = kPrompt;
+    answerBox(dlg)->setText(QStringLiteral("OLD"));
     dlg.show();
     QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    QCOMPARE(QApplication::focusWidget(), answerBox(dlg));
+    QCOMPARE(answerBox(dlg)->selectedText(), QStringLiteral("OLD"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), button(dlg, "buttonOk"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), button(dlg, "buttonCancel"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), answerBox(dlg));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), button(dlg, "buttonOk"));
 }
 
 void DlgUnlockCodeTest::closing_data() {
@@ -106,10 +103,9 @@ void DlgUnlockCodeTest::closing() {
     CDlgUnlockCode dlg;
     dlg.m_strText = kPrompt;
     const int got = runWith(dlg, [&] {
-        if (!typed.isEmpty()) {
-            answerBox(dlg)->setFocus();
-            QTest::keyClicks(answerBox(dlg), typed);
-        }
+        // Typed straight away, without a click into the box.
+        if (!typed.isEmpty())
+            QTest::keyClicks(QApplication::focusWidget(), typed);
         if (finish == 0)
             QTest::mouseClick(button(dlg, "buttonCancel"), Qt::LeftButton);
         else

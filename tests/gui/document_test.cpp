@@ -56,12 +56,23 @@ private slots:
         QVERIFY(child<QRadioButton>(fixture.view(), "radioNone")->isChecked());
     }
 
-    void commandLineWithAMissingFileSaysSoAndEnds() {
+    // A missing file says so; the program ends only when no window could be opened.
+    void commandLineWithAMissingFile() {
+        {
+            ModalCatcher messages;
+            AppFixture fixture({path("missing.crypt")});
+            QVERIFY(!fixture.started());
+            QCOMPARE(messages.texts().size(), 1);
+            QVERIFY(messages.texts().at(0).contains(QStringLiteral("missing.crypt")));
+        }
+        writeFile(path("a.txt"), "");
+        writeFile(path("b.txt"), "");
         ModalCatcher messages;
-        AppFixture fixture({path("missing.crypt")});
-        QVERIFY(!fixture.started());
+        AppFixture fixture({path("a.txt"), path("missing.crypt"), path("b.txt")});
+        QVERIFY(fixture.started());
         QCOMPARE(messages.texts().size(), 1);
         QVERIFY(messages.texts().at(0).contains(QStringLiteral("missing.crypt")));
+        QCOMPARE(titles(fixture.frame()), (QStringList{"a.txt", "b.txt"}));
     }
 
     // The first Save asks for a name; the file is empty, and stays empty on the next Save,

@@ -33,7 +33,7 @@ public:
     QStringList events; // "<prompt>" for a dialog, the text of a message box otherwise
     qsizetype asked() const { return events.filter(QStringLiteral("<")).size(); }
     QStringList cipherBoxAtMessage;
-    bool okHadFocus = true;
+    bool boxHadFocus = true;
 
     explicit Student(gui::CCiphendoView** view)
         : m_catcher([this, view](QWidget* modal) { handle(modal, *view); }) {}
@@ -42,15 +42,14 @@ private:
     void handle(QWidget* modal, gui::CCiphendoView* view) {
         if (auto* dlg = qobject_cast<gui::CDlgUnlockCode*>(modal)) {
             events.append(u'<' + child<QLabel>(dlg, "staticPrompt")->text() + u'>');
-            okHadFocus = okHadFocus && dlg->focusWidget() == child<QPushButton>(dlg, "buttonOk");
+            boxHadFocus = boxHadFocus && dlg->focusWidget() == child<QLineEdit>(dlg, "editCode");
             if (answers.isEmpty()) {
                 QTest::keyClick(dlg, Qt::Key_Escape);
                 return;
             }
-            auto* box = child<QLineEdit>(dlg, "editCode");
-            box->setFocus();
-            QTest::keyClicks(box, answers.takeFirst());
-            QTest::keyClick(box, Qt::Key_Return);
+            // Typed and entered as a student does, with no click into the box.
+            QTest::keyClicks(dlg->focusWidget(), answers.takeFirst());
+            QTest::keyClick(dlg->focusWidget(), Qt::Key_Return);
         } else if (auto* message = qobject_cast<QMessageBox*>(modal)) {
             events.append(message->text());
             cipherBoxAtMessage.append(boxText(view, "editCipher"));
@@ -112,7 +111,7 @@ private slots:
         student.answers = {testUnlockCode("caesar").toLower()};
         click(m_view, "btnEncrypt");
         QCOMPARE(student.events, (QStringList{kCaesarPrompt, "Caesar Shift unlocked!"}));
-        QVERIFY(student.okHadFocus);
+        QVERIFY(student.boxHadFocus);
         // The message came while the cipher box was still empty; the text followed it.
         QCOMPARE(student.cipherBoxAtMessage, QStringList{QString()});
         QCOMPARE(boxText(m_view, "editCipher"), QStringLiteral("KHOO R"));

@@ -7,10 +7,13 @@
 #include "gui/app/ciphendo_doc.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -70,6 +73,7 @@ private slots:
     void menusOfTheTwoStates() {
         const QStringList common = {
             "&File: &New\tCtrl+N | &Close | - | Modular Arithmetic\tCtrl+M | - | E&xit",
+            "&Edit: Cu&t | &Copy | &Paste | - | &Print...",
             "&View: &Toolbar | &Status Bar | - | Show &Working"};
         const QStringList tail = {"Reset Locks: Reset all locks", "&Help: &About Ciphendo..."};
         QStringList withDocument = common;
@@ -99,10 +103,10 @@ private slots:
             {"actionFileSave", true, false},
             {"actionModularArithmetic", true, false},
             {"actionResetAllLocks", true, false},
+            // Nothing is selected in the box that has the focus.
             {"actionEditCut", false, false},
             {"actionEditCopy", false, false},
-            {"actionEditPaste", false, false},
-            {"actionFilePrint", false, false},
+            {"actionFilePrint", true, false},
         };
         for (const Row& row : rows)
             QVERIFY2(action(frame(), row.action)->isEnabled() == row.withDocument, row.action);
@@ -219,16 +223,113 @@ private slots:
         QCOMPARE(frame()->activeChildFrame()->windowTitle(), QStringLiteral("Ciphendo1"));
     }
 
-    void cascadeAndTileArrangeTheWindows() {
+    // Cut, Copy and Paste act on the box with the focus, each enabled while it can act there;
+    // Print previews that box, or the analysis report.
+    void editCommandsActOnTheFocusedBox() {
+        frame()->show();
+        frame()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame()));
+        auto* plain = child<QPlainTextEdit>(m_fixture->view(), "editPlain");
+        auto* cipher = child<QPlainTextEdit>(m_fixture->view(), "editCipher");
+        auto* analysis = child<QPlainTextEdit>(m_fixture->view(), "editAnalysis");
+        QCOMPARE(QApplication::focusWidget(), plain); // a new window is ready for its text
+        QTest::keyClicks(plain, "attack at dawn");
+        QVERIFY(!action(frame(), "actionEditCut")->isEnabled());
+        plain->selectAll();
+        QVERIFY(action(frame(), "actionEditCut")->isEnabled());
+        QVERIFY(action(frame(), "actionEditCopy")->isEnabled());
+        action(frame(), "actionEditCut")->trigger();
+        QCOMPARE(plain->toPlainText(), QString());
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("attack at dawn"));
+
+        cipher->setFocus();
+        QVERIFY(action(frame(), "actionEditPaste")->isEnabled());
+        action(frame(), "actionEditPaste")->trigger();
+        QCOMPARE(cipher->toPlainText(), QStringLiteral("attack at dawn"));
+
+        // The report can be copied, not cut or pasted into.
+        analysis->setPlainText(QStringLiteral("A: 3"));
+        analysis->setFocus();
+        analysis->selectAll();
+        QVERIFY(action(frame(), "actionEditCopy")->isEnabled());
+        QVERIFY(!action(frame(), "actionEditCut")->isEnabled());
+        QVERIFY(!action(frame(), "actionEditPaste")->isEnabled());
+
+        ModalCatcher dialogs;
+        action(frame(), "actionFilePrint")->trigger();
+        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("<printPreview>")});
+    }
+
+    // The workbench keys press their buttons in the active window only; Ctrl+F6 and
+    // Ctrl+Shift+F6 walk the windows.
+    void keysReachTheActiveWindow() {
+        unlockAllCiphers();
+        m_fixture = std::make_unique<AppFixture>();
         m_fixture->app().OnFileNew();
         frame()->show();
+        frame()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame()));
+        const QList<QMdiSubWindow*> windows = frame()->mdiArea()->subWindowList();
+        QCOMPARE(frame()->activeChildFrame(), windows.at(1));
+        for (gui::CCiphendoView* view : {qobject_cast<gui::CChildFrame*>(windows.at(0))->view(),
+                                         qobject_cast<gui::CChildFrame*>(windows.at(1))->view()}) {
+            click(view, "radioCaesar");
+            setBoxText(view, "editKey", "1");
+            click(view, "checkPreserve");
+            setBoxText(view, "editPlain", "abc");
+        }
+        gui::CCiphendoView* active = m_fixture->view();
+        child<QWidget>(active, "editKey")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::ControlModifier);
+        // A button's key presses it visibly: the click comes a moment later.
+        QTRY_COMPARE(boxText(active, "editCipher"), QStringLiteral("bcd"));
+        auto* other = qobject_cast<gui::CChildFrame*>(windows.at(0))->view();
+        QCOMPARE(boxText(other, "editCipher"), QString());
+        setBoxText(active, "editPlain", {});
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::ControlModifier);
+        QTRY_COMPARE(boxText(active, "editPlain"), QStringLiteral("abc"));
+        QVERIFY(child<QPushButton>(active, "btnEncrypt")->toolTip().contains(u"Ctrl+E"));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ControlModifier);
+        QCOMPARE(frame()->activeChildFrame(), windows.at(0));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(frame()->activeChildFrame(), windows.at(1));
+    }
+
+    // Tiles side by side while each still holds the whole form; cascaded windows each show
+    // the whole form where the area has room for it.
+    void cascadeAndTileLeaveUsableWindows() {
+        frame()->showNormal();
+        frame()->resize(1900, 1000);
+        m_fixture->app().OnFileNew();
+        QVERIFY(QTest::qWaitForWindowExposed(frame()));
+        action(frame(), "actionWindowCascade")->trigger();
+        QApplication::processEvents();
+        const QList<QMdiSubWindow*> windows = frame()->mdiArea()->subWindowList();
+        for (QMdiSubWindow* window : windows) {
+            auto* view = qobject_cast<gui::CChildFrame*>(window)->view();
+            QVERIFY(window->width() >= view->page()->minimumSizeHint().width());
+            QVERIFY(!view->horizontalScrollBar()->isVisible());
+        }
+        QVERIFY(windows.at(0)->pos() != windows.at(1)->pos());
+        frame()->resize(1200, 700);
+        QApplication::processEvents();
+        action(frame(), "actionWindowTile")->trigger();
+        QApplication::processEvents();
+        // Two side-by-side halves cannot hold the form here: they are cascaded instead.
+        QVERIFY(windows.at(0)->geometry().intersects(windows.at(1)->geometry()));
+    }
+
+    void tileLaysWindowsSideBySideWhereTheyFit() {
+        frame()->showNormal();
+        frame()->resize(3200, 1100);
+        m_fixture->app().OnFileNew();
+        QVERIFY(QTest::qWaitForWindowExposed(frame()));
         action(frame(), "actionWindowTile")->trigger();
         const QList<QMdiSubWindow*> windows = frame()->mdiArea()->subWindowList();
         QVERIFY(!windows.at(0)->isMaximized() && !windows.at(1)->isMaximized());
         QVERIFY(!windows.at(0)->geometry().intersects(windows.at(1)->geometry()));
-        action(frame(), "actionWindowCascade")->trigger();
-        QVERIFY(windows.at(0)->geometry().intersects(windows.at(1)->geometry()));
-        QVERIFY(windows.at(0)->pos() != windows.at(1)->pos());
     }
 };
 

@@ -58,6 +58,12 @@ private slots:
         all.removeOne(board);
         QCOMPARE(boxText(all.constFirst(), "editCipher"), QStringLiteral("DEF"));
         QCOMPARE(boxText(board, "editCipher"), QStringLiteral("WKH FDW"));
+
+        // Each board names its window and opens a step away from the one before it.
+        QCOMPARE(board->windowTitle(), QStringLiteral("Manual Substitution \u2014 Ciphendo1"));
+        QCOMPARE(all.constFirst()->windowTitle(),
+                 QStringLiteral("Manual Substitution \u2014 Ciphendo2"));
+        QVERIFY(all.constFirst()->pos() != board->pos());
     }
 
     void shownAgainWithItsGuessesAndItsOwnText() {

@@ -8,6 +8,7 @@
 #include "gui/analysis/dlg_manual.h"
 #include "gui/analysis/vigenere_question_dlg.h"
 #include "gui/app/about_dlg.h"
+#include "gui/common/message_box.h"
 #include "gui/locks/dlg_unlock_code.h"
 #include "gui/modarith/dlg_mod_arith.h"
 
@@ -156,6 +157,30 @@ private slots:
                                 .arg(room.width())
                                 .arg(room.height())));
         checkControls(dlg.get());
+    }
+
+    // A message of one sentence reads on one line, in a box that fits the screen and leaves
+    // room for the title bar to show "Ciphendo".
+    void messagesReadInFull() {
+        const QString text = QStringLiteral(
+            "Error, expected a key with at least one letter for a columnar transposition cypher.");
+        QSize box;
+        int lines = 0;
+        QString title;
+        ModalCatcher catcher([&](QWidget* modal) {
+            auto* message = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(message != nullptr);
+            auto* label = message->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            box = message->size();
+            title = message->windowTitle();
+            lines = label->height() / QFontMetrics(label->font()).lineSpacing();
+            message->accept();
+        });
+        gui::showAppMessage(m_fixture->frame(), text);
+        QCOMPARE(title, QStringLiteral("Ciphendo"));
+        QCOMPARE(lines, 1);
+        QVERIFY(box.width() <= screenRoom().width());
+        QVERIFY(box.width() >= QFontMetrics(QApplication::font()).horizontalAdvance(title) + 100);
     }
 };
 

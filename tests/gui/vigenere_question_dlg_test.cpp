@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/analysis/vigenere_question_dlg.h"
-#include "gui/common/dialog_units.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -40,11 +39,9 @@ void VigenereQuestionDlgTest::templateTextsAndLayout() {
     QVERIFY(button(dlg, "buttonOk")->isDefault());
     QVERIFY(lengthBox(dlg)->text().isEmpty());
     QCOMPARE(lengthBox(dlg)->property("controlId").toInt(), 1021);
-    const ciphendo::gui::DialogUnits du(dlg.font());
-    QCOMPARE(dlg.size(), du.size(189, 111));
-    QCOMPARE(button(dlg, "buttonOk")->geometry(), du.rect(7, 90, 50, 14));
-    QCOMPARE(button(dlg, "buttonCancel")->geometry(), du.rect(132, 90, 50, 14));
-    QCOMPARE(lengthBox(dlg)->geometry(), du.rect(7, 35, 175, 21));
+    // Opened to take a number: the focus is in the box.
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    QCOMPARE(QApplication::focusWidget(), lengthBox(dlg));
 }
 
 void VigenereQuestionDlgTest::answer_data() {
@@ -72,8 +69,7 @@ void VigenereQuestionDlgTest::answer() {
     CVigenereQuestionDlg dlg;
     QTimer::singleShot(0, &dlg, [&] {
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-        lengthBox(dlg)->setFocus();
-        QTest::keyClicks(lengthBox(dlg), typed);
+        QTest::keyClicks(QApplication::focusWidget(), typed);
         if (finish == 0)
             QTest::mouseClick(button(dlg, "buttonCancel"), Qt::LeftButton);
         else

@@ -22,28 +22,34 @@ constexpr std::array<std::uint8_t, 128> kLetterOf = [] {
 
 } // namespace
 
-std::array<std::int64_t, 26 * 26> digraphTable(std::u16string_view cipherText) {
+void DigraphCounter::add(std::u16string_view block) {
     // Walks the box itself rather than a stripped copy: the previous letter is carried over
-    // the non-letters, which gives exactly the pairs of the stripped text. Without branches:
-    // a 27 x 27 table takes every step, row 26 for "no letter yet" and column 26 for a
-    // non-letter; only the 26 x 26 corner holds digraphs.
-    std::array<std::int64_t, 27 * 27> wide{};
-    unsigned previous = 26;
-    for (char16_t unit : cipherText) {
+    // the non-letters, which gives exactly the pairs of the stripped text, without branches.
+    unsigned previous = m_previous;
+    for (const char16_t unit : block) {
         const unsigned c = unit;
         const unsigned letter = c < 128 ? kLetterOf[c] : 26;
-        ++wide[previous * 27 + letter];
+        ++m_wide[previous * 27 + letter];
         previous = letter == 26 ? previous : letter;
     }
-    std::array<std::int64_t, 26 * 26> table{};
+    m_previous = previous;
+}
+
+DigraphTable DigraphCounter::table() const {
+    DigraphTable table{};
     for (std::size_t first = 0; first < 26; ++first)
         for (std::size_t second = 0; second < 26; ++second)
-            table[first * 26 + second] = wide[first * 27 + second];
+            table[first * 26 + second] = m_wide[first * 27 + second];
     return table;
 }
 
-std::vector<DigraphCount> digraphCounts(std::u16string_view cipherText) {
-    const auto table = digraphTable(cipherText);
+DigraphTable digraphTable(std::u16string_view cipherText) {
+    DigraphCounter counter;
+    counter.add(cipherText);
+    return counter.table();
+}
+
+std::vector<DigraphCount> digraphCounts(const DigraphTable& table) {
     std::vector<DigraphCount> records;
     for (int index = 0; index < 26 * 26; ++index)
         if (table[index] > 0)
@@ -56,8 +62,12 @@ std::vector<DigraphCount> digraphCounts(std::u16string_view cipherText) {
     return records;
 }
 
-std::u16string digraphReport(std::u16string_view cipherText, std::u16string_view lineBreak) {
-    const auto records = digraphCounts(cipherText);
+std::vector<DigraphCount> digraphCounts(std::u16string_view cipherText) {
+    return digraphCounts(digraphTable(cipherText));
+}
+
+std::u16string formatDigraphs(const DigraphTable& table, std::u16string_view lineBreak) {
+    const auto records = digraphCounts(table);
     std::u16string report;
     report.reserve(records.size() * (4 + 20 + lineBreak.size()));
     for (const DigraphCount& record : records) {
@@ -67,6 +77,10 @@ std::u16string digraphReport(std::u16string_view cipherText, std::u16string_view
         report.append(lineBreak);
     }
     return report;
+}
+
+std::u16string digraphReport(std::u16string_view cipherText, std::u16string_view lineBreak) {
+    return formatDigraphs(digraphTable(cipherText), lineBreak);
 }
 
 } // namespace ciphendo::analysis

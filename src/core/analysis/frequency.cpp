@@ -9,34 +9,39 @@ std::u16string analysisText(std::u16string_view cipherText) {
     return text::StripToLetters(text::upperAscii(cipherText));
 }
 
-std::array<std::int64_t, 26> letterCounts(std::u16string_view cipherText) {
+void LetterCounter::add(std::u16string_view block) {
     // Counting the box directly gives the same numbers as counting analysisText() without
-    // copying the text twice. Every code unit goes into a histogram of the ASCII range
-    // (everything beyond it into bin 0) with no branch to mispredict, and four interleaved
-    // histograms keep neighbouring increments independent, so long texts count at a good
-    // fraction of memory speed.
-    constexpr std::size_t kLanes = 4;
-    std::array<std::array<std::int64_t, 128>, kLanes> ascii{};
-    const std::size_t n = cipherText.size();
+    // copying the text, with no branch to mispredict, so long texts count at a good fraction
+    // of memory speed.
+    const std::size_t n = block.size();
     std::size_t i = 0;
     for (; i + kLanes <= n; i += kLanes)
         for (std::size_t lane = 0; lane < kLanes; ++lane) {
-            const unsigned c = cipherText[i + lane];
-            ++ascii[lane][c < 128 ? c : 0];
+            const unsigned c = block[i + lane];
+            ++m_ascii[lane][c < 128 ? c : 0];
         }
     for (; i < n; ++i) {
-        const unsigned c = cipherText[i];
-        ++ascii[0][c < 128 ? c : 0];
+        const unsigned c = block[i];
+        ++m_ascii[0][c < 128 ? c : 0];
     }
+}
+
+std::array<std::int64_t, 26> LetterCounter::counts() const {
     std::array<std::int64_t, 26> counts{};
-    for (const auto& lane : ascii)
+    for (const auto& lane : m_ascii)
         for (int letter = 0; letter < 26; ++letter)
             counts[letter] += lane[u'A' + letter] + lane[u'a' + letter];
     return counts;
 }
 
-std::u16string frequencyReport(std::u16string_view cipherText, std::u16string_view lineBreak) {
-    const auto counts = letterCounts(cipherText);
+std::array<std::int64_t, 26> letterCounts(std::u16string_view cipherText) {
+    LetterCounter counter;
+    counter.add(cipherText);
+    return counter.counts();
+}
+
+std::u16string formatFrequency(const std::array<std::int64_t, 26>& counts,
+                               std::u16string_view lineBreak) {
     std::u16string report;
     report.reserve(26 * (3 + 20 + lineBreak.size()));
     for (int letter = 0; letter < 26; ++letter) {
@@ -46,6 +51,10 @@ std::u16string frequencyReport(std::u16string_view cipherText, std::u16string_vi
         report.append(lineBreak);
     }
     return report;
+}
+
+std::u16string frequencyReport(std::u16string_view cipherText, std::u16string_view lineBreak) {
+    return formatFrequency(letterCounts(cipherText), lineBreak);
 }
 
 } // namespace ciphendo::analysis

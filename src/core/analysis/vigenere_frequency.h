@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace ciphendo::analysis {
 
@@ -24,5 +25,24 @@ std::uint64_t vigenereFrequencyBytes(std::size_t letters, int keyLength, std::si
 // beyond the memory budget is refused with "Out of memory.".
 TextResult vigenereFrequencyReport(std::u16string_view cipherText, int keyLength,
                                    std::u16string_view lineBreak = text::kBoxLineBreak);
+
+// The same report for a text that comes in blocks: the column carries over from block to
+// block. A key length whose report passes the budget even for a text without letters is
+// refused before any text (refusedBeforeText); otherwise the letter count decides at the end.
+class VigenereFrequencyCounter {
+public:
+    VigenereFrequencyCounter(int keyLength, std::size_t lineBreakSize);
+    bool refusedBeforeText() const { return m_refused; }
+    void add(std::u16string_view block);
+    TextResult report(std::u16string_view lineBreak) const;
+
+private:
+    int m_keyLength;
+    bool m_refused = false;
+    std::size_t m_letters = 0;
+    std::size_t m_column = 0;
+    // Column-major: m_table[column * 26 + letter]; empty for a key length below 1.
+    std::vector<std::int64_t> m_table;
+};
 
 } // namespace ciphendo::analysis

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #include <immintrin.h>
@@ -25,11 +26,10 @@ int caesarShift(std::u16string_view keyBox) {
 
 namespace {
 
-std::u16string shiftPreserving(std::u16string_view text, int shift) {
+// Writes text.size() code units to o.
+void shiftPreserving(std::u16string_view text, int shift, char16_t* o) {
     const auto s = static_cast<std::uint16_t>(shift);
-    std::u16string out(text.size(), u'\0');
     const char16_t* in = text.data();
-    char16_t* o = out.data();
     std::size_t i = 0;
 #ifdef CIPHENDO_CAESAR_SSSE3
     // SSE2 is part of every x86-64 processor. The compiler would widen the unsigned 16-bit
@@ -59,7 +59,6 @@ std::u16string shiftPreserving(std::u16string_view text, int shift) {
         const std::uint16_t delta = f + s >= 26 ? static_cast<std::uint16_t>(s - 26) : s;
         o[i] = static_cast<char16_t>(c + (f < 26 ? delta : 0));
     }
-    return out;
 }
 
 // Packs the shifted capitals of the letters of [in, in + size) to out and returns how many
@@ -129,34 +128,58 @@ packShiftedLettersSsse3(const char16_t* in, std::size_t size, char16_t* out, std
 }
 #endif
 
-// Letters-only: the shifted capitals are packed first, then spread out from the end into
-// groups of four with a blank after each complete group, as GroupedOutput writes them.
-std::u16string shiftLettersOnly(std::u16string_view text, int shift) {
-    const auto s = static_cast<std::uint16_t>(shift);
-    std::u16string out = groupingBuffer(text.size());
-    char16_t* o = out.data();
+// Packs the shifted capitals of the letters of text to out (room for text.size()) and
+// returns how many there are.
+std::size_t packShifted(std::u16string_view text, char16_t* out, std::uint16_t s) {
 #ifdef CIPHENDO_CAESAR_SSSE3
     static const bool ssse3 = __builtin_cpu_supports("ssse3") && __builtin_cpu_supports("popcnt");
-    const std::size_t n = ssse3 ? packShiftedLettersSsse3(text.data(), text.size(), o, s)
-                                : packShiftedLetters(text.data(), text.size(), o, s);
-#else
-    const std::size_t n = packShiftedLetters(text.data(), text.size(), o, s);
+    if (ssse3)
+        return packShiftedLettersSsse3(text.data(), text.size(), out, s);
 #endif
-    spreadIntoGroups(out, n);
-    return out;
+    return packShiftedLetters(text.data(), text.size(), out, s);
 }
+
+// Preserve mode keeps every code unit in its place; letters-only mode packs the shifted
+// capitals first, then spreads them into groups of four, carrying the unfinished group from
+// block to block.
+class CaesarStream final : public CipherStream {
+public:
+    CaesarStream(int shift, bool preserve) : m_shift(shift), m_preserve(preserve) {}
+
+    std::size_t outputRoom(std::size_t units) const override {
+        return m_preserve ? units : groupedRoom(units);
+    }
+
+    std::size_t transform(std::u16string_view block, char16_t* out) override {
+        if (m_preserve) {
+            shiftPreserving(block, m_shift, out);
+            return block.size();
+        }
+        return m_groups.spread(out, packShifted(block, out, static_cast<std::uint16_t>(m_shift)));
+    }
+
+private:
+    int m_shift;
+    bool m_preserve;
+    GroupSpreader m_groups;
+};
 
 } // namespace
 
-TextResult encryptCaesar(std::u16string_view plain, std::u16string_view keyBox, bool preserve) {
-    const int shift = caesarShift(keyBox);
-    if (preserve)
-        return TextResult::output(shiftPreserving(plain, shift));
-    return TextResult::output(shiftLettersOnly(plain, shift));
+std::unique_ptr<CipherStream> encryptCaesarStream(std::u16string_view keyBox, bool preserve) {
+    return std::make_unique<CaesarStream>(caesarShift(keyBox), preserve);
 }
 
-TextResult decryptCaesar(std::u16string_view cipher, std::u16string_view keyBox, bool) {
-    return TextResult::output(shiftPreserving(cipher, (26 - caesarShift(keyBox)) % 26));
+std::unique_ptr<CipherStream> decryptCaesarStream(std::u16string_view keyBox, bool) {
+    return std::make_unique<CaesarStream>((26 - caesarShift(keyBox)) % 26, true);
+}
+
+TextResult encryptCaesar(std::u16string_view plain, std::u16string_view keyBox, bool preserve) {
+    return transformWhole(*encryptCaesarStream(keyBox, preserve), plain);
+}
+
+TextResult decryptCaesar(std::u16string_view cipher, std::u16string_view keyBox, bool preserve) {
+    return transformWhole(*decryptCaesarStream(keyBox, preserve), cipher);
 }
 
 } // namespace ciphendo::ciphers

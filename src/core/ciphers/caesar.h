@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/ciphers/cipher_stream.h"
 #include "core/common/text_result.h"
+
+#include <memory>
 
 #include <string_view>
 
@@ -15,5 +18,9 @@ int caesarShift(std::u16string_view keyBox);
 TextResult encryptCaesar(std::u16string_view plain, std::u16string_view keyBox, bool preserve);
 // Always keeps every code unit and the case, whatever the check box says.
 TextResult decryptCaesar(std::u16string_view cipher, std::u16string_view keyBox, bool preserve);
+
+// The same, a block at a time.
+std::unique_ptr<CipherStream> encryptCaesarStream(std::u16string_view keyBox, bool preserve);
+std::unique_ptr<CipherStream> decryptCaesarStream(std::u16string_view keyBox, bool preserve);
 
 } // namespace ciphendo::ciphers

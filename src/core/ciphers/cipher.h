@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/ciphers/cipher_stream.h"
 #include "core/common/text_result.h"
 
 #include <span>
@@ -13,6 +14,8 @@ enum class Cipher { Caesar, Substitution, Vigenere, Columnar, Autokey };
 
 // Every direction of every cipher has this shape: the input box, the key box and the
 // "Preserve case / spaces / punctuation" check box in, the output text or a refusal out.
+// A refusal of the empty text is a refusal of the key and the check box: every text is refused
+// with the same message, so a front end may ask before it reads the text.
 using CipherFn = TextResult (*)(std::u16string_view text, std::u16string_view key, bool preserve);
 
 struct CipherInfo {
@@ -20,6 +23,9 @@ struct CipherInfo {
     std::string_view name; // as the command line spells it
     CipherFn encrypt;
     CipherFn decrypt;
+    // The same a block at a time; null for a cipher that needs the whole text (columnar).
+    StreamFactory encryptStream = nullptr;
+    StreamFactory decryptStream = nullptr;
 };
 
 // The ciphers in dispatch order. A cipher not yet built is simply absent.

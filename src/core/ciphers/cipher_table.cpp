@@ -12,13 +12,17 @@ namespace ciphendo::ciphers {
 
 namespace {
 constexpr std::array kCiphers{
-    CipherInfo{Cipher::Caesar, "caesar", &encryptCaesar, &decryptCaesar},
-    CipherInfo{Cipher::Substitution, "substitution", &encryptSubstitution, &decryptSubstitution},
-    CipherInfo{Cipher::Vigenere, "vigenere", &encryptVigenere, &decryptVigenere},
+    CipherInfo{Cipher::Caesar, "caesar", &encryptCaesar, &decryptCaesar, &encryptCaesarStream,
+               &decryptCaesarStream},
+    CipherInfo{Cipher::Substitution, "substitution", &encryptSubstitution, &decryptSubstitution,
+               &encryptSubstitutionStream, &decryptSubstitutionStream},
+    CipherInfo{Cipher::Vigenere, "vigenere", &encryptVigenere, &decryptVigenere,
+               &encryptVigenereStream, &decryptVigenereStream},
     // The overload without a generator draws from the process's padding sequence.
     CipherInfo{Cipher::Columnar, "columnar", static_cast<CipherFn>(&encryptColumnar),
-               &decryptColumnar},
-    CipherInfo{Cipher::Autokey, "autokey", &encryptAutokey, &decryptAutokey},
+               &decryptColumnar, nullptr, nullptr},
+    CipherInfo{Cipher::Autokey, "autokey", &encryptAutokey, &decryptAutokey, &encryptAutokeyStream,
+               &decryptAutokeyStream},
 };
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "core/text/text.h"
 
 #include <array>
+#include <memory>
 
 namespace ciphendo::ciphers {
 
@@ -26,58 +27,102 @@ std::array<char16_t, 128> encryptionTable(std::u16string_view key) {
     return map;
 }
 
+// Preserve mode maps every ASCII code unit through the table and keeps the rest; letters-only
+// mode packs the mapped letters and groups them in fours across the blocks.
+class EncryptStream final : public CipherStream {
+public:
+    EncryptStream(std::u16string_view keyBox, bool preserve) : m_preserve(preserve) {
+        const std::u16string key = keyLetters(keyBox);
+        if (key.size() < kAlphabet)
+            refuse(u"Error, expected a key with 26 letters for a substitution cypher.");
+        else
+            m_map = encryptionTable(key);
+    }
+
+    std::size_t outputRoom(std::size_t units) const override {
+        return m_preserve ? units : groupedRoom(units);
+    }
+
+    std::size_t transform(std::u16string_view block, char16_t* out) override {
+        if (m_preserve) {
+            for (std::size_t i = 0; i < block.size(); ++i) {
+                const char16_t c = block[i];
+                out[i] = c < 128 ? m_map[c] : c;
+            }
+            return block.size();
+        }
+        std::size_t n = 0;
+        for (const char16_t c : block) {
+            out[n] = m_map[c & 0x7F];
+            n += foldedOffset(c) < 26 ? 1 : 0;
+        }
+        return m_groups.spread(out, n);
+    }
+
+private:
+    std::array<char16_t, 128> m_map{};
+    bool m_preserve;
+    GroupSpreader m_groups;
+};
+
+// Always letters only, upper case and ungrouped, whatever the check box says.
+class DecryptStream final : public CipherStream {
+public:
+    explicit DecryptStream(std::u16string_view keyBox) {
+        const std::u16string key = keyLetters(keyBox);
+        if (key.size() < kAlphabet) {
+            refuse(u"Key length too short");
+            return;
+        }
+        // The first occurrence of each letter among the 26 decides its inverse.
+        std::array<char16_t, kAlphabet> inverse{};
+        for (std::size_t i = kAlphabet; i-- > 0;)
+            inverse[letterIndex(key[i])] = upperLetter(static_cast<int>(i));
+        for (char16_t letter : inverse)
+            if (letter == u'\0') {
+                refuse(u"Some letters did not have inverses");
+                return;
+            }
+        for (std::size_t j = 0; j < kAlphabet; ++j) {
+            m_decode[u'A' + j] = inverse[j];
+            m_decode[u'a' + j] = inverse[j];
+        }
+    }
+
+    std::size_t outputRoom(std::size_t units) const override { return units; }
+
+    std::size_t transform(std::u16string_view block, char16_t* out) override {
+        // Every code unit is written and only letters move the end on: no branch on the text.
+        std::size_t length = 0;
+        for (const char16_t c : block) {
+            out[length] = m_decode[c & 0x7F];
+            length += foldedOffset(c) < 26 ? 1 : 0;
+        }
+        return length;
+    }
+
+private:
+    std::array<char16_t, 128> m_decode{};
+};
+
 } // namespace
+
+std::unique_ptr<CipherStream> encryptSubstitutionStream(std::u16string_view keyBox, bool preserve) {
+    return std::make_unique<EncryptStream>(keyBox, preserve);
+}
+
+std::unique_ptr<CipherStream> decryptSubstitutionStream(std::u16string_view keyBox, bool) {
+    return std::make_unique<DecryptStream>(keyBox);
+}
 
 TextResult encryptSubstitution(std::u16string_view plain, std::u16string_view keyBox,
                                bool preserve) {
-    const std::u16string key = keyLetters(keyBox);
-    if (key.size() < kAlphabet)
-        return TextResult::refusal(
-            u"Error, expected a key with 26 letters for a substitution cypher.");
-    const auto map = encryptionTable(key);
-    if (preserve) {
-        std::u16string out(plain.size(), u'\0');
-        for (std::size_t i = 0; i < plain.size(); ++i) {
-            const char16_t c = plain[i];
-            out[i] = c < 128 ? map[c] : c;
-        }
-        return TextResult::output(std::move(out));
-    }
-    std::u16string out = groupingBuffer(plain.size());
-    std::size_t n = 0;
-    for (char16_t c : plain) {
-        out[n] = map[c & 0x7F];
-        n += foldedOffset(c) < 26 ? 1 : 0;
-    }
-    spreadIntoGroups(out, n);
-    return TextResult::output(std::move(out));
+    return transformWhole(*encryptSubstitutionStream(keyBox, preserve), plain);
 }
 
-TextResult decryptSubstitution(std::u16string_view cipher, std::u16string_view keyBox, bool) {
-    const std::u16string key = keyLetters(keyBox);
-    if (key.size() < kAlphabet)
-        return TextResult::refusal(u"Key length too short");
-    // The first occurrence of each letter among the 26 decides its inverse.
-    std::array<char16_t, kAlphabet> inverse{};
-    for (std::size_t i = kAlphabet; i-- > 0;)
-        inverse[letterIndex(key[i])] = upperLetter(static_cast<int>(i));
-    for (char16_t letter : inverse)
-        if (letter == u'\0')
-            return TextResult::refusal(u"Some letters did not have inverses");
-    std::array<char16_t, 128> decode{};
-    for (std::size_t j = 0; j < kAlphabet; ++j) {
-        decode[u'A' + j] = inverse[j];
-        decode[u'a' + j] = inverse[j];
-    }
-    // Every code unit is written and only letters move the end on: no branch on the text.
-    std::u16string out(cipher.size(), u'\0');
-    std::size_t length = 0;
-    for (char16_t c : cipher) {
-        out[length] = decode[c & 0x7F];
-        length += foldedOffset(c) < 26 ? 1 : 0;
-    }
-    out.resize(length);
-    return TextResult::output(std::move(out));
+TextResult decryptSubstitution(std::u16string_view cipher, std::u16string_view keyBox,
+                               bool preserve) {
+    return transformWhole(*decryptSubstitutionStream(keyBox, preserve), cipher);
 }
 
 } // namespace ciphendo::ciphers

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/ciphers/cipher_stream.h"
 #include "core/common/text_result.h"
+
+#include <memory>
 
 #include <string_view>
 
@@ -16,5 +19,9 @@ TextResult encryptSubstitution(std::u16string_view plain, std::u16string_view ke
 // writes one unbroken run of upper-case letters, whatever the check box says.
 TextResult decryptSubstitution(std::u16string_view cipher, std::u16string_view keyBox,
                                bool preserve);
+
+// The same, a block at a time.
+std::unique_ptr<CipherStream> encryptSubstitutionStream(std::u16string_view keyBox, bool preserve);
+std::unique_ptr<CipherStream> decryptSubstitutionStream(std::u16string_view keyBox, bool preserve);
 
 } // namespace ciphendo::ciphers

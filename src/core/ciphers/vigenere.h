@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/ciphers/cipher_stream.h"
 #include "core/common/text_result.h"
+
+#include <memory>
 
 #include <string_view>
 
@@ -13,5 +16,9 @@ namespace ciphendo::ciphers {
 // letter needs at least one key letter.
 TextResult encryptVigenere(std::u16string_view plain, std::u16string_view keyBox, bool preserve);
 TextResult decryptVigenere(std::u16string_view cipher, std::u16string_view keyBox, bool preserve);
+
+// The same, a block at a time.
+std::unique_ptr<CipherStream> encryptVigenereStream(std::u16string_view keyBox, bool preserve);
+std::unique_ptr<CipherStream> decryptVigenereStream(std::u16string_view keyBox, bool preserve);
 
 } // namespace ciphendo::ciphers

@@ -1,27 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/common/job.h"
-
-#include <functional>
-#include <memory>
-#include <stop_token>
 #include <string>
 #include <string_view>
 
 namespace ciphendo {
-
-// A text made ready to go into a box. A box can take a long while to take in a report of a
-// million lines; a TextPreparer does that part on the worker thread of a job, so that the
-// window stays responsive and only the hand-over happens on the UI thread.
-class PreparedText {
-public:
-    virtual ~PreparedText() = default;
-};
-
-// Runs on any thread and touches no control; returns null when stopped.
-using TextPreparer = std::function<std::unique_ptr<PreparedText>(
-    std::u16string text, std::stop_token stop, const ProgressFn& progress)>;
 
 // A form as its controller sees it: controls reached by their resource id. Every operation
 // reads its controls when it runs and replaces the whole text of its output control, so the
@@ -38,31 +21,6 @@ public:
     virtual void enable(int id, bool enabled) = 0;
     // Limits what the user may type; text set by the program is never cut.
     virtual void setTextLimit(int id, int limit) = 0;
-
-    // Prepares texts for control id, taking what it needs from the control now (on the UI
-    // thread). Forms whose controls take text quickly keep the text as it is.
-    virtual TextPreparer textPreparer(int id) const;
-    // Same effect as setText(id, text) for the text the preparer was given.
-    virtual void setPreparedText(int id, std::unique_ptr<PreparedText> prepared);
 };
-
-namespace detail {
-struct PlainPreparedText final : PreparedText {
-    std::u16string text;
-};
-} // namespace detail
-
-inline TextPreparer Form::textPreparer(int) const {
-    return [](std::u16string text, const std::stop_token&, const ProgressFn&) {
-        auto prepared = std::make_unique<detail::PlainPreparedText>();
-        prepared->text = std::move(text);
-        return std::unique_ptr<PreparedText>(std::move(prepared));
-    };
-}
-
-inline void Form::setPreparedText(int id, std::unique_ptr<PreparedText> prepared) {
-    if (auto* plain = dynamic_cast<detail::PlainPreparedText*>(prepared.get()))
-        setText(id, plain->text);
-}
 
 } // namespace ciphendo

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/text/letter_packing.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace ciphendo::text {
@@ -22,21 +23,32 @@ std::size_t packLetters(std::u16string_view text, char16_t* out, bool upper) {
     return n;
 }
 
-void spreadIntoGroups(std::u16string& buffer, std::size_t letters) {
-    const std::size_t groups = letters / 4;
-    const std::size_t rest = letters % 4;
-    char16_t* o = buffer.data();
+std::size_t GroupSpreader::spread(char16_t* o, std::size_t letters) {
+    // The first letters finish the group an earlier run left open; they stay where they are.
+    const std::size_t head = std::min(letters, (4 - m_inGroup) % 4);
+    const bool headCloses = head > 0 && m_inGroup + head == 4;
+    const std::size_t from = head;                      // where the whole groups are read
+    const std::size_t to = head + (headCloses ? 1 : 0); // and where they are written
+    const std::size_t groups = (letters - head) / 4;
+    const std::size_t rest = (letters - head) % 4;
     // From the end backwards, so that no letter is overwritten before it has moved; the tail
     // after the last complete group has no blank.
     for (std::size_t i = rest; i-- > 0;)
-        o[groups * 5 + i] = o[groups * 4 + i];
+        o[to + groups * 5 + i] = o[from + groups * 4 + i];
     for (std::size_t g = groups; g-- > 0;) {
         char16_t group[4];
-        std::memcpy(group, o + g * 4, sizeof group);
-        std::memcpy(o + g * 5, group, sizeof group);
-        o[g * 5 + 4] = u' ';
+        std::memcpy(group, o + from + g * 4, sizeof group);
+        std::memcpy(o + to + g * 5, group, sizeof group);
+        o[to + g * 5 + 4] = u' ';
     }
-    buffer.resize(groups * 5 + rest);
+    if (headCloses)
+        o[head] = u' ';
+    m_inGroup = (m_inGroup + letters) % 4;
+    return to + groups * 5 + rest;
+}
+
+void spreadIntoGroups(std::u16string& buffer, std::size_t letters) {
+    buffer.resize(GroupSpreader().spread(buffer.data(), letters));
 }
 
 } // namespace ciphendo::text

@@ -21,10 +21,29 @@ constexpr std::uint16_t foldedOffset(char16_t c) {
 // unit is stored and only a letter moves the end on, so the loop has no branch on the text.
 std::size_t packLetters(std::u16string_view text, char16_t* out, bool upper);
 
+// Room for `units` packed letters and for their four-letter grouping, wherever the grouping
+// of earlier letters left off.
+constexpr std::size_t groupedRoom(std::size_t units) {
+    return units + units / 4 + 1;
+}
+
 // A buffer with room for `units` packed letters and for their four-letter grouping.
 inline std::u16string groupingBuffer(std::size_t units) {
-    return std::u16string(units + units / 4 + 1, u'\0');
+    return std::u16string(groupedRoom(units), u'\0');
 }
+
+// Four-letter grouping of letters that come in runs: each run is spread in place, and the
+// group the last run left unfinished is carried on by the next one.
+class GroupSpreader {
+public:
+    // Spreads the first `letters` code units of buffer, which has room for
+    // groupedRoom(letters), into groups of four with a blank after each complete group, and
+    // returns the length of the result.
+    std::size_t spread(char16_t* buffer, std::size_t letters);
+
+private:
+    std::size_t m_inGroup = 0; // letters of the unfinished group, 0 to 3
+};
 
 // Spreads the first `letters` code units of buffer (from groupingBuffer) into groups of four
 // with a blank after each complete group, in place, and cuts the buffer to the result: the

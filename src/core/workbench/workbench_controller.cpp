@@ -88,36 +88,24 @@ void WorkbenchController::AnalyzeDigraphs() {
     m_form.setText(kEditAnalysis, analysis::digraphReport(m_form.text(kEditCipher)));
 }
 
-// Long texts take a while, so the work runs as a job, and so does making the report ready
-// for the box (a million lines for a million characters). A cancelled job leaves the box as
-// it was.
+// Long texts take a while, so the work runs as a job; a cancelled job leaves the box as it
+// was.
 void WorkbenchController::AnalyzeAutocorrelation() {
     const std::u16string cipherText = m_form.text(kEditCipher);
-    const TextPreparer prepare = m_form.textPreparer(kEditAnalysis);
-    std::unique_ptr<PreparedText> prepared;
     bool outOfMemory = false;
-    const bool finished = m_host.runJob(
-        u"Computing the autocorrelation...", [&](std::stop_token stop, const ProgressFn& progress) {
-            // Counting takes about a fifth of the time; the box's part the rest.
-            const ProgressFn counting = [&progress](double f) { reportProgress(progress, f / 5); };
-            const ProgressFn filling = [&progress](double f) {
-                reportProgress(progress, 0.2 + f * 0.8);
-            };
+    const bool finished = m_host.runJobIntoControl(
+        u"Computing the autocorrelation...", m_form, kEditAnalysis,
+        [&](std::stop_token stop, const ProgressFn& progress) -> std::optional<std::u16string> {
             // The work space grows with the text; an exception must not escape the worker.
             try {
-                auto report = analysis::autocorrelationReport(cipherText, stop, counting);
-                if (report)
-                    prepared = prepare(std::move(*report), stop, filling);
+                return analysis::autocorrelationReport(cipherText, std::move(stop), progress);
             } catch (const std::bad_alloc&) {
                 outOfMemory = true;
+                return std::nullopt;
             }
         });
-    if (!finished)
-        return;
-    if (outOfMemory)
+    if (finished && outOfMemory)
         m_host.showMessage(analysis::kOutOfMemory);
-    else if (prepared)
-        m_form.setPreparedText(kEditAnalysis, std::move(prepared));
 }
 
 void WorkbenchController::AnalyzeVigenereFrequency() {

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/common/form.h"
 #include "core/common/job.h"
 #include "core/locks/code_verifier.h"
 #include "core/locks/lock_profile.h"
 
+#include <functional>
+#include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -38,6 +42,24 @@ public:
     // Runs long work off the UI thread behind progress and Cancel. Returns false when the
     // user cancelled; the job's results must then be dropped.
     virtual bool runJob(std::u16string_view title, const Job& job) = 0;
+
+    // Long work whose result becomes the whole text of the form's control id: the work
+    // returns the text, or nothing when it was stopped. Runs behind progress and Cancel and
+    // returns false when the user cancelled, the control then unchanged. This default sets
+    // the text when the job is done; a host whose boxes take a long text slowly makes it ready
+    // for the box in the job too.
+    using TextJob =
+        std::function<std::optional<std::u16string>(std::stop_token, const ProgressFn&)>;
+    virtual bool runJobIntoControl(std::u16string_view title, Form& form, int id,
+                                   const TextJob& job) {
+        std::optional<std::u16string> text;
+        const bool finished = runJob(title, [&](std::stop_token stop, const ProgressFn& progress) {
+            text = job(std::move(stop), progress);
+        });
+        if (finished && text)
+            form.setText(id, *text);
+        return finished;
+    }
 
     // Shows this window's manual-substitution board, creating it with the cipher text on
     // the first call and only showing it again afterwards.

@@ -4,54 +4,67 @@
 
 #include "core/text/text.h"
 #include "gui/common/dialog_units.h"
+#include "gui/common/form_page.h"
+#include "gui/common/form_table.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace ciphendo::gui {
 
+namespace {
+
+using K = ControlKind;
+
+// The question, the box for the answer, OK at the left and Cancel at the right below.
+// clang-format off
+const ControlSpec kTable[] = {
+    {K::Button, 1, "OK", "buttonOk", {"", 2, 0}},
+    {K::Button, 2, "Cancel", "buttonCancel", {"", 2, 2}},
+    {K::Label, 0, "Enter the length of the expected Vigenère key.", "staticPrompt", {"", 0, 0, 1, 3}},
+    {K::Line, CVigenereQuestionDlg::kEditKeyLength, "", "editKeyLength", {"", 1, 0, 1, 3}, "Enter the length of the expected Vigenère key."},
+};
+// clang-format on
+
+} // namespace
+
 CVigenereQuestionDlg::CVigenereQuestionDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("vigenereQuestionDlg"));
     setWindowTitle(QStringLiteral("Vigenère Analysis"));
     setModal(true);
     setFont(dialogFont());
-    const DialogUnits du(font());
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(du.size(189, 111));
+                   Qt::WindowCloseButtonHint);
 
-    // Created in tab order.
-    m_btnOk = new QPushButton(QStringLiteral("OK"), this);
-    m_btnOk->setObjectName(QStringLiteral("buttonOk"));
+    const BuiltForm built = buildForm(this, kTable, nullptr);
+    m_btnOk = built.get<QPushButton>(QStringLiteral("buttonOk"));
+    m_btnCancel = built.get<QPushButton>(QStringLiteral("buttonCancel"));
+    // OK is the default button, so Enter in the box runs the analysis.
     m_btnOk->setDefault(true);
-    du.place(m_btnOk, 7, 90, 50, 14);
     connect(m_btnOk, &QPushButton::clicked, this, &CVigenereQuestionDlg::OnBnClickedOk);
-
-    m_btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    m_btnCancel->setObjectName(QStringLiteral("buttonCancel"));
-    du.place(m_btnCancel, 132, 90, 50, 14);
     connect(m_btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* prompt =
-        new QLabel(QStringLiteral("Enter the length of the expected Vigenère key."), this);
-    prompt->setObjectName(QStringLiteral("staticPrompt"));
+    auto* prompt = built.get<QLabel>(QStringLiteral("staticPrompt"));
     prompt->setTextFormat(Qt::PlainText);
     prompt->setWordWrap(true);
-    prompt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    du.place(prompt, 7, 19, 175, 14);
-
+    prompt->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     // Any characters may be typed: the number is read from the front when OK is pressed.
-    m_editKeyLength = new QLineEdit(this);
-    m_editKeyLength->setObjectName(QStringLiteral("editKeyLength"));
-    m_editKeyLength->setProperty("controlId", int(kEditKeyLength));
-    m_editKeyLength->setAccessibleName(prompt->text());
-    du.place(m_editKeyLength, 7, 35, 175, 21);
+    m_editKeyLength = built.get<QLineEdit>(QStringLiteral("editKeyLength"));
     prompt->setBuddy(m_editKeyLength);
+    QGridLayout* grid = built.grid(QString());
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(0, 1);
+    grid->setRowStretch(2, 1);
+    grid->setAlignment(m_btnOk, Qt::AlignBottom);
+    grid->setAlignment(m_btnCancel, Qt::AlignBottom);
+    // The student opens the dialog to type the length: the focus starts in the box.
+    setFocusProxy(m_editKeyLength);
+    m_editKeyLength->setFocus(Qt::TabFocusReason);
 
-    setTabOrder(m_btnOk, m_btnCancel);
-    setTabOrder(m_btnCancel, m_editKeyLength);
     describeControls(this);
+    resizeToDesign(this, 189, 111);
 }
 
 int CVigenereQuestionDlg::DoModal() {

@@ -4,40 +4,51 @@
 
 #include "gui/app/toolbar_images.h"
 #include "gui/common/dialog_units.h"
+#include "gui/common/form_table.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 
 namespace ciphendo::gui {
+
+namespace {
+
+using K = ControlKind;
+
+// The icon at the left, the two lines of text beside it, OK below them at the right.
+// clang-format off
+const ControlSpec kTable[] = {
+    {K::Label, 0, "", "staticIcon", {"", 0, 0, 2, 1}, "Ciphendo"},
+    {K::Label, 0, "Ciphendo, Version 1.0", "staticVersion", {"", 0, 1}},
+    {K::Label, 0, "Licensed GPL-3.0-or-later", "staticCopyright", {"", 1, 1}},
+    {K::Button, 1, "OK", "btnOk", {"", 2, 1}},
+};
+// clang-format on
+
+} // namespace
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("aboutDlg"));
     setWindowTitle(QStringLiteral("About Ciphendo"));
     setFont(dialogFont());
     const DialogUnits du(font());
-    setFixedSize(du.size(170, 62));
+    const BuiltForm built = buildForm(this, kTable, nullptr);
 
-    auto* icon = new QLabel(this);
-    icon->setObjectName(QStringLiteral("staticIcon"));
-    icon->setAccessibleName(QStringLiteral("Ciphendo"));
-    du.place(icon, 14, 14, 21, 20);
-    const int side = std::min(icon->width(), icon->height());
+    auto* icon = built.get<QLabel>(QStringLiteral("staticIcon"));
+    const int side = std::min(du.x(21), du.y(20));
     icon->setPixmap(appPixmap(side, devicePixelRatioF()));
     icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    auto* version = new QLabel(QStringLiteral("Ciphendo, Version 1.0"), this);
-    version->setObjectName(QStringLiteral("staticVersion"));
-    du.place(version, 42, 14, 114, 8);
-
-    auto* copyright = new QLabel(QStringLiteral("Licensed GPL-3.0-or-later"), this);
-    copyright->setObjectName(QStringLiteral("staticCopyright"));
-    du.place(copyright, 42, 26, 114, 8);
-
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("btnOk"));
+    auto* ok = built.get<QPushButton>(QStringLiteral("btnOk"));
     ok->setDefault(true);
-    du.place(ok, 113, 41, 50, 14);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    QGridLayout* grid = built.grid(QString());
+    grid->setAlignment(ok, Qt::AlignRight);
+    grid->setHorizontalSpacing(du.x(7));
+    grid->setContentsMargins(du.x(14), du.y(14), du.x(7), du.y(7));
+    // Small enough for any screen; it needs no more room than its text.
+    grid->setSizeConstraint(QLayout::SetFixedSize);
     describeControls(this);
 }
 

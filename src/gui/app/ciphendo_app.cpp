@@ -70,12 +70,11 @@ bool CCiphendoApp::InitInstance(const QStringList& arguments) {
         OnFileNew();
         return true;
     }
-    // A file that cannot be read ends the program after its message, as a failed start-up
-    // command always has; every file that could be opened has its window.
-    bool opened = true;
+    // A file that cannot be read shows its message and the others still open; the program
+    // ends only when not one window could be opened.
     for (const QString& file : files)
-        opened = openDocumentFile(file) != nullptr && opened;
-    return opened;
+        openDocumentFile(file);
+    return !m_mainFrame->mdiArea()->subWindowList().isEmpty();
 }
 
 QList<CCiphendoDoc*> CCiphendoApp::documents() const {

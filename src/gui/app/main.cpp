@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/app/ciphendo_app.h"
+#include "gui/app/guarded_application.h"
 #include "gui/app/toolbar_images.h"
 
 #include <QApplication>
@@ -30,7 +31,7 @@ int main(int argc, char* argv[]) {
         ciphendo::gui::CCiphendoApp::parseCommandLine(QCoreApplication::arguments());
         return 0;
     }
-    QApplication application(argc, argv);
+    ciphendo::gui::GuardedApplication application(argc, argv);
     QApplication::setWindowIcon(ciphendo::gui::appIcon());
 
     ciphendo::gui::CCiphendoApp app;

@@ -6,6 +6,7 @@
 #include "gui/app/child_frame.h"
 #include "gui/app/ciphendo_app.h"
 #include "gui/app/ciphendo_doc.h"
+#include "gui/app/edit_commands.h"
 #include "gui/app/keyboard_lock_indicators.h"
 #include "gui/app/toolbar_images.h"
 #include "gui/modarith/open_mod_arith.h"
@@ -21,6 +22,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 
 namespace ciphendo::gui {
@@ -59,6 +61,8 @@ CMainFrame::CMainFrame(CCiphendoApp& app, QWidget* parent)
     createMenus();
     createToolBar();
     createStatusBar();
+    createEditCommands();
+    createWindowKeys();
     createWorkingCommand();
 
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::updateMenus);
@@ -66,10 +70,13 @@ CMainFrame::CMainFrame(CCiphendoApp& app, QWidget* parent)
 }
 
 // QWidget's destructor deletes the MDI area after this class is gone, and the area says
-// goodbye with subWindowActivated(nullptr): without this, updateMenus() would run on a
-// half-destroyed frame.
+// goodbye with subWindowActivated(nullptr): without this, updateMenus() and every command
+// that follows the active window (whatever object holds the connection) would run on a
+// half-destroyed frame. The edit commands follow the focus, which moves while the windows
+// go: they go first.
 CMainFrame::~CMainFrame() {
-    disconnect(m_mdiArea, nullptr, this, nullptr);
+    delete m_editCommands;
+    disconnect(m_mdiArea, &QMdiArea::subWindowActivated, nullptr, nullptr);
 }
 
 // Every command is made the same way: caption, the status-bar prompt and tool tip of its
@@ -145,10 +152,10 @@ void CMainFrame::createActions() {
     connect(m_actWindowNew, &QAction::triggered, this, &CMainFrame::OnWindowNew);
     m_actWindowCascade = makeAction(kWindowCascade, "actionWindowCascade", u"&Cascade"_s,
                                     u"Arrange windows so they overlap\nCascade Windows"_s);
-    connect(m_actWindowCascade, &QAction::triggered, m_mdiArea, &QMdiArea::cascadeSubWindows);
+    connect(m_actWindowCascade, &QAction::triggered, this, &CMainFrame::OnWindowCascade);
     m_actWindowTile = makeAction(kWindowTile, "actionWindowTile", u"&Tile"_s,
                                  u"Arrange windows as non-overlapping tiles\nTile Windows"_s);
-    connect(m_actWindowTile, &QAction::triggered, m_mdiArea, &QMdiArea::tileSubWindows);
+    connect(m_actWindowTile, &QAction::triggered, this, &CMainFrame::OnWindowTile);
     m_actWindowArrange = makeAction(kWindowArrange, "actionWindowArrange", u"&Arrange Icons"_s,
                                     u"Arrange icons at the bottom of the window\nArrange Icons"_s);
     connect(m_actWindowArrange, &QAction::triggered, this, &CMainFrame::OnWindowArrange);
@@ -324,9 +331,97 @@ void CMainFrame::updateMenus() {
     for (QAction* action :
          {m_actWindowNew, m_actWindowCascade, m_actWindowTile, m_actWindowArrange})
         action->setEnabled(hasDocument);
-    // No command handler exists for these.
-    for (QAction* action : {m_actEditCut, m_actEditCopy, m_actEditPaste, m_actFilePrint})
-        action->setEnabled(false);
+    m_editCommands->setActiveView(activeView());
+}
+
+// Cut, Copy and Paste act on the focused box, on the toolbar and in an Edit menu after File;
+// Print previews the focused box or the analysis report.
+void CMainFrame::createEditCommands() {
+    m_actEditCut->setText(u"Cu&t"_s);
+    m_actEditCut->setShortcuts(QKeySequence::Cut);
+    m_actEditCopy->setText(u"&Copy"_s);
+    m_actEditCopy->setShortcuts(QKeySequence::Copy);
+    m_actEditPaste->setText(u"&Paste"_s);
+    m_actEditPaste->setShortcuts(QKeySequence::Paste);
+    m_actFilePrint->setText(u"&Print..."_s);
+    m_actFilePrint->setShortcuts(QKeySequence::Print);
+    m_actFilePrint->setStatusTip(u"Print the focused box, or the analysis report"_s);
+    m_actFilePrint->setToolTip(u"Print"_s);
+    addAction(m_actFilePrint);
+    m_editCommands =
+        new EditCommands(this, m_actEditCut, m_actEditCopy, m_actEditPaste, m_actFilePrint);
+
+    auto* edit = new QMenu(u"&Edit"_s, menuBar());
+    edit->setObjectName(u"menuEdit"_s);
+    edit->addActions({m_actEditCut, m_actEditCopy, m_actEditPaste});
+    edit->addSeparator();
+    edit->addAction(m_actFilePrint);
+    QMenu* file = menuBar()->findChild<QMenu*>(u"menuFile"_s);
+    const QList<QAction*> menus = menuBar()->actions();
+    const qsizetype after = menus.indexOf(file->menuAction()) + 1;
+    menuBar()->insertMenu(after < menus.size() ? menus.at(after) : nullptr, edit);
+}
+
+// Ctrl+F6 and Ctrl+Shift+F6 walk the document windows, as Ctrl+Tab does.
+void CMainFrame::createWindowKeys() {
+    m_actNextWindow = new QAction(u"Next Window"_s, this);
+    m_actNextWindow->setObjectName(u"actionNextWindow"_s);
+    m_actNextWindow->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F6));
+    connect(m_actNextWindow, &QAction::triggered, m_mdiArea, &QMdiArea::activateNextSubWindow);
+    m_actPrevWindow = new QAction(u"Previous Window"_s, this);
+    m_actPrevWindow->setObjectName(u"actionPreviousWindow"_s);
+    m_actPrevWindow->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6));
+    connect(m_actPrevWindow, &QAction::triggered, m_mdiArea, &QMdiArea::activatePreviousSubWindow);
+    addActions({m_actNextWindow, m_actPrevWindow});
+}
+
+// The size a document window needs to show its whole form unscrolled: the form's minimum
+// and the window's own frame around it.
+QSize formRoom(const QMdiSubWindow* window) {
+    const auto* frame = qobject_cast<const CChildFrame*>(window);
+    if (frame == nullptr || frame->widget() == nullptr)
+        return window->minimumSizeHint();
+    const QSize chrome = window->size() - frame->widget()->size();
+    return frame->view()->page()->minimumSizeHint() + chrome.expandedTo(QSize(0, 0));
+}
+
+// Each window steps down and right from the last, as large as the area leaves it, so that
+// every one shows the whole form (or as much as the area has room for) with its title bar
+// in reach.
+void CMainFrame::OnWindowCascade() {
+    const QList<QMdiSubWindow*> windows = m_mdiArea->subWindowList();
+    if (windows.isEmpty())
+        return;
+    const QSize area = m_mdiArea->viewport()->size();
+    const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows.first());
+    const int steps = static_cast<int>(std::min<qsizetype>(windows.size(), 8)) - 1;
+    QSize size = area - QSize(step * steps, step * steps);
+    size = size.expandedTo(formRoom(windows.first())).boundedTo(area);
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        QMdiSubWindow* window = windows.at(i);
+        if (window->isMinimized() || window->isMaximized())
+            window->showNormal();
+        const int offset = step * static_cast<int>(i % (steps + 1));
+        window->setGeometry(QRect(QPoint(offset, offset), size));
+        window->raise();
+    }
+    m_mdiArea->setActiveSubWindow(m_mdiArea->currentSubWindow());
+}
+
+// Side-by-side tiles while each still holds the whole form; with more windows than the
+// area has room for, the windows are cascaded instead, each then big enough to use.
+void CMainFrame::OnWindowTile() {
+    const QList<QMdiSubWindow*> windows = m_mdiArea->subWindowList();
+    if (windows.isEmpty())
+        return;
+    m_mdiArea->tileSubWindows();
+    for (QMdiSubWindow* window : windows) {
+        const QSize need = formRoom(window);
+        if (window->width() < need.width() || window->height() < need.height()) {
+            OnWindowCascade();
+            return;
+        }
+    }
 }
 
 void CMainFrame::updateWindowMenu() {

@@ -15,6 +15,7 @@ namespace ciphendo::gui {
 class CCiphendoApp;
 class CCiphendoDoc;
 class CChildFrame;
+class EditCommands;
 class CCiphendoView;
 
 // The main window: menu bar, accelerators, a dockable toolbar, the status bar, and the
@@ -56,6 +57,10 @@ private:
     void createStatusBar();
     void createWorkingCommand();
     void updateWindowMenu();
+    void createEditCommands();
+    void createWindowKeys();
+    void OnWindowCascade();
+    void OnWindowTile();
 
     void OnFileClose();
     void OnFileSave();
@@ -88,6 +93,9 @@ private:
     QAction* m_actFilePrint = nullptr;
     QAction* m_actNextPane = nullptr;
     QAction* m_actPrevPane = nullptr;
+    QAction* m_actNextWindow = nullptr;
+    QAction* m_actPrevWindow = nullptr;
+    EditCommands* m_editCommands = nullptr;
 };
 
 } // namespace ciphendo::gui

@@ -2,6 +2,7 @@
 #include "gui/common/box_text_edit.h"
 
 #include <QMimeData>
+#include <QPainter>
 #include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -111,11 +112,65 @@ QString BoxTextEdit::textBetween(int from, int to) const {
     return text;
 }
 
+bool BoxTextEdit::event(QEvent* event) {
+    const bool handled = QPlainTextEdit::event(event);
+    if (event->type() == QEvent::Paint && hasFocus() && frameShape() != QFrame::NoFrame) {
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    return handled;
+}
+
 QMimeData* BoxTextEdit::createMimeDataFromSelection() const {
     const QTextCursor cursor = textCursor();
     auto* mime = new QMimeData;
     mime->setText(textBetween(cursor.selectionStart(), cursor.selectionEnd()));
     return mime;
+}
+
+int BoxTextEdit::textIndex(int position) const {
+    const auto before = std::lower_bound(m_displayBreaks.begin(), m_displayBreaks.end(), position);
+    return position - static_cast<int>(before - m_displayBreaks.begin());
+}
+
+// Break k stands before text index m_displayBreaks[k] - k.
+int BoxTextEdit::documentPosition(int index) const {
+    int breaks = 0;
+    for (int p : m_displayBreaks) {
+        if (p - breaks > index)
+            break;
+        ++breaks;
+    }
+    return index + breaks;
+}
+
+void BoxTextEdit::insertFromMimeData(const QMimeData* source) {
+    if (source == nullptr || !source->hasText() || isReadOnly()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    const QString pasted = source->text();
+    const QTextCursor cursor = textCursor();
+    // Qt's own insertion is quick while the paragraph it lands in stays short.
+    if (m_displayBreaks.empty() && pasted.size() + cursor.block().length() <= kLongParagraph) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    const int from = textIndex(cursor.selectionStart());
+    const int to = textIndex(cursor.selectionEnd());
+    QString text = boxText();
+    text.replace(from, to - from, pasted);
+    // The caret goes after the pasted text, as after any paste; the line breaks that
+    // setBoxText() normalises before it count as they end up.
+    QString head = text.left(from + pasted.size());
+    head.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    setBoxText(text);
+    document()->setModified(true);
+    QTextCursor after(document());
+    after.setPosition(documentPosition(static_cast<int>(head.size())));
+    setTextCursor(after);
+    ensureCursorVisible();
 }
 
 // Typing, pasting and deleting move the display breaks behind the change; a break inside a

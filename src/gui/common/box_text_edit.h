@@ -37,10 +37,20 @@ public:
     const std::vector<int>& displayBreaks() const { return m_displayBreaks; }
 
 protected:
+    // The box with the keyboard focus is outlined in the highlight colour, as the style
+    // marks a focused one-line box; a blinking caret alone is easy to miss in a large box.
+    bool event(QEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
+    // Pastes and drops that make a paragraph longer than kLongParagraph go in through
+    // setBoxText(), in display blocks, rather than through Qt's own layout of one enormous
+    // block (a 50 MB paste would freeze the window for many seconds).
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     QString textBetween(int from, int to) const;
+    // Index into boxText() of a document position, and back.
+    int textIndex(int position) const;
+    int documentPosition(int index) const;
     void onContentsChange(int position, int removed, int added);
 
     std::vector<int> m_displayBreaks;

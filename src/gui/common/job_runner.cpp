@@ -1,67 +1,55 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/common/job_runner.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
+#include "platform/background_job.h"
+
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QTimer>
-
-#include <atomic>
-#include <thread>
 
 namespace ciphendo::gui {
 
 namespace {
 constexpr int kShowAfterMs = 300;
-constexpr int kPollMs = 30;
-constexpr int kSteps = 1000;
 } // namespace
 
 bool runJobWithProgress(QWidget* parent, const QString& title, const Job& job) {
-    std::atomic<bool> done{false};
-    std::atomic<int> permille{0};
-    std::stop_source stopSource;
-    const ProgressFn progress = [&permille](double fraction) {
-        const int value = static_cast<int>(fraction * kSteps);
-        permille.store(value < 0 ? 0 : (value > kSteps ? kSteps : value));
-    };
-
-    std::jthread worker([&] {
-        job(stopSource.get_token(), progress);
-        done.store(true);
-    });
+    platform::BackgroundJob background(job);
 
     // Short work never shows a dialog: wait a moment before building one. The windows keep
-    // painting meanwhile, but take no input, so nothing can start a second press.
-    QElapsedTimer clock;
-    clock.start();
-    while (!done.load() && clock.elapsed() < kShowAfterMs) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    // painting meanwhile, but take no input, so nothing can start a second press. The wait
+    // ends the moment the work finishes.
+    {
+        QEventLoop blink;
+        QObject::connect(&background, &platform::BackgroundJob::finished, &blink,
+                         &QEventLoop::quit);
+        QTimer::singleShot(kShowAfterMs, &blink, &QEventLoop::quit);
+        if (!background.isFinished())
+            blink.exec(QEventLoop::ExcludeUserInputEvents);
     }
-    if (done.load())
+    if (background.isFinished()) {
+        background.rethrowFailure();
         return true;
+    }
 
-    QProgressDialog dialog(title, QStringLiteral("Cancel"), 0, kSteps, parent);
+    QProgressDialog dialog(title, QStringLiteral("Cancel"), 0, platform::BackgroundJob::kSteps,
+                           parent);
     dialog.setObjectName(QStringLiteral("jobProgressDialog"));
     dialog.setWindowTitle(QStringLiteral("Ciphendo"));
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setMinimumDuration(0);
     dialog.setAutoClose(false);
     dialog.setAutoReset(false);
+    dialog.setValue(background.permille());
 
     bool cancelled = false;
     QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        dialog.setValue(permille.load());
-        if (done.load())
-            loop.quit();
-    });
+    QObject::connect(&background, &platform::BackgroundJob::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&background, &platform::BackgroundJob::progressChanged, &dialog,
+                     &QProgressDialog::setValue);
     const auto cancel = [&] {
         cancelled = true;
-        stopSource.request_stop();
+        background.requestStop();
         dialog.setLabelText(QStringLiteral("Stopping..."));
     };
     QObject::connect(&dialog, &QProgressDialog::canceled, &loop, cancel);
@@ -69,11 +57,11 @@ bool runJobWithProgress(QWidget* parent, const QString& title, const Job& job) {
     // otherwise the key press rejects the dialog, which hides it without `canceled`. Any way
     // the dialog goes away is a Cancel, or the window would wait behind a hidden dialog.
     QObject::connect(&dialog, &QDialog::rejected, &loop, cancel);
-    poll.start(kPollMs);
     dialog.show();
-    loop.exec();
-    poll.stop();
-    worker.join();
+    // The flag is set before the notice is sent: when it is already set, no wait is needed.
+    if (!background.isFinished())
+        loop.exec();
+    background.rethrowFailure();
     return !cancelled;
 }
 

@@ -16,10 +16,6 @@ namespace ciphendo::gui {
 
 namespace {
 
-struct PreparedDocument final : PreparedText {
-    std::unique_ptr<QTextDocument> document;
-};
-
 // Pieces of about this many code units go in at a time, so that Cancel is heard in between.
 constexpr qsizetype kPiece = qsizetype{1} << 18;
 
@@ -35,19 +31,19 @@ bool hasLongParagraph(std::u16string_view text) {
 
 } // namespace
 
-TextPreparer documentPreparer(const QPlainTextEdit* edit) {
+DocumentPreparer documentPreparer(const QPlainTextEdit* edit) {
     const QFont font = edit->document()->defaultFont();
-    return [font](std::u16string text, std::stop_token stop,
-                  const ProgressFn& progress) -> std::unique_ptr<PreparedText> {
-        // The rich-text classes are reentrant: a document may be built on any thread as long
-        // as only that thread touches it, then handed to the UI thread.
+    return [font](std::u16string text, const std::stop_token& stop,
+                  const ProgressFn& progress) -> PreparedDocument {
+        PreparedDocument prepared;
         // A box shows very long paragraphs in display blocks of its own making: such a
         // text goes in the ordinary way, on the UI thread.
         if (hasLongParagraph(text)) {
-            auto plain = std::make_unique<detail::PlainPreparedText>();
-            plain->text = std::move(text);
-            return plain;
+            prepared.text = toQString(text);
+            return prepared;
         }
+        // The rich-text classes are reentrant: a document may be built on any thread as long
+        // as only that thread touches it, then handed to the UI thread.
         auto document = std::make_unique<QTextDocument>();
         document->setDocumentLayout(new QPlainTextDocumentLayout(document.get()));
         document->setDefaultFont(font);
@@ -56,8 +52,10 @@ TextPreparer documentPreparer(const QPlainTextEdit* edit) {
         std::u16string().swap(text);
         QTextCursor cursor(document.get());
         for (qsizetype at = 0; at < all.size();) {
-            if (stop.stop_requested())
-                return nullptr;
+            if (stop.stop_requested()) {
+                prepared.stopped = true;
+                return prepared;
+            }
             // Pieces end after a line break, so that a CR LF is never split in two.
             qsizetype end = std::min(all.size(), at + kPiece);
             if (end < all.size()) {
@@ -69,21 +67,20 @@ TextPreparer documentPreparer(const QPlainTextEdit* edit) {
             reportProgress(progress, static_cast<double>(at) / static_cast<double>(all.size()));
         }
         document->moveToThread(QCoreApplication::instance()->thread());
-        auto prepared = std::make_unique<PreparedDocument>();
-        prepared->document = std::move(document);
+        prepared.document = std::move(document);
         return prepared;
     };
 }
 
-bool setPreparedDocument(QPlainTextEdit* edit, std::unique_ptr<PreparedText>& prepared) {
-    auto* ready = dynamic_cast<PreparedDocument*>(prepared.get());
-    if (ready == nullptr || !ready->document)
-        return false;
-    QTextDocument* document = ready->document.release();
-    prepared.reset();
+void setPreparedDocument(QPlainTextEdit* edit, PreparedDocument prepared) {
+    if (!prepared.document) {
+        setWidgetText(edit, prepared.text);
+        return;
+    }
+    QTextDocument* document = prepared.document.release();
     if (auto* box = qobject_cast<BoxTextEdit*>(edit)) {
         box->adoptDocument(document);
-        return true;
+        return;
     }
     // The edit deletes its own first document when it gets another; the ones put in here
     // are its children and go when they are replaced.
@@ -92,7 +89,6 @@ bool setPreparedDocument(QPlainTextEdit* edit, std::unique_ptr<PreparedText>& pr
     edit->setDocument(document);
     if (previous != nullptr && previous->parent() == edit)
         previous->deleteLater();
-    return true;
 }
 
 } // namespace ciphendo::gui

@@ -1,21 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/common/form.h"
+#include "core/common/job.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <stop_token>
+#include <string>
 
 class QPlainTextEdit;
+class QTextDocument;
 
 namespace ciphendo::gui {
 
-// A multi-line box takes a report of a million lines in seconds, nearly all of it spent
-// building the text document. The preparer builds that document on the job's worker
-// thread, with the box's font taken now, on the UI thread; setPreparedDocument() then only
-// hands it to the box.
-TextPreparer documentPreparer(const QPlainTextEdit* edit);
+// A text made ready for a box: the document built for it, or, for a text the box lays out in
+// display blocks of its own (very long paragraphs), the plain text.
+struct PreparedDocument {
+    std::unique_ptr<QTextDocument> document;
+    QString text;
+    bool stopped = false;
+};
 
-// Puts a prepared document into the box, which then holds exactly the text it was given, as
-// after setting it the ordinary way; returns false, taking nothing, for any other prepared
-// text (one the preparer left as plain text).
-bool setPreparedDocument(QPlainTextEdit* edit, std::unique_ptr<PreparedText>& prepared);
+// A multi-line box takes a report of a million lines in seconds, nearly all of it spent
+// building the text document. The preparer builds that document on a job's worker thread,
+// with the box's font taken now, on the UI thread; setPreparedDocument() then only hands it
+// to the box.
+using DocumentPreparer =
+    std::function<PreparedDocument(std::u16string text, std::stop_token, const ProgressFn&)>;
+DocumentPreparer documentPreparer(const QPlainTextEdit* edit);
+
+// Puts a prepared text into the box, which then holds exactly the text it was given, as
+// after setting it the ordinary way.
+void setPreparedDocument(QPlainTextEdit* edit, PreparedDocument prepared);
 
 } // namespace ciphendo::gui

@@ -2,7 +2,6 @@
 #include "gui/common/widget_form.h"
 
 #include "gui/common/box_text_edit.h"
-#include "gui/common/prepared_document.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -66,18 +65,6 @@ void WidgetForm::setChecked(int id, bool checked) {
 void WidgetForm::enable(int id, bool enabled) {
     if (QWidget* widget = m_widgets.value(id))
         widget->setEnabled(enabled);
-}
-
-TextPreparer WidgetForm::textPreparer(int id) const {
-    if (auto edit = qobject_cast<const QPlainTextEdit*>(m_widgets.value(id)))
-        return documentPreparer(edit);
-    return Form::textPreparer(id);
-}
-
-void WidgetForm::setPreparedText(int id, std::unique_ptr<PreparedText> prepared) {
-    auto edit = qobject_cast<QPlainTextEdit*>(m_widgets.value(id));
-    if (edit == nullptr || !setPreparedDocument(edit, prepared))
-        Form::setPreparedText(id, std::move(prepared));
 }
 
 void WidgetForm::setTextLimit(int id, int limit) {

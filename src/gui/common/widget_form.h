@@ -25,9 +25,6 @@ public:
     void enable(int id, bool enabled) override;
     // Kept in the widget's "textLimit" property; a widget that limits typing reads it there.
     void setTextLimit(int id, int limit) override;
-    // Multi-line boxes get their document built off the UI thread (prepared_document.h).
-    TextPreparer textPreparer(int id) const override;
-    void setPreparedText(int id, std::unique_ptr<PreparedText> prepared) override;
 
 private:
     QHash<int, QWidget*> m_widgets;

@@ -3,7 +3,10 @@
 #include "gui/common/control_descriptions.h"
 
 #include "gui/common/dialog_units.h"
+#include "gui/common/form_page.h"
+#include "gui/common/form_table.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,47 +14,50 @@
 
 namespace ciphendo::gui {
 
+namespace {
+
+using K = ControlKind;
+
+// The prompt across the top, the answer box below it, OK and Cancel at the bottom right.
+// clang-format off
+const ControlSpec kTable[] = {
+    {K::Button, 1, "OK", "buttonOk", {"", 2, 1}},
+    {K::Button, 2, "Cancel", "buttonCancel", {"", 2, 2}},
+    {K::Label, CDlgUnlockCode::kStaticPrompt, "Type the code to unlock the cipher.", "staticPrompt", {"", 0, 0, 1, 3}},
+    {K::Line, CDlgUnlockCode::kEditCode, "", "editCode", {"", 1, 0, 1, 3}, "Type the code to unlock the cipher."},
+};
+// clang-format on
+
+} // namespace
+
 CDlgUnlockCode::CDlgUnlockCode(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("dlgUnlockCode"));
     setWindowTitle(QStringLiteral("Unlock cipher"));
     setModal(true);
     setFont(dialogFont());
-    const DialogUnits du(font());
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(du.size(343, 83));
+                   Qt::WindowCloseButtonHint);
 
-    // Created in tab order: OK comes first and so holds the
-    // focus when the dialog opens; the answer box is two Tabs away.
-    m_btnOk = new QPushButton(QStringLiteral("OK"), this);
-    m_btnOk->setObjectName(QStringLiteral("buttonOk"));
+    const BuiltForm built = buildForm(this, kTable, nullptr);
+    m_btnOk = built.get<QPushButton>(QStringLiteral("buttonOk"));
+    m_btnCancel = built.get<QPushButton>(QStringLiteral("buttonCancel"));
+    m_staticPrompt = built.get<QLabel>(QStringLiteral("staticPrompt"));
+    m_editCode = built.get<QLineEdit>(QStringLiteral("editCode"));
+    // OK is the default button, so Enter in the answer box tries the code.
     m_btnOk->setDefault(true);
-    du.place(m_btnOk, 205, 62, 50, 14);
     connect(m_btnOk, &QPushButton::clicked, this, &CDlgUnlockCode::OnOK);
-
-    m_btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    m_btnCancel->setObjectName(QStringLiteral("buttonCancel"));
-    du.place(m_btnCancel, 286, 62, 50, 14);
     connect(m_btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    m_staticPrompt = new QLabel(QStringLiteral("Type the code to unlock the cipher."), this);
-    m_staticPrompt->setObjectName(QStringLiteral("staticPrompt"));
-    m_staticPrompt->setProperty("controlId", int(kStaticPrompt));
     m_staticPrompt->setTextFormat(Qt::PlainText);
     m_staticPrompt->setWordWrap(true);
     m_staticPrompt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    du.place(m_staticPrompt, 7, 7, 329, 25);
-
-    // A plain box: the answer is shown as typed.
-    m_editCode = new QLineEdit(this);
-    m_editCode->setObjectName(QStringLiteral("editCode"));
-    m_editCode->setProperty("controlId", int(kEditCode));
-    du.place(m_editCode, 7, 38, 329, 16);
     m_staticPrompt->setBuddy(m_editCode);
+    QGridLayout* grid = built.grid(QString());
+    grid->setColumnStretch(0, 1);
+    grid->setRowStretch(0, 1);
 
-    setTabOrder(m_btnOk, m_btnCancel);
-    setTabOrder(m_btnCancel, m_editCode);
     describeControls(this);
+    resizeToDesign(this, 343, 83);
 }
 
 int CDlgUnlockCode::DoModal() {
@@ -69,7 +75,9 @@ void CDlgUnlockCode::showEvent(QShowEvent* event) {
 void CDlgUnlockCode::OnInitDialog() {
     m_staticPrompt->setText(m_strText);
     m_editCode->setAccessibleName(m_strText);
-    m_btnOk->setFocus(Qt::OtherFocusReason);
+    // The student opens the dialog to type the code: the focus starts in the answer box.
+    m_editCode->selectAll();
+    m_editCode->setFocus(Qt::TabFocusReason);
 }
 
 void CDlgUnlockCode::OnOK() {

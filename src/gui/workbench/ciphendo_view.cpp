@@ -2,6 +2,7 @@
 #include "gui/workbench/ciphendo_view.h"
 #include "gui/common/control_descriptions.h"
 
+#include "core/analysis/messages.h"
 #include "core/workbench/workbench_ids.h"
 #include "gui/analysis/dlg_manual.h"
 #include "gui/analysis/vigenere_question_dlg.h"
@@ -11,6 +12,7 @@
 #include "gui/common/form_table.h"
 #include "gui/common/job_runner.h"
 #include "gui/common/message_box.h"
+#include "gui/common/prepared_document.h"
 #include "gui/locks/dlg_unlock_code.h"
 #include "gui/modarith/open_mod_arith.h"
 #include "platform/profile.h"
@@ -102,6 +104,25 @@ CCiphendoView::CCiphendoView(QWidget* parent) : QScrollArea(parent), m_controlle
     setFocusPolicy(Qt::NoFocus);
     createControls();
     describeControls(this);
+    addShortcuts();
+}
+
+// The three presses of everyday work have keys of their own. A button's shortcut belongs to
+// its document window: it acts only while the focus is inside it, so each open window
+// answers for itself. The key shows in the tool tip and is read out with the description.
+void CCiphendoView::addShortcuts() {
+    const std::pair<QPushButton*, QKeySequence> keys[] = {
+        {m_btnEncrypt, QKeySequence(Qt::CTRL | Qt::Key_E)},
+        {m_btnDecrypt, QKeySequence(Qt::CTRL | Qt::Key_D)},
+        {m_btnAnalyze, QKeySequence(Qt::Key_F5)},
+    };
+    for (const auto& [button, key] : keys) {
+        button->setShortcut(key);
+        const QString shown = key.toString(QKeySequence::NativeText);
+        button->setToolTip(u"%1 (%2)"_s.arg(button->accessibleName(), shown));
+        button->setAccessibleDescription(
+            u"%1. Shortcut: %2"_s.arg(button->accessibleDescription(), shown));
+    }
 }
 
 CCiphendoView::~CCiphendoView() = default;
@@ -188,7 +209,7 @@ void CCiphendoView::arrangeForm(const BuiltForm& built) {
     QGridLayout* plain = built.grid(u"panePlain"_s);
     plain->setColumnStretch(0, 1);
     plain->setRowStretch(3, 1);
-    // Encrypt and Decrypt are square, one above the other, as on the designed form.
+    // Encrypt and Decrypt are tall buttons, one above the other, as on the designed form.
     for (QPushButton* button : {m_btnEncrypt, m_btnDecrypt})
         button->setMinimumSize(button->sizeHint().width(), du.y(34));
     plain->setRowMinimumHeight(2, du.y(60));
@@ -220,6 +241,9 @@ void CCiphendoView::resizeEvent(QResizeEvent* event) {
 
 void CCiphendoView::OnInitialUpdate() {
     m_controller.OnInitialUpdate();
+    // A new window is ready for its text: the focus starts in the plain text box, shown as
+    // a keyboard focus so that the box's frame and caret mark it.
+    m_editPlain->setFocus(Qt::ShortcutFocusReason);
 }
 void CCiphendoView::OnEncrypt() {
     m_controller.OnEncrypt();
@@ -250,6 +274,40 @@ locks::LockProfile& CCiphendoView::lockProfile() {
 
 bool CCiphendoView::runJob(std::u16string_view title, const Job& job) {
     return runJobWithProgress(window(), toQString(title), job);
+}
+
+// A box takes a report of a million lines slowly, so the report's document is built in the
+// job as well, on the worker; only the hand-over is left for the UI thread.
+bool CCiphendoView::runJobIntoControl(std::u16string_view title, Form& form, int id,
+                                      const TextJob& job) {
+    auto* box = qobject_cast<QPlainTextEdit*>(m_form.widget(id));
+    if (&form != &m_form || box == nullptr)
+        return WorkbenchHost::runJobIntoControl(title, form, id, job);
+    const DocumentPreparer prepare = documentPreparer(box);
+    std::optional<PreparedDocument> prepared;
+    bool outOfMemory = false;
+    const bool finished =
+        runJob(title, [&](const std::stop_token& stop, const ProgressFn& progress) {
+            // The work takes about a fifth of the time; the box's document the rest.
+            const ProgressFn working = [&progress](double f) { reportProgress(progress, f / 5); };
+            const ProgressFn filling = [&progress](double f) {
+                reportProgress(progress, 0.2 + f * 0.8);
+            };
+            std::optional<std::u16string> text = job(stop, working);
+            if (!text)
+                return;
+            try {
+                prepared = prepare(std::move(*text), stop, filling);
+            } catch (const std::bad_alloc&) {
+                // No room for the document: the box is left as it was.
+                outOfMemory = true;
+            }
+        });
+    if (finished && outOfMemory)
+        showMessage(analysis::kOutOfMemory);
+    else if (finished && prepared && !prepared->stopped)
+        setPreparedDocument(box, std::move(*prepared));
+    return finished;
 }
 
 // Files dragged over a text box belong to the main window, which opens them; the boxes keep

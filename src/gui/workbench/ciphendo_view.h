@@ -64,6 +64,8 @@ public:
     int askKeyLength() override;
     locks::LockProfile& lockProfile() override;
     bool runJob(std::u16string_view title, const Job& job) override;
+    bool runJobIntoControl(std::u16string_view title, Form& form, int id,
+                           const TextJob& job) override;
     void showManualSubstitution(std::u16string_view cipherText) override;
 
 protected:
@@ -73,6 +75,7 @@ protected:
 private:
     void createControls();
     void arrangeForm(const BuiltForm& built);
+    void addShortcuts();
 
     QWidget* m_page = nullptr;
 
