@@ -171,14 +171,17 @@ private slots:
         QTest::newRow("Manual substitution") << "manual" << manual;
         QTest::newRow("Modular Arithmetic Helper")
             << "modarith"
-            << QStringList{"editModulus",       "buttonIsPrime",      "buttonMakeBigPrime",
-                           "editBits",          "editAddA",           "editAddB",
-                           "editAddResult",     "editMulA",           "editMulB",
-                           "editMulResult",     "editInvA",           "editInvResult",
-                           "editPowA",          "editPowB",           "editGenerator",
-                           "buttonIsGenerator", "editLogTarget",      "buttonFindExponent",
-                           "editNumber",        "buttonTextToNumber", "buttonNumberToText",
-                           "buttonCancel",      "editPowResult",      "editLogResult"};
+            << QStringList{"editModulus", "buttonIsPrime", "buttonMakeBigPrime", "editBits",
+                           "editAddA", "editAddB", "editAddResult", "editMulA", "editMulB",
+                           "editMulResult", "editInvA", "editInvResult", "editPowA", "editPowB",
+                           "editGenerator", "buttonIsGenerator", "editLogTarget",
+                           "buttonFindExponent", "editNumber", "buttonTextToNumber",
+                           "buttonNumberToText", "buttonCancel", "editPowResult", "editLogResult",
+                           // The side panels: the tabs, the open Operations tab, the working.
+                           "qt_tabwidget_tabbar", "editOpA", "editOpB", "checkOpModN",
+                           "buttonOpSum", "buttonOpDifference", "buttonOpProduct", "buttonOpPower",
+                           "buttonOpGcd", "buttonOpExtendedGcd", "buttonOpOrder", "buttonOpFactor",
+                           "buttonOpNextPrime", "buttonOpSafePrime", "editOpResult", "editWorking"};
     }
 
     // The text box of the helper is disabled until a modulus gives it room for a letter, so
