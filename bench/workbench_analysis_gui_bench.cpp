@@ -8,6 +8,7 @@
 #include "core/analysis/digraphs.h"
 #include "core/analysis/frequency.h"
 #include "core/workbench/workbench_ids.h"
+#include "gui/analysis/report_view.h"
 #include "gui/common/widget_form.h"
 #include "gui/workbench/ciphendo_view.h"
 
@@ -70,11 +71,11 @@ void pressAnalyze(benchmark::State& state, const char* radio) {
     view.OnInitialUpdate();
     view.findChild<QPlainTextEdit*>(QStringLiteral("editCipher"))->setPlainText(cipherText());
     view.findChild<QRadioButton*>(QLatin1String(radio))->setChecked(true);
-    auto* analysis = view.findChild<QPlainTextEdit*>(QStringLiteral("editAnalysis"));
+    auto* analysis = view.findChild<gui::ReportView*>(QStringLiteral("editAnalysis"));
     qint64 worstGap = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        analysis->clear();
+        gui::setWidgetText(analysis, {});
         QApplication::processEvents();
         UiGaps gaps;
         state.ResumeTiming();
@@ -82,12 +83,12 @@ void pressAnalyze(benchmark::State& state, const char* radio) {
         QApplication::processEvents(); // the box lays its new text out
         state.PauseTiming();
         worstGap = std::max(worstGap, gaps.longestMs());
-        if (analysis->document()->isEmpty())
+        if (analysis->model()->rowCount() <= 1)
             state.SkipWithError("no report");
         state.ResumeTiming();
     }
     state.counters["longest_ui_gap_ms"] = static_cast<double>(worstGap);
-    state.counters["report_lines"] = analysis->document()->blockCount();
+    state.counters["report_lines"] = analysis->model()->rowCount();
 }
 
 void AutocorrelationComputation(benchmark::State& state) {

@@ -4,7 +4,6 @@
 // core computes from its boxes, and what a button writes is right: an exponent found solves
 // x^e = y (mod n), the number of a text turns back into its letters.
 #include "fuzz_input.h"
-#include "support/notifying_mod_arith_form.h"
 
 #include "core/bigint/number_theory.h"
 #include "core/common/map_form.h"
@@ -30,6 +29,10 @@ class Host final : public ModArithHost {
 public:
     int messages = 0;
     void showMessage(std::u16string_view) override { ++messages; }
+    bool askYesNo(std::u16string_view) override {
+        ++messages;
+        return true; // the impatient user's job is cancelled by runJob anyway
+    }
     bool runJob(std::u16string_view, const Job& job) override {
         std::stop_source stop;
         std::atomic<bool> done{false};
@@ -84,17 +87,17 @@ extern "C" const char* __asan_default_options() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     FuzzedDataProvider data(bytes, size);
-    NotifyingModArithForm form;
+    MapForm form;
     Host host;
     ModArithController controller(form, host);
-    form.controller = &controller;
     controller.OnInitDialog();
 
     for (int step = 0; step < 24 && data.remaining_bytes() > 0; ++step) {
         if (data.ConsumeBool()) {
             const int box = data.PickValueInArray(kBoxes);
             form.setText(box, boxText(data));
-            // The section of this operand follows it at once.
+            controller.onEditChanged(box);
+            // The section of this operand, and every section after a new n, follows at once.
             const struct {
                 LiveOp op;
                 int a, b, result;
@@ -103,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
                             {LiveOp::Inverse, kEditInvA, 0, kEditInvResult},
                             {LiveOp::Power, kEditPowA, kEditPowB, kEditPowResult}};
             for (const auto& s : sections) {
-                if (box != s.a && box != s.b)
+                if (box != s.a && box != s.b && box != kEditModulus)
                     continue;
                 const auto want =
                     liveResult(s.op, form.text(s.a), s.b != 0 ? form.text(s.b) : std::u16string(),

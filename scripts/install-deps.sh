@@ -7,6 +7,9 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  # The charts beside the analysis report, and their export as SVG (Qt Charts needs the
+  # OpenGL module's CMake files, which its package does not pull in).
+  qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
   libgmp-dev libecm-dev libfftw3-dev
   # Argon2id for the unlock codes.
   libsodium-dev

@@ -20,5 +20,5 @@ shoot 1366x768 1 1x
 shoot 2732x1536 2 2x
 shoot 1920x1080 1 1x-large-font 16
 # Only the workbench of the large-font run is kept: it shows the whole form grown with the font.
-find "$out" -name '*-1x-large-font.png' ! -name 'workbench-*' -delete
+find "$out" -name '*-1x-large-font.png' ! -name 'workbench-1x-large-font.png' -delete
 echo "wrote $out"

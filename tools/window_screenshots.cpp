@@ -5,6 +5,7 @@
 // QT_SCALE_FACTOR), so scripts/take-window-screenshots.sh runs it once per screen and scale.
 // An optional point size sets the application font, to see the forms at a large system font.
 // Usage: window_screenshots OUTPUT_DIR SUFFIX [POINT_SIZE]
+#include "core/ciphers/vigenere.h"
 #include "core/locks/lock_table.h"
 #include "gui/analysis/dlg_manual.h"
 #include "gui/analysis/vigenere_question_dlg.h"
@@ -23,6 +24,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QScreen>
 
@@ -72,6 +74,22 @@ bool save(QWidget* window, const QString& dir, const QString& name, const QStrin
     return saved;
 }
 
+// A part of a window that is already shown.
+bool saveWidget(QWidget* widget, const QString& dir, const QString& name, const QString& suffix) {
+    settle(300);
+    const QString path = dir + u'/' + name + u'-' + suffix + QStringLiteral(".png");
+    const bool saved = widget->grab().save(path);
+    std::fprintf(stderr, "%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
+    return saved;
+}
+
+const QString kDickens = QStringLiteral(
+    "It was the best of times, it was the worst of times, it was the age of wisdom, it was the "
+    "age of foolishness, it was the epoch of belief, it was the epoch of incredulity, it was "
+    "the season of Light, it was the season of Darkness, it was the spring of hope, it was the "
+    "winter of despair, we had everything before us, we had nothing before us, we were all "
+    "going direct to Heaven, we were all going direct the other way.");
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -93,6 +111,22 @@ int main(int argc, char* argv[]) {
         QApplication::setFont(font, "QMessageBox");
     }
     QDir().mkpath(dir);
+    // A dark desktop, to see that every window follows the palette.
+    if (!qEnvironmentVariableIsEmpty("CIPHENDO_SCREENSHOT_DARK")) {
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(45, 45, 48));
+        dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+        dark.setColor(QPalette::Base, QColor(30, 30, 32));
+        dark.setColor(QPalette::AlternateBase, QColor(45, 45, 48));
+        dark.setColor(QPalette::Text, QColor(230, 230, 230));
+        dark.setColor(QPalette::Button, QColor(55, 55, 58));
+        dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+        dark.setColor(QPalette::Mid, QColor(90, 90, 95));
+        dark.setColor(QPalette::Highlight, QColor(66, 133, 244));
+        dark.setColor(QPalette::HighlightedText, Qt::white);
+        QApplication::setPalette(dark);
+    }
 
     // A fresh profile of its own (the script sets XDG_CONFIG_HOME), with Caesar unlocked.
     ciphendo::platform::Profile().writeLockFlag(ciphendo::ciphers::Cipher::Caesar,
@@ -114,6 +148,31 @@ int main(int argc, char* argv[]) {
     press(view, "btnAnalyze");
     bool ok = save(frame, dir, QStringLiteral("workbench"), suffix);
 
+    const QString cipher =
+        view->findChild<QPlainTextEdit*>(QStringLiteral("editCipher"))->toPlainText();
+
+    // The chart beside the report for each analysis, on a Vigenère exercise in letters-only
+    // form, where the autocorrelation shows the key length best.
+    const QString vigenere = toQString(
+        ciphendo::ciphers::encryptVigenere(kDickens.toStdU16String(), u"LEMON", false).text());
+    setBox(view, "editCipher", vigenere);
+    QWidget* charts = view->findChild<QWidget*>(QStringLiteral("analysisCharts"));
+    const std::pair<const char*, const char*> analyses[] = {
+        {"radioFrequency", "chart-frequency"},
+        {"radioDigraphs", "chart-digraphs"},
+        {"radioAutocorrelation", "chart-autocorrelation"}};
+    for (const auto& [radio, name] : analyses) {
+        press(view, radio);
+        press(view, "btnAnalyze");
+        settle(300);
+        ok = saveWidget(charts, dir, QLatin1String(name), suffix) && ok;
+    }
+    press(view, "btnKeyLength5");
+    settle(300);
+    ok = saveWidget(charts, dir, QStringLiteral("chart-vigenere-frequency"), suffix) && ok;
+    press(view, "btnApplyKey");
+    ok = save(frame, dir, QStringLiteral("workbench-charts"), suffix) && ok;
+
     CAboutDlg about(frame);
     ok = save(&about, dir, QStringLiteral("about"), suffix) && ok;
 
@@ -126,8 +185,6 @@ int main(int argc, char* argv[]) {
     setBox(&question, "editKeyLength", QStringLiteral("5"));
     ok = save(&question, dir, QStringLiteral("vigenere-analysis"), suffix) && ok;
 
-    const QString cipher =
-        view->findChild<QPlainTextEdit*>(QStringLiteral("editCipher"))->toPlainText();
     CDlgManual manual(cipher.toStdU16String(), frame);
     // The first guesses of a student who has spotted the shift.
     const char* guesses[][2] = {{"D", "a"}, {"H", "e"}, {"L", "i"}, {"R", "o"},

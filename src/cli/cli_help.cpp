@@ -35,16 +35,24 @@ The ciphers, analyses, locks and modular arithmetic of the Ciphendo workbench, f
   locks                 prints each cipher and "locked" or "unlocked"
   reset-locks           locks all five ciphers again
   set-code CIPHER       (as root) sets this machine's code; reads it from standard input
-  mod add A B -n N      (A + B) mod N
-  mod mul A B -n N      (A * B) mod N
-  mod pow A B -n N      A^B mod N
+  mod add A B [-n N]    A + B, or (A + B) mod N
+  mod sub A B [-n N]    A - B, or (A - B) mod N
+  mod mul A B [-n N]    A * B, or (A * B) mod N
+  mod pow A B [-n N]    A^B, or A^B mod N
   mod inv A -n N        A^(-1) mod N (0 when there is none)
+  mod gcd A B           the greatest common divisor
+  mod egcd A B          g x y with g = gcd(A, B) = A*x + B*y
+  mod order X -n N      the smallest k >= 1 with X^k = 1 (mod N)
+  mod factor N          the prime factors of N, ascending, repeated as often as they divide
+  mod next-prime N      the smallest prime above N
+  mod make-safe-prime BITS   a random prime p = 2q + 1 (q prime) of exactly BITS bits
   mod is-prime -n N
   mod make-prime BITS   a random prime of exactly BITS bits
   mod is-generator [X] -n N
   mod find-exponent X Y -n N     smallest e in 1 .. N-2 with X^e = Y (mod N)
   mod text-to-number TEXT [-n N]
   mod number-to-text Q [-n N]
+      A number argument @FILE (or -) is read from that file (or standard input).
 
 Input comes from FILE, or from standard input when FILE is missing or "-", as UTF-8, or
 from one box of a workbench document (--from-document); the result goes to standard output.
@@ -166,13 +174,24 @@ const char* const kModHelp = R"(Usage: ciphendo-cli mod SUBCOMMAND ARGS [-n N]
 
 The Modular Arithmetic Helper of the workbench. Every argument is what would be typed into
 the box of that name: a decimal number of any size, or "" for an empty box; -n N (or
---modulus N, --modulus=N) is the modulus box, empty when missing. A negative number is an
-operand, not an option; "--" ends the options. Results end with a newline.
+--modulus N, --modulus=N) is the modulus box. A number given as @FILE is read from FILE,
+and - from standard input (once), blanks and line breaks around it left out: the way for
+numbers longer than an argument may be. A negative number is an operand, not an option;
+"--" ends the options. Each answer is one line.
 
-  add A B -n N             (A + B) mod N
-  mul A B -n N             (A * B) mod N
-  pow A B -n N             A^B mod N
+  add A B [-n N]           A + B, or (A + B) mod N
+  sub A B [-n N]           A - B, or (A - B) mod N
+  mul A B [-n N]           A * B, or (A * B) mod N
+  pow A B [-n N]           A^B, or A^B mod N
   inv A -n N               A^(-1) mod N (0 when there is none)
+  gcd A B                  the greatest common divisor, never negative
+  egcd A B                 "g x y": g = gcd(A, B) = A*x + B*y (Bezout coefficients)
+  order X -n N             the order of X mod N: the smallest k >= 1 with X^k = 1 (mod N)
+  factor N                 the prime factors of N >= 1, ascending, each as often as it
+                           divides N, separated by blanks (an empty line for 1)
+  next-prime N             the smallest prime above N
+  make-safe-prime BITS     a random safe prime p = 2q + 1, q prime, of exactly BITS bits
+                           (3 to 4096), for Diffie-Hellman
   is-prime -n N            "Is Prime?": whether N is prime
   make-prime BITS          "Make Big Prime": a random prime of exactly BITS bits
   is-generator [X] -n N    "Is Generator?": whether X generates the group mod the prime N
@@ -183,10 +202,12 @@ operand, not an option; "--" ends the options. Results end with a newline.
 
 The answers "... is prime", "... is NOT prime" and the like go to standard output; warnings
 that do not stop the work (such as the modulus warnings of text-to-number) go to standard
-error. Long work (make-prime, is-generator, find-exponent) shows its progress on standard
-error when that is a terminal, and Ctrl+C stops it (exit status 130).
+error. Long work (powers, factoring, prime searches, is-generator, find-exponent) shows its
+progress on standard error when that is a terminal, and Ctrl+C stops it (exit status 130).
+"Prime" means passing the Baillie-PSW test: exact below 2^64, and no composite that passes
+it is known (the answer of PARI/GP's ispseudoprime).
 Exit status: 0 done (also for a "NOT prime" or "NOT a generator" answer), 1 refused (the
-message on standard error), 2 usage error.
+message on standard error), 2 usage error (a modular operation without -n N among them).
 )";
 
 struct ModHelp {
@@ -196,11 +217,35 @@ struct ModHelp {
 
 const std::map<QString, ModHelp>& modHelps() {
     static const std::map<QString, ModHelp> table{
-        {QStringLiteral("add"), {"mod add A B -n N", "Prints (A + B) mod N, the a+b box."}},
-        {QStringLiteral("mul"), {"mod mul A B -n N", "Prints (A * B) mod N, the a*b box."}},
-        {QStringLiteral("pow"), {"mod pow A B -n N", "Prints A^B mod N, the a^b box."}},
+        {QStringLiteral("add"),
+         {"mod add A B [-n N]", "Prints (A + B) mod N, the a+b box; without -n, A + B."}},
+        {QStringLiteral("sub"), {"mod sub A B [-n N]", "Prints (A - B) mod N; without -n, A - B."}},
+        {QStringLiteral("mul"),
+         {"mod mul A B [-n N]", "Prints (A * B) mod N, the a*b box; without -n, A * B."}},
+        {QStringLiteral("pow"),
+         {"mod pow A B [-n N]", "Prints A^B mod N, the a^b box; without -n, A^B (B >= 0)."}},
         {QStringLiteral("inv"),
          {"mod inv A -n N", "Prints A^(-1) mod N, the a^(-1) box: 0 when A has no inverse."}},
+        {QStringLiteral("gcd"),
+         {"mod gcd A B", "Prints the greatest common divisor of A and B (0 for 0 and 0)."}},
+        {QStringLiteral("egcd"),
+         {"mod egcd A B",
+          "Prints \"g x y\" with g = gcd(A, B) = A*x + B*y: the extended Euclidean\n"
+          "algorithm, whose x is the inverse of A modulo B when g = 1."}},
+        {QStringLiteral("order"),
+         {"mod order X -n N",
+          "Prints the order of X modulo N: the smallest k >= 1 with X^k = 1 (mod N).\n"
+          "Refused when X and N share a factor."}},
+        {QStringLiteral("factor"),
+         {"mod factor N",
+          "Prints the prime factors of N >= 1 in increasing order, each as often as it\n"
+          "divides N, separated by blanks: \"2 2 3\" for 12, an empty line for 1."}},
+        {QStringLiteral("next-prime"),
+         {"mod next-prime N", "Prints the smallest prime above N (2 for every N below 2)."}},
+        {QStringLiteral("make-safe-prime"),
+         {"mod make-safe-prime BITS",
+          "Prints a random safe prime p = 2q + 1, q prime too, of exactly BITS bits (3 to\n"
+          "4096): a Diffie-Hellman modulus whose group has the large prime order q."}},
         {QStringLiteral("is-prime"),
          {"mod is-prime -n N", "\"Is Prime?\": prints whether the modulus N is prime."}},
         {QStringLiteral("make-prime"),

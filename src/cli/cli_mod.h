@@ -21,10 +21,13 @@ struct ModArgs {
 
 // Reads `-n N` / `--modulus N` / `--modulus=N` anywhere and everything else as operands. An
 // argument starting with "-" and a digit is a (negative) number, not an option; "--" ends the
-// options. Expects between minOperands and maxOperands operands. On a usage error the message
-// and usage line are already on standard error: return kExitUsage.
+// options. An operand or modulus `@FILE` is the text of that file and `-` that of standard
+// input (once), blanks and line breaks around it left out: numbers longer than the system's
+// limit on an argument list come that way. Expects between minOperands and maxOperands
+// operands. On failure the message (and for a usage error the usage line) is already on
+// standard error and `failure` holds the exit status.
 std::optional<ModArgs> parseModArgs(const QStringList& args, int minOperands, int maxOperands,
-                                    const QString& usage);
+                                    const QString& usage, int& failure);
 
 // One `mod` subcommand: gets its arguments after the subcommand name and returns the exit
 // status.
@@ -37,5 +40,8 @@ using ModCommandTable = std::map<QString, ModSubcommand>;
 // The subcommands of the primality, generator, logarithm and text sections; defined in
 // cli_mod_prime_commands.cpp.
 void addPrimeModCommands(ModCommandTable& table);
+// The arithmetic: the live sections and the plain integer operations; defined in
+// cli_mod_integer_commands.cpp.
+void addIntegerModCommands(ModCommandTable& table);
 
 } // namespace ciphendo::cli

@@ -4,8 +4,6 @@
 #include "cli/cli_io.h"
 #include "cli/cli_mod.h"
 
-#include "core/modarith/live_sections.h"
-
 namespace ciphendo::cli {
 
 namespace {
@@ -14,36 +12,44 @@ bool looksLikeNumber(const QString& arg) {
     return arg.size() >= 2 && arg[0] == u'-' && arg[1].isDigit();
 }
 
-int runLive(modarith::LiveOp op, int operands, const QString& usage, const QStringList& args) {
-    const auto parsed = parseModArgs(args, operands, operands, usage);
-    if (!parsed)
-        return kExitUsage;
-    const std::u16string& a = parsed->operands[0];
-    const std::u16string b = operands > 1 ? parsed->operands[1] : std::u16string();
-    const TextResult result = *modarith::liveResult(op, a, b, parsed->modulus);
-    if (result.refused()) {
-        writeStderrLine(result.message());
-        return kExitRefused;
+// The text of an `@FILE` or `-` argument, trimmed of the blanks and line breaks that files
+// and pipes end with; the argument itself otherwise.
+std::optional<std::u16string> argumentText(const QString& arg, bool& stdinUsed, int& failure) {
+    QString path;
+    if (arg == QLatin1String("-")) {
+        if (stdinUsed) {
+            writeStderrLine(
+                QStringLiteral("ciphendo-cli: standard input (-) can be read only once."));
+            failure = kExitUsage;
+            return std::nullopt;
+        }
+        stdinUsed = true;
+    } else if (arg.size() > 1 && arg[0] == u'@') {
+        path = arg.mid(1);
+    } else {
+        return toU16(arg);
     }
-    // An empty box gives an empty result box, as in the dialog.
-    writeStdoutLine(result.text());
-    return kExitOk;
+    QString error;
+    auto text = readInputText(path, error);
+    if (!text) {
+        writeStderrLine(error);
+        failure = kExitRefused;
+        return std::nullopt;
+    }
+    const auto blank = [](char16_t c) {
+        return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+    };
+    std::size_t begin = 0, end = text->size();
+    while (begin < end && blank((*text)[begin]))
+        ++begin;
+    while (end > begin && blank((*text)[end - 1]))
+        --end;
+    return text->substr(begin, end - begin);
 }
 
 ModCommandTable makeTable() {
-    using modarith::LiveOp;
     ModCommandTable table;
-    const auto live = [&table](const char* name, LiveOp op, int operands, const char* usage) {
-        const QString usageText = QString::fromLatin1(usage);
-        table[QString::fromLatin1(name)] = {usageText,
-                                            [op, operands, usageText](const QStringList& args) {
-                                                return runLive(op, operands, usageText, args);
-                                            }};
-    };
-    live("add", LiveOp::Sum, 2, "ciphendo-cli mod add A B -n N");
-    live("mul", LiveOp::Product, 2, "ciphendo-cli mod mul A B -n N");
-    live("pow", LiveOp::Power, 2, "ciphendo-cli mod pow A B -n N");
-    live("inv", LiveOp::Inverse, 1, "ciphendo-cli mod inv A -n N");
+    addIntegerModCommands(table);
     addPrimeModCommands(table);
     return table;
 }
@@ -58,14 +64,17 @@ QString modUsage(const ModCommandTable& table) {
 } // namespace
 
 std::optional<ModArgs> parseModArgs(const QStringList& args, int minOperands, int maxOperands,
-                                    const QString& usage) {
-    ModArgs parsed;
+                                    const QString& usage, int& failure) {
+    // The arguments as given first, so that a usage error reads no file.
+    QStringList operands;
+    std::optional<QString> modulus;
     bool optionsEnded = false;
+    failure = kExitUsage;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
         if (optionsEnded || !arg.startsWith(u'-') || arg == QLatin1String("-") ||
             looksLikeNumber(arg)) {
-            parsed.operands.push_back(toU16(arg));
+            operands << arg;
         } else if (arg == QLatin1String("--")) {
             optionsEnded = true;
         } else if (arg == QLatin1String("-n") || arg == QLatin1String("--modulus")) {
@@ -73,24 +82,36 @@ std::optional<ModArgs> parseModArgs(const QStringList& args, int minOperands, in
                 usageError(QStringLiteral("Option %1 needs a value.").arg(arg), usage);
                 return std::nullopt;
             }
-            parsed.modulus = toU16(args[++i]);
-            parsed.modulusGiven = true;
+            modulus = args[++i];
         } else if (arg.startsWith(QLatin1String("--modulus="))) {
-            parsed.modulus = toU16(arg.mid(10));
-            parsed.modulusGiven = true;
+            modulus = arg.mid(10);
         } else {
             usageError(QStringLiteral("Unknown option \"%1\".").arg(arg), usage);
             return std::nullopt;
         }
     }
-    const auto count = static_cast<int>(parsed.operands.size());
-    if (count < minOperands) {
+    if (operands.size() < minOperands) {
         usageError(QStringLiteral("Missing arguments."), usage);
         return std::nullopt;
     }
-    if (count > maxOperands) {
+    if (operands.size() > maxOperands) {
         usageError(QStringLiteral("Too many arguments."), usage);
         return std::nullopt;
+    }
+    ModArgs parsed;
+    bool stdinUsed = false;
+    for (const QString& arg : operands) {
+        auto text = argumentText(arg, stdinUsed, failure);
+        if (!text)
+            return std::nullopt;
+        parsed.operands.push_back(std::move(*text));
+    }
+    if (modulus) {
+        auto text = argumentText(*modulus, stdinUsed, failure);
+        if (!text)
+            return std::nullopt;
+        parsed.modulus = std::move(*text);
+        parsed.modulusGiven = true;
     }
     return parsed;
 }

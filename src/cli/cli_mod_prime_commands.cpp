@@ -25,6 +25,12 @@ public:
     bool interrupted = false;
 
     void showMessage(std::u16string_view text) override { messages.emplace_back(text); }
+    // A script cannot answer: the question is said on standard error and the work goes on,
+    // to be stopped with Ctrl+C.
+    bool askYesNo(std::u16string_view text) override {
+        writeStderrLine(text);
+        return true;
+    }
 
     bool runJob(std::u16string_view title, const Job& job) override {
         interrupted = !runCliJob(toQString(title), job);
@@ -61,7 +67,6 @@ int press(const Button& b, const ModArgs& args) {
         form.setText(b.operandBoxes[i],
                      i < args.operands.size() ? args.operands[i] : std::u16string());
     form.setText(kEditModulus, args.modulus);
-    controller.onEditChanged(kEditModulus);
     const int writesBefore = b.outputBox != 0 ? form.writes(b.outputBox) : 0;
 
     controller.onButtonClicked(b.button);
@@ -85,30 +90,35 @@ int press(const Button& b, const ModArgs& args) {
 }
 
 void add(ModCommandTable& table, const char* name, const char* usage, int minOperands,
-         int maxOperands, const Button& button) {
+         int maxOperands, bool needsModulus, const Button& button) {
     const QString usageText = QString::fromLatin1(usage);
-    table[QString::fromLatin1(name)] = {usageText, [=](const QStringList& args) {
-                                            const auto parsed = parseModArgs(
-                                                args, minOperands, maxOperands, usageText);
-                                            if (!parsed)
-                                                return static_cast<int>(kExitUsage);
-                                            return press(button, *parsed);
-                                        }};
+    table[QString::fromLatin1(name)] = {
+        usageText, [=](const QStringList& args) {
+            int failure = kExitUsage;
+            const auto parsed = parseModArgs(args, minOperands, maxOperands, usageText, failure);
+            if (!parsed)
+                return failure;
+            if (needsModulus && !parsed->modulusGiven)
+                return usageError(QStringLiteral("Missing -n N: this operation "
+                                                 "works on the modulus N."),
+                                  usageText);
+            return press(button, *parsed);
+        }};
 }
 
 } // namespace
 
 void addPrimeModCommands(ModCommandTable& table) {
-    add(table, "is-prime", "ciphendo-cli mod is-prime -n N", 0, 0, {kButtonIsPrime, 0, {}});
-    add(table, "make-prime", "ciphendo-cli mod make-prime BITS", 1, 1,
+    add(table, "is-prime", "ciphendo-cli mod is-prime -n N", 0, 0, true, {kButtonIsPrime, 0, {}});
+    add(table, "make-prime", "ciphendo-cli mod make-prime BITS", 1, 1, false,
         {kButtonMakeBigPrime, kEditModulus, {kEditBits}});
-    add(table, "is-generator", "ciphendo-cli mod is-generator [X] -n N", 0, 1,
+    add(table, "is-generator", "ciphendo-cli mod is-generator [X] -n N", 0, 1, true,
         {kButtonIsGenerator, 0, {kEditGenerator}});
-    add(table, "find-exponent", "ciphendo-cli mod find-exponent X Y -n N", 2, 2,
+    add(table, "find-exponent", "ciphendo-cli mod find-exponent X Y -n N", 2, 2, true,
         {kButtonFindExponent, kEditLogResult, {kEditGenerator, kEditLogTarget}});
-    add(table, "text-to-number", "ciphendo-cli mod text-to-number TEXT [-n N]", 1, 1,
+    add(table, "text-to-number", "ciphendo-cli mod text-to-number TEXT [-n N]", 1, 1, false,
         {kButtonTextToNumber, kEditNumber, {kEditText}});
-    add(table, "number-to-text", "ciphendo-cli mod number-to-text Q [-n N]", 1, 1,
+    add(table, "number-to-text", "ciphendo-cli mod number-to-text Q [-n N]", 1, 1, false,
         {kButtonNumberToText, kEditText, {kEditNumber}});
 }
 

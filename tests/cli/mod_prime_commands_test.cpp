@@ -6,6 +6,7 @@
 #include <QThread>
 
 #include <csignal>
+#include <ostream>
 
 namespace {
 
@@ -20,7 +21,7 @@ TEST(CliModPrimes, AnswersResultsAndMessagesGoWhereTheyBelong) {
     const QList<Row> rows = {
         {{"is-prime", "-n", "2"}, 0, "This number is prime.\n", ""},
         {{"is-prime", "-n", "561"}, 0, "This number is NOT prime.\n", ""},
-        {{"is-prime"}, 1, "", "This is not a positive integer > 1.\n"},
+        {{"is-prime", "-n", ""}, 1, "", "This is not a positive integer > 1.\n"},
         {{"make-prime", ""}, 1, "", "You must specify the number of bits.\n"},
         {{"make-prime", "1"}, 1, "", "The number of bits must be from 2 to 16384.\n"},
         {{"is-generator", "3", "-n", "7"}, 0, "This number is a generator.\n", ""},
@@ -30,7 +31,7 @@ TEST(CliModPrimes, AnswersResultsAndMessagesGoWhereTheyBelong) {
          "This number is a generator.\n",
          "No integer selected, using x = 2.\n"},
         {{"is-generator", "2", "-n", "9"}, 1, "", "Error, the modulus is not prime\n"},
-        {{"is-generator", "2"}, 1, "", "Error, you didn't select a number\n"},
+        {{"is-generator", "2", "-n", ""}, 1, "", "Error, you didn't select a number\n"},
         {{"find-exponent", "3", "6", "-n", "7"}, 0, "3\n", ""},
         {{"find-exponent", "2", "1", "-n", "7"}, 0, "3\n", ""},
         {{"find-exponent", "3", "1", "-n", "7"},
@@ -47,7 +48,7 @@ TEST(CliModPrimes, AnswersResultsAndMessagesGoWhereTheyBelong) {
          1,
          "",
          "Couldn't find a solution!  Are you sure the modulus is prime and x is a generator?\n"},
-        {{"find-exponent", "3", "6"}, 1, "", "Error, you didn't select a modulus\n"},
+        {{"find-exponent", "3", "6", "-n", ""}, 1, "", "Error, you didn't select a modulus\n"},
         {{"find-exponent", "", "6", "-n", "7"}, 1, "", "No generator selected.\n"},
         {{"text-to-number", "A-B C!"}, 0, "1378\n", ""},
         {{"text-to-number", "ABC", "-n", "1000"},
@@ -84,9 +85,20 @@ TEST(CliModPrimes, MakePrimeWritesAPrimeOfExactlyTheBits) {
     EXPECT_TRUE(run.out.endsWith('\n'));
 }
 
-TEST(CliModPrimes, CtrlCStopsALongSearchCleanly) {
+struct LongCommand {
+    const char* name;
+    QStringList args;
+};
+// Its name in CTest's list, not a dump of the strings' bytes.
+void PrintTo(const LongCommand& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CliModCtrlC : public testing::TestWithParam<LongCommand> {};
+
+TEST_P(CliModCtrlC, StopsLongWorkCleanly) {
     QProcess process;
-    process.start(QStringLiteral(CIPHENDO_CLI_PATH), {"mod", "make-prime", "16384"});
+    process.start(QStringLiteral(CIPHENDO_CLI_PATH), GetParam().args);
     ASSERT_TRUE(process.waitForStarted());
     QThread::msleep(500);
     ::kill(static_cast<pid_t>(process.processId()), SIGINT);
@@ -96,5 +108,16 @@ TEST(CliModPrimes, CtrlCStopsALongSearchCleanly) {
     EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
     EXPECT_TRUE(process.readAllStandardError().isEmpty());
 }
+
+// A 20,000-digit power of a 20,000-digit modulus runs for minutes.
+const QString kLongNumber = QString(20000, u'7');
+INSTANTIATE_TEST_SUITE_P(
+    Commands, CliModCtrlC,
+    testing::Values(LongCommand{"make_prime", {"mod", "make-prime", "16384"}},
+                    LongCommand{"pow",
+                                {"mod", "pow", kLongNumber, kLongNumber, "-n", kLongNumber + "1"}},
+                    LongCommand{"make_safe_prime", {"mod", "make-safe-prime", "4096"}},
+                    LongCommand{"next_prime", {"mod", "next-prime", "1" + QString(9000, u'0')}}),
+    [](const testing::TestParamInfo<LongCommand>& info) { return info.param.name; });
 
 } // namespace

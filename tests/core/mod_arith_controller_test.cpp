@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/bigint/random_generator.h"
 #include "core/modarith/mod_arith_ids.h"
+#include "core/numtheory/prime_search.h"
 #include "support/fake_mod_arith_host.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +13,7 @@ using namespace ciphendo::modarith;
 TEST(ModArithDialog, StartsWithSixtyFourBitsAndTheTextBoxDisabled) {
     ModArithFixture dialog;
     EXPECT_EQ(dialog.text(kEditBits), u"64");
-    EXPECT_FALSE(dialog.form.boxes.isEnabled(kEditText));
+    EXPECT_FALSE(dialog.form.isEnabled(kEditText));
     EXPECT_FALSE(dialog.controller.factorsValid());
 }
 
@@ -97,27 +99,32 @@ INSTANTIATE_TEST_SUITE_P(
         LiveCase{"empty_inverse_modulus", I, 0, IR, u"3", u"", u"", u""}),
     [](const testing::TestParamInfo<LiveCase>& info) { return info.param.name; });
 
-TEST(ModArithLive, ModulusChangeRecomputesNothing) {
+TEST(ModArithLive, ModulusChangeRecomputesEverySection) {
     ModArithFixture dialog;
     dialog.type(kEditModulus, u"7");
     dialog.type(kEditAddA, u"5");
     dialog.type(kEditAddB, u"4");
+    dialog.type(kEditMulA, u"5");
+    dialog.type(kEditMulB, u"4");
+    dialog.type(kEditPowA, u"2");
+    dialog.type(kEditPowB, u"10");
     dialog.type(kEditInvA, u"3");
     ASSERT_EQ(dialog.text(kEditAddResult), u"2");
     ASSERT_EQ(dialog.text(kEditInvResult), u"5");
-    ASSERT_TRUE(dialog.form.boxes.isEnabled(kEditText));
+    ASSERT_TRUE(dialog.form.isEnabled(kEditText));
 
+    // No box goes on showing the residue of a modulus that is gone.
     dialog.type(kEditModulus, u"");
-    EXPECT_EQ(dialog.text(kEditAddResult), u"2");
-    EXPECT_EQ(dialog.text(kEditInvResult), u"5");
-    EXPECT_FALSE(dialog.form.boxes.isEnabled(kEditText));
+    for (int box : {kEditAddResult, kEditMulResult, kEditPowResult, kEditInvResult})
+        EXPECT_EQ(dialog.text(box), u"") << box;
+    EXPECT_FALSE(dialog.form.isEnabled(kEditText));
 
     dialog.type(kEditModulus, u"11");
-    EXPECT_EQ(dialog.text(kEditAddResult), u"2");
-    EXPECT_EQ(dialog.text(kEditInvResult), u"5");
-    // Only a change of the section's own operand uses the new modulus.
-    dialog.type(kEditInvA, u"3");
+    EXPECT_EQ(dialog.text(kEditAddResult), u"9");
+    EXPECT_EQ(dialog.text(kEditMulResult), u"9");
+    EXPECT_EQ(dialog.text(kEditPowResult), u"1");
     EXPECT_EQ(dialog.text(kEditInvResult), u"4");
+    EXPECT_TRUE(dialog.host.messages.empty());
 }
 
 TEST(ModArithModulus, LetterCapacityLimitsAndEnablesTheTextBox) {
@@ -138,9 +145,9 @@ TEST(ModArithModulus, LetterCapacityLimitsAndEnablesTheTextBox) {
         ModArithFixture dialog;
         dialog.type(kEditModulus, u"1000");
         dialog.type(kEditModulus, row.n);
-        EXPECT_EQ(dialog.form.boxes.isEnabled(kEditText), row.capacity > 0);
+        EXPECT_EQ(dialog.form.isEnabled(kEditText), row.capacity > 0);
         // A disabled box keeps the limit it had; a new capacity replaces it.
-        EXPECT_EQ(dialog.form.boxes.textLimit(kEditText), row.capacity > 0 ? row.capacity : 3);
+        EXPECT_EQ(dialog.form.textLimit(kEditText), row.capacity > 0 ? row.capacity : 3);
         EXPECT_EQ(letterCapacity(row.n) > 0 ? letterCapacity(row.n) : 0, row.capacity);
     }
 }
@@ -151,7 +158,7 @@ TEST(ModArithModulus, TextAlreadyInTheTextBoxIsNotCut) {
     dialog.type(kEditText, u"HELLOWORLDAGAIN");
     dialog.type(kEditModulus, u"26");
     EXPECT_EQ(dialog.text(kEditText), u"HELLOWORLDAGAIN");
-    EXPECT_EQ(dialog.form.boxes.textLimit(kEditText), 2);
+    EXPECT_EQ(dialog.form.textLimit(kEditText), 2);
 }
 
 // Operands this long go to a worker; the host's queue stands in for the thread.
@@ -178,8 +185,9 @@ TEST_F(ModArithLiveBackground, NewerChangeSupersedesTheRunningOne) {
     dialog.type(kEditPowB, std::u16string(402, u'3'));
     // One computation per section at a time: the newest waits for the running one.
     EXPECT_EQ(dialog.host.backgroundWaiting(), 1u);
+    EXPECT_EQ(dialog.text(kEditPowResult), kLiveComputing);
     dialog.host.finishOne();
-    EXPECT_EQ(dialog.text(kEditPowResult), u"") << "a superseded result is never shown";
+    EXPECT_EQ(dialog.text(kEditPowResult), kLiveComputing) << "a superseded result is never shown";
     EXPECT_EQ(dialog.host.backgroundWaiting(), 1u);
     dialog.host.finishAll();
     EXPECT_EQ(dialog.text(kEditPowResult), expected(std::u16string(402, u'3')));
@@ -210,4 +218,58 @@ TEST_F(ModArithLiveBackground, ResultEndsForWhatTheBoxesHold) {
     dialog.type(kEditPowB, u"");
     dialog.host.finishAll();
     EXPECT_EQ(dialog.text(kEditPowResult), u"");
+}
+
+// The moment that matters: a slow computation is still running for the newest texts, and
+// the box must not show the result of the texts before them.
+TEST_F(ModArithLiveBackground, BoxNeverShowsTheResultOfOlderInputsWhileComputing) {
+    dialog.type(kEditModulus, u"1000");
+    dialog.type(kEditPowA, u"2");
+    dialog.type(kEditPowB, u"10");
+    ASSERT_EQ(dialog.text(kEditPowResult), u"24");
+
+    dialog.type(kEditModulus, n); // a long modulus: the power now goes to a worker
+    EXPECT_EQ(dialog.text(kEditPowResult), kLiveComputing);
+    dialog.host.finishAll();
+    dialog.type(kEditPowA, u"3");
+    dialog.host.finishAll();
+    ASSERT_EQ(dialog.text(kEditPowResult), u"59049");
+
+    dialog.type(kEditPowB, std::u16string(400, u'3'));
+    ASSERT_TRUE(dialog.controller.liveWorkPending());
+    EXPECT_EQ(dialog.text(kEditPowResult), kLiveComputing);
+    // Another section's quick change, and a new n while the power runs.
+    dialog.type(kEditAddA, u"1");
+    dialog.type(kEditAddB, u"2");
+    EXPECT_EQ(dialog.text(kEditPowResult), kLiveComputing);
+    dialog.type(kEditModulus, u"1000000007");
+    dialog.host.finishAll();
+    EXPECT_EQ(dialog.text(kEditPowResult),
+              liveResult(LiveOp::Power, u"3", std::u16string(400, u'3'), u"1000000007")->text());
+    EXPECT_EQ(dialog.text(kEditAddResult), u"3");
+}
+
+TEST(ModArithFindExponent, SaysAtOnceWhenASearchCannotFinishAndLetsTheUserDecline) {
+    EXPECT_EQ(exponentSearchEstimate(40), u"");
+    EXPECT_EQ(exponentSearchEstimate(98),
+              u"The largest prime factor of n - 1 has 98 bits: about 2^49 steps, some 407 days. "
+              u"Start it anyway?");
+    EXPECT_EQ(exponentSearchEstimate(160), u"The largest prime factor of n - 1 has 160 bits: about "
+                                           u"2^80 steps. This search cannot finish in a lifetime. "
+                                           u"Start it anyway?");
+
+    // A 170-bit safe prime, n - 1 = 2q with q of 169 bits: past index calculus and rho alike.
+    ciphendo::bigint::default_random_generator generator(5);
+    const auto p = ciphendo::numtheory::makeSafePrime(generator, 170);
+    ASSERT_TRUE(p.has_value());
+    ModArithFixture dialog;
+    dialog.type(kEditModulus, p->toU16String());
+    dialog.type(kEditGenerator, u"3");
+    dialog.type(kEditLogTarget, u"5");
+    dialog.host.answerYes = false;
+    dialog.controller.onButtonClicked(kButtonFindExponent);
+    ASSERT_EQ(dialog.host.messages.size(), 1u);
+    EXPECT_EQ(dialog.host.messages[0], exponentSearchEstimate(169));
+    EXPECT_EQ(dialog.text(kEditLogResult), u"");
+    EXPECT_TRUE(dialog.controller.factorsValid()) << "the factors found for the estimate are kept";
 }

@@ -47,11 +47,11 @@ TEST(IsPrimeButtonTest, AnswersAndRefusals) {
     for (const Case& c : cases) {
         ModArithFixture dialog;
         dialog.type(kEditModulus, c.modulus);
-        const int writes = dialog.form.boxes.writes(kEditModulus);
+        const int writes = dialog.form.writes(kEditModulus);
         dialog.controller.OnIsPrime();
         EXPECT_EQ(dialog.host.messages, msgs({c.message}))
             << std::string(c.modulus.begin(), c.modulus.end());
-        EXPECT_EQ(dialog.form.boxes.writes(kEditModulus), writes);
+        EXPECT_EQ(dialog.form.writes(kEditModulus), writes);
     }
 }
 
@@ -70,8 +70,8 @@ TEST(MakeBigPrimeButtonTest, WritesAPrimeOfTheBitsAndResetsTheModulusState) {
     // The write counts as a change of the modulus.
     EXPECT_FALSE(dialog.controller.factorsValid());
     EXPECT_TRUE(dialog.controller.factors().empty());
-    EXPECT_TRUE(dialog.form.boxes.isEnabled(kEditText));
-    EXPECT_EQ(dialog.form.boxes.textLimit(kEditText), 14);
+    EXPECT_TRUE(dialog.form.isEnabled(kEditText));
+    EXPECT_EQ(dialog.form.textLimit(kEditText), 14);
 
     dialog.type(kEditBits, u"100");
     dialog.controller.OnMakeBigPrime();
@@ -315,7 +315,7 @@ TEST(TextNumberButtonsTest, WritesPastTheTypingLimitAndWhileDisabled) {
     ModArithFixture dialog; // no modulus: the text box is disabled
     dialog.type(kEditNumber, u"123456789012345678901234567890");
     dialog.controller.OnNumberToText();
-    EXPECT_FALSE(dialog.form.boxes.isEnabled(kEditText));
+    EXPECT_FALSE(dialog.form.isEnabled(kEditText));
     const std::u16string text = dialog.text(kEditText);
     EXPECT_EQ(text.size(),
               base26Digits(Integer(std::u16string_view(u"123456789012345678901234567890"))));

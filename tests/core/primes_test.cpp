@@ -109,15 +109,15 @@ TEST(PrimalityTest, StopRequestedOnAHugeNumberEndsTheTest) {
     EXPECT_FALSE(numtheory::isProbablePrime(n, source.get_token()).has_value());
 }
 
-TEST(PrimalityTest, StrongLucasTestPassesPrimesAndOnlyItsKnownPseudoprimes) {
-    // The odd composites below 10^5 that pass the strong Lucas test with Selfridge's
-    // parameters (OEIS A217255); none of them passes the base-2 test too.
-    const std::vector<long> pseudoprimes{5459,  5777,  10877, 16109, 18971, 22499,
-                                         24569, 25199, 40309, 58519, 75077, 97439};
+TEST(PrimalityTest, ExtraStrongLucasTestPassesPrimesAndOnlyItsKnownPseudoprimes) {
+    // The odd composites below 10^5 that pass the extra strong Lucas test (OEIS A217719,
+    // and sympy's is_extra_strong_lucas_prp); none of them passes the base-2 test too.
+    const std::vector<long> pseudoprimes{989,   3239,  5777,  10877, 27971, 29681,
+                                         30739, 31631, 39059, 72389, 73919, 75077};
     std::vector<long> passed;
     for (long n = 3; n < 100000; n += 2) {
         const Integer v(n);
-        const bool lucas = *numtheory::detail::strongLucasProbablePrime(v, {});
+        const bool lucas = *numtheory::detail::extraStrongLucasProbablePrime(v, {});
         const bool prime = bigint::is_prime(v);
         if (prime)
             ASSERT_TRUE(lucas) << n;
@@ -127,8 +127,9 @@ TEST(PrimalityTest, StrongLucasTestPassesPrimesAndOnlyItsKnownPseudoprimes) {
         }
     }
     EXPECT_EQ(passed, pseudoprimes);
-    EXPECT_TRUE(*numtheory::detail::strongLucasProbablePrime(Integer::powerOfTwo(521) - 1, {}));
-    EXPECT_FALSE(*numtheory::detail::strongLucasProbablePrime(
+    EXPECT_TRUE(
+        *numtheory::detail::extraStrongLucasProbablePrime(Integer::powerOfTwo(521) - 1, {}));
+    EXPECT_FALSE(*numtheory::detail::extraStrongLucasProbablePrime(
         big("1427247692705959880439315947500961989719490561"), {}));
 }
 

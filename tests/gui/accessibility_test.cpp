@@ -91,11 +91,12 @@ private slots:
         gui::CMainFrame* frame = fixture.frame();
         gui::CCiphendoView* view = fixture.view();
         // Tab reaches each radio group once, at its chosen button, or at its first while none
-        // is chosen (no analysis at the start); the disabled "Autokey" button is skipped.
+        // is chosen (no analysis at the start); then "Break..." and the chart beside the form.
         const QStringList order{
-            "radioNone",  "radioFrequency", "btnAnalyze",  "btnManualSubstitution",
-            "editKey",    "checkPreserve",  "editPlain",   "btnEncrypt",
-            "btnDecrypt", "editCipher",     "editAnalysis"};
+            "radioNone",    "radioFrequency", "btnAnalyze",   "btnManualSubstitution",
+            "editKey",      "checkPreserve",  "editPlain",    "btnEncrypt",
+            "btnDecrypt",   "editCipher",     "editAnalysis", "btnBreak",
+            "comboLanguage"};
         QCOMPARE(walkTabs(frame, child(view, "radioNone"), order.size()), roundTrip(order));
 
         // Arrows choose within a group and leave the other group alone.
@@ -163,18 +164,24 @@ private slots:
             manual << QStringLiteral("editMapping") + QChar(c);
         manual << "editCipher"
                << "editPlain"
+               << "buttonReload"
+               << "buttonSolveRest"
+               << "buttonUseAsKey"
                << "buttonOk";
         QTest::newRow("Manual substitution") << "manual" << manual;
         QTest::newRow("Modular Arithmetic Helper")
             << "modarith"
-            << QStringList{"editModulus",       "buttonIsPrime",      "buttonMakeBigPrime",
-                           "editBits",          "editAddA",           "editAddB",
-                           "editAddResult",     "editMulA",           "editMulB",
-                           "editMulResult",     "editInvA",           "editInvResult",
-                           "editPowA",          "editPowB",           "editGenerator",
-                           "buttonIsGenerator", "editLogTarget",      "buttonFindExponent",
-                           "editNumber",        "buttonTextToNumber", "buttonNumberToText",
-                           "buttonCancel",      "editPowResult",      "editLogResult"};
+            << QStringList{"editModulus", "buttonIsPrime", "buttonMakeBigPrime", "editBits",
+                           "editAddA", "editAddB", "editAddResult", "editMulA", "editMulB",
+                           "editMulResult", "editInvA", "editInvResult", "editPowA", "editPowB",
+                           "editGenerator", "buttonIsGenerator", "editLogTarget",
+                           "buttonFindExponent", "editNumber", "buttonTextToNumber",
+                           "buttonNumberToText", "buttonCancel", "editPowResult", "editLogResult",
+                           // The side panels: the tabs, the open Operations tab, the working.
+                           "qt_tabwidget_tabbar", "editOpA", "editOpB", "checkOpModN",
+                           "buttonOpSum", "buttonOpDifference", "buttonOpProduct", "buttonOpPower",
+                           "buttonOpGcd", "buttonOpExtendedGcd", "buttonOpOrder", "buttonOpFactor",
+                           "buttonOpNextPrime", "buttonOpSafePrime", "editOpResult", "editWorking"};
     }
 
     // The text box of the helper is disabled until a modulus gives it room for a letter, so

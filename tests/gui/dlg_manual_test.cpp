@@ -80,7 +80,9 @@ void DlgManualTest::templateLayoutAndTabOrder() {
     for (char c = 'A'; c <= 'Z'; ++c)
         expected << QStringLiteral("editMapping") + QChar(c);
     expected << QStringLiteral("editCipher") << QStringLiteral("editPlain")
-             << QStringLiteral("buttonOk") << QStringLiteral("buttonCancel");
+             << QStringLiteral("buttonReload") << QStringLiteral("buttonSolveRest")
+             << QStringLiteral("buttonUseAsKey") << QStringLiteral("buttonOk")
+             << QStringLiteral("buttonCancel");
     dlg.show();
     QApplication::setActiveWindow(&dlg);
     QVERIFY(QTest::qWaitForWindowActive(&dlg));

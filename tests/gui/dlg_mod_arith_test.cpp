@@ -52,8 +52,10 @@ private slots:
             if (w->focusPolicy() & Qt::TabFocus)
                 chain << w->objectName();
             w = w->nextInFocusChain();
-        } while (w != box(dialog, "editModulus") && chain.size() < 40);
-        QCOMPARE(chain, expected);
+        } while (w != box(dialog, "editModulus") && chain.size() < 60);
+        // Then the side panels, to the right.
+        QCOMPARE(chain.mid(0, expected.size()), expected);
+        QCOMPARE(chain.value(expected.size()), QStringLiteral("helperPanelTabs"));
     }
 
     void typingUpdatesTheSumAfterEachKey() {

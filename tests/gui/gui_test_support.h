@@ -51,20 +51,13 @@ inline void click(QObject* root, const QString& name) {
                       indicator ? QPoint(4, button->height() / 2) : QPoint());
 }
 
-// The text of a box as the user sees it (QLineEdit or QPlainTextEdit).
+// The text of a box as the user sees it (a line edit, a multi-line box or the report view).
 inline QString boxText(QObject* root, const QString& name) {
-    QWidget* widget = child<QWidget>(root, name);
-    if (auto* line = qobject_cast<QLineEdit*>(widget))
-        return line->text();
-    return qobject_cast<QPlainTextEdit*>(widget)->toPlainText();
+    return gui::widgetText(child<QWidget>(root, name));
 }
 
 inline void setBoxText(QObject* root, const QString& name, const QString& text) {
-    QWidget* widget = child<QWidget>(root, name);
-    if (auto* line = qobject_cast<QLineEdit*>(widget))
-        line->setText(text);
-    else
-        qobject_cast<QPlainTextEdit*>(widget)->setPlainText(text);
+    gui::setWidgetText(child<QWidget>(root, name), text);
 }
 
 // While it lives, every modal dialog that opens is handed to the handler, which must close

@@ -3,6 +3,8 @@
 // window, the accelerators, the toolbar and status bar, and the Window menu.
 #include "gui_test_support.h"
 
+#include "gui/analysis/report_view.h"
+
 #include "gui/app/app_commands.h"
 #include "gui/app/ciphendo_doc.h"
 #include "gui/common/window_title.h"
@@ -177,10 +179,12 @@ private slots:
             commands.append(a->isSeparator() ? QStringLiteral("|")
                                              : a->property("commandId").toString());
         QCOMPARE(commands, QStringList({"57600", "57601", "57603", "|", "57635", "57634", "57637",
-                                        "|", "57607", "57664"}));
+                                        "|", "57607", "57664", "|", "32774"}));
+        // The bitmap buttons keep their 16 x 15 images; "Break..." takes the theme's icon.
         for (QAction* a : bar->actions())
-            if (!a->isSeparator())
+            if (!a->isSeparator() && a->objectName() != QStringLiteral("actionBreak"))
                 QCOMPARE(a->icon().availableSizes(), QList<QSize>{QSize(16, 15)});
+        QVERIFY(!child<QAction>(frame(), "actionBreak")->icon().isNull());
         QCOMPARE(bar->iconSize(), QSize(16, 15));
         QVERIFY(bar->isMovable() && bar->isFloatable());
     }
@@ -249,7 +253,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(frame()));
         auto* plain = child<QPlainTextEdit>(m_fixture->view(), "editPlain");
         auto* cipher = child<QPlainTextEdit>(m_fixture->view(), "editCipher");
-        auto* analysis = child<QPlainTextEdit>(m_fixture->view(), "editAnalysis");
+        auto* analysis = child<gui::ReportView>(m_fixture->view(), "editAnalysis");
         QCOMPARE(QApplication::focusWidget(), plain); // a new window is ready for its text
         QTest::keyClicks(plain, "attack at dawn");
         QVERIFY(!action(frame(), "actionEditCut")->isEnabled());
@@ -266,12 +270,14 @@ private slots:
         QCOMPARE(cipher->toPlainText(), QStringLiteral("attack at dawn"));
 
         // The report can be copied, not cut or pasted into.
-        analysis->setPlainText(QStringLiteral("A: 3"));
+        gui::setWidgetText(analysis, QStringLiteral("A: 3\nB: 1\n"));
         analysis->setFocus();
         analysis->selectAll();
         QVERIFY(action(frame(), "actionEditCopy")->isEnabled());
         QVERIFY(!action(frame(), "actionEditCut")->isEnabled());
         QVERIFY(!action(frame(), "actionEditPaste")->isEnabled());
+        action(frame(), "actionEditCopy")->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("A: 3\nB: 1\n"));
 
         ModalCatcher dialogs;
         action(frame(), "actionFilePrint")->trigger();

@@ -67,7 +67,9 @@ struct Button {
 const QList<Button>& buttons() {
     static const QList<Button> list{
         {"buttonIsPrime", {}},
-        {"buttonMakeBigPrime", {"editModulus"}}, // the live results keep their values
+        // A new modulus: every live result follows it.
+        {"buttonMakeBigPrime",
+         {"editModulus", "editAddResult", "editMulResult", "editInvResult", "editPowResult"}},
         {"buttonIsGenerator", {}},
         {"buttonFindExponent", {"editLogResult"}},
         {"buttonTextToNumber", {"editNumber"}},
@@ -183,16 +185,9 @@ private slots:
                 // Typing never shows a message: the live sections answer in their boxes.
                 Answerer none;
                 settle();
-                const auto computed = snapshot();
                 setText(qPrintable(box), hostile);
-                if (!settle())
-                    ;
-                else if (box == u"editModulus") {
-                    // A new modulus recomputes no live result: each keeps its old value
-                    // until one of its own operands changes.
-                    for (const char* result : kLiveResults)
-                        QVERIFY2(text(result) == computed[result], qPrintable(what + " " + result));
-                } else
+                // A new modulus recomputes every live section, like a new operand its own.
+                if (settle())
                     checkLiveResults(what);
                 if (QTest::currentTestFailed())
                     return;

@@ -3,6 +3,8 @@
 // cipher pressed through the Encrypt and Decrypt buttons.
 #include "gui_test_support.h"
 
+#include "gui/analysis/report_view.h"
+
 #include "core/ciphers/caesar.h"
 #include "core/workbench/workbench_ids.h"
 #include "gui/common/dialog_units.h"
@@ -36,7 +38,7 @@ private slots:
         for (const char* name : {"editKey", "editPlain", "editCipher", "editAnalysis"})
             QVERIFY2(boxText(view(), name).isEmpty(), name);
         QVERIFY(child<QPushButton>(view(), "btnManualSubstitution")->isEnabled());
-        QVERIFY(!child<QPushButton>(view(), "btnAutokey")->isEnabled());
+        QVERIFY(child<QPushButton>(view(), "btnBreak")->isEnabled());
     }
 
     void everyControlHasItsNames() {
@@ -64,7 +66,7 @@ private slots:
                                    "staticCypher",
                                    "staticCipherText",
                                    "staticKey",
-                                   "btnAutokey"};
+                                   "btnBreak"};
         QCOMPARE(names.size(), 25);
         for (const QString& name : names)
             QVERIFY2(!child<QWidget>(view(), name)->accessibleName().isEmpty(), qPrintable(name));
@@ -112,11 +114,11 @@ private slots:
     void boxesWrapAsDesigned() {
         auto* plain = child<QPlainTextEdit>(view(), "editPlain");
         auto* cipher = child<QPlainTextEdit>(view(), "editCipher");
-        auto* analysis = child<QPlainTextEdit>(view(), "editAnalysis");
+        auto* analysis = child<gui::ReportView>(view(), "editAnalysis");
         QCOMPARE(plain->lineWrapMode(), QPlainTextEdit::WidgetWidth);
         QCOMPARE(cipher->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-        QCOMPARE(analysis->lineWrapMode(), QPlainTextEdit::NoWrap);
-        QVERIFY(analysis->isReadOnly());
+        QVERIFY(!analysis->wordWrap());
+        QCOMPARE(analysis->editTriggers(), QAbstractItemView::NoEditTriggers);
         QCOMPARE(analysis->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(analysis->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     }

@@ -3,7 +3,6 @@
 
 #include "core/common/map_form.h"
 #include "core/modarith/mod_arith_controller.h"
-#include "support/notifying_mod_arith_form.h"
 
 #include <deque>
 #include <functional>
@@ -20,6 +19,12 @@ public:
     int jobsRun = 0;
 
     void showMessage(std::u16string_view text) override { messages.emplace_back(text); }
+    // Questions are recorded with the messages and answered with `answerYes`.
+    bool answerYes = true;
+    bool askYesNo(std::u16string_view text) override {
+        messages.emplace_back(text);
+        return answerYes;
+    }
 
     bool runJob(std::u16string_view, const ciphendo::Job& job) override {
         ++jobsRun;
@@ -52,17 +57,19 @@ private:
         m_background;
 };
 
-// The dialog as a test sees it: a notifying form, the fake host and the controller after
-// OnInitDialog. type() sets a box as the user would, change notification included.
+// The dialog as a test sees it: a plain form, the fake host and the controller after
+// OnInitDialog. type() sets a box as the user would, change notification included; what
+// the controller writes itself is not echoed, so the controller must run on its own
+// whatever its writes call for.
 struct ModArithFixture {
-    NotifyingModArithForm form;
+    ciphendo::MapForm form;
     FakeModArithHost host;
     ciphendo::modarith::ModArithController controller{form, host};
 
-    ModArithFixture() {
-        form.controller = &controller;
-        controller.OnInitDialog();
+    ModArithFixture() { controller.OnInitDialog(); }
+    void type(int id, std::u16string_view text) {
+        form.setText(id, text);
+        controller.onEditChanged(id);
     }
-    void type(int id, std::u16string_view text) { form.setText(id, text); }
     std::u16string text(int id) const { return form.text(id); }
 };

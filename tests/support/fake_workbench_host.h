@@ -66,6 +66,23 @@ public:
         return true;
     }
 
+    std::vector<ciphendo::analysis::ChartFigures> figures;
+    void showFigures(const ciphendo::analysis::ChartFigures& shown) override {
+        figures.push_back(shown);
+    }
+
+    std::deque<int> candidateChoices; // empty queue: none chosen (-1)
+    std::vector<std::vector<ciphendo::breaking::Candidate>> candidateLists;
+    int chooseCandidate(std::u16string_view,
+                        const std::vector<ciphendo::breaking::Candidate>& candidates) override {
+        candidateLists.push_back(candidates);
+        if (candidateChoices.empty())
+            return -1;
+        const int choice = candidateChoices.front();
+        candidateChoices.pop_front();
+        return choice;
+    }
+
     void showManualSubstitution(std::u16string_view cipherText) override {
         manualBoards.emplace_back(cipherText);
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/analysis/autocorrelation.h"
 
+#include "core/analysis/autocorrelation_report.h"
 #include "core/analysis/cyclic_self_correlation.h"
 #include "core/analysis/report_lines.h"
 
@@ -233,7 +234,9 @@ countCoincidences(std::vector<Symbol> symbols, std::size_t n, double transformSt
     if (!countInParallel<Count>(symbols, false, n, perWorker, stop, progress))
         return std::nullopt;
 
-    std::vector<std::int64_t> counts(n, 0);
+    // Made only once the transform's own result is gone or not needed: both are eight bytes
+    // per character.
+    std::vector<std::int64_t> counts;
     bool transformed = true;
     if (anyTransform) {
         CyclicSelfCorrelation* sum = nullptr;
@@ -253,6 +256,8 @@ countCoincidences(std::vector<Symbol> symbols, std::size_t n, double transformSt
         else
             transformed = false;
     }
+    if (counts.empty())
+        counts.assign(n, 0);
     if (!transformed) {
         // The transform gave values that cannot be rounded with certainty: count its
         // symbols by pairs as well. Slower, but the counts stay exact.
@@ -351,12 +356,10 @@ std::u16string formatAutocorrelation(const std::vector<std::int64_t>& counts,
     const std::size_t n = counts.size();
     report.reserve(19 + lineBreak.size() +
                    (n > 1 ? (n - 1) * (2 + 2 * decimalWidth(n) + lineBreak.size()) : 0));
-    report.append(u"shift: correlation");
+    report.append(kAutocorrelationHeader);
     report.append(lineBreak);
     for (std::size_t s = 1; s < n; ++s) {
-        appendDecimal(report, static_cast<std::int64_t>(s));
-        report.append(u": ");
-        appendDecimal(report, counts[s]);
+        appendAutocorrelationLine(report, s, counts[s]);
         report.append(lineBreak);
     }
     return report;

@@ -38,26 +38,28 @@ std::size_t nextSmooth(std::size_t n) {
 
 } // namespace
 
+// The transforms run in place: the signal and its spectrum share one buffer (FFTW's padded
+// real array of 2 (n / 2 + 1) doubles), which halves the work space of a long text.
 struct CyclicSelfCorrelation::Buffers {
-    std::unique_ptr<double[], FftwFree> signal;
     std::unique_ptr<fftw_complex[], FftwFree> spectrum;
+    double* signal = nullptr;
     std::vector<double> power;
     fftw_plan forward = nullptr;
     fftw_plan backward = nullptr;
 
     explicit Buffers(std::size_t n)
-        : signal(fftw_alloc_real(n)), spectrum(fftw_alloc_complex(n / 2 + 1)),
-          power(n / 2 + 1, 0.0) {
-        if (!signal || !spectrum)
+        : spectrum(fftw_alloc_complex(n / 2 + 1)), power(n / 2 + 1, 0.0) {
+        if (!spectrum)
             throw std::bad_alloc();
+        signal = reinterpret_cast<double*>(spectrum.get());
         // Estimated plans: measuring would take longer than the transforms it saves.
         std::lock_guard lock(plannerMutex());
         // The 64-bit interface, so that no length is too long for a plan.
         fftw_iodim64 dim{static_cast<std::ptrdiff_t>(n), 1, 1};
-        forward = fftw_plan_guru64_dft_r2c(1, &dim, 0, nullptr, signal.get(), spectrum.get(),
-                                           FFTW_ESTIMATE);
-        backward = fftw_plan_guru64_dft_c2r(1, &dim, 0, nullptr, spectrum.get(), signal.get(),
-                                            FFTW_ESTIMATE);
+        forward =
+            fftw_plan_guru64_dft_r2c(1, &dim, 0, nullptr, signal, spectrum.get(), FFTW_ESTIMATE);
+        backward =
+            fftw_plan_guru64_dft_c2r(1, &dim, 0, nullptr, spectrum.get(), signal, FFTW_ESTIMATE);
         if (!forward || !backward) {
             destroyPlans();
             throw std::bad_alloc();
@@ -90,8 +92,8 @@ CyclicSelfCorrelation::~CyclicSelfCorrelation() = default;
 
 std::size_t CyclicSelfCorrelation::workSpaceBytes(std::size_t n) {
     const std::size_t m = transformLength(n);
-    // The signal, its spectrum and the summed power spectrum.
-    return m * sizeof(double) + (m / 2 + 1) * (sizeof(fftw_complex) + sizeof(double));
+    // The signal in place of its spectrum, and the summed power spectrum.
+    return (m / 2 + 1) * (sizeof(fftw_complex) + sizeof(double));
 }
 
 void CyclicSelfCorrelation::absorb(const CyclicSelfCorrelation& other) {
@@ -102,7 +104,7 @@ void CyclicSelfCorrelation::absorb(const CyclicSelfCorrelation& other) {
 }
 
 void CyclicSelfCorrelation::add(std::span<const std::size_t> positions) {
-    double* signal = m_buffers->signal.get();
+    double* signal = m_buffers->signal;
     std::fill(signal, signal + m_length, 0.0);
     for (std::size_t p : positions)
         signal[p] = 1.0;
@@ -115,14 +117,19 @@ void CyclicSelfCorrelation::add(std::span<const std::size_t> positions) {
 
 std::optional<std::vector<std::int64_t>> CyclicSelfCorrelation::finish() {
     fftw_complex* spectrum = m_buffers->spectrum.get();
-    const std::vector<double>& power = m_buffers->power;
-    for (std::size_t k = 0; k < power.size(); ++k) {
-        spectrum[k][0] = power[k];
-        spectrum[k][1] = 0.0;
+    {
+        // The summed power goes into the spectrum and is not needed again: freed before
+        // the sums are made, it keeps the peak of a long text lower by its eight bytes per
+        // transformed place.
+        std::vector<double> power = std::move(m_buffers->power);
+        for (std::size_t k = 0; k < power.size(); ++k) {
+            spectrum[k][0] = power[k];
+            spectrum[k][1] = 0.0;
+        }
     }
     // FFTW does not normalise: every value comes out m_length times too big.
     fftw_execute(m_buffers->backward);
-    const double* signal = m_buffers->signal.get();
+    const double* signal = m_buffers->signal;
     const double scale = 1.0 / static_cast<double>(m_length);
     // The true values are whole numbers and the rounding error of a transform of this size
     // is many orders of magnitude below one half; a value far from a whole number would mean
@@ -138,9 +145,13 @@ std::optional<std::vector<std::int64_t>> CyclicSelfCorrelation::finish() {
     if (m_length != m_n) {
         // Padded: sums[d] is the linear correlation at lag d (no wrapping); the cyclic one
         // at shift s adds the pairs that wrap around, which are those at lag n - s.
-        const std::vector<std::int64_t> linear = sums;
-        for (std::size_t s = 1; s < m_n; ++s)
-            sums[s] = linear[s] + linear[m_n - s];
+        // Shifts s and n - s take the same sum, so each pair is done in place: a copy of
+        // the lags would cost another eight bytes per character of a long text.
+        for (std::size_t s = 1; s <= m_n - s; ++s) {
+            const std::int64_t cyclic = s == m_n - s ? 2 * sums[s] : sums[s] + sums[m_n - s];
+            sums[s] = cyclic;
+            sums[m_n - s] = cyclic;
+        }
     }
     return sums;
 }

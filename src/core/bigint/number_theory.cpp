@@ -78,7 +78,7 @@ Integer powMod(const Integer& a, const Integer& e, const Integer& m) {
 }
 
 std::optional<Integer> powMod(const Integer& a, const Integer& e, const Integer& m,
-                              std::stop_token stop) {
+                              std::stop_token stop, const ProgressFn& progress) {
     requirePositiveModulus(m, "modular power");
     if (m == 1)
         return Integer();
@@ -95,6 +95,7 @@ std::optional<Integer> powMod(const Integer& a, const Integer& e, const Integer&
     for (unsigned long i = steps; i-- > 0;) {
         if (stop.stop_requested())
             return std::nullopt;
+        reportProgress(progress, static_cast<double>(steps - 1 - i) / static_cast<double>(steps));
         if (i + 1 < steps)
             mpz_powm(r.get(), r.get(), shift.get(), m.get());
         mpz_fdiv_q_2exp(digit.get(), exponent.get(), i * step);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/bigint/integer.h"
+#include "core/common/job.h"
 
 #include <optional>
 #include <stop_token>
@@ -29,8 +30,9 @@ Integer powMod(const Integer& a, const Integer& e, const Integer& m);
 // The same, in steps between which a stop request is honoured (nullopt when stopped), for
 // exponents so long that one GMP call could outlast the user's patience. Exponents that fit
 // one step cost exactly one GMP call.
+// Progress is the share of the exponent's steps done.
 std::optional<Integer> powMod(const Integer& a, const Integer& e, const Integer& m,
-                              std::stop_token stop);
+                              std::stop_token stop, const ProgressFn& progress = {});
 
 // (a * b) mod m. invalid_modulus for m <= 0.
 Integer mulMod(const Integer& a, const Integer& b, const Integer& m);

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/common/report.h"
+#include "core/text/text.h"
+
 #include <string>
 #include <string_view>
 
@@ -21,6 +24,14 @@ public:
     virtual void enable(int id, bool enabled) = 0;
     // Limits what the user may type; text set by the program is never cut.
     virtual void setTextLimit(int id, int limit) = 0;
+
+    // Replaces the whole text of control id with the report's. Forms whose report box shows
+    // a report line by line keep the report itself, never making its whole text.
+    virtual void setReport(int id, const ReportPtr& report);
 };
+
+inline void Form::setReport(int id, const ReportPtr& report) {
+    setText(id, report->text(text::kBoxLineBreak));
+}
 
 } // namespace ciphendo

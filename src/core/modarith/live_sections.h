@@ -20,6 +20,8 @@ inline constexpr std::u16string_view kLiveModulusNotPositive = u"Error: n must b
 inline constexpr std::u16string_view kLiveNoInverseForNegativeExponent =
     u"Error: a has no inverse, so b cannot be negative";
 inline constexpr std::u16string_view kLiveTooLarge = u"Error: numbers too large";
+// What a result box shows while its result is being computed off the UI thread.
+inline constexpr std::u16string_view kLiveComputing = u"computing\u2026";
 
 // A live section's result for the texts of operands a, b (ignored by Inverse) and modulus
 // n: the result in decimal, in 0 ... n - 1 whatever the signs of the operands; the empty

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/modarith/mod_arith_controller.h"
 
+#include "core/analysis/messages.h"
 #include "core/bigint/number_theory.h"
 #include "core/bigint/random_generator.h"
 #include "core/modarith/mod_arith_ids.h"
@@ -9,11 +10,15 @@
 #include "core/numtheory/discrete_log.h"
 #include "core/numtheory/factoring.h"
 #include "core/numtheory/generator.h"
+#include "core/numtheory/index_calculus.h"
 #include "core/numtheory/primality.h"
 #include "core/numtheory/prime_search.h"
 #include "core/text/text.h"
 
+#include <algorithm>
+#include <cmath>
 #include <new>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -40,7 +45,7 @@ ModArithController::~ModArithController() {
 }
 
 void ModArithController::OnInitDialog() {
-    m_form.setText(kEditBits, u"64");
+    write(kEditBits, u"64");
     // Until a modulus gives it a letter capacity.
     m_form.enable(kEditText, false);
 }
@@ -99,11 +104,24 @@ void ModArithController::dispatchClick(int id) {
 // leave the dialog. A click says what went wrong; a keystroke shows no message (the live
 // sections say it in their result boxes).
 void ModArithController::onEditChanged(int id) {
+    if (m_writing)
+        return;
     try {
         dispatchEditChange(id);
     } catch (const bigint::error&) {
     } catch (const std::bad_alloc&) {
     }
+}
+
+void ModArithController::write(int id, std::u16string_view text) {
+    m_writing = true;
+    try {
+        m_form.setText(id, text);
+    } catch (...) {
+        m_writing = false;
+        throw;
+    }
+    m_writing = false;
 }
 
 void ModArithController::onButtonClicked(int id) {
@@ -113,7 +131,7 @@ void ModArithController::onButtonClicked(int id) {
         const std::string_view what = e.what();
         m_host.showMessage(std::u16string(what.begin(), what.end()));
     } catch (const std::bad_alloc&) {
-        m_host.showMessage(u"Out of memory.");
+        m_host.showMessage(analysis::kOutOfMemory);
     }
 }
 
@@ -121,6 +139,10 @@ void ModArithController::OnModulusChange() {
     // The cached factors belong to the old modulus.
     m_factors.clear();
     m_bFactorsValid = 0;
+
+    // Every live result belongs to n: none may go on showing the residue of an old modulus.
+    for (LiveSection& section : m_live)
+        updateLive(section);
 
     const std::u16string modulus = m_form.text(kEditModulus);
     if (modulus.empty()) {
@@ -135,7 +157,6 @@ void ModArithController::OnModulusChange() {
     m_form.setTextLimit(kEditText, capacity);
     m_form.enable(kEditText, true);
     m_form.setTextLimit(kEditText, capacity);
-    // The live results stay as they are until one of their own operands changes.
 }
 
 void ModArithController::OnSumChange() {
@@ -162,10 +183,12 @@ void ModArithController::updateLive(LiveSection& section) {
     if (empty || liveIsQuick(section.op, request.a.size(), request.b.size(), request.n.size())) {
         // A computation still running for older texts is dropped when it finishes.
         section.stop.request_stop();
-        m_form.setText(section.resultId,
-                       boxText(*liveResult(section.op, request.a, request.b, request.n)));
+        write(section.resultId, boxText(*liveResult(section.op, request.a, request.b, request.n)));
         return;
     }
+    // Until the new result is in, the box says it is being computed: never the result of
+    // texts the boxes no longer hold.
+    write(section.resultId, kLiveComputing);
     if (section.running) {
         section.stop.request_stop();
         section.waiting = std::move(request);
@@ -193,7 +216,7 @@ void ModArithController::finishLive(LiveSection& section, std::uint64_t generati
                                     const std::u16string& result) {
     section.running = false;
     if (generation == section.generation)
-        m_form.setText(section.resultId, result);
+        write(section.resultId, result);
     if (section.waiting) {
         LiveRequest next = std::move(*section.waiting);
         section.waiting.reset();
@@ -281,8 +304,9 @@ void ModArithController::OnMakeBigPrime() {
                        }) ||
         !prime)
         return; // cancelled: the modulus box keeps its number
-    // The form reports the change, so OnModulusChange drops the factors of the old modulus.
-    m_form.setText(kEditModulus, prime->toU16String());
+    // A new modulus as if typed: the factors of the old one go, every live section follows.
+    write(kEditModulus, prime->toU16String());
+    OnModulusChange();
 }
 
 void ModArithController::OnIsGenerator() {
@@ -365,6 +389,9 @@ void ModArithController::OnFindExponent() {
     if (!y)
         return;
 
+    if (!confirmExponentSearch(*n))
+        return;
+
     // The factors of n - 1 are the same whichever section needs them: share the cache.
     ExponentQuery query{std::move(*x), std::move(*y), std::move(*n),
                         m_bFactorsValid != 0 ? &m_factors : nullptr};
@@ -381,9 +408,71 @@ void ModArithController::OnFindExponent() {
         m_bFactorsValid = 1;
     }
     if (result.outcome == ExponentResult::Outcome::Found)
-        m_form.setText(kEditLogResult, result.exponent.toU16String());
+        write(kEditLogResult, result.exponent.toU16String());
     else
         m_host.showMessage(kMsgNoSolution);
+}
+
+std::u16string exponentSearchEstimate(unsigned long largestFactorBits) {
+    // Rho on this program's threads takes some 2^24 steps a second on a desktop computer.
+    constexpr double kStepsPerSecond = 16.0e6;
+    constexpr double kLifetime = 80.0 * 365.25 * 86400.0;
+    const unsigned long stepBits = (largestFactorBits + 1) / 2;
+    const double seconds = std::ldexp(1.0, static_cast<int>(stepBits)) / kStepsPerSecond;
+    if (seconds < kWorkingDaySeconds)
+        return {};
+    const auto number = [](double v) {
+        const std::string s = std::to_string(static_cast<unsigned long long>(v));
+        return std::u16string(s.begin(), s.end());
+    };
+    std::u16string text = u"The largest prime factor of n - 1 has " + number(largestFactorBits) +
+                          u" bits: about 2^" + number(stepBits) + u" steps";
+    if (seconds >= kLifetime)
+        text += u". This search cannot finish in a lifetime.";
+    else if (seconds >= 2 * 365.25 * 86400.0)
+        text += u", some " + number(seconds / (365.25 * 86400.0)) + u" years.";
+    else
+        text += u", some " + number(seconds / 86400.0 + 0.5) + u" days.";
+    return text + u" Start it anyway?";
+}
+
+bool ModArithController::confirmExponentSearch(const Integer& n) {
+    // Small moduli end at once whatever the method; an estimate would only slow them down.
+    if (n.bitLength() <= kEstimateFromBits)
+        return true;
+    std::optional<bool> prime;
+    std::optional<std::vector<Integer>> factors;
+    const bool cached = m_bFactorsValid != 0;
+    if (!m_host.runJob(kJobFactoring,
+                       [&](std::stop_token stop, const ProgressFn& progress) {
+                           prime = numtheory::isProbablePrime(n, stop);
+                           if (prime && *prime && !cached)
+                               factors = numtheory::distinctPrimeFactors(n - 1, stop, progress);
+                       }) ||
+        !prime)
+        return false;
+    if (!*prime)
+        return true; // the exhaustive loop, whose length n itself says
+    if (!cached) {
+        if (!factors)
+            return false;
+        m_factors = std::move(*factors);
+        m_bFactorsValid = 1;
+    }
+    const Integer* largest = nullptr;
+    for (const Integer& q : m_factors)
+        if (largest == nullptr || q > *largest)
+            largest = &q;
+    if (largest == nullptr)
+        return true;
+    // Index calculus takes the large factors of fields it covers in a time set by n alone.
+    if (numtheory::IndexCalculus::covers(n, *largest) &&
+        numtheory::IndexCalculus::estimatedSeconds(n.bitLength()) < kWorkingDaySeconds)
+        return true;
+    const std::u16string estimate = exponentSearchEstimate(largest->bitLength());
+    if (estimate.empty())
+        return true;
+    return m_host.askYesNo(estimate);
 }
 
 void ModArithController::OnTextToNumber() {
@@ -400,7 +489,7 @@ void ModArithController::OnTextToNumber() {
         if (*number >= *n)
             m_host.showMessage(kMsgOutputTooLarge);
     }
-    m_form.setText(kEditNumber, number->toU16String());
+    write(kEditNumber, number->toU16String());
 }
 
 void ModArithController::OnNumberToText() {
@@ -433,7 +522,7 @@ void ModArithController::OnNumberToText() {
         }
     }
     // Written even while the box is disabled, and never cut to its typing limit.
-    m_form.setText(kEditText, numberToLetters(*q, letters));
+    write(kEditText, numberToLetters(*q, letters));
 }
 
 } // namespace ciphendo::modarith

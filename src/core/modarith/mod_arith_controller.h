@@ -23,6 +23,14 @@ namespace ciphendo::modarith {
 // boxes. Small operands are computed at once; large ones on a worker thread through the
 // host, one computation per section at a time, and a change made meanwhile supersedes the
 // running one, so the result box always ends showing the result for what the boxes hold.
+// A search that would take longer than this is not started without asking.
+inline constexpr double kWorkingDaySeconds = 8.0 * 3600.0;
+
+// What Find Exponent says before a search by Pollard's rho whose largest prime factor of
+// n - 1 has this many bits: the empty text when it ends within a working day, else the
+// estimate of its steps (about 2^(bits/2)) and time, and the question whether to start.
+std::u16string exponentSearchEstimate(unsigned long largestFactorBits);
+
 class ModArithController {
 public:
     ModArithController(Form& form, ModArithHost& host);
@@ -45,8 +53,10 @@ public:
     void OnSumChange();
     void OnInverseChange();
 
-    // Routes a change of a box's text (typed, pasted or set by the program) and a button
-    // click to the handler of the message map; other ids are ignored. This is the handlers'
+    // Routes a change of a box's text by the user (typed or pasted) and a button click to
+    // the handler of the message map; other ids are ignored. What the controller writes
+    // itself needs no echo: it runs the handlers its own writes call for, and a form that
+    // reports them anyway is ignored while the write lasts. This is the handlers'
     // boundary: an error of the facility that a handler lets through ends as a message after
     // a click (its text, e.g. "parse: ..."), and silently after a keystroke.
     void onEditChanged(int id);
@@ -63,6 +73,13 @@ public:
 
 private:
     void dispatchEditChange(int id);
+    // Before a logarithm modulo a large prime: factors n - 1 (kept in the cache) and, when
+    // neither index calculus nor rho would end within a working day, asks whether to start.
+    // false: do not start.
+    bool confirmExponentSearch(const bigint::Integer& n);
+    static constexpr unsigned long kEstimateFromBits = 64;
+    // Sets a box's text; a change notification the form sends for it meanwhile is ignored.
+    void write(int id, std::u16string_view text);
     void dispatchClick(int id);
 
     struct LiveRequest {
@@ -91,6 +108,7 @@ private:
     std::vector<bigint::Integer> m_factors;
     int m_bFactorsValid = 0;
     std::array<LiveSection, 4> m_live;
+    bool m_writing = false; // inside write(): the form's echo of our own text
 };
 
 } // namespace ciphendo::modarith

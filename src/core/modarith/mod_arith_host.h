@@ -18,6 +18,9 @@ public:
     // A modal message with one OK button, captioned with the application title.
     virtual void showMessage(std::u16string_view text) = 0;
 
+    // A question with Yes and No; true for Yes.
+    virtual bool askYesNo(std::u16string_view text) = 0;
+
     // Runs long work off the UI thread behind a modal progress dialog with Cancel. Returns
     // false when the user cancelled; the job's results must then be dropped.
     virtual bool runJob(std::u16string_view title, const Job& job) = 0;

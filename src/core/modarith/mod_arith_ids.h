@@ -4,8 +4,6 @@
 // Control ids of the "Modular Arithmetic Helper".
 namespace ciphendo::modarith {
 
-inline constexpr int kDialogTemplate = 313;
-
 inline constexpr int kEditModulus = 1053;   // n, every section's modulus
 inline constexpr int kButtonIsPrime = 1004; // "Is Prime?"
 inline constexpr int kButtonMakeBigPrime = 1005;

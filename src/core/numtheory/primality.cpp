@@ -2,11 +2,14 @@
 #include "core/numtheory/primality.h"
 
 #include "core/bigint/number_theory.h"
-#include "core/bigint/random_generator.h"
 #include "core/numtheory/montgomery.h"
 #include "core/numtheory/small_primes.h"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace ciphendo::numtheory {
 
@@ -66,23 +69,196 @@ bool isPrimeU64(std::uint64_t n) {
 
 namespace detail {
 
+// Above this size the two products of a Lucas step are worth a thread each: a product
+// takes tens of microseconds, a hand-over between spinning threads well under one.
+constexpr unsigned long kParallelLadderBits = 4096;
+
+// Waits for a shared counter to reach a value: spins briefly, then lets others run.
+void awaitCount(const std::atomic<unsigned long>& counter, unsigned long value) {
+    for (int spins = 0; counter.load(std::memory_order_acquire) != value; ++spins)
+        if (spins > 256)
+            std::this_thread::yield();
+}
+
+// V_k and V_k+1 from k = 1 (V, W on entry) up to k = s (on return): V_2k = V_k^2 - 2,
+// V_2k+1 = V_k V_k+1 - P. With Q = 1 no power of Q is carried along, so a bit costs two
+// products, independent of each other: on a large n the square goes to a second thread.
+// false when stopped.
+bool lucasLadder(const bigint::Integer& n, const bigint::Integer& s, unsigned long P,
+                 bigint::Integer& V, bigint::Integer& W, const std::stop_token& stop,
+                 const ProgressFn& progress) {
+    const unsigned long bits = mpz_sizeinbase(s.get(), 2);
+    ModReducer reducer(n);
+    const auto report = [&](unsigned long bit) {
+        reportProgress(progress, static_cast<double>(bits - bit) / static_cast<double>(bits));
+    };
+    if (n.bitLength() < kParallelLadderBits) {
+        for (unsigned long bit = bits - 1; bit-- > 0;) {
+            if ((bit & 63) == 0) {
+                if (stop.stop_requested())
+                    return false;
+                report(bit);
+            }
+            bigint::Integer& product = mpz_tstbit(s.get(), bit) ? V : W;
+            bigint::Integer& square = mpz_tstbit(s.get(), bit) ? W : V;
+            mpz_mul(product.get(), V.get(), W.get());
+            mpz_sub_ui(product.get(), product.get(), P);
+            reducer.reduce(product);
+            mpz_mul(square.get(), square.get(), square.get());
+            mpz_sub_ui(square.get(), square.get(), 2);
+            reducer.reduce(square);
+        }
+        return true;
+    }
+    // Step k: the helper squares into `squared` while this thread multiplies into
+    // `product`; both only read V and W, and the results go in once both are done.
+    std::atomic<unsigned long> started{0}, finished{0};
+    std::atomic<bool> quit{false};
+    bigint::Integer product, squared;
+    const bigint::Integer* toSquare = nullptr;
+    std::thread helper([&] {
+        ModReducer own(n);
+        for (unsigned long step = 1;; ++step) {
+            awaitCount(started, step);
+            if (quit.load(std::memory_order_relaxed))
+                return;
+            mpz_mul(squared.get(), toSquare->get(), toSquare->get());
+            mpz_sub_ui(squared.get(), squared.get(), 2);
+            own.reduce(squared);
+            finished.store(step, std::memory_order_release);
+        }
+    });
+    unsigned long step = 0;
+    const auto stopHelper = [&] {
+        quit.store(true, std::memory_order_relaxed);
+        started.store(step + 1, std::memory_order_release);
+        helper.join();
+    };
+    for (unsigned long bit = bits - 1; bit-- > 0;) {
+        if ((bit & 63) == 0) {
+            if (stop.stop_requested()) {
+                stopHelper();
+                return false;
+            }
+            report(bit);
+        }
+        const bool set = mpz_tstbit(s.get(), bit) != 0;
+        toSquare = set ? &W : &V;
+        started.store(++step, std::memory_order_release);
+        mpz_mul(product.get(), V.get(), W.get());
+        mpz_sub_ui(product.get(), product.get(), P);
+        reducer.reduce(product);
+        awaitCount(finished, step);
+        (set ? V : W).swap(product);
+        (set ? W : V).swap(squared);
+    }
+    stopHelper();
+    return true;
+}
+
+ModReducer::ModReducer(const bigint::Integer& n) : m_n(n) {
+    const unsigned long bits = n.bitLength();
+    if (bits < kFoldFromBits)
+        return;
+    bigint::Integer c = bigint::Integer::powerOfTwo(bits) - n; // n = 2^bits - c
+    if (mpz_fits_ulong_p(c.get())) {
+        m_form = Form::PowerMinus;
+        m_shift = bits;
+        m_c = mpz_get_ui(c.get());
+        return;
+    }
+    c = n - bigint::Integer::powerOfTwo(bits - 1); // n = 2^(bits-1) + c
+    if (mpz_fits_ulong_p(c.get())) {
+        m_form = Form::PowerPlus;
+        m_shift = bits - 1;
+        m_c = mpz_get_ui(c.get());
+    }
+}
+
+void ModReducer::reduce(bigint::Integer& x) {
+    if (m_form == Form::General) {
+        mpz_mod(x.get(), x.get(), m_n.get());
+        return;
+    }
+    // x = hi 2^k + lo and 2^k = +-c (mod n): x = lo +- hi c, a number of about k bits after
+    // a few folds. The last few multiples of n are taken off by hand.
+    while (mpz_sizeinbase(x.get(), 2) > m_shift + 1) {
+        mpz_fdiv_q_2exp(m_high.get(), x.get(), m_shift);
+        mpz_fdiv_r_2exp(x.get(), x.get(), m_shift);
+        if (m_form == Form::PowerMinus)
+            mpz_addmul_ui(x.get(), m_high.get(), m_c);
+        else
+            mpz_submul_ui(x.get(), m_high.get(), m_c);
+    }
+    while (x.sign() < 0)
+        mpz_add(x.get(), x.get(), m_n.get());
+    while (mpz_cmp(x.get(), m_n.get()) >= 0)
+        mpz_sub(x.get(), x.get(), m_n.get());
+}
+
 std::optional<bool> strongProbablePrime(const bigint::Integer& n, const bigint::Integer& base,
-                                        const std::stop_token& stop) {
+                                        const std::stop_token& stop, const ProgressFn& progress) {
     const bigint::Integer nMinusOne = n - 1;
     const unsigned long s = mpz_scan1(nMinusOne.get(), 0);
     bigint::Integer d;
     mpz_tdiv_q_2exp(d.get(), nMinusOne.get(), s);
-    // The facility's stoppable power: one GMP call for short exponents, steps for long ones.
-    const auto x0 = bigint::powMod(base, d, n, stop);
-    if (!x0)
-        return std::nullopt;
-    bigint::Integer x = *x0;
+    ModReducer reducer(n);
+    bigint::Integer x;
+    if (reducer.folds() && base == 2) {
+        // A square and at most a doubling per bit, each reduced by folding.
+        x = 1;
+        const unsigned long bits = d.bitLength();
+        for (unsigned long bit = bits; bit-- > 0;) {
+            if ((bit & 63) == 0) {
+                if (stop.stop_requested())
+                    return std::nullopt;
+                reportProgress(progress, static_cast<double>(bits - bit) / bits);
+            }
+            mpz_mul(x.get(), x.get(), x.get());
+            if (mpz_tstbit(d.get(), bit))
+                mpz_mul_2exp(x.get(), x.get(), 1);
+            reducer.reduce(x);
+        }
+    } else if (n.bitLength() <= kStoppableTestBits) {
+        mpz_powm(x.get(), base.get(), d.get(), n.get());
+    } else if (base == 2) {
+        // In stoppable runs of GMP's own power over a few exponent bits at a time:
+        // x = x^(2^w) 2^digit, where the factor 2^digit (digit < 2^w) is a shift, so that
+        // no power of the base is spent beside the squarings.
+        constexpr unsigned long w = 12;
+        const unsigned long bits = d.bitLength();
+        const unsigned long chunks = (bits + w - 1) / w;
+        const bigint::Integer shift = bigint::Integer::powerOfTwo(w);
+        bigint::Integer digit;
+        x = 1;
+        for (unsigned long i = chunks; i-- > 0;) {
+            if ((i & 15) == 0) {
+                if (stop.stop_requested())
+                    return std::nullopt;
+                reportProgress(progress,
+                               static_cast<double>(chunks - i) / static_cast<double>(chunks));
+            }
+            if (i + 1 < chunks)
+                mpz_powm(x.get(), x.get(), shift.get(), n.get());
+            mpz_fdiv_q_2exp(digit.get(), d.get(), i * w);
+            mpz_fdiv_r_2exp(digit.get(), digit.get(), w);
+            mpz_mul_2exp(x.get(), x.get(), mpz_get_ui(digit.get()));
+            mpz_mod(x.get(), x.get(), n.get());
+        }
+    } else {
+        // The facility's stoppable power: steps between which a stop is honoured.
+        auto stepped = bigint::powMod(base, d, n, stop, progress);
+        if (!stepped)
+            return std::nullopt;
+        x = std::move(*stepped);
+    }
     if (x == 1 || x == nMinusOne)
         return true;
     for (unsigned long i = 1; i < s; ++i) {
         if (stop.stop_requested())
             return std::nullopt;
-        mpz_powm_ui(x.get(), x.get(), 2, n.get());
+        mpz_mul(x.get(), x.get(), x.get());
+        reducer.reduce(x);
         if (x == nMinusOne)
             return true;
         if (x == 1)
@@ -91,74 +267,102 @@ std::optional<bool> strongProbablePrime(const bigint::Integer& n, const bigint::
     return false;
 }
 
-std::optional<bool> strongLucasProbablePrime(const bigint::Integer& n,
-                                             const std::stop_token& stop) {
+std::optional<bool> extraStrongLucasProbablePrime(const bigint::Integer& n,
+                                                  const std::stop_token& stop,
+                                                  const ProgressFn& progress) {
     if (mpz_perfect_square_p(n.get()))
         return false; // no D with (D/n) = -1 exists
-    // Selfridge's choice: the first D of 5, -7, 9, -11, ... with (D/n) = -1; P = 1.
-    long D = 5;
-    for (;;) {
-        const int j = mpz_si_kronecker(D, n.get());
+    // Q = 1 and the first P of 3, 4, 5, ... with (P^2 - 4 / n) = -1.
+    unsigned long P = 3;
+    for (;; ++P) {
+        const unsigned long D = P * P - 4;
+        const int j = mpz_ui_kronecker(D, n.get());
         if (j == -1)
             break;
-        if (j == 0 && mpz_cmpabs_ui(n.get(), static_cast<unsigned long>(D < 0 ? -D : D)) != 0)
+        if (j == 0 && mpz_cmp_ui(n.get(), D) > 0)
             return false; // n shares a factor with D
-        D = D > 0 ? -(D + 2) : -(D - 2);
     }
-    const long Q = (1 - D) / 4;
-    bigint::Integer d = n + 1;
-    const unsigned long s = mpz_scan1(d.get(), 0);
-    mpz_tdiv_q_2exp(d.get(), d.get(), s);
+    bigint::Integer s = n + 1;
+    const unsigned long r = mpz_scan1(s.get(), 0);
+    mpz_tdiv_q_2exp(s.get(), s.get(), r);
 
-    // U_k, V_k and Q^k modulo n, from k = 1 up to k = d by doubling and stepping.
-    bigint::Integer U(1), V(1), Qk(Q), t;
-    mpz_mod(Qk.get(), Qk.get(), n.get());
-    const auto half = [&n](bigint::Integer& v) {
-        if (v.isOdd())
-            mpz_add(v.get(), v.get(), n.get());
-        mpz_tdiv_q_2exp(v.get(), v.get(), 1);
-    };
-    const auto doubleStep = [&] { // V_2k = V_k^2 - 2 Q^k
-        mpz_mul(V.get(), V.get(), V.get());
-        mpz_submul_ui(V.get(), Qk.get(), 2);
-        mpz_mod(V.get(), V.get(), n.get());
-        mpz_mul(Qk.get(), Qk.get(), Qk.get());
-        mpz_mod(Qk.get(), Qk.get(), n.get());
-    };
-    for (unsigned long bit = mpz_sizeinbase(d.get(), 2) - 1; bit-- > 0;) {
-        if ((bit & 63) == 0 && stop.stop_requested())
-            return std::nullopt;
-        mpz_mul(U.get(), U.get(), V.get()); // U_2k = U_k V_k
-        mpz_mod(U.get(), U.get(), n.get());
-        doubleStep();
-        if (mpz_tstbit(d.get(), bit)) {
-            // U_k+1 = (U_k + V_k) / 2, V_k+1 = (D U_k + V_k) / 2
-            mpz_mul_si(t.get(), U.get(), D);
-            mpz_add(U.get(), U.get(), V.get());
-            mpz_mod(U.get(), U.get(), n.get());
-            half(U);
-            mpz_add(V.get(), V.get(), t.get());
-            mpz_mod(V.get(), V.get(), n.get());
-            half(V);
-            mpz_mul_si(Qk.get(), Qk.get(), Q);
-            mpz_mod(Qk.get(), Qk.get(), n.get());
-        }
+    ModReducer reducer(n);
+    bigint::Integer V(static_cast<long>(P)), W(static_cast<long>(P * P - 2));
+    reducer.reduce(V);
+    reducer.reduce(W);
+    if (!lucasLadder(n, s, P, V, W, stop, progress))
+        return std::nullopt;
+    // U_s = 0 exactly when 2 V_s+1 = P V_s, since D U_s = 2 V_s+1 - P V_s and D is prime to n.
+    const bigint::Integer nMinusTwo = n - 2;
+    if (V == 2 || V == nMinusTwo) {
+        bigint::Integer left, right;
+        mpz_mul_2exp(left.get(), W.get(), 1);
+        reducer.reduce(left);
+        mpz_mul_ui(right.get(), V.get(), P);
+        reducer.reduce(right);
+        if (left == right)
+            return true;
     }
-    if (U.isZero() || V.isZero())
-        return true;
-    for (unsigned long r = 1; r < s; ++r) {
-        if (stop.stop_requested())
-            return std::nullopt;
-        doubleStep();
+    // V_(s 2^t) = 0 for some t < r - 1.
+    for (unsigned long t = 0; t + 1 < r; ++t) {
         if (V.isZero())
             return true;
+        if (stop.stop_requested())
+            return std::nullopt;
+        mpz_mul(V.get(), V.get(), V.get());
+        mpz_sub_ui(V.get(), V.get(), 2);
+        reducer.reduce(V);
     }
     return false;
 }
 
 } // namespace detail
 
-std::optional<bool> isProbablePrime(const bigint::Integer& n, std::stop_token stop) {
+std::optional<bool> bailliePSW(const bigint::Integer& n, std::stop_token stop,
+                               const ProgressFn& progress) {
+    if (n.bitLength() < detail::kParallelLadderBits) {
+        // The Lucas test costs about twice the strong test.
+        const auto base2 =
+            detail::strongProbablePrime(n, bigint::Integer(2), stop,
+                                        [&progress](double f) { reportProgress(progress, f / 3); });
+        if (!base2 || !*base2)
+            return base2;
+        return detail::extraStrongLucasProbablePrime(
+            n, stop, [&progress](double f) { reportProgress(progress, (1 + 2 * f) / 3); });
+    }
+    // Large: the two tests at once, the Lucas test on threads of its own. A failed strong
+    // test stops the Lucas test, and the caller's stop stops both. Progress is reported from
+    // this thread only: the share of the slower test done.
+    std::stop_source lucasStop;
+    const std::stop_callback forward(stop, [&lucasStop] { lucasStop.request_stop(); });
+    std::atomic<double> lucasDone{0};
+    std::atomic<bool> lucasFinished{false};
+    std::optional<bool> lucas; // written by the thread before lucasFinished
+    std::thread lucasThread([&] {
+        lucas = detail::extraStrongLucasProbablePrime(
+            n, lucasStop.get_token(), [&lucasDone](double f) { lucasDone.store(f); });
+        lucasFinished.store(true);
+    });
+    const auto base2 = detail::strongProbablePrime(n, bigint::Integer(2), stop, [&](double f) {
+        reportProgress(progress, std::min(f, lucasDone.load()));
+    });
+    if (!base2 || !*base2) {
+        lucasStop.request_stop();
+        lucasThread.join();
+        return base2;
+    }
+    while (!lucasFinished.load()) {
+        reportProgress(progress, lucasDone.load());
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    lucasThread.join();
+    if (stop.stop_requested())
+        return std::nullopt;
+    return lucas;
+}
+
+std::optional<bool> isProbablePrime(const bigint::Integer& n, std::stop_token stop,
+                                    const ProgressFn& progress) {
     if (n < 2)
         return false;
     if (mpz_fits_ulong_p(n.get()))
@@ -171,27 +375,7 @@ std::optional<bool> isProbablePrime(const bigint::Integer& n, std::stop_token st
         if (mpz_divisible_ui_p(n.get(), p))
             return false;
     }
-    // Strong test to base 2, which ends nearly every composite.
-    const auto base2 = detail::strongProbablePrime(n, bigint::Integer(2), stop);
-    if (!base2 || !*base2)
-        return base2;
-    if (stop.stop_requested())
-        return std::nullopt;
-    // Up to this size the facility's own test takes under a second.
-    if (n.bitLength() <= kStoppableTestBits)
-        return bigint::is_prime(n);
-    // Above, the same Baillie-PSW test (base 2 done, now the strong Lucas test) and two strong
-    // tests to fixed random bases, each in stoppable steps, so Cancel never waits long.
-    const auto lucas = detail::strongLucasProbablePrime(n, stop);
-    if (!lucas || !*lucas)
-        return lucas;
-    bigint::default_random_generator random(0x9e3779b9u);
-    for (int round = 0; round < 2; ++round) {
-        const auto passed = detail::strongProbablePrime(n, random.randomBelow(n - 3) + 2, stop);
-        if (!passed || !*passed)
-            return passed;
-    }
-    return true;
+    return bailliePSW(n, std::move(stop), progress);
 }
 
 } // namespace ciphendo::numtheory

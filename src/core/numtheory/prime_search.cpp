@@ -43,59 +43,6 @@ std::optional<bigint::Integer> smallPrime(bigint::default_random_generator& gene
     return std::nullopt; // not reached: every range 2^(b-1) ... 2^b - 1 holds a prime
 }
 
-// Above this size one modular power outlasts a prompt Cancel, so it goes in steps.
-constexpr unsigned long kSteppedPowerBits = 8192;
-
-// The strong probable-prime test to one base; one GMP modular power up to
-// kSteppedPowerBits, stoppable steps above. nullopt when stopped.
-std::optional<bool> strongProbablePrime(const bigint::Integer& n, const bigint::Integer& base,
-                                        bigint::Integer& d, bigint::Integer& x,
-                                        bigint::Integer& nMinusOne, const std::stop_token& stop) {
-    mpz_sub_ui(nMinusOne.get(), n.get(), 1);
-    const unsigned long s = mpz_scan1(nMinusOne.get(), 0);
-    mpz_tdiv_q_2exp(d.get(), nMinusOne.get(), s);
-    if (n.bitLength() > kSteppedPowerBits) {
-        auto stepped = bigint::powMod(base, d, n, stop);
-        if (!stepped)
-            return std::nullopt;
-        x = std::move(*stepped);
-    } else {
-        mpz_powm(x.get(), base.get(), d.get(), n.get());
-    }
-    if (mpz_cmp_ui(x.get(), 1) == 0 || mpz_cmp(x.get(), nMinusOne.get()) == 0)
-        return true;
-    for (unsigned long i = 1; i < s; ++i) {
-        if (stop.stop_requested())
-            return std::nullopt;
-        mpz_powm_ui(x.get(), x.get(), 2, n.get());
-        if (mpz_cmp(x.get(), nMinusOne.get()) == 0)
-            return true;
-        if (mpz_cmp_ui(x.get(), 1) == 0)
-            return false;
-    }
-    return false;
-}
-
-// The last word on a candidate that passed base 2. Up to kSteppedPowerBits the facility's
-// full test (Baillie-PSW and more); above, where that test could not be interrupted for
-// many seconds, two more strong tests to random bases in stoppable steps: for a random
-// candidate of that size one passed round already leaves a chance of error below 2^-150
-// (Damgard, Landrock and Pomerance).
-std::optional<bool> confirmPrime(const bigint::Integer& n,
-                                 bigint::default_random_generator& generator, bigint::Integer& d,
-                                 bigint::Integer& x, bigint::Integer& nMinusOne,
-                                 const std::stop_token& stop) {
-    if (n.bitLength() <= kSteppedPowerBits)
-        return bigint::is_prime(n);
-    for (int round = 0; round < 2; ++round) {
-        const bigint::Integer base = generator.randomBelow(n - 3) + 2;
-        const auto passed = strongProbablePrime(n, base, d, x, nMinusOne, stop);
-        if (!passed || !*passed)
-            return passed;
-    }
-    return true;
-}
-
 } // namespace
 
 std::optional<bigint::Integer> makeBigPrime(bigint::default_random_generator& generator, long bits,
@@ -115,8 +62,7 @@ std::optional<bigint::Integer> makeBigPrime(bigint::default_random_generator& ge
                           std::log(static_cast<double>(primes[sieveCount - 1])));
     double tested = 0;
 
-    bigint::Integer start, candidate, d, x, nMinusOne;
-    const bigint::Integer two(2);
+    bigint::Integer start, candidate;
     std::vector<std::uint32_t> residues(sieveCount);
     std::vector<bool> struck(window);
     for (;;) {
@@ -144,17 +90,134 @@ std::optional<bigint::Integer> makeBigPrime(bigint::default_random_generator& ge
                 break; // ran past 2^bits: draw again
             tested += 1;
             reportProgress(progress, 1.0 - std::exp(-tested / expectedTests));
-            const auto passed = strongProbablePrime(candidate, two, d, x, nMinusOne, stop);
-            if (!passed)
-                return std::nullopt;
-            if (!*passed)
-                continue;
-            // A sieving prime itself can only be struck for tiny bit counts, handled above.
-            const auto prime = confirmPrime(candidate, generator, d, x, nMinusOne, stop);
+            // The sieve has done the trial division; a sieving prime itself can only be
+            // struck for tiny bit counts, handled above.
+            const auto prime = bailliePSW(candidate, stop);
             if (!prime)
                 return std::nullopt;
             if (*prime)
                 return candidate;
+        }
+    }
+}
+
+namespace {
+
+// 1 - e^(-tested / expected): the chance that a search expecting `expected` tests per prime
+// has ended after `tested`, an honest fraction for a search of unknown length.
+double searchProgress(double tested, double expected) {
+    return 1.0 - std::exp(-tested / std::max(1.0, expected));
+}
+
+// Whether a candidate above the sieving primes has one of them as a factor.
+bool hasSmallFactor(const bigint::Integer& n, std::size_t primes) {
+    const auto& small = detail::smallOddPrimes();
+    for (std::size_t k = 0; k < primes && k < small.size(); ++k)
+        if (mpz_divisible_ui_p(n.get(), small[k]))
+            return true;
+    return false;
+}
+
+} // namespace
+
+std::optional<bigint::Integer> nextPrime(const bigint::Integer& n, std::stop_token stop,
+                                         const ProgressFn& progress) {
+    if (n < 2)
+        return bigint::Integer(2);
+    if (mpz_cmp_ui(n.get(), ~std::uint64_t{0} - 100) < 0) {
+        // Word-sized: the exact test, and no word prime gap is near 100.
+        for (std::uint64_t c = mpz_get_ui(n.get()) + 1;; ++c)
+            if (isPrimeU64(c))
+                return bigint::Integer::fromUnsigned(c);
+    }
+    // Odd candidates; about ln(n) / 2 of them per prime, fewer after the trial division.
+    bigint::Integer candidate = n + 1;
+    if (candidate.isEven())
+        candidate += 1;
+    const std::size_t trialPrimes =
+        std::min<std::size_t>(detail::smallOddPrimes().size(), 4 * n.bitLength());
+    const double expected =
+        static_cast<double>(n.bitLength()) * std::log(2.0) / 2.0 * 2.0 * 0.5615 /
+        std::log(static_cast<double>(detail::smallOddPrimes()[trialPrimes - 1]));
+    double tested = 0;
+    for (;; candidate += 2) {
+        if (stop.stop_requested())
+            return std::nullopt;
+        if (hasSmallFactor(candidate, trialPrimes))
+            continue;
+        tested += 1;
+        reportProgress(progress, searchProgress(tested, expected));
+        const auto prime = bailliePSW(candidate, stop);
+        if (!prime)
+            return std::nullopt;
+        if (*prime)
+            return candidate;
+    }
+}
+
+std::optional<bigint::Integer> makeSafePrime(bigint::default_random_generator& generator, long bits,
+                                             std::stop_token stop, const ProgressFn& progress) {
+    if (bits <= 4) // 5 and 7 (3 bits); no 4-bit safe prime is larger than 11: 11 itself
+        return bigint::Integer(bits == 3 ? (generator.randomBits(1) == 0 ? 5 : 7) : 11);
+    const auto& primes = detail::smallOddPrimes();
+    // Sieving primes below q's own size, so that a struck q is never a sieving prime.
+    std::size_t sieveCount =
+        std::min<std::size_t>(primes.size(), 8 * static_cast<std::size_t>(bits));
+    while (sieveCount > 0 && bits - 1 <= 32 &&
+           static_cast<std::uint64_t>(primes[sieveCount - 1]) >= (std::uint64_t{1} << (bits - 2)))
+        --sieveCount;
+    // q and 2q + 1 both prime: about (ln 2^bits)^2 / 4 odd q per safe prime, less the share
+    // the sieve strikes twice over.
+    const double lnN = static_cast<double>(bits) * std::log(2.0);
+    const double sieveShare =
+        sieveCount == 0
+            ? 1.0
+            : std::pow(2.0 * 0.5615 / std::log(static_cast<double>(primes[sieveCount - 1])),
+                       2.0) *
+                  1.32; // twin-prime constant for the pair
+    const double expected = std::max(1.0, lnN * lnN / 4.0 * sieveShare);
+    double tested = 0;
+
+    bigint::Integer q, p;
+    std::vector<std::uint32_t> residues(sieveCount);
+    for (;;) {
+        // q odd with exactly bits - 1 bits, so that p = 2q + 1 has exactly `bits`.
+        q = generator.randomBits(static_cast<unsigned long>(bits - 1));
+        mpz_setbit(q.get(), static_cast<mp_bitcnt_t>(bits - 2));
+        mpz_setbit(q.get(), 0);
+        for (std::size_t k = 0; k < sieveCount; ++k)
+            residues[k] = static_cast<std::uint32_t>(mpz_fdiv_ui(q.get(), primes[k]));
+        // Walk q by 2 until it leaves its bit size, keeping q mod r for each sieving r.
+        for (; q.bitLength() == static_cast<unsigned long>(bits - 1); q += 2) {
+            if (stop.stop_requested())
+                return std::nullopt;
+            bool struck = false;
+            for (std::size_t k = 0; k < sieveCount; ++k) {
+                const std::uint32_t r = primes[k];
+                // q = 0 or 2q + 1 = 0 (mod r), that is q = (r - 1) / 2.
+                if (residues[k] == 0 || residues[k] == (r - 1) / 2)
+                    struck = true;
+                residues[k] += 2;
+                if (residues[k] >= r)
+                    residues[k] -= r;
+            }
+            if (struck)
+                continue;
+            tested += 1;
+            reportProgress(progress, searchProgress(tested, expected));
+            mpz_mul_2exp(p.get(), q.get(), 1);
+            mpz_add_ui(p.get(), p.get(), 1);
+            // p first: for a random q, 2^(p-1) = 1 (mod p) fails at once nearly always.
+            const auto pPrime = isProbablePrime(p, stop);
+            if (!pPrime)
+                return std::nullopt;
+            if (!*pPrime)
+                continue;
+            const auto qPrime = isProbablePrime(q, stop);
+            if (!qPrime)
+                return std::nullopt;
+            if (*qPrime)
+                return p;
         }
     }
 }

@@ -2,15 +2,21 @@
 #include "core/workbench/workbench_controller.h"
 
 #include "core/analysis/autocorrelation.h"
+#include "core/analysis/autocorrelation_report.h"
+#include "core/analysis/chart_figures.h"
 #include "core/analysis/digraphs.h"
 #include "core/analysis/frequency.h"
 #include "core/analysis/messages.h"
 #include "core/analysis/vigenere_frequency.h"
+#include "core/breaking/solver.h"
 #include "core/locks/unlock.h"
 #include "core/workbench/workbench_ids.h"
 
+#include <algorithm>
 #include <memory>
 #include <new>
+#include <optional>
+#include <vector>
 
 namespace ciphendo::workbench {
 
@@ -81,40 +87,151 @@ void WorkbenchController::OnAnalyze() {
 }
 
 void WorkbenchController::AnalyzeFrequency() {
-    m_form.setText(kEditAnalysis, analysis::frequencyReport(m_form.text(kEditCipher)));
+    const std::u16string cipherText = m_form.text(kEditCipher);
+    m_form.setText(kEditAnalysis, analysis::frequencyReport(cipherText));
+    showFigures(
+        analysis::frequencyFigures(analysis::letterCounts(cipherText), m_referenceLanguage));
 }
 
 void WorkbenchController::AnalyzeDigraphs() {
-    m_form.setText(kEditAnalysis, analysis::digraphReport(m_form.text(kEditCipher)));
+    const std::u16string cipherText = m_form.text(kEditCipher);
+    m_form.setText(kEditAnalysis, analysis::digraphReport(cipherText));
+    showFigures(analysis::digraphFigures(cipherText));
 }
 
-// Long texts take a while, so the work runs as a job; a cancelled job leaves the box as it
-// was.
+// Long texts take a while, so the counting runs as a job. The report keeps the counts and
+// makes its lines as the box shows them: the text of a long cipher text would run to
+// millions of lines. A cancelled job leaves the box as it was.
 void WorkbenchController::AnalyzeAutocorrelation() {
-    const std::u16string cipherText = m_form.text(kEditCipher);
+    std::u16string cipherText = m_form.text(kEditCipher);
+    std::optional<std::vector<std::int64_t>> counts;
+    analysis::AutocorrelationFigures figures;
     bool outOfMemory = false;
-    const bool finished = m_host.runJobIntoControl(
-        u"Computing the autocorrelation...", m_form, kEditAnalysis,
-        [&](std::stop_token stop, const ProgressFn& progress) -> std::optional<std::u16string> {
+    const bool finished = m_host.runJob(
+        u"Computing the autocorrelation...", [&](std::stop_token stop, const ProgressFn& progress) {
             // The work space grows with the text; an exception must not escape the worker.
             try {
-                return analysis::autocorrelationReport(cipherText, std::move(stop), progress);
+                const std::u16string text = analysis::autocorrelationText(cipherText);
+                const language::Letters letters = analysis::keyLengthLetters(cipherText);
+                // The counting's work space is the largest part of a long text's peak; the
+                // copy of the box is not needed for it.
+                std::u16string().swap(cipherText);
+                counts = analysis::autocorrelationCounts(text, stop, progress);
+                if (counts)
+                    figures =
+                        analysis::autocorrelationFigures(*counts, letters, m_referenceLanguage);
             } catch (const std::bad_alloc&) {
                 outOfMemory = true;
-                return std::nullopt;
             }
         });
-    if (finished && outOfMemory)
+    if (!finished)
+        return;
+    if (outOfMemory)
         m_host.showMessage(analysis::kOutOfMemory);
+    else if (counts) {
+        m_form.setReport(kEditAnalysis,
+                         std::make_shared<analysis::AutocorrelationReport>(std::move(*counts)));
+        showFigures(std::move(figures));
+    }
 }
 
 void WorkbenchController::AnalyzeVigenereFrequency() {
     const std::u16string cipherText = m_form.text(kEditCipher);
-    const TextResult result = analysis::vigenereFrequencyReport(cipherText, m_host.askKeyLength());
-    if (result.refused())
+    writeVigenereFrequency(cipherText, m_host.askKeyLength());
+}
+
+void WorkbenchController::AnalyzeVigenereFrequencyWith(int keyLength) {
+    m_form.setChecked(kRadioVigenereFrequency, true);
+    writeVigenereFrequency(m_form.text(kEditCipher), keyLength);
+}
+
+void WorkbenchController::writeVigenereFrequency(const std::u16string& cipherText, int keyLength) {
+    const TextResult result = analysis::vigenereFrequencyReport(cipherText, keyLength);
+    if (result.refused()) {
         m_host.showMessage(result.message());
-    else
-        m_form.setText(kEditAnalysis, result.text());
+        return;
+    }
+    m_form.setText(kEditAnalysis, result.text());
+    // Beyond the charted length the chart says so rather than draw thousands of columns.
+    const auto length = static_cast<std::size_t>(std::max(keyLength, 0));
+    analysis::VigenereFigures uncharted;
+    uncharted.keyLength = length;
+    showFigures(length <= analysis::kChartedKeyLength
+                    ? analysis::vigenereFigures(analysis::columnCounts(cipherText, length),
+                                                m_referenceLanguage)
+                    : std::move(uncharted));
+}
+
+void WorkbenchController::showFigures(analysis::ChartFigures figures) {
+    m_figures = std::move(figures);
+    m_host.showFigures(m_figures);
+}
+
+// The figures that compare with a language are made again from their counts.
+void WorkbenchController::OnReferenceLanguage(const language::LanguageStats* language) {
+    m_referenceLanguage = language;
+    if (const auto* frequency = std::get_if<analysis::FrequencyFigures>(&m_figures)) {
+        showFigures(analysis::frequencyFigures(frequency->counts, language));
+    } else if (const auto* vigenere = std::get_if<analysis::VigenereFigures>(&m_figures)) {
+        if (vigenere->columns.empty())
+            return;
+        std::vector<std::array<std::int64_t, 26>> columns;
+        for (const auto& column : vigenere->columns)
+            columns.push_back(column.counts);
+        showFigures(analysis::vigenereFigures(columns, language));
+    }
+}
+
+void WorkbenchController::OnApplyKey() {
+    if (const auto* vigenere = std::get_if<analysis::VigenereFigures>(&m_figures))
+        if (!vigenere->key.empty())
+            applyKey(Cipher::Vigenere, vigenere->key);
+}
+
+void WorkbenchController::applyKey(Cipher cipher, std::u16string_view key) {
+    m_form.setChecked(radioOf(cipher), true);
+    m_form.setText(kEditKey, key);
+    decryptWith(*ciphers::findCipher(cipher));
+}
+
+// The solver decrypts in the form the cipher text is in; the check box is set to match, so
+// that the decryption in the plain text box is the candidate the student chose.
+void WorkbenchController::OnBreak() {
+    const CipherInfo* cipher = selectedCipher();
+    if (cipher == nullptr)
+        return;
+    const std::u16string cipherText = m_form.text(kEditCipher);
+    breaking::SolveOptions options;
+    options.language = m_referenceLanguage;
+    options.maxCandidates = 10;
+    breaking::SolveResult result;
+    bool outOfMemory = false;
+    const bool finished = m_host.runJob(
+        u"Breaking the cipher...", [&](std::stop_token stop, const ProgressFn& progress) {
+            try {
+                result = breaking::solve(cipher->cipher, cipherText, options, stop, progress);
+            } catch (const std::bad_alloc&) {
+                outOfMemory = true;
+            }
+        });
+    if (!finished)
+        return;
+    if (outOfMemory) {
+        m_host.showMessage(analysis::kOutOfMemory);
+        return;
+    }
+    if (!result.solved()) {
+        if (!result.message.empty())
+            m_host.showMessage(result.message);
+        return;
+    }
+    std::u16string name(cipher->name.begin(), cipher->name.end());
+    const int choice = m_host.chooseCandidate(name, result.candidates);
+    if (choice < 0 || static_cast<std::size_t>(choice) >= result.candidates.size())
+        return;
+    if (cipher->cipher != Cipher::Caesar && cipher->cipher != Cipher::Substitution)
+        m_form.setChecked(kCheckPreserve, !breaking::isLettersOnlyForm(cipherText));
+    applyKey(cipher->cipher, result.candidates[static_cast<std::size_t>(choice)].key);
 }
 
 // No confirmation and no message when it worked: the teacher resets a machine between

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/analysis/chart_figures.h"
 #include "core/ciphers/cipher.h"
 #include "core/common/form.h"
 #include "core/locks/lock_table.h"
@@ -48,6 +49,24 @@ public:
     void AnalyzeAutocorrelation();
     void AnalyzeVigenereFrequency();
 
+    // With a key length already known (a key length picked from the autocorrelation's
+    // list): "Frequency for Vigenère" is checked and runs without asking.
+    void AnalyzeVigenereFrequencyWith(int keyLength);
+
+    // The chart's reference language; null lets each analysis guess it. Redraws the chart
+    // of the last analysis against the new language.
+    void OnReferenceLanguage(const language::LanguageStats* language);
+    // The suggested key of the last "Frequency for Vigenère" goes into the key box, and the
+    // cipher text is decrypted with Vigenère.
+    void OnApplyKey();
+    // Runs the selected cipher's solver on the cipher text and lists its candidates; the
+    // chosen one's key goes into the key box and the cipher text is decrypted with it.
+    void OnBreak();
+    // Puts a key into the key box and decrypts with the cipher, checking its radio button.
+    void applyKey(ciphers::Cipher cipher, std::u16string_view key);
+
+    const analysis::ChartFigures& figures() const { return m_figures; }
+
     // The radio button of a cipher and the cipher of the first checked radio button, tested
     // in the fixed order Caesar, Substitution, Vigenère, Columnar, Autokey.
     static int radioOf(ciphers::Cipher cipher);
@@ -64,8 +83,16 @@ private:
     // The lock flag member of a cipher.
     static std::int32_t WorkbenchController::*lockFlag(ciphers::Cipher cipher);
 
+    void showFigures(analysis::ChartFigures figures);
+    void writeVigenereFrequency(const std::u16string& cipherText, int keyLength);
+
     Form& m_form;
     WorkbenchHost& m_host;
+
+    // What the chart beside the report shows, and the language it compares with (null:
+    // guessed by each analysis).
+    analysis::ChartFigures m_figures;
+    const language::LanguageStats* m_referenceLanguage = nullptr;
 
     // This window's locks, read from the profile once at the initial update: 0 locked, any
     // other value unlocked. Other windows keep their own.

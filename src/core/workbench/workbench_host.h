@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/analysis/chart_figures.h"
+#include "core/breaking/solve_result.h"
 #include "core/common/form.h"
 #include "core/common/job.h"
 #include "core/locks/code_verifier.h"
@@ -11,6 +13,7 @@
 #include <stop_token>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ciphendo::workbench {
 
@@ -60,6 +63,14 @@ public:
             form.setText(id, *text);
         return finished;
     }
+
+    // Draws the figures of the analysis just made in the chart beside its report.
+    virtual void showFigures(const analysis::ChartFigures& figures) = 0;
+
+    // Lists a solver's candidates, best first, and returns the index of the one the user
+    // chose, or -1 when none was.
+    virtual int chooseCandidate(std::u16string_view cipherName,
+                                const std::vector<breaking::Candidate>& candidates) = 0;
 
     // Shows this window's manual-substitution board, creating it with the cipher text on
     // the first call and only showing it again afterwards.

@@ -28,7 +28,8 @@ enum ControlId : int {
     kRadioVigenereFrequency = 1022,
     kButtonManualSubstitution = 1052,
     kRadioAutokey = 1069,
-    kButtonAutokey = 1073,
+    kButtonBreak = 1073, // "Break...": the selected cipher's solver
+
 };
 
 // Menu and accelerator commands.
@@ -36,6 +37,7 @@ enum CommandId : int {
     kCommandResetAllLocks = 32771,
     kCommandModularArithmetic = 32772,    // File menu, handled by the view
     kCommandModularArithmeticKey = 32773, // Ctrl+M, handled by the main frame
+    kCommandBreak = 32774,                // toolbar "Break...", handled by the view
 };
 
 } // namespace ciphendo::workbench

@@ -2,11 +2,19 @@
 #include "gui/analysis/dlg_manual.h"
 #include "gui/common/control_descriptions.h"
 
+#include "core/analysis/chart_figures.h"
+#include "core/analysis/frequency.h"
+#include "core/analysis/manual_board.h"
 #include "core/analysis/manual_substitution.h"
+#include "core/analysis/messages.h"
+#include "core/breaking/substitution_solver.h"
+#include "gui/analysis/board_letter_shares.h"
 #include "gui/common/box_text_edit.h"
 #include "gui/common/dialog_units.h"
 #include "gui/common/form_page.h"
 #include "gui/common/form_table.h"
+#include "gui/common/job_runner.h"
+#include "gui/common/message_box.h"
 #include "gui/common/widget_form.h"
 
 #include <QGridLayout>
@@ -31,12 +39,13 @@ using K = ControlKind;
 // containers first; the 52 letter rows are made from the alphabet.
 std::vector<ControlSpec> boardTable() {
     // The names outlive every table made from them.
-    static const std::array<std::array<QByteArray, 26>, 2> names = [] {
-        std::array<std::array<QByteArray, 26>, 2> n;
+    static const std::array<std::array<QByteArray, 26>, 3> names = [] {
+        std::array<std::array<QByteArray, 26>, 3> n;
         for (int i = 0; i < 26; ++i) {
             const char letter = static_cast<char>('A' + i);
             n[0][std::size_t(i)] = QByteArray("editMapping") + letter;
             n[1][std::size_t(i)] = QByteArray("labelMapping") + letter;
+            n[2][std::size_t(i)] = QByteArray("labelShare") + letter;
         }
         return n;
     }();
@@ -53,7 +62,7 @@ std::vector<ControlSpec> boardTable() {
         {K::Pane, 0, "", "paneCiphertext", {"splitterPanes"}},
         {K::Pane, 0, "", "panePlaintext", {"splitterPanes"}},
         {K::Pane, 0, "", "paneButtons", {"", 2, 0}},
-        {K::Button, 0, "Cancel", "buttonCancel", {"paneButtons", 0, 2}},
+        {K::Button, 0, "Cancel", "buttonCancel", {"paneButtons", 0, 5}},
     };
     for (int i = 0; i < 26; ++i)
         table.push_back({K::Line,
@@ -68,6 +77,11 @@ std::vector<ControlSpec> boardTable() {
                          letters[std::size_t(i)].constData(),
                          names[1][std::size_t(i)].constData(),
                          {"paneMapping", 0, i}});
+    // Under each box its letter's count and share; under them the language's shares.
+    for (int i = 0; i < 26; ++i)
+        table.push_back(
+            {K::Label, 0, "", names[2][std::size_t(i)].constData(), {"paneMapping", 2, i}});
+    table.push_back({K::Label, 0, "", "labelReferenceShares", {"paneMapping", 3, 0, 1, 26}});
     table.insert(
         table.end(),
         {
@@ -80,7 +94,10 @@ std::vector<ControlSpec> boardTable() {
             {K::Box, CDlgManual::kEditPlain, "", "editPlain", {"panePlaintext", 1, 0}, "Plaintext"},
             {K::Label, 0, "Ciphertext", "labelCiphertext", {"paneCiphertext", 0, 0}},
             {K::Label, 0, "Plaintext", "labelPlaintext", {"panePlaintext", 0, 0}},
-            {K::Button, 0, "OK", "buttonOk", {"paneButtons", 0, 1}},
+            {K::Button, 0, "Reload", "buttonReload", {"paneButtons", 0, 0}},
+            {K::Button, 0, "Solve the rest", "buttonSolveRest", {"paneButtons", 0, 1}},
+            {K::Button, 0, "Use as key", "buttonUseAsKey", {"paneButtons", 0, 2}},
+            {K::Button, 0, "OK", "buttonOk", {"paneButtons", 0, 4}},
         });
     return table;
 }
@@ -123,7 +140,7 @@ CDlgManual::CDlgManual(std::u16string_view cipherText, QWidget* parent)
     for (const char* pane : {"paneMapping", "paneCiphertext", "panePlaintext", "paneButtons"})
         built.grid(QLatin1String(pane))->setContentsMargins(0, 0, 0, 0);
     built.grid(QStringLiteral("paneMapping"))->setHorizontalSpacing(DialogUnits(font()).x(2));
-    built.grid(QStringLiteral("paneButtons"))->setColumnStretch(0, 1);
+    built.grid(QStringLiteral("paneButtons"))->setColumnStretch(3, 1);
     built.grid(QString())->setRowStretch(1, 1);
 
     auto* ok = built.get<QPushButton>(QStringLiteral("buttonOk"));
@@ -139,6 +156,7 @@ CDlgManual::CDlgManual(std::u16string_view cipherText, QWidget* parent)
     m_rebuildTimer.setInterval(0);
     connect(&m_rebuildTimer, &QTimer::timeout, this, &CDlgManual::OnMappingChanged);
 
+    addBoardTools(built);
     describeControls(this);
     OnInitDialog();
     resizeToDesign(this, 559, 328);
@@ -182,6 +200,7 @@ void CDlgManual::OnInitDialog() {
     // is exactly what the guesses are put into on the right.
     m_cipherText = widgetText(m_editCipher).toStdU16String();
     m_plainText = m_cipherText;
+    updateLetterShares();
 }
 
 void CDlgManual::OnMappingChanged() {
@@ -191,6 +210,7 @@ void CDlgManual::OnMappingChanged() {
         texts[i] = m_editMapping[i]->text().toStdU16String();
         boxes[i] = texts[i];
     }
+    markDuplicateGuesses();
     std::u16string plain = analysis::manualSubstitution(m_cipherText, boxes);
     // Most keystrokes after the first in a box change nothing; laying out again the same
     // text would only cost time.
@@ -215,6 +235,114 @@ void CDlgManual::done(int result) {
     QDialog::done(result);
     if (m_releaseWhenHidden)
         deleteLater();
+}
+
+void CDlgManual::addBoardTools(const BuiltForm& built) {
+    m_btnReload = built.get<QPushButton>(QStringLiteral("buttonReload"));
+    m_btnSolveRest = built.get<QPushButton>(QStringLiteral("buttonSolveRest"));
+    m_btnUseAsKey = built.get<QPushButton>(QStringLiteral("buttonUseAsKey"));
+    for (QPushButton* button : {m_btnReload, m_btnSolveRest, m_btnUseAsKey})
+        button->setAutoDefault(false);
+    connect(m_btnReload, &QPushButton::clicked, this, &CDlgManual::reloadRequested);
+    connect(m_btnSolveRest, &QPushButton::clicked, this, &CDlgManual::OnSolveRest);
+    connect(m_btnUseAsKey, &QPushButton::clicked, this, [this] {
+        std::array<std::u16string, 26> texts;
+        analysis::MappingBoxes boxes;
+        for (std::size_t i = 0; i < 26; ++i) {
+            texts[i] = m_editMapping[i]->text().toStdU16String();
+            boxes[i] = texts[i];
+        }
+        emit useAsKey(toQString(analysis::keyFromBoard(boxes)));
+    });
+    std::array<QLabel*, 26> cells{};
+    for (int i = 0; i < 26; ++i) {
+        cells[std::size_t(i)] = built.get<QLabel>(QStringLiteral("labelShare") + QChar(u'A' + i));
+        cells[std::size_t(i)]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    }
+    m_letterShares = new BoardLetterShares(
+        cells, built.get<QLabel>(QStringLiteral("labelReferenceShares")), this);
+}
+
+void CDlgManual::detachFromWorkbench() {
+    m_btnReload->setEnabled(false);
+    m_btnUseAsKey->setEnabled(false);
+}
+
+void CDlgManual::reload(std::u16string_view cipherText) {
+    m_cipherText = cipherText;
+    m_editCipher->setBoxText(toQString(m_cipherText));
+    m_cipherText = widgetText(m_editCipher).toStdU16String();
+    m_plainText.clear();
+    updateLetterShares();
+    OnMappingChanged();
+}
+
+void CDlgManual::updateLetterShares() {
+    m_letterShares->showFigures(
+        analysis::frequencyFigures(analysis::letterCounts(m_cipherText), nullptr));
+}
+
+// Two cipher letters given the same plain letter cannot both be right; both boxes show it.
+void CDlgManual::markDuplicateGuesses() {
+    std::array<std::u16string, 26> texts;
+    analysis::MappingBoxes boxes;
+    for (std::size_t i = 0; i < 26; ++i) {
+        texts[i] = m_editMapping[i]->text().toStdU16String();
+        boxes[i] = texts[i];
+    }
+    const auto duplicates = analysis::duplicateGuesses(boxes);
+    for (std::size_t i = 0; i < 26; ++i) {
+        QLineEdit* box = m_editMapping[i];
+        if (box->property("duplicateGuess").toBool() == duplicates[i])
+            continue;
+        box->setProperty("duplicateGuess", duplicates[i]);
+        QPalette pal = palette();
+        if (duplicates[i]) {
+            // The base blended towards red reads as a warning on light and dark palettes.
+            const QColor base = pal.color(QPalette::Base);
+            pal.setColor(QPalette::Base,
+                         QColor((base.red() + 255) / 2, base.green() / 2, base.blue() / 2));
+        }
+        box->setPalette(pal);
+        box->setToolTip(duplicates[i] ? tr("Another cipher letter has the same guess") : QString());
+    }
+}
+
+// The solver keeps every guessed letter and finds the others; its key fills the boxes, which
+// the student can still change.
+void CDlgManual::OnSolveRest() {
+    std::array<std::u16string, 26> texts;
+    analysis::MappingBoxes boxes;
+    for (std::size_t i = 0; i < 26; ++i) {
+        texts[i] = m_editMapping[i]->text().toStdU16String();
+        boxes[i] = texts[i];
+    }
+    breaking::SolveOptions options;
+    options.fixedKey = analysis::partialKeyFromBoard(boxes);
+    options.maxCandidates = 1;
+    const std::u16string cipher = m_cipherText;
+    breaking::SolveResult result;
+    bool outOfMemory = false;
+    const bool finished = runJobWithProgress(this, tr("Solving the substitution..."),
+                                             [&](std::stop_token stop, const ProgressFn& progress) {
+                                                 try {
+                                                     result = breaking::solveSubstitution(
+                                                         cipher, options, stop, progress);
+                                                 } catch (const std::bad_alloc&) {
+                                                     outOfMemory = true;
+                                                 }
+                                             });
+    if (!finished)
+        return;
+    if (outOfMemory || !result.solved()) {
+        showAppMessage(this,
+                       outOfMemory ? toQString(analysis::kOutOfMemory) : toQString(result.message));
+        return;
+    }
+    const auto solved = analysis::boardFromKey(result.best().key);
+    for (std::size_t i = 0; i < 26; ++i)
+        if (!solved[i].empty() && analysis::boardGuesses(boxes)[i] == std::nullopt)
+            m_editMapping[i]->setText(toQString(solved[i]));
 }
 
 } // namespace ciphendo::gui

@@ -9,10 +9,13 @@
 #include <string_view>
 
 class QLineEdit;
+class QPushButton;
 
 namespace ciphendo::gui {
 
+class BoardLetterShares;
 class BoxTextEdit;
+class BuiltForm;
 
 // The manual-substitution board: a box under each cipher letter A-Z for the
 // guessed plain letter, the cipher text, and the cipher text with the guesses put in,
@@ -39,6 +42,17 @@ public:
     // The title names the document window the board belongs to.
     void setDocumentTitle(const QString& document);
 
+    // Takes a new cipher text ("Reload"); the guesses stay.
+    void reload(std::u16string_view cipherText);
+    // The window that opened the board is gone: nothing can take its cipher text or key.
+    void detachFromWorkbench();
+
+signals:
+    // "Reload": the workbench is asked for its cipher text, which comes back in reload().
+    void reloadRequested();
+    // "Use as key": a whole substitution key made from the guesses.
+    void useAsKey(const QString& key);
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -46,6 +60,12 @@ private:
     void OnInitDialog();
     void OnMappingChanged();
     void done(int result) override;
+    // The letter counts and shares, the duplicate-guess highlight and the buttons that
+    // work with the workbench and the solver.
+    void addBoardTools(const BuiltForm& built);
+    void OnSolveRest();
+    void updateLetterShares();
+    void markDuplicateGuesses();
 
     BoxTextEdit* m_editCipher = nullptr;
     BoxTextEdit* m_editPlain = nullptr;
@@ -55,6 +75,10 @@ private:
     QTimer m_rebuildTimer;
     bool m_releaseWhenHidden = false;
     bool m_placed = false;
+    BoardLetterShares* m_letterShares = nullptr;
+    QPushButton* m_btnReload = nullptr;
+    QPushButton* m_btnSolveRest = nullptr;
+    QPushButton* m_btnUseAsKey = nullptr;
 };
 
 } // namespace ciphendo::gui

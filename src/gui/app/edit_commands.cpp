@@ -2,12 +2,14 @@
 #include "gui/app/edit_commands.h"
 
 #include "core/workbench/workbench_ids.h"
+#include "gui/analysis/report_view.h"
 #include "gui/common/widget_form.h"
 #include "gui/workbench/ciphendo_view.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMimeData>
@@ -25,6 +27,8 @@ bool hasSelection(const QWidget* box) {
         return line->hasSelectedText();
     if (auto* text = qobject_cast<const QPlainTextEdit*>(box))
         return text->textCursor().hasSelection();
+    if (auto* report = qobject_cast<const ReportView*>(box))
+        return report->selectionModel()->hasSelection();
     return false;
 }
 
@@ -50,6 +54,11 @@ EditCommands::EditCommands(QMainWindow* window, QAction* cut, QAction* copy, QAc
                 (plain->*text)();
         };
     };
+    // The report view copies its selected lines; it takes no cut or paste.
+    connect(m_copy, &QAction::triggered, this, [this] {
+        if (auto* report = qobject_cast<ReportView*>(focusedBox()))
+            report->copy();
+    });
     connect(m_cut, &QAction::triggered, this, act(&QLineEdit::cut, &QPlainTextEdit::cut));
     connect(m_copy, &QAction::triggered, this, act(&QLineEdit::copy, &QPlainTextEdit::copy));
     connect(m_paste, &QAction::triggered, this, act(&QLineEdit::paste, &QPlainTextEdit::paste));
@@ -73,7 +82,8 @@ QWidget* EditCommands::focusedBox() const {
     if (m_view == nullptr || focus == nullptr || !m_view->isAncestorOf(focus))
         return nullptr;
     if (qobject_cast<QLineEdit*>(focus) != nullptr ||
-        qobject_cast<QPlainTextEdit*>(focus) != nullptr)
+        qobject_cast<QPlainTextEdit*>(focus) != nullptr ||
+        qobject_cast<ReportView*>(focus) != nullptr)
         return focus;
     return nullptr;
 }
@@ -88,6 +98,9 @@ void EditCommands::onFocusChanged(QWidget* now) {
         connect(line, &QLineEdit::selectionChanged, this, &EditCommands::update);
     } else if (auto* text = qobject_cast<QPlainTextEdit*>(m_watched.data())) {
         connect(text, &QPlainTextEdit::selectionChanged, this, &EditCommands::update);
+    } else if (auto* report = qobject_cast<ReportView*>(m_watched.data())) {
+        connect(report->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                &EditCommands::update);
     }
     update();
 }

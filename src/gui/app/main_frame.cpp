@@ -164,6 +164,15 @@ void CMainFrame::createActions() {
             view->OnResetAllLocks();
     });
 
+    m_actBreak = makeAction(workbench::kCommandBreak, "actionBreak", u"Break…"_s,
+                            u"Run the selected cipher's solver on the cipher text\nBreak"_s);
+    m_actBreak->setIcon(QIcon::fromTheme(u"system-search"_s,
+                                         style()->standardIcon(QStyle::SP_FileDialogContentsView)));
+    connect(m_actBreak, &QAction::triggered, this, [this] {
+        if (CCiphendoView* view = activeView())
+            view->OnBreak();
+    });
+
     m_actAppAbout =
         makeAction(kAppAbout, "actionAppAbout", u"&About Ciphendo..."_s,
                    u"Display program information, version number and copyright\nAbout"_s);
@@ -360,6 +369,8 @@ void CMainFrame::createToolBar() {
     m_wndToolBar->addSeparator();
     m_wndToolBar->addAction(m_actFilePrint);
     m_wndToolBar->addAction(m_actAppAbout);
+    m_wndToolBar->addSeparator();
+    m_wndToolBar->addAction(m_actBreak);
     addToolBar(Qt::TopToolBarArea, m_wndToolBar);
 
     // The toolbar's own toggle stays checked in step when the bar is closed while floating.
@@ -450,6 +461,7 @@ void CMainFrame::updateMenus() {
         action->setEnabled(hasDocument);
     m_actModularArithmetic->setEnabled(hasDocument);
     m_actResetAllLocks->setEnabled(hasDocument);
+    m_actBreak->setEnabled(hasDocument);
     // The Window menu belongs to the menu of a document window only.
     m_menuWindow->menuAction()->setVisible(hasDocument);
     for (QAction* action :

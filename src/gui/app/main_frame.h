@@ -101,6 +101,7 @@ private:
     QAction* m_actWindowTile = nullptr;
     QAction* m_actWindowArrange = nullptr;
     QAction* m_actResetAllLocks = nullptr;
+    QAction* m_actBreak = nullptr;
     QAction* m_actAppAbout = nullptr;
     QAction* m_actEditCut = nullptr;
     QAction* m_actEditCopy = nullptr;

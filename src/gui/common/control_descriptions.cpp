@@ -49,7 +49,8 @@ constexpr Description kDescriptions[] = {
     {"ciphendoView", "editCipher",
      "The cipher text: what Encrypt writes, and what Decrypt and the analyses read"},
     {"ciphendoView", "editAnalysis", "The report of the last analysis; read only"},
-    {"ciphendoView", "btnAutokey", "Not in use"},
+    {"ciphendoView", "btnBreak",
+     "Runs the selected cipher's solver on the cipher text and lists the keys it finds"},
 
     {"aboutDlg", "btnOk", "Closes the About box"},
 
@@ -71,6 +72,11 @@ constexpr Description kDescriptions[] = {
     {"dlgManual", "editCipher", "The cipher text the board was opened with; read only"},
     {"dlgManual", "editPlain",
      "The cipher text with every letter replaced as the boxes above say; read only"},
+    {"dlgManual", "buttonReload", "Takes the workbench's current cipher text; the guesses stay"},
+    {"dlgManual", "buttonSolveRest",
+     "Lets the substitution solver find the letters not guessed yet, keeping yours"},
+    {"dlgManual", "buttonUseAsKey",
+     "Puts the board's alphabet into the workbench's key box, with Substitution chosen"},
     // editMappingA ... editMappingZ: see describeControls.
 
     {"dlgModArith", "editModulus", "The modulus n of every section, a whole number"},

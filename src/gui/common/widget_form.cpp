@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/common/widget_form.h"
 
+#include "gui/analysis/report_view.h"
 #include "gui/common/box_text_edit.h"
 
 #include <QAbstractButton>
@@ -21,6 +22,8 @@ QString widgetText(const QWidget* widget) {
         return edit->text();
     if (auto box = qobject_cast<const BoxTextEdit*>(widget))
         return box->boxText();
+    if (auto report = qobject_cast<const ReportView*>(widget))
+        return report->reportText();
     if (auto edit = qobject_cast<const QPlainTextEdit*>(widget)) {
         // toPlainText() would turn no-break spaces into blanks; the raw text keeps them.
         QString text = edit->document()->toRawText();
@@ -39,6 +42,8 @@ void setWidgetText(QWidget* widget, const QString& text) {
         edit->setText(text);
     else if (auto box = qobject_cast<BoxTextEdit*>(widget))
         box->setBoxText(text);
+    else if (auto report = qobject_cast<ReportView*>(widget))
+        report->setReport(std::make_shared<TextReport>(text.toStdU16String()));
     else if (auto edit = qobject_cast<QPlainTextEdit*>(widget))
         edit->setPlainText(text);
     else if (auto button = qobject_cast<QAbstractButton*>(widget))
@@ -77,6 +82,13 @@ void WidgetForm::setChecked(int id, bool checked) {
 void WidgetForm::enable(int id, bool enabled) {
     if (QWidget* widget = m_widgets.value(id))
         widget->setEnabled(enabled);
+}
+
+void WidgetForm::setReport(int id, const ReportPtr& report) {
+    if (auto view = qobject_cast<ReportView*>(m_widgets.value(id)))
+        view->setReport(report);
+    else
+        Form::setReport(id, report);
 }
 
 void WidgetForm::setTextLimit(int id, int limit) {

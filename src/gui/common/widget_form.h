@@ -25,6 +25,8 @@ public:
     void enable(int id, bool enabled) override;
     // Kept in the widget's "textLimit" property; a widget that limits typing reads it there.
     void setTextLimit(int id, int limit) override;
+    // A report view keeps the report and shows it line by line.
+    void setReport(int id, const ReportPtr& report) override;
 
 private:
     QHash<int, QWidget*> m_widgets;

@@ -9,11 +9,14 @@
 #include "gui/common/job_runner.h"
 #include "gui/common/message_box.h"
 #include "gui/modarith/digits_line_edit.h"
+#include "gui/modarith/helper_panels.h"
 #include "gui/modarith/limited_text_edit.h"
+#include "gui/modarith/result_box_actions.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include <limits>
@@ -103,6 +106,9 @@ QWidget* makeBox(const ControlSpec& spec) {
     return edit;
 }
 
+// Dialog units of the side panels' column, to the right of the helper's own sections.
+constexpr int kPanelsWidth = 250;
+
 } // namespace
 
 CDlgModArith::CDlgModArith(QWidget* parent) : QDialog(parent) {
@@ -135,9 +141,16 @@ CDlgModArith::CDlgModArith(QWidget* parent) : QDialog(parent) {
     arrange(built);
     m_editModulus = qobject_cast<QLineEdit*>(m_form.widget(kEditModulus));
 
+    // The side panels: a column of their own beside every row of the helper.
+    m_panels = new HelperPanels(m_form, *this, this);
+    QGridLayout* top = built.grid(QString());
+    top->addWidget(m_panels, 0, 4, top->rowCount(), 1);
+    top->setColumnStretch(4, 1);
+
     describeControls(this);
+    installHelperResultActions(this);
     OnInitDialog();
-    resizeToDesign(this, 454, 429);
+    resizeToDesign(this, 454 + kPanelsWidth, 429);
 }
 
 // Boxes take the width and the text section the height; the rows stay close together so
@@ -201,6 +214,12 @@ void CDlgModArith::keyPressEvent(QKeyEvent* event) {
 
 void CDlgModArith::showMessage(std::u16string_view text) {
     showAppMessage(this, toQString(text));
+}
+
+bool CDlgModArith::askYesNo(std::u16string_view text) {
+    return QMessageBox::question(this, QStringLiteral("Ciphendo"), toQString(text),
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool CDlgModArith::runJob(std::u16string_view title, const Job& job) {

@@ -36,13 +36,15 @@ private:
     void arrange(const BuiltForm& built);
 
     void showMessage(std::u16string_view text) override;
+    bool askYesNo(std::u16string_view text) override;
     bool runJob(std::u16string_view title, const Job& job) override;
     void runInBackground(std::function<std::u16string()> work,
                          std::function<void(std::u16string)> done) override;
 
-    QLineEdit* m_editModulus = nullptr;
+    QLineEdit* m_editModulus = nullptr; // takes the focus when the dialog opens
 
     WidgetForm m_form;
+    class HelperPanels* m_panels = nullptr;
     QThreadPool m_workers;
     modarith::ModArithController m_controller{m_form, *this};
 };

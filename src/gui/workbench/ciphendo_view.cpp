@@ -4,7 +4,10 @@
 
 #include "core/analysis/messages.h"
 #include "core/workbench/workbench_ids.h"
+#include "gui/analysis/analysis_charts.h"
+#include "gui/analysis/dlg_candidates.h"
 #include "gui/analysis/dlg_manual.h"
+#include "gui/analysis/report_view.h"
 #include "gui/analysis/vigenere_question_dlg.h"
 #include "gui/common/box_text_edit.h"
 #include "gui/common/dialog_units.h"
@@ -79,8 +82,9 @@ const ControlSpec kForm[] = {
     {K::Button, kButtonDecrypt, "Decrypt", "btnDecrypt", {"panePlain", 2, 1}},
     {K::Label, kStaticCipherText, "Cypher Text", "staticCipherText", {"paneCipher", 0, 0}},
     {K::Box, kEditCipher, "", "editCipher", {"paneCipher", 1, 0}, "Cypher Text"},
-    {K::Box, kEditAnalysis, "", "editAnalysis", {"splitterAnalysis"}, "Analysis"},
-    {K::Button, kButtonAutokey, "Autokey", "btnAutokey", {"staticAnalysis", 0, 4, 2, 1}},
+    {K::Custom, kEditAnalysis, "", "editAnalysis", {"splitterAnalysis"}, "Analysis"},
+    {K::Button, kButtonBreak, "Break…", "btnBreak", {"staticAnalysis", 0, 4, 2, 1}, "Break"},
+    {K::Custom, 0, "", "analysisCharts", {"splitterAnalysis"}, "Analysis chart"},
 };
 // clang-format on
 
@@ -137,7 +141,15 @@ void CCiphendoView::createControls() {
     m_page = new FormPage(911, 478);
     m_page->setObjectName(QStringLiteral("workbenchForm"));
     m_page->setFont(dialogFont());
-    const BuiltForm built = buildForm(m_page, kForm, &m_form);
+    // The report box is a view of a report; the chart of the last analysis stands below it.
+    const BuiltForm built = buildForm(m_page, kForm, &m_form, [](const ControlSpec& spec) {
+        const QString name = QString::fromLatin1(spec.name);
+        if (name == u"editAnalysis"_s)
+            return static_cast<QWidget*>(new ReportView);
+        if (name == u"analysisCharts"_s)
+            return static_cast<QWidget*>(new AnalysisCharts);
+        return static_cast<QWidget*>(nullptr);
+    });
     setWidget(m_page);
 
     m_radioNone = built.get<QRadioButton>(u"radioNone"_s);
@@ -150,7 +162,8 @@ void CCiphendoView::createControls() {
     m_staticCipherText = built.get<QLabel>(u"staticCipherText"_s);
     m_editKey = built.get<QLineEdit>(u"editKey"_s);
     m_checkPreserve = built.get<QCheckBox>(u"checkPreserve"_s);
-    m_editAnalysis = built.get<QPlainTextEdit>(u"editAnalysis"_s);
+    m_editAnalysis = built.get<ReportView>(u"editAnalysis"_s);
+    m_charts = built.get<AnalysisCharts>(u"analysisCharts"_s);
     m_analysisArea = built.get<QSplitter>(u"splitterAnalysis"_s);
 
     // Tab reaches each radio group at its chosen button and the arrow keys choose within the
@@ -164,9 +177,8 @@ void CCiphendoView::createControls() {
     for (int id : {kRadioFrequency, kRadioDigraphs, kRadioAutocorrelation, kRadioVigenereFrequency})
         analysisGroup->addButton(qobject_cast<QRadioButton*>(m_form.widget(id)), id);
 
-    m_form.widget(kButtonAutokey)->setEnabled(false);
-
-    for (QPlainTextEdit* edit : {m_editPlain, m_editCipher, m_editAnalysis}) {
+    for (QAbstractScrollArea* edit :
+         std::initializer_list<QAbstractScrollArea*>{m_editPlain, m_editCipher, m_editAnalysis}) {
         edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         edit->viewport()->installEventFilter(this);
         // Small enough for a small screen, large enough to read a few words.
@@ -174,11 +186,8 @@ void CCiphendoView::createControls() {
         edit->setMinimumSize(metrics.averageCharWidth() * 16, metrics.lineSpacing() * 5);
     }
     m_editKey->installEventFilter(this);
-    m_editAnalysis->setReadOnly(true);
-    m_editAnalysis->setTextInteractionFlags(Qt::TextSelectableByMouse |
-                                            Qt::TextSelectableByKeyboard);
-    m_editAnalysis->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_editAnalysis->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_charts->setMinimumHeight(QFontMetrics(m_page->font()).lineSpacing() * 16);
 
     arrangeForm(built);
 
@@ -187,6 +196,16 @@ void CCiphendoView::createControls() {
     connect(m_btnAnalyze, &QPushButton::clicked, this, &CCiphendoView::OnAnalyze);
     connect(built.get<QPushButton>(u"btnManualSubstitution"_s), &QPushButton::clicked, this,
             &CCiphendoView::OnManualSubstitution);
+    connect(built.get<QPushButton>(u"btnBreak"_s), &QPushButton::clicked, this,
+            &CCiphendoView::OnBreak);
+    connect(m_charts, &AnalysisCharts::referenceLanguageChosen, this,
+            [this](const language::LanguageStats* language) {
+                m_controller.OnReferenceLanguage(language);
+            });
+    connect(m_charts, &AnalysisCharts::keyLengthChosen, this,
+            [this](int keyLength) { m_controller.AnalyzeVigenereFrequencyWith(keyLength); });
+    connect(m_charts, &AnalysisCharts::applyKeyClicked, this,
+            [this] { m_controller.OnApplyKey(); });
 }
 
 // Who takes the room: the text boxes and the analysis box grow, the rows of buttons and the
@@ -222,7 +241,7 @@ void CCiphendoView::arrangeForm(const BuiltForm& built) {
     built.grid(u"staticCypher"_s)->setColumnStretch(3, 1);
     QGridLayout* analysis = built.grid(u"staticAnalysis"_s);
     analysis->setColumnStretch(1, 1);
-    for (const QString& name : {u"btnAnalyze"_s, u"btnManualSubstitution"_s, u"btnAutokey"_s}) {
+    for (const QString& name : {u"btnAnalyze"_s, u"btnManualSubstitution"_s, u"btnBreak"_s}) {
         auto* button = built.get<QPushButton>(name);
         button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     }
@@ -281,6 +300,9 @@ void CCiphendoView::OnResetAllLocks() {
 }
 void CCiphendoView::OnManualSubstitution() {
     m_controller.OnManualSubstitution();
+}
+void CCiphendoView::OnBreak() {
+    m_controller.OnBreak();
 }
 void CCiphendoView::OnModularArithmetic() {
     openModularArithmetic(window());
@@ -365,6 +387,15 @@ void CCiphendoView::showManualSubstitution(std::u16string_view cipherText) {
         // Once this window is gone nothing can show the board again, so it goes when it
         // is next hidden rather than lingering until the program ends.
         connect(this, &QObject::destroyed, m_pManualDlg.data(), &CDlgManual::releaseWhenHidden);
+        connect(this, &QObject::destroyed, m_pManualDlg.data(), &CDlgManual::detachFromWorkbench);
+        connect(m_pManualDlg.data(), &CDlgManual::reloadRequested, this,
+                [this] { m_pManualDlg->reload(m_form.text(kEditCipher)); });
+        // The board's alphabet is a substitution key: it goes into the key box with
+        // Substitution chosen, ready for Decrypt.
+        connect(m_pManualDlg.data(), &CDlgManual::useAsKey, this, [this](const QString& key) {
+            m_form.setChecked(kRadioSubstitution, true);
+            m_form.setText(kEditKey, key.toStdU16String());
+        });
         // The board is titled with its document window, which a Save As renames.
         if (QWidget* frame = parentWidget()) {
             m_pManualDlg->setDocumentTitle(unmarkedTitle(frame->windowTitle()));
@@ -377,6 +408,17 @@ void CCiphendoView::showManualSubstitution(std::u16string_view cipherText) {
     m_pManualDlg->show();
     m_pManualDlg->raise();
     m_pManualDlg->activateWindow();
+}
+
+void CCiphendoView::showFigures(const analysis::ChartFigures& figures) {
+    m_charts->showFigures(figures);
+}
+
+int CCiphendoView::chooseCandidate(std::u16string_view cipherName,
+                                   const std::vector<breaking::Candidate>& candidates) {
+    CDlgCandidates dlg(toQString(cipherName), candidates, window());
+    dlg.exec();
+    return dlg.chosen();
 }
 
 // A fresh dialog for every attempt, owned by the main window. Its result is not looked at:

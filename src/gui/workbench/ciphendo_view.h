@@ -24,7 +24,9 @@ class QCheckBox;
 namespace ciphendo::gui {
 
 class BuiltForm;
+class AnalysisCharts;
 class CDlgManual;
+class ReportView;
 
 // The workbench form of a document window. It only draws and binds: every
 // press goes to the WorkbenchController, which reads and writes these widgets through the
@@ -45,6 +47,7 @@ public:
     void OnResetAllLocks();
     void OnManualSubstitution();
     void OnModularArithmetic();
+    void OnBreak();
 
     workbench::WorkbenchController& controller() { return m_controller; }
     WidgetForm& form() { return m_form; }
@@ -71,6 +74,9 @@ public:
     bool runJobIntoControl(std::u16string_view title, Form& form, int id,
                            const TextJob& job) override;
     void showManualSubstitution(std::u16string_view cipherText) override;
+    void showFigures(const analysis::ChartFigures& figures) override;
+    int chooseCandidate(std::u16string_view cipherName,
+                        const std::vector<breaking::Candidate>& candidates) override;
 
 signals:
     // A box, the cipher, the check box or the analysis changed, by the user or by a command:
@@ -100,7 +106,9 @@ private:
     QLabel* m_staticCipherText = nullptr;
     QLineEdit* m_editKey = nullptr;
     QCheckBox* m_checkPreserve = nullptr;
-    QPlainTextEdit* m_editAnalysis = nullptr;
+    ReportView* m_editAnalysis = nullptr;
+    // The chart of the last analysis, below its report.
+    AnalysisCharts* m_charts = nullptr;
 
     // Where charts and other views of the analysis go, below the report.
     QSplitter* m_analysisArea = nullptr;

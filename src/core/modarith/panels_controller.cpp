@@ -1,0 +1,444 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/modarith/panels_controller.h"
+
+#include "core/analysis/messages.h"
+#include "core/bigint/number_theory.h"
+#include "core/bigint/random_generator.h"
+#include "core/modarith/integer_operations.h"
+#include "core/modarith/mod_arith_ids.h"
+#include "core/modarith/panel_ids.h"
+#include "core/modarith/text_numbers.h"
+#include "core/modarith/working.h"
+#include "core/numtheory/generator.h"
+#include "core/numtheory/primality.h"
+#include "core/numtheory/prime_search.h"
+#include "core/text/text.h"
+
+#include <new>
+#include <utility>
+#include <vector>
+
+namespace ciphendo::modarith {
+
+using bigint::Integer;
+
+namespace {
+
+std::u16string str(const Integer& v) {
+    return v.toU16String();
+}
+
+IntegerOp opOfButton(int button) {
+    switch (button) {
+    case kButtonOpDifference:
+        return IntegerOp::Difference;
+    case kButtonOpSum:
+        return IntegerOp::Sum;
+    case kButtonOpProduct:
+        return IntegerOp::Product;
+    case kButtonOpPower:
+        return IntegerOp::Power;
+    case kButtonOpGcd:
+        return IntegerOp::Gcd;
+    case kButtonOpExtendedGcd:
+        return IntegerOp::ExtendedGcd;
+    case kButtonOpOrder:
+        return IntegerOp::Order;
+    case kButtonOpFactor:
+        return IntegerOp::Factor;
+    default:
+        return IntegerOp::NextPrime;
+    }
+}
+
+} // namespace
+
+HelperPanelsController::HelperPanelsController(Form& form, ModArithHost& host)
+    : m_form(form), m_host(host) {}
+
+void HelperPanelsController::OnInitPanels() {
+    m_form.setChecked(kCheckOpModN, true);
+    m_form.setText(kEditRsaBits, u"64");
+    m_form.setText(kEditRsaE, u"65537");
+    m_form.setText(kEditDhBits, u"64");
+}
+
+std::size_t HelperPanelsController::lettersPerBlock(const Integer& n) {
+    std::size_t k = 0;
+    for (Integer power(26); power <= n; power *= 26)
+        ++k;
+    return k;
+}
+
+void HelperPanelsController::onButtonClicked(int id) {
+    try {
+        using Handler = void (HelperPanelsController::*)();
+        static constexpr std::pair<int, Handler> kHandlers[] = {
+            {kButtonWorkPower, &HelperPanelsController::workPower},
+            {kButtonWorkInverse, &HelperPanelsController::workInverse},
+            {kButtonWorkGenerator, &HelperPanelsController::workGenerator},
+            {kButtonWorkLogarithm, &HelperPanelsController::workLogarithm},
+            {kButtonRsaPrimes, &HelperPanelsController::rsaPrimes},
+            {kButtonRsaKeys, &HelperPanelsController::rsaKeys},
+            {kButtonRsaEncrypt, &HelperPanelsController::rsaEncrypt},
+            {kButtonRsaDecrypt, &HelperPanelsController::rsaDecrypt},
+            {kButtonDhPrime, &HelperPanelsController::dhPrime},
+            {kButtonDhSecrets, &HelperPanelsController::dhSecrets},
+            {kButtonDhExchange, &HelperPanelsController::dhExchange},
+        };
+        if (id >= kButtonOpDifference && id <= kButtonOpSafePrime) {
+            operation(id);
+            return;
+        }
+        for (const auto& [button, handler] : kHandlers)
+            if (button == id)
+                (this->*handler)();
+    } catch (const bigint::error& e) {
+        const std::string_view what = e.what();
+        m_host.showMessage(std::u16string(what.begin(), what.end()));
+    } catch (const std::bad_alloc&) {
+        m_host.showMessage(analysis::kOutOfMemory);
+    }
+}
+
+std::optional<Integer> HelperPanelsController::number(int id, std::u16string_view name) {
+    const std::u16string text = m_form.text(id);
+    if (text.empty()) {
+        m_host.showMessage(u"Error, " + std::u16string(name) + u" is empty.");
+        return std::nullopt;
+    }
+    try {
+        return Integer(text);
+    } catch (const bigint::invalid_digit&) {
+        m_host.showMessage(u"Error, " + std::u16string(name) + u" is not a decimal number.");
+        return std::nullopt;
+    }
+}
+
+void HelperPanelsController::operation(int button) {
+    if (button == kButtonOpSafePrime) {
+        const long bits = text::wtoi(m_form.text(kEditOpA));
+        if (bits < numtheory::kMinSafePrimeBits || bits > numtheory::kMaxSafePrimeBits) {
+            m_host.showMessage(
+                u"The number of bits of a safe prime (in a) must be from 3 to 4096.");
+            return;
+        }
+        std::optional<Integer> p;
+        if (!m_host.runJob(u"Looking for a safe prime...",
+                           [&](std::stop_token stop, const ProgressFn& progress) {
+                               bigint::default_random_generator generator;
+                               p = numtheory::makeSafePrime(generator, bits, stop, progress);
+                           }) ||
+            !p)
+            return;
+        m_form.setText(kEditOpResult, str(*p));
+        return;
+    }
+    const IntegerOp op = opOfButton(button);
+    const bool modN = m_form.isChecked(kCheckOpModN) || modulusUse(op) == ModulusUse::Required;
+    const std::u16string n =
+        modN && modulusUse(op) != ModulusUse::None ? m_form.text(kEditModulus) : std::u16string();
+    if (modulusUse(op) == ModulusUse::Required && n.empty()) {
+        m_host.showMessage(u"Error, you didn't select a modulus");
+        return;
+    }
+    const std::u16string a = m_form.text(kEditOpA), b = m_form.text(kEditOpB);
+    std::optional<TextResult> result;
+    if (!m_host.runJob(u"Computing...",
+                       [&](std::stop_token stop, const ProgressFn& progress) {
+                           result = integerOperation(op, a, b, n, stop, progress);
+                       }) ||
+        !result)
+        return;
+    if (result->refused()) {
+        m_host.showMessage(result->message());
+        return;
+    }
+    m_form.setText(kEditOpResult, result->text());
+}
+
+void HelperPanelsController::workPower() {
+    const auto n = number(kEditModulus, u"the modulus");
+    if (!n)
+        return;
+    const auto a = number(kEditPowA, u"a of a^b");
+    const auto b = a ? number(kEditPowB, u"b of a^b") : std::nullopt;
+    if (!a || !b)
+        return;
+    working(powerWorking(*a, *b, *n));
+}
+
+void HelperPanelsController::workInverse() {
+    const auto n = number(kEditModulus, u"the modulus");
+    const auto a = n ? number(kEditInvA, u"a of a^(-1)") : std::nullopt;
+    if (!a)
+        return;
+    working(inverseWorking(*a, *n));
+}
+
+void HelperPanelsController::workGenerator() {
+    const auto n = number(kEditModulus, u"the modulus");
+    if (!n)
+        return;
+    const std::u16string xText = m_form.text(kEditGenerator);
+    Integer x(2);
+    if (!xText.empty()) {
+        const auto parsed = number(kEditGenerator, u"x");
+        if (!parsed)
+            return;
+        x = *parsed;
+    }
+    std::optional<std::u16string> text;
+    bool prime = false;
+    if (!m_host.runJob(u"Factoring n - 1...",
+                       [&](std::stop_token stop, const ProgressFn& progress) {
+                           const auto isPrime = numtheory::isProbablePrime(*n, stop);
+                           prime = isPrime.value_or(false);
+                           if (prime)
+                               text = generatorWorking(x, *n, stop, progress);
+                       }))
+        return;
+    if (!prime) {
+        m_host.showMessage(u"Error, the modulus is not prime");
+        return;
+    }
+    if (text)
+        working(*text);
+}
+
+void HelperPanelsController::workLogarithm() {
+    const auto n = number(kEditModulus, u"the modulus");
+    const auto x = n ? number(kEditGenerator, u"x") : std::nullopt;
+    const auto y = x ? number(kEditLogTarget, u"the value to solve for") : std::nullopt;
+    if (!y)
+        return;
+    const numtheory::ExponentQuery query{*x, *y, *n};
+    numtheory::ExponentResult result;
+    result.outcome = numtheory::ExponentResult::Outcome::Stopped;
+    if (!m_host.runJob(u"Looking for the exponent...",
+                       [&](std::stop_token stop, const ProgressFn& progress) {
+                           result = numtheory::findExponent(query, stop, progress);
+                       }) ||
+        result.outcome == numtheory::ExponentResult::Outcome::Stopped)
+        return;
+    working(logarithmWorking(result));
+}
+
+void HelperPanelsController::rsaPrimes() {
+    const long bits = text::wtoi(m_form.text(kEditRsaBits));
+    if (bits < 8 || bits > numtheory::kMaxPrimeBits) {
+        m_host.showMessage(u"The number of bits of p and q must be from 8 to 16384.");
+        return;
+    }
+    std::optional<Integer> p, q;
+    if (!m_host.runJob(u"Looking for p and q...",
+                       [&](std::stop_token stop, const ProgressFn& progress) {
+                           bigint::default_random_generator generator;
+                           p = numtheory::makeBigPrime(generator, bits, stop, {});
+                           do
+                               q = numtheory::makeBigPrime(generator, bits, stop, progress);
+                           while (p && q && *p == *q);
+                       }) ||
+        !p || !q)
+        return;
+    m_form.setText(kEditRsaP, str(*p));
+    m_form.setText(kEditRsaQ, str(*q));
+    for (int box : {kEditRsaN, kEditRsaPhi, kEditRsaD, kEditRsaCipher, kEditRsaDecrypted})
+        m_form.setText(box, u"");
+    working(u"p and q: two different random primes of " + str(Integer(bits)) +
+            u" bits. Next: n, phi and d.");
+}
+
+void HelperPanelsController::rsaKeys() {
+    const auto p = number(kEditRsaP, u"p");
+    const auto q = p ? number(kEditRsaQ, u"q") : std::nullopt;
+    const auto e = q ? number(kEditRsaE, u"e") : std::nullopt;
+    if (!e)
+        return;
+    std::optional<bool> pPrime, qPrime;
+    if (!m_host.runJob(u"Testing p and q...",
+                       [&](std::stop_token stop, const ProgressFn&) {
+                           pPrime = numtheory::isProbablePrime(*p, stop);
+                           qPrime = numtheory::isProbablePrime(*q, stop);
+                       }) ||
+        !pPrime || !qPrime)
+        return;
+    if (!*pPrime || !*qPrime || *p == *q) {
+        m_host.showMessage(u"Error, p and q must be two different primes.");
+        return;
+    }
+    const Integer n = *p * *q;
+    const Integer phi = (*p - 1) * (*q - 1);
+    Integer g;
+    mpz_gcd(g.get(), e->get(), phi.get());
+    std::u16string steps = u"n = p * q = " + str(n) + u"\nphi = (p - 1)(q - 1) = " + str(phi) +
+                           u"\ngcd(e, phi) = " + str(g);
+    m_form.setText(kEditRsaN, str(n));
+    m_form.setText(kEditRsaPhi, str(phi));
+    if (g != 1 || *e <= 1) {
+        m_form.setText(kEditRsaD, u"");
+        working(steps + u": e must be above 1 and share no factor with phi; choose another e.");
+        return;
+    }
+    const Integer d = bigint::invMod(*e, phi);
+    m_form.setText(kEditRsaD, str(d));
+    working(steps + u" (good)\nd = e^(-1) mod phi = " + str(d) + u"\ncheck: e * d mod phi = " +
+            str(bigint::mulMod(*e, d, phi)) +
+            u" (must be 1)\nThe public key is (n, e), the "
+            u"private key d. Next: type a message and encrypt it.");
+}
+
+void HelperPanelsController::rsaEncrypt() {
+    const auto n = number(kEditRsaN, u"n");
+    const auto e = n ? number(kEditRsaE, u"e") : std::nullopt;
+    if (!e)
+        return;
+    const std::size_t k = lettersPerBlock(*n);
+    if (k == 0) {
+        m_host.showMessage(u"Error, n must be at least 26 to hold one letter.");
+        return;
+    }
+    std::u16string letters = text::StripToLetters(m_form.text(kEditRsaMessage));
+    for (char16_t& c : letters)
+        if (c >= u'a' && c <= u'z')
+            c = static_cast<char16_t>(c - u'a' + u'A');
+    if (letters.empty()) {
+        m_host.showMessage(u"No text to convert.");
+        return;
+    }
+    std::u16string cipher, steps = u"The message as letters: " + letters + u"\nBlocks of " +
+                                   str(Integer(static_cast<long>(k))) +
+                                   u" letters, each a number m below n, sent as c = m^e mod n:\n";
+    for (std::size_t at = 0; at < letters.size(); at += k) {
+        const std::u16string block = letters.substr(at, k);
+        const Integer m = *textToNumber(block);
+        const Integer c = bigint::powMod(m, *e, *n);
+        if (!cipher.empty())
+            cipher += u' ';
+        cipher += str(c);
+        steps += block + u" -> m = " + str(m) + u" -> c = " + str(c) + u"\n";
+    }
+    m_rsaLetters = letters.size();
+    m_form.setText(kEditRsaCipher, cipher);
+    m_form.setText(kEditRsaDecrypted, u"");
+    working(steps + u"Next: decrypt with d.");
+}
+
+void HelperPanelsController::rsaDecrypt() {
+    const auto n = number(kEditRsaN, u"n");
+    const auto d = n ? number(kEditRsaD, u"d") : std::nullopt;
+    if (!d)
+        return;
+    const std::size_t k = lettersPerBlock(*n);
+    std::vector<Integer> blocks;
+    const std::u16string cipher = m_form.text(kEditRsaCipher);
+    std::size_t at = 0;
+    while (at < cipher.size()) {
+        while (at < cipher.size() && cipher[at] == u' ')
+            ++at;
+        std::size_t end = at;
+        while (end < cipher.size() && cipher[end] != u' ')
+            ++end;
+        if (end > at) {
+            try {
+                blocks.emplace_back(std::u16string_view(cipher).substr(at, end - at));
+            } catch (const bigint::invalid_digit&) {
+                m_host.showMessage(u"Error, the cipher text is not numbers separated by blanks.");
+                return;
+            }
+        }
+        at = end;
+    }
+    if (blocks.empty() || k == 0) {
+        m_host.showMessage(u"No number to convert.");
+        return;
+    }
+    // Every block holds k letters but the last, which holds what the message had left.
+    const bool lengthKnown =
+        m_rsaLetters > k * (blocks.size() - 1) && m_rsaLetters <= k * blocks.size();
+    std::u16string message, steps = u"Each block m = c^d mod n, back to letters:\n";
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const Integer m = bigint::powMod(blocks[i], *d, *n);
+        std::size_t count = k;
+        if (i + 1 == blocks.size())
+            count = lengthKnown ? m_rsaLetters - k * i : base26Digits(m);
+        const std::u16string letters = numberToLetters(m, count);
+        message += letters;
+        steps += str(blocks[i]) + u" -> m = " + str(m) + u" -> " + letters + u"\n";
+    }
+    m_form.setText(kEditRsaDecrypted, message);
+    working(steps + u"The message: " + message);
+}
+
+void HelperPanelsController::dhPrime() {
+    const long bits = text::wtoi(m_form.text(kEditDhBits));
+    if (bits < 8 || bits > numtheory::kMaxSafePrimeBits) {
+        m_host.showMessage(u"The number of bits of p must be from 8 to 4096.");
+        return;
+    }
+    std::optional<Integer> p;
+    if (!m_host.runJob(u"Looking for a safe prime...",
+                       [&](std::stop_token stop, const ProgressFn& progress) {
+                           bigint::default_random_generator generator;
+                           p = numtheory::makeSafePrime(generator, bits, stop, progress);
+                       }) ||
+        !p)
+        return;
+    // p = 2q + 1: the factors of p - 1 are 2 and q, so g generates when g^2 and g^q are not 1.
+    const Integer q = (*p - 1) / 2;
+    const std::vector<Integer> factors{Integer(2), q};
+    Integer g(2);
+    while (!numtheory::isGenerator(g, *p, factors))
+        g += 1;
+    m_form.setText(kEditDhP, str(*p));
+    m_form.setText(kEditDhG, str(g));
+    for (int box : {kEditDhPublicA, kEditDhPublicB, kEditDhKey})
+        m_form.setText(box, u"");
+    working(u"p = 2q + 1 = " + str(*p) + u", a safe prime: q = " + str(q) +
+            u" is prime too.\ng = " + str(g) + u" generates every non-zero residue: g^2 mod p = " +
+            str(bigint::powMod(g, Integer(2), *p)) + u" and g^q mod p = " +
+            str(bigint::powMod(g, q, *p)) +
+            u", neither is 1.\nNext: Alice and Bob pick their secrets a and b.");
+}
+
+void HelperPanelsController::dhSecrets() {
+    const auto p = number(kEditDhP, u"p");
+    if (!p)
+        return;
+    if (*p < 5) {
+        m_host.showMessage(u"Error, p must be at least 5.");
+        return;
+    }
+    bigint::default_random_generator generator;
+    // Secrets in 2 ... p - 2.
+    m_form.setText(kEditDhSecretA, str(generator.randomBelow(*p - 3) + 2));
+    m_form.setText(kEditDhSecretB, str(generator.randomBelow(*p - 3) + 2));
+    working(u"a and b: random secrets from 2 to p - 2, each kept by its owner. Next: the "
+            u"exchange.");
+}
+
+void HelperPanelsController::dhExchange() {
+    const auto p = number(kEditDhP, u"p");
+    const auto g = p ? number(kEditDhG, u"g") : std::nullopt;
+    const auto a = g ? number(kEditDhSecretA, u"a") : std::nullopt;
+    const auto b = a ? number(kEditDhSecretB, u"b") : std::nullopt;
+    if (!b)
+        return;
+    if (p->sign() <= 0) {
+        m_host.showMessage(u"Error, p must be positive.");
+        return;
+    }
+    const Integer A = bigint::powMod(*g, *a, *p), B = bigint::powMod(*g, *b, *p);
+    const Integer keyOfAlice = bigint::powMod(B, *a, *p), keyOfBob = bigint::powMod(A, *b, *p);
+    m_form.setText(kEditDhPublicA, str(A));
+    m_form.setText(kEditDhPublicB, str(B));
+    m_form.setText(kEditDhKey, str(keyOfAlice));
+    working(u"Alice sends A = g^a mod p = " + str(A) + u"\nBob sends B = g^b mod p = " + str(B) +
+            u"\nAlice computes B^a mod p = " + str(keyOfAlice) + u"\nBob computes A^b mod p = " +
+            str(keyOfBob) +
+            (keyOfAlice == keyOfBob ? std::u16string(u"\nThe same key: (g^b)^a = (g^a)^b = g^(ab).")
+                                    : std::u16string(u"\nThe keys differ: is g below p?")) +
+            u"\nAn eavesdropper sees p, g, A and B; finding a from A is the discrete logarithm.");
+}
+
+} // namespace ciphendo::modarith

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/bigint/integer.h"
+#include "core/common/form.h"
+#include "core/modarith/mod_arith_host.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ciphendo::modarith {
+
+// The helper's side panels (panel_ids.h): more operations on two numbers, the working of
+// the helper's own sections, and two lessons that keep named values, RSA (p, q, n, phi, e,
+// d) and Diffie-Hellman (p, g, a, b, A, B and the shared key). Every button reads its boxes
+// when pressed and writes its results into boxes of the panel; checks and steps go to the
+// working box. Long work runs through the host with progress and Cancel.
+class HelperPanelsController {
+public:
+    HelperPanelsController(Form& form, ModArithHost& host);
+
+    void OnInitPanels();
+    // A click on one of the panels' buttons; other ids are ignored. Errors end as messages.
+    void onButtonClicked(int id);
+
+    // The letters per RSA block for modulus n: the largest k with 26^k <= n, so that every
+    // block of k letters is a number below n. 0 when n < 26.
+    static std::size_t lettersPerBlock(const bigint::Integer& n);
+
+private:
+    void operation(int button);
+    void workPower();
+    void workInverse();
+    void workGenerator();
+    void workLogarithm();
+    void rsaPrimes();
+    void rsaKeys();
+    void rsaEncrypt();
+    void rsaDecrypt();
+    void dhPrime();
+    void dhSecrets();
+    void dhExchange();
+
+    // The box as a number; a message and nullopt when it is empty or not a number.
+    std::optional<bigint::Integer> number(int id, std::u16string_view name);
+    void working(std::u16string_view text) { m_form.setText(kWorkingBox, text); }
+
+    static constexpr int kWorkingBox = 1123;
+    Form& m_form;
+    ModArithHost& m_host;
+    // Letters of the message last encrypted: the length of its last block, so that the
+    // decryption gives back the message without padding letters.
+    std::size_t m_rsaLetters = 0;
+};
+
+} // namespace ciphendo::modarith

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The helper's side panels in the real dialog: the RSA and Diffie-Hellman lessons end to
+// end, sending a result to another box, and the busy mark of a live result.
+#include "gui/modarith/dlg_mod_arith.h"
+#include "gui_test_support.h"
+
+#include "core/bigint/number_theory.h"
+#include "core/modarith/live_sections.h"
+#include "platform/qt_text.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace ciphendo;
+using namespace ciphendo::test;
+
+class ModArithLessonsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rsaRoundTripInAFewPresses() {
+        gui::CDlgModArith dialog;
+        dialog.show();
+        child<QTabWidget>(&dialog, "helperPanelTabs")->setCurrentIndex(2);
+        click(&dialog, "buttonRsaPrimes");
+        click(&dialog, "buttonRsaKeys");
+        QTest::keyClicks(child<QLineEdit>(&dialog, "editRsaMessage"), "Meet at noon");
+        click(&dialog, "buttonRsaEncrypt");
+        click(&dialog, "buttonRsaDecrypt");
+        QCOMPARE(boxText(&dialog, "editRsaDecrypted"), QStringLiteral("MEETATNOON"));
+        QVERIFY(boxText(&dialog, "editWorking").contains("MEETATNOON"));
+        const bigint::Integer e(boxText(&dialog, "editRsaE").toStdString());
+        const bigint::Integer d(boxText(&dialog, "editRsaD").toStdString());
+        const bigint::Integer phi(boxText(&dialog, "editRsaPhi").toStdString());
+        QCOMPARE(bigint::mulMod(e, d, phi), bigint::Integer(1));
+    }
+
+    void diffieHellmanGivesOneKey() {
+        gui::CDlgModArith dialog;
+        dialog.show();
+        child<QTabWidget>(&dialog, "helperPanelTabs")->setCurrentIndex(3);
+        click(&dialog, "buttonDhPrime");
+        click(&dialog, "buttonDhSecrets");
+        click(&dialog, "buttonDhExchange");
+        QVERIFY(!boxText(&dialog, "editDhKey").isEmpty());
+        QVERIFY(boxText(&dialog, "editWorking").contains("The same key"));
+    }
+
+    void aResultSentToAnotherBoxCountsAsTyped() {
+        gui::CDlgModArith dialog;
+        dialog.show();
+        setBoxText(&dialog, "editModulus", "1000");
+        setBoxText(&dialog, "editMulA", "123");
+        setBoxText(&dialog, "editMulB", "456");
+        QCOMPARE(boxText(&dialog, "editMulResult"), QStringLiteral("88"));
+        // Send to "a of a^b" is the box's own setText: the a^b section follows it.
+        setBoxText(&dialog, "editPowB", "2");
+        child<QLineEdit>(&dialog, "editPowA")->setText(boxText(&dialog, "editMulResult"));
+        QCOMPARE(boxText(&dialog, "editPowResult"), QStringLiteral("744"));
+    }
+
+    void aLiveResultBeingComputedIsMarked() {
+        gui::CDlgModArith dialog;
+        dialog.show();
+        const QString n = QString(3000, u'7');
+        setBoxText(&dialog, "editModulus", n);
+        setBoxText(&dialog, "editPowA", "3");
+        setBoxText(&dialog, "editPowB", n);
+        auto* result = child<QLineEdit>(&dialog, "editPowResult");
+        if (dialog.liveWorkPending()) {
+            QCOMPARE(result->text(), platform::toQString(modarith::kLiveComputing));
+            QVERIFY(result->font().italic());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.liveWorkPending(), 60000);
+        QVERIFY(!result->font().italic());
+        QVERIFY(result->text().size() > 2000);
+        // Longer than the box can show: the badge says its size.
+        auto* badge = child<QLabel>(&dialog, "editPowResultSize");
+        QVERIFY(badge->isVisible());
+        QVERIFY(badge->text().contains("digits"));
+    }
+};
+
+QTEST_MAIN(ModArithLessonsTest)
+#include "mod_arith_lessons_test.moc"
