@@ -210,12 +210,12 @@ private slots:
         QCOMPARE(fixture.app().recentFiles().files().value(0), path("all.crypt"));
     }
 
-    // A document whose boxes take seconds to take in (an analysis of a million lines) opens
+    // A document whose boxes take seconds to take in (a text of a million lines) opens
     // behind a progress dialog; Cancel there opens nothing.
     void cancellingTheOpeningOfALongDocumentOpensNothing() {
         WorkbenchDocument document = exercise();
         for (int i = 0; i < 1'500'000; ++i)
-            document.analysisText += u"shift: " + std::u16string(1, u'0' + i % 10) + u"\n";
+            document.plainText += u"line " + std::u16string(1, u'0' + i % 10) + u"\n";
         writeFile(path("long.crypt"), documentBytes(document));
         AppFixture fixture;
         QString dialog;

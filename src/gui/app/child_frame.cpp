@@ -61,7 +61,9 @@ bool CChildFrame::setContents(const workbench::WorkbenchDocument& contents) {
     for (std::size_t i = 0; i < kMultiLine.size(); ++i) {
         boxes[i] = qobject_cast<QPlainTextEdit*>(
             m_view->form().widget(workbench::boxControl(kMultiLine[i])));
-        preparers[i] = documentPreparer(boxes[i]);
+        // A box of another kind (the analysis report view) takes its text the ordinary way.
+        if (boxes[i] != nullptr)
+            preparers[i] = documentPreparer(boxes[i]);
     }
     std::array<std::optional<PreparedDocument>, kMultiLine.size()> prepared;
     bool complete = false;
@@ -76,9 +78,11 @@ bool CChildFrame::setContents(const workbench::WorkbenchDocument& contents) {
                     const ProgressFn boxProgress = [&](double f) {
                         reportProgress(progress, (done + f * share) / static_cast<double>(units));
                     };
-                    prepared[i] = preparers[i](text, stop, boxProgress);
-                    if (prepared[i]->stopped)
-                        return;
+                    if (preparers[i]) {
+                        prepared[i] = preparers[i](text, stop, boxProgress);
+                        if (prepared[i]->stopped)
+                            return;
+                    }
                     done += share;
                 }
                 complete = true;
@@ -90,8 +94,13 @@ bool CChildFrame::setContents(const workbench::WorkbenchDocument& contents) {
         showAppMessage(window(), QStringLiteral("Out of memory."));
     if (!finished || !complete)
         return false;
-    for (std::size_t i = 0; i < kMultiLine.size(); ++i)
-        setPreparedDocument(boxes[i], std::move(*prepared[i]));
+    for (std::size_t i = 0; i < kMultiLine.size(); ++i) {
+        if (prepared[i])
+            setPreparedDocument(boxes[i], std::move(*prepared[i]));
+        else
+            m_view->form().setText(workbench::boxControl(kMultiLine[i]),
+                                   contents.box(kMultiLine[i]));
+    }
     m_view->form().setText(workbench::boxControl(DocumentBox::Key), contents.key);
     workbench::applyChoices(contents, m_view->form());
     setModified(false);

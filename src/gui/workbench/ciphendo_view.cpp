@@ -261,8 +261,13 @@ void CCiphendoView::resizeEvent(QResizeEvent* event) {
 }
 
 void CCiphendoView::watchContents() {
-    for (QPlainTextEdit* edit : {m_editPlain, m_editCipher, m_editAnalysis})
+    for (QPlainTextEdit* edit : {m_editPlain, m_editCipher})
         connect(edit, &QPlainTextEdit::textChanged, this, &CCiphendoView::contentsChanged);
+    // The analysis view takes each new report as a whole, which resets its model.
+    if (QAbstractItemModel* report = m_editAnalysis->model()) {
+        connect(report, &QAbstractItemModel::modelReset, this, &CCiphendoView::contentsChanged);
+        connect(report, &QAbstractItemModel::dataChanged, this, &CCiphendoView::contentsChanged);
+    }
     connect(m_editKey, &QLineEdit::textChanged, this, &CCiphendoView::contentsChanged);
     connect(m_checkPreserve, &QCheckBox::toggled, this, &CCiphendoView::contentsChanged);
     // The cipher and the analysis radio groups.
@@ -272,7 +277,7 @@ void CCiphendoView::watchContents() {
 
 int CCiphendoView::focusedTextBox() const {
     const QWidget* focus = focusWidget();
-    for (const auto& [id, box] : {std::pair<int, QPlainTextEdit*>{kEditPlain, m_editPlain},
+    for (const auto& [id, box] : {std::pair<int, QWidget*>{kEditPlain, m_editPlain},
                                   {kEditCipher, m_editCipher},
                                   {kEditAnalysis, m_editAnalysis}})
         if (focus != nullptr && (focus == box || box->isAncestorOf(focus)))
