@@ -143,7 +143,13 @@ std::u16string logarithmWorking(const numtheory::ExponentResult& result) {
     else
         out = u"Pohlig-Hellman: the logarithm modulo each prime power q^e of the order of x\n";
     for (const numtheory::FactorMethod& m : result.methods) {
-        out += u"q = " + str(m.prime) + (m.exponent > 1 ? u"^" + num(m.exponent) : u"") + u": ";
+        out += u"q = ";
+        out += str(m.prime);
+        if (m.exponent > 1) {
+            out += u"^";
+            out += num(m.exponent);
+        }
+        out += u": ";
         switch (m.method) {
         case LogMethod::BabyStepGiantStep:
             out += u"baby-step giant-step";
