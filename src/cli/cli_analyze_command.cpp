@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // analyze: the workbench's analysis reports for a cipher text from a file or standard input.
 #include "cli/cli_commands.h"
+#include "cli/cli_document_input.h"
 #include "cli/cli_io.h"
 #include "cli/cli_job.h"
 
@@ -19,7 +20,8 @@ namespace ciphendo::cli {
 
 namespace {
 
-const QString kUsage = QStringLiteral("ciphendo-cli analyze MODE [--key-length L] [FILE]");
+const QString kUsage =
+    QStringLiteral("ciphendo-cli analyze MODE [--key-length L] [--from-document FIELD] [FILE]");
 const QString kModes =
     QStringLiteral("frequency | digraphs | autocorrelation | "
                    "vigenere-frequency | ioc | kasiski | key-lengths | language");
@@ -30,8 +32,9 @@ constexpr std::u16string_view kLineBreak = u"\n";
 // The counting analyses take the text a block at a time, so any length counts in the same
 // little memory.
 template <typename Counter>
-std::optional<QString> countBlocks(const QString& path, Counter& counter) {
-    return readInputBlocks(path, [&counter](std::u16string_view block) {
+std::optional<QString> countBlocks(const QCommandLineParser& parser, const QString& path,
+                                   Counter& counter) {
+    return readCommandBlocks(parser, path, [&counter](std::u16string_view block) {
         counter.add(block);
         return true;
     });
@@ -50,7 +53,7 @@ int runAnalyze(const QStringList& args) {
             break;
         }
         if (args[i] == QLatin1String("-l") || args[i] == QLatin1String("--key-length") ||
-            args[i] == QLatin1String("--language"))
+            args[i] == QLatin1String("--language") || args[i] == QLatin1String("--from-document"))
             ++i;
     }
     QCommandLineParser parser;
@@ -60,8 +63,11 @@ int runAnalyze(const QStringList& args) {
         QStringLiteral("The answer to the key length question of vigenere-frequency."),
         QStringLiteral("L"));
     parser.addOption(keyLength);
+    parser.addOption(fromDocumentOption());
     if (!parser.parse(args))
         return usageError(parser.errorText(), kUsage);
+    if (const auto bad = checkFromDocument(parser))
+        return usageError(*bad, kUsage);
 
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())
@@ -80,12 +86,12 @@ int runAnalyze(const QStringList& args) {
     const QString path = positional.size() == 2 ? positional[1] : QString();
     if (mode == QLatin1String("frequency")) {
         analysis::LetterCounter counter;
-        if (const auto error = countBlocks(path, counter))
+        if (const auto error = countBlocks(parser, path, counter))
             return refuse(*error);
         writeStdout(analysis::formatFrequency(counter.counts(), kLineBreak));
     } else if (mode == QLatin1String("digraphs")) {
         analysis::DigraphCounter counter;
-        if (const auto error = countBlocks(path, counter))
+        if (const auto error = countBlocks(parser, path, counter))
             return refuse(*error);
         writeStdout(analysis::formatDigraphs(counter.table(), kLineBreak));
     } else if (vigenere) {
@@ -96,7 +102,7 @@ int runAnalyze(const QStringList& args) {
         analysis::VigenereFrequencyCounter counter(length, kLineBreak.size());
         if (counter.refusedBeforeText())
             return refuse(analysis::kOutOfMemory);
-        if (const auto error = countBlocks(path, counter))
+        if (const auto error = countBlocks(parser, path, counter))
             return refuse(*error);
         const TextResult result = counter.report(kLineBreak);
         if (result.refused())
@@ -104,7 +110,7 @@ int runAnalyze(const QStringList& args) {
         writeStdout(result.text());
     } else {
         QString error;
-        const auto cipherText = readInputText(path, error);
+        const auto cipherText = readCommandInput(parser, path, error);
         if (!cipherText)
             return refuse(error);
         std::optional<std::u16string> report;

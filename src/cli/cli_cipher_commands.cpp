@@ -2,6 +2,7 @@
 // encrypt and decrypt: the workbench's ciphers on a file or standard input.
 #include "cli/cli_code_input.h"
 #include "cli/cli_commands.h"
+#include "cli/cli_document_input.h"
 #include "cli/cli_io.h"
 
 #include "core/ciphers/cipher.h"
@@ -37,7 +38,8 @@ const QString kLoneSurrogateMessage = QStringLiteral(
 
 // A cipher that works a block at a time reads, enciphers and writes one block after the
 // other through the same buffers, so any length of text runs in the same little memory.
-int runStream(ciphers::CipherStream& stream, const QString& path) {
+int runStream(ciphers::CipherStream& stream, const QCommandLineParser& parser,
+              const QString& path) {
     // A key or check box that refuses every text is refused before anything is read.
     if (stream.refusal())
         return refuse(*stream.refusal());
@@ -45,7 +47,7 @@ int runStream(ciphers::CipherStream& stream, const QString& path) {
     // What may still be refused is kept back: only a key without letters on a text without
     // letters so far, whose output is then short or the text itself.
     std::u16string held;
-    const auto error = readInputBlocks(path, [&](std::u16string_view block) {
+    const auto error = readCommandBlocks(parser, path, [&](std::u16string_view block) {
         const std::size_t room = stream.outputRoom(block.size());
         if (out.size() < room)
             out.resize(room);
@@ -73,12 +75,13 @@ int runStream(ciphers::CipherStream& stream, const QString& path) {
 }
 
 // A cipher that needs the whole text (columnar) reads it once into the string it works on.
-int runWhole(ciphers::CipherFn fn, std::u16string_view keyBox, bool preserve, const QString& path) {
+int runWhole(ciphers::CipherFn fn, std::u16string_view keyBox, bool preserve,
+             const QCommandLineParser& parser, const QString& path) {
     // A refusal of the empty text is one that no text lifts: given before anything is read.
     if (const TextResult probe = fn({}, keyBox, preserve); probe.refused())
         return refuse(probe.message());
     QString error;
-    const auto input = readInputText(path, error);
+    const auto input = readCommandInput(parser, path, error);
     if (!input)
         return refuse(error);
     const TextResult result = fn(*input, keyBox, preserve);
@@ -92,8 +95,11 @@ int runWhole(ciphers::CipherFn fn, std::u16string_view keyBox, bool preserve, co
 
 int runCipher(const QStringList& args, bool encrypt) {
     const QString usage =
-        encrypt ? QStringLiteral("ciphendo-cli encrypt CIPHER [-k KEY] [-p] [--unlock CODE] [FILE]")
-                : QStringLiteral("ciphendo-cli decrypt CIPHER [-k KEY] [-p] [FILE]");
+        encrypt
+            ? QStringLiteral("ciphendo-cli encrypt CIPHER [-k KEY] [-p] [--unlock CODE] "
+                             "[--from-document FIELD] [FILE]")
+            : QStringLiteral("ciphendo-cli decrypt CIPHER [-k KEY] [-p] [--from-document FIELD] "
+                             "[FILE]");
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption key({QStringLiteral("k"), QStringLiteral("key")},
@@ -107,8 +113,11 @@ int runCipher(const QStringList& args, bool encrypt) {
     parser.addOption(preserve);
     if (encrypt)
         parser.addOption(unlock);
+    parser.addOption(fromDocumentOption());
     if (!parser.parse(args))
         return usageError(parser.errorText(), usage);
+    if (const auto bad = checkFromDocument(parser))
+        return usageError(*bad, usage);
 
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())
@@ -143,8 +152,9 @@ int runCipher(const QStringList& args, bool encrypt) {
     const QString path = positional.size() == 2 ? positional[1] : QString();
     if (const ciphers::StreamFactory makeStream =
             encrypt ? cipher->encryptStream : cipher->decryptStream)
-        return runStream(*makeStream(keyBox, preserveChecked), path);
-    return runWhole(encrypt ? cipher->encrypt : cipher->decrypt, keyBox, preserveChecked, path);
+        return runStream(*makeStream(keyBox, preserveChecked), parser, path);
+    return runWhole(encrypt ? cipher->encrypt : cipher->decrypt, keyBox, preserveChecked, parser,
+                    path);
 }
 
 } // namespace

@@ -16,19 +16,21 @@ const char* const kGeneral = R"(Usage: ciphendo-cli COMMAND [ARGS]
 
 The ciphers, analyses, locks and modular arithmetic of the Ciphendo workbench, for scripts.
 
-  encrypt CIPHER [-k KEY] [-p] [--unlock CODE] [FILE]
-  decrypt CIPHER [-k KEY] [-p] [FILE]
+  encrypt CIPHER [-k KEY] [-p] [--unlock CODE] [--from-document FIELD] [FILE]
+  decrypt CIPHER [-k KEY] [-p] [--from-document FIELD] [FILE]
       CIPHER: caesar | substitution | vigenere | columnar | autokey
       -k, --key KEY     the key box (default: empty)
       -p, --preserve    "Preserve case / spaces / punctuation" checked
       --unlock CODE     an unlock attempt for a locked cipher before encrypting;
                         --unlock - reads the code from standard input (the safe form)
-  analyze MODE [--key-length L] [FILE]
+  analyze MODE [--key-length L] [--from-document FIELD] [FILE]
       MODE: frequency | digraphs | autocorrelation | vigenere-frequency
       --key-length L    the answer to the key length question (vigenere-frequency)
   analyze ioc | kasiski | key-lengths | language [--language LANG] [FILE]
   solve CIPHER [-l LANG] [--key-length L] [--fix PARTIAL] [FILE]
       first line: the key as "decrypt CIPHER -k KEY" takes it; then the decrypted text
+      --from-document FIELD    (encrypt, decrypt, analyze, solve) the text is this
+                        box (plain | cipher | key | analysis) of the .crypt document in FILE
   unlock CIPHER         reads one line (the code) from standard input
   locks                 prints each cipher and "locked" or "unlocked"
   reset-locks           locks all five ciphers again
@@ -52,9 +54,10 @@ The ciphers, analyses, locks and modular arithmetic of the Ciphendo workbench, f
   mod number-to-text Q [-n N]
       A number argument @FILE (or -) is read from that file (or standard input).
 
-Input comes from FILE, or from standard input when FILE is missing or "-", as UTF-8; the
-result goes to standard output. Long texts are read, enciphered and written a block at a
-time (columnar and autocorrelation need the whole text).
+Input comes from FILE, or from standard input when FILE is missing or "-", as UTF-8, or
+from one box of a workbench document (--from-document); the result goes to standard output.
+Long texts are read, enciphered and written a block at a time (columnar and autocorrelation
+need the whole text).
 The profile (which ciphers are unlocked) is the workbench's:
 $XDG_CONFIG_HOME/ciphendo/ciphendo.conf
 Exit status: 0 done, 1 refused (message on standard error), 2 usage error, 3 cipher locked,
@@ -72,10 +75,13 @@ the result to standard output exactly, with no newline added.
   -p, --preserve      "Preserve case / spaces / punctuation" checked: case, spaces and
                       punctuation stay where they are. Without it the result is the
                       letters alone, in upper case, in groups of four.
+  --from-document FIELD
+                      FILE (or standard input) is a workbench document (.crypt); the
+                      text is its box FIELD: plain | cipher | key | analysis
 )";
 
 const char* const kEncryptHelp =
-    R"(Usage: ciphendo-cli encrypt CIPHER [-k KEY] [-p] [--unlock CODE] [FILE]
+    R"(Usage: ciphendo-cli encrypt CIPHER [-k KEY] [-p] [--unlock CODE] [--from-document FIELD] [FILE]
 
 Encrypts a text as the workbench's "Encrypt" button does: the plain text box is the input,
 the cipher text box the output.
@@ -92,7 +98,8 @@ profile could not save, on standard error), 2 usage error, 3 the cipher is locke
 code was wrong.
 )";
 
-const char* const kDecryptHelp = R"(Usage: ciphendo-cli decrypt CIPHER [-k KEY] [-p] [FILE]
+const char* const kDecryptHelp =
+    R"(Usage: ciphendo-cli decrypt CIPHER [-k KEY] [-p] [--from-document FIELD] [FILE]
 
 Decrypts a text as the workbench's "Decrypt" button does: the cipher text box is the input,
 the plain text box the output. Decryption is never locked.
@@ -100,7 +107,8 @@ the plain text box the output. Decryption is never locked.
 Exit status: 0 done, 1 refused (the message on standard error), 2 usage error.
 )";
 
-const char* const kAnalyzeHelp = R"(Usage: ciphendo-cli analyze MODE [--key-length L] [FILE]
+const char* const kAnalyzeHelp =
+    R"(Usage: ciphendo-cli analyze MODE [--key-length L] [--from-document FIELD] [FILE]
 
 Analyses a cipher text as the workbench's "Analyze" button does and writes the report as the
 analysis box shows it (lines end with LF). The text comes from FILE, or from standard input
@@ -112,6 +120,10 @@ when FILE is missing.
                         vigenere-frequency  letter counts for each position of the key
   -l, --key-length L    vigenere-frequency only: the key length, the answer to the
                         workbench's question; without it the question counts as cancelled
+  --from-document FIELD FILE (or standard input) is a workbench document (.crypt); the
+                        text is its box FIELD: plain | cipher | key | analysis, so
+                        "analyze frequency --from-document cipher homework.crypt" checks
+                        a handed-in document
 
 A long autocorrelation shows its progress on standard error when that is a terminal;
 Ctrl+C stops it (exit status 130).

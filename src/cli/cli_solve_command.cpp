@@ -2,6 +2,7 @@
 // solve: breaks a cipher text with one of the five solvers; and the analyses that find key
 // lengths and languages (analyze ioc | kasiski | key-lengths | language).
 #include "cli/cli_commands.h"
+#include "cli/cli_document_input.h"
 #include "cli/cli_io.h"
 #include "cli/cli_job.h"
 
@@ -21,9 +22,11 @@ namespace ciphendo::cli {
 namespace {
 
 const QString kSolveUsage =
-    QStringLiteral("ciphendo-cli solve CIPHER [-l LANG] [--key-length L] [--fix PARTIAL] [FILE]");
-const QString kAnalyzeUsage = QStringLiteral(
-    "ciphendo-cli analyze ioc|kasiski|key-lengths|language [--language LANG] [FILE]");
+    QStringLiteral("ciphendo-cli solve CIPHER [-l LANG] [--key-length L] [--fix PARTIAL] "
+                   "[--from-document FIELD] [FILE]");
+const QString kAnalyzeUsage =
+    QStringLiteral("ciphendo-cli analyze ioc|kasiski|key-lengths|language [--language LANG] "
+                   "[--from-document FIELD] [FILE]");
 
 QString languageList() {
     QStringList codes;
@@ -54,11 +57,13 @@ QString fromView(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The text of FILE or standard input; nullopt with the message already written.
-std::optional<std::u16string> readText(const QStringList& positional, qsizetype fileIndex) {
+// The text of FILE or standard input (or of a box of the document there, with
+// --from-document); nullopt with the message already written.
+std::optional<std::u16string> readText(const QCommandLineParser& parser,
+                                       const QStringList& positional, qsizetype fileIndex) {
     QString error;
-    auto text =
-        readInputText(positional.size() > fileIndex ? positional[fileIndex] : QString(), error);
+    auto text = readCommandInput(
+        parser, positional.size() > fileIndex ? positional[fileIndex] : QString(), error);
     if (!text)
         writeStderrLine(error);
     return text;
@@ -81,9 +86,11 @@ int runSolve(const QStringList& args) {
         QStringLiteral("key-length"), QStringLiteral("The key length."), QStringLiteral("L"));
     const QCommandLineOption fixOption(QStringLiteral("fix"), QStringLiteral("Fixed letters."),
                                        QStringLiteral("PARTIAL"));
-    parser.addOptions({languageOption, keyLengthOption, fixOption});
+    parser.addOptions({languageOption, keyLengthOption, fixOption, fromDocumentOption()});
     if (!parser.parse(args))
         return usageError(parser.errorText(), kSolveUsage);
+    if (const auto bad = checkFromDocument(parser))
+        return usageError(*bad, kSolveUsage);
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())
         return usageError(QStringLiteral("Missing CIPHER (caesar | substitution | vigenere | "
@@ -128,7 +135,7 @@ int runSolve(const QStringList& args) {
             return usageError(toQString(error), kSolveUsage);
     }
 
-    const auto cipherText = readText(positional, 1);
+    const auto cipherText = readText(parser, positional, 1);
     if (!cipherText)
         return kExitRefused;
 
@@ -164,8 +171,11 @@ int runBreakingAnalysis(const QStringList& args) {
                                             QStringLiteral("The plain text's language."),
                                             QStringLiteral("LANG"));
     parser.addOption(languageOption);
+    parser.addOption(fromDocumentOption());
     if (!parser.parse(args))
         return usageError(parser.errorText(), kAnalyzeUsage);
+    if (const auto bad = checkFromDocument(parser))
+        return usageError(*bad, kAnalyzeUsage);
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > 2)
         return usageError(QStringLiteral("Too many arguments."), kAnalyzeUsage);
@@ -182,7 +192,7 @@ int runBreakingAnalysis(const QStringList& args) {
             return usageError(QStringLiteral("--language does not apply to the language mode."),
                               kAnalyzeUsage);
     }
-    const auto text = readText(positional, 1);
+    const auto text = readText(parser, positional, 1);
     if (!text)
         return kExitRefused;
     const language::Letters letters = language::letterIndices(*text);
@@ -260,7 +270,8 @@ int runBreakingAnalysis(const QStringList& args) {
 
 QString solveHelp() {
     return QStringLiteral(
-               R"help(Usage: ciphendo-cli solve CIPHER [-l LANG] [--key-length L] [--fix PARTIAL] [FILE]
+               R"help(Usage: ciphendo-cli solve CIPHER [-l LANG] [--key-length L] [--fix PARTIAL]
+                         [--from-document FIELD] [FILE]
 
 Breaks a cipher text read from FILE, or from standard input when FILE is missing. Prints the
 key on the first line, in the form that "ciphendo-cli decrypt CIPHER -k KEY" takes, then the
@@ -281,6 +292,9 @@ decryption always writes one run of upper-case letters.
   --key-length L      vigenere, autokey: the key length; columnar: the number of columns
   --fix PARTIAL       substitution: 26 characters, the cipher letter of each of A to Z as
                       far as known, "." where not (from the manual substitution board)
+  --from-document FIELD
+                      FILE (or standard input) is a workbench document (.crypt); the
+                      text is its box FIELD: plain | cipher | key | analysis
 
 The search is deterministic: the same text and options give the same answer. A long solve
 shows its progress on standard error when that is a terminal; Ctrl+C stops it (exit status

@@ -1,35 +1,120 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Documents and their windows: the command line, Save and Open, New Window, closing without
-// questions, dropped files, the recent-file list and the About box.
+// Documents and their windows: what Save keeps and Open brings back, files that are not
+// documents, the modified mark and the save question, the File menu's recent files, Import
+// Text and Export, the examples, dropped files, New Window and the About box.
 #include "gui_test_support.h"
 
+#include "core/workbench/workbench_ids.h"
 #include "gui/app/ciphendo_doc.h"
+#include "gui/common/window_title.h"
+#include "platform/crypt_document.h"
+#include "platform/native_path.h"
 
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTextBrowser>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace ciphendo;
 using namespace ciphendo::test;
+using workbench::WorkbenchDocument;
+using namespace Qt::StringLiterals;
 
 namespace {
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
 QStringList titles(gui::CMainFrame* frame) {
     QStringList titles;
     for (QMdiSubWindow* window : frame->mdiArea()->subWindowList())
-        titles.append(window->windowTitle());
+        titles.append(gui::shownWindowTitle(window));
     return titles;
+}
+
+// Answers the modal dialogs that open from now on, one answer each, in order; a dialog
+// beyond the answers is rejected. Records the text of every message box it answers.
+class Answers {
+public:
+    using Answer = std::function<void(QWidget*)>;
+
+    explicit Answers(std::vector<Answer> answers)
+        : m_answers(std::move(answers)), m_catcher([this](QWidget* modal) { answer(modal); }) {}
+
+    const QStringList& messages() const { return m_messages; }
+    int asked() const { return m_asked; }
+
+private:
+    void answer(QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            m_messages.append(box->text());
+        const std::size_t next = static_cast<std::size_t>(m_asked++);
+        if (next < m_answers.size())
+            m_answers[next](modal);
+        else
+            qobject_cast<QDialog*>(modal)->reject();
+    }
+
+    std::vector<Answer> m_answers;
+    QStringList m_messages;
+    int m_asked = 0;
+    ModalCatcher m_catcher;
+};
+
+Answers::Answer press(QMessageBox::StandardButton button) {
+    return [button](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY2(box != nullptr && box->button(button) != nullptr, "not the expected question");
+        box->button(button)->click();
+    };
+}
+
+const Answers::Answer kOk = press(QMessageBox::Ok);
+
+Answers::Answer chooseFile(const QString& path, QString* suggested = nullptr) {
+    return [path, suggested](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY2(dialog != nullptr, "not a file dialog");
+        if (suggested != nullptr)
+            *suggested = dialog->selectedFiles().value(0);
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept();
+    };
+}
+
+void trigger(gui::CMainFrame* frame, const char* action) {
+    child<QAction>(frame, QString::fromLatin1(action))->trigger();
+}
+
+QByteArray documentBytes(const WorkbenchDocument& document) {
+    return platform::encodeCryptDocument(document);
+}
+
+WorkbenchDocument exercise() {
+    WorkbenchDocument document;
+    document.cipherText = u"WKLV LV D WHVW";
+    document.cipher = ciphers::Cipher::Caesar;
+    document.analysis = workbench::AnalysisChoice::Frequency;
+    return document;
 }
 
 } // namespace
@@ -39,7 +124,7 @@ class DocumentTest : public QObject {
 
 private:
     QTemporaryDir m_dir;
-    QString path(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+    QString path(const char* name) const { return m_dir.filePath(QString::fromUtf8(name)); }
 
 private slots:
     void initTestCase() {
@@ -47,13 +132,19 @@ private slots:
         unlockAllCiphers();
     }
 
-    void commandLineOpensTheNamedFile() {
-        writeFile(path("lesson.crypt"), "anything at all");
+    void commandLineOpensTheNamedDocument() {
+        writeFile(path("lesson.crypt"), documentBytes(exercise()));
         AppFixture fixture({path("lesson.crypt")});
         QVERIFY(fixture.started());
         QCOMPARE(titles(fixture.frame()), QStringList{"lesson.crypt"});
+        QCOMPARE(boxText(fixture.view(), "editCipher"), QStringLiteral("WKLV LV D WHVW"));
         QVERIFY(boxText(fixture.view(), "editPlain").isEmpty());
-        QVERIFY(child<QRadioButton>(fixture.view(), "radioNone")->isChecked());
+        QVERIFY(child<QRadioButton>(fixture.view(), "radioCaesar")->isChecked());
+        QVERIFY(child<QRadioButton>(fixture.view(), "radioFrequency")->isChecked());
+        QVERIFY(!fixture.frame()->activeChildFrame()->isModified());
+        // The exercise works at once: the analysis of its cipher text.
+        click(fixture.view(), "btnAnalyze");
+        QVERIFY(boxText(fixture.view(), "editAnalysis").startsWith(QStringLiteral("A: 0")));
     }
 
     // A missing file says so; the program ends only when no window could be opened.
@@ -65,68 +156,445 @@ private slots:
             QCOMPARE(messages.texts().size(), 1);
             QVERIFY(messages.texts().at(0).contains(QStringLiteral("missing.crypt")));
         }
-        writeFile(path("a.txt"), "");
+        writeFile(path("a.crypt"), "");
         writeFile(path("b.txt"), "");
         ModalCatcher messages;
-        AppFixture fixture({path("a.txt"), path("missing.crypt"), path("b.txt")});
+        AppFixture fixture({path("a.crypt"), path("missing.crypt"), path("b.txt")});
         QVERIFY(fixture.started());
         QCOMPARE(messages.texts().size(), 1);
         QVERIFY(messages.texts().at(0).contains(QStringLiteral("missing.crypt")));
-        QCOMPARE(titles(fixture.frame()), (QStringList{"a.txt", "b.txt"}));
+        QCOMPARE(titles(fixture.frame()), (QStringList{"a.crypt", "Ciphendo1"}));
     }
 
-    // The first Save asks for a name; the file is empty, and stays empty on the next Save,
-    // which asks nothing.
-    void saveWritesZeroBytes() {
+    // What the boxes hold, code unit for code unit, and every choice of the form come back
+    // after Save, Close and Open.
+    void everyFieldSurvivesSaveCloseAndOpen() {
         AppFixture fixture;
-        setBoxText(fixture.view(), "editPlain", "text that is never saved");
-        const QString target = path("saved.crypt");
-        QString filter;
-        onNextModal([&](QWidget* modal) {
-            auto* dialog = qobject_cast<QFileDialog*>(modal);
-            QVERIFY(dialog != nullptr);
-            filter = dialog->nameFilters().join(u';');
-            dialog->selectFile(target);
-            static_cast<QDialog*>(dialog)->accept();
-        });
-        child<QAction>(fixture.frame(), "actionFileSave")->trigger();
-        QCOMPARE(filter, QStringLiteral("Ciphendo Files (*.crypt)"));
-        QVERIFY(QFile::exists(target));
-        QCOMPARE(QFile(target).size(), 0);
-        QCOMPARE(titles(fixture.frame()), QStringList{"saved.crypt"});
+        gui::CCiphendoView* view = fixture.view();
+        QString longCipher(10'000'000, u'Q');
+        for (qsizetype i = 4; i < longCipher.size(); i += 5)
+            longCipher[i] = u' ';
+        view->form().setText(workbench::kEditPlain, u"Dear diary,\r\nline two\rthree \xD800 end");
+        view->form().setText(workbench::kEditCipher,
+                             u"\xFEFF" + platform::toU16(longCipher) + u"\xDC00");
+        setBoxText(view, "editKey", QStringLiteral("LEMON\uFEFF") + QChar(0xDBFF));
+        view->form().setText(workbench::kEditAnalysis, u"A: 1\nB: 0\n");
+        click(view, "radioVigenere");
+        click(view, "checkPreserve");
+        click(view, "radioDigraphs");
+        const WorkbenchDocument before = fixture.frame()->activeChildFrame()->contents();
+        QVERIFY(fixture.frame()->activeChildFrame()->isModified());
+        QCOMPARE(titles(fixture.frame()), QStringList{"Ciphendo1*"});
 
-        writeFile(target, "something else");
+        QString suggested;
+        {
+            Answers answers({chooseFile(path("all.crypt"), &suggested)});
+            trigger(fixture.frame(), "actionFileSave");
+            QVERIFY(answers.messages().isEmpty());
+        }
+        QCOMPARE(QFileInfo(suggested).fileName(), QStringLiteral("Ciphendo1.crypt"));
+        QCOMPARE(titles(fixture.frame()), QStringList{"all.crypt"});
+        QVERIFY(fileBytes(path("all.crypt")).contains("\"format\": \"ciphendo-document\""));
+
         ModalCatcher nothingAsked;
-        child<QAction>(fixture.frame(), "actionFileSave")->trigger();
-        QCOMPARE(QFile(target).size(), 0);
+        QVERIFY(fixture.frame()->activeChildFrame()->close());
+        QTRY_VERIFY(fixture.frame()->mdiArea()->subWindowList().isEmpty());
+        QVERIFY(fixture.app().openDocumentFile(path("all.crypt")) != nullptr);
         QVERIFY(nothingAsked.texts().isEmpty());
-        QCOMPARE(boxText(fixture.view(), "editPlain"), QStringLiteral("text that is never saved"));
-        QCOMPARE(fixture.app().recentFiles().files().value(0), target);
+        QCOMPARE(titles(fixture.frame()), QStringList{"all.crypt"});
+        const WorkbenchDocument after = fixture.frame()->activeChildFrame()->contents();
+        QVERIFY(after == before);
+        QCOMPARE(after.plainText, std::u16string(u"Dear diary,\nline two\nthree \xD800 end"));
+        QCOMPARE(after.cipher, ciphers::Cipher::Vigenere);
+        QVERIFY(child<QRadioButton>(fixture.view(), "radioDigraphs")->isChecked());
+        QCOMPARE(fixture.app().recentFiles().files().value(0), path("all.crypt"));
     }
 
-    void cancelledSaveWritesNothing() {
+    // A document whose boxes take seconds to take in (a text of a million lines) opens
+    // behind a progress dialog; Cancel there opens nothing.
+    void cancellingTheOpeningOfALongDocumentOpensNothing() {
+        WorkbenchDocument document = exercise();
+        for (int i = 0; i < 1'500'000; ++i)
+            document.plainText += u"line " + std::u16string(1, u'0' + i % 10) + u"\n";
+        writeFile(path("long.crypt"), documentBytes(document));
         AppFixture fixture;
-        onNextModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
-        child<QAction>(fixture.frame(), "actionFileSave")->trigger();
+        QString dialog;
+        onNextModal([&dialog](QWidget* modal) {
+            dialog = modal->objectName();
+            QTest::mouseClick(modal->findChild<QPushButton*>(), Qt::LeftButton);
+        });
+        QVERIFY(fixture.app().openDocumentFile(path("long.crypt")) == nullptr);
+        QCOMPARE(dialog, QStringLiteral("jobProgressDialog"));
+        QTRY_COMPARE(titles(fixture.frame()), QStringList{"Ciphendo1"});
+        QTRY_COMPARE(fixture.app().documents().size(), 1);
+        // Not cancelled, it opens with every line.
+        QVERIFY(fixture.app().openDocumentFile(path("long.crypt")) != nullptr);
+        QVERIFY(fixture.frame()->activeChildFrame()->contents() == document);
+        QVERIFY(!fixture.frame()->activeChildFrame()->isModified());
+    }
+
+    // What earlier versions saved: an empty file is an empty workbench.
+    void anEmptyOldFileOpensAsAnEmptyWorkbench() {
+        writeFile(path("old.crypt"), {});
+        AppFixture fixture;
+        QVERIFY(fixture.app().openDocumentFile(path("old.crypt")) != nullptr);
+        QCOMPARE(titles(fixture.frame()), QStringList({"Ciphendo1", "old.crypt"}));
+        QVERIFY(fixture.frame()->activeChildFrame()->contents() == WorkbenchDocument{});
+        QVERIFY(child<QRadioButton>(fixture.view(), "radioNone")->isChecked());
+        QCOMPARE(QFileInfo(path("old.crypt")).size(), 0);
+    }
+
+    void badFilesOpenNothingAndStayAsTheyAre_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        const QByteArray good = documentBytes(exercise());
+        QTest::newRow("truncated") << good.left(good.size() - 20) << "damaged";
+        QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << "damaged";
+        QTest::newRow("wrong version")
+            << QByteArray(R"({"format": "ciphendo-document", "version": 7})")
+            << "newer version of Ciphendo";
+    }
+
+    void badFilesOpenNothingAndStayAsTheyAre() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        writeFile(path("bad.crypt"), bytes);
+        const QDateTime modified = QFileInfo(path("bad.crypt")).lastModified();
+        AppFixture fixture;
+        Answers answers({kOk});
+        QVERIFY(fixture.app().openDocumentFile(path("bad.crypt")) == nullptr);
+        QCOMPARE(answers.messages().size(), 1);
+        QVERIFY2(answers.messages().at(0).startsWith(u"Cannot open "_s + path("bad.crypt")),
+                 qPrintable(answers.messages().at(0)));
+        QVERIFY2(answers.messages().at(0).contains(reason), qPrintable(answers.messages().at(0)));
         QCOMPARE(titles(fixture.frame()), QStringList{"Ciphendo1"});
+        QCOMPARE(fileBytes(path("bad.crypt")), bytes);
+        QCOMPARE(QFileInfo(path("bad.crypt")).lastModified(), modified);
+        QVERIFY(!fixture.app().recentFiles().files().contains(path("bad.crypt")));
     }
 
-    void openGivesAnEmptyWorkbenchAndReusesAnOpenDocument() {
-        writeFile(path("exercise.crypt"), "ignored");
+    // Save over a read-only document: a message, the old file whole, the changes still in
+    // the window and still marked.
+    void aReadOnlyTargetKeepsTheOldFileAndTheWindowItsChanges() {
+        writeFile(path("handed-in.crypt"), documentBytes(exercise()));
+        AppFixture fixture({path("handed-in.crypt")});
+        setBoxText(fixture.view(), "editPlain", QStringLiteral("my answer"));
+        QVERIFY(
+            QFile::setPermissions(path("handed-in.crypt"), QFile::ReadOwner | QFile::ReadGroup));
+        {
+            Answers answers({kOk});
+            trigger(fixture.frame(), "actionFileSave");
+            QCOMPARE(answers.messages(), QStringList{u"Cannot save "_s + path("handed-in.crypt") +
+                                                     u":\nIt is read-only."_s});
+        }
+        QCOMPARE(fileBytes(path("handed-in.crypt")), documentBytes(exercise()));
+        QVERIFY(fixture.frame()->activeChildFrame()->isModified());
+        QCOMPARE(boxText(fixture.view(), "editPlain"), QStringLiteral("my answer"));
+        QFile::setPermissions(path("handed-in.crypt"), QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    // Any change to what a document keeps marks the window, by the user or by a command;
+    // Save takes the mark away.
+    void everyChangeMarksTheWindow() {
         AppFixture fixture;
-        setBoxText(fixture.view(), "editPlain", "first window");
-        gui::CCiphendoDoc* opened = fixture.app().openDocumentFile(path("exercise.crypt"));
-        QVERIFY(opened != nullptr);
-        QCOMPARE(titles(fixture.frame()), QStringList({"Ciphendo1", "exercise.crypt"}));
-        QVERIFY(boxText(fixture.view(), "editPlain").isEmpty());
-        // Opening it again brings the same window forward.
-        fixture.app().OnFileNew();
-        QCOMPARE(fixture.app().openDocumentFile(path("exercise.crypt")), opened);
-        QCOMPARE(fixture.frame()->activeDocument(), opened);
-        QCOMPARE(fixture.frame()->mdiArea()->subWindowList().size(), 3);
+        gui::CChildFrame* frame = fixture.frame()->activeChildFrame();
+        gui::CCiphendoView* view = fixture.view();
+        QVERIFY(!frame->isModified());
+        const std::pair<const char*, std::function<void()>> changes[] = {
+            {"typing a key", [&] { QTest::keyClicks(child(view, "editKey"), "3"); }},
+            {"typing a text", [&] { QTest::keyClicks(child(view, "editPlain"), "abc"); }},
+            {"choosing a cipher", [&] { click(view, "radioCaesar"); }},
+            {"the check box", [&] { click(view, "checkPreserve"); }},
+            {"choosing an analysis", [&] { click(view, "radioFrequency"); }},
+            {"Encrypt", [&] { click(view, "btnEncrypt"); }},
+            {"Analyze", [&] { click(view, "btnAnalyze"); }},
+            {"an autocorrelation",
+             [&] {
+                 click(view, "radioAutocorrelation");
+                 frame->setModified(false);
+                 click(view, "btnAnalyze");
+             }},
+        };
+        for (const auto& [name, change] : changes) {
+            frame->setModified(false);
+            change();
+            QVERIFY2(frame->isModified(), name);
+        }
+        QVERIFY(!boxText(view, "editAnalysis").isEmpty());
+        Answers answers({chooseFile(path("marked.crypt"))});
+        trigger(fixture.frame(), "actionFileSave");
+        QVERIFY(!frame->isModified());
+        QCOMPARE(titles(fixture.frame()), QStringList{"marked.crypt"});
     }
 
-    void recentFilesKeepTheLastFour() {
+    void closingAChangedWindowAsks_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("titled");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("Cancel") << int(QMessageBox::Cancel) << true << false << false;
+        QTest::newRow("Discard") << int(QMessageBox::Discard) << true << true << false;
+        QTest::newRow("Save") << int(QMessageBox::Save) << true << true << true;
+        // Save with no name yet asks for one; cancelling that keeps the window.
+        QTest::newRow("Save, then no name") << int(QMessageBox::Save) << false << false << false;
+    }
+
+    void closingAChangedWindowAsks() {
+        QFETCH(int, answer);
+        QFETCH(bool, titled);
+        QFETCH(bool, closes);
+        QFETCH(bool, written);
+        const QByteArray original = documentBytes(exercise());
+        writeFile(path("asked.crypt"), original);
+        AppFixture fixture(titled ? QStringList{path("asked.crypt")} : QStringList{});
+        setBoxText(fixture.view(), "editPlain", QStringLiteral("work in progress"));
+        QPointer<gui::CChildFrame> frame = fixture.frame()->activeChildFrame();
+        {
+            Answers answers({press(QMessageBox::StandardButton(answer))});
+            trigger(fixture.frame(), "actionFileClose");
+            QCOMPARE(answers.messages(), QStringList{titled ? "Save changes to asked.crypt?"
+                                                            : "Save changes to Ciphendo1?"});
+            QCOMPARE(answers.asked(), titled ? 1 : 2);
+        }
+        QTRY_COMPARE(frame.isNull(), closes);
+        if (!closes)
+            QCOMPARE(boxText(fixture.view(), "editPlain"), QStringLiteral("work in progress"));
+        const QByteArray now = fileBytes(path("asked.crypt"));
+        QCOMPARE(now != original, written);
+        if (written) {
+            QString error;
+            QVERIFY(platform::decodeCryptDocument(now, error)->plainText == u"work in progress");
+        }
+    }
+
+    // Ending the program asks in every changed window first; Cancel in one keeps the program
+    // and every window.
+    void quittingAsksForEveryChangedWindow() {
+        AppFixture fixture;
+        setBoxText(fixture.view(), "editPlain", QStringLiteral("first"));
+        fixture.app().OnFileNew(); // unchanged: asks nothing
+        fixture.app().OnFileNew();
+        setBoxText(fixture.view(), "editPlain", QStringLiteral("third"));
+        fixture.frame()->show();
+        {
+            Answers answers({press(QMessageBox::Discard), press(QMessageBox::Cancel)});
+            trigger(fixture.frame(), "actionAppExit");
+            QCOMPARE(answers.messages(),
+                     QStringList({"Save changes to Ciphendo1?", "Save changes to Ciphendo3?"}));
+        }
+        QVERIFY(fixture.frame()->isVisible());
+        QCOMPARE(titles(fixture.frame()), QStringList({"Ciphendo1*", "Ciphendo2", "Ciphendo3*"}));
+        QCOMPARE(boxText(fixture.view(), "editPlain"), QStringLiteral("third"));
+        {
+            Answers answers({press(QMessageBox::Discard), press(QMessageBox::Discard)});
+            QVERIFY(fixture.frame()->close());
+            QCOMPARE(answers.asked(), 2);
+        }
+        QVERIFY(!fixture.frame()->isVisible());
+    }
+
+    // Close shuts every window of the document; with nothing changed it asks nothing.
+    void closingUnchangedWindowsAsksNothing() {
+        AppFixture fixture;
+        child<QAction>(fixture.frame(), "actionWindowNew")->trigger();
+        ModalCatcher nothingAsked;
+        trigger(fixture.frame(), "actionFileClose");
+        QTRY_VERIFY(fixture.frame()->mdiArea()->subWindowList().isEmpty());
+        QTRY_VERIFY(fixture.app().documents().isEmpty());
+        QVERIFY(nothingAsked.texts().isEmpty());
+        // The next new document goes on counting.
+        fixture.app().OnFileNew();
+        QCOMPARE(titles(fixture.frame()), QStringList{"Ciphendo2"});
+    }
+
+    // Any other file is a text for the plain-text box of an untitled window: Save asks for a
+    // .crypt name and never writes over the text, even when told its name.
+    void aTextFileOpensUntitledAndIsNeverWritten() {
+        const QByteArray essay = "Dear diary,\r\nna\xC3\xAFve caf\xC3\xA9.\r\n";
+        writeFile(path("essay.txt"), essay);
+        const QDateTime modified = QFileInfo(path("essay.txt")).lastModified();
+        AppFixture fixture({path("essay.txt")});
+        QVERIFY(fixture.started());
+        QCOMPARE(titles(fixture.frame()), QStringList{"Ciphendo1"});
+        QCOMPARE(boxText(fixture.view(), "editPlain"),
+                 QStringLiteral("Dear diary,\nna\u00efve caf\u00e9.\n"));
+        QVERIFY(!fixture.frame()->activeChildFrame()->isModified());
+        QVERIFY(fixture.app().recentFiles().files().value(0) != path("essay.txt"));
+
+        QString suggested;
+        {
+            Answers answers({chooseFile(path("essay.txt"), &suggested)});
+            trigger(fixture.frame(), "actionFileSave");
+            QVERIFY(answers.messages().isEmpty());
+        }
+        QCOMPARE(QFileInfo(suggested).fileName(), QStringLiteral("Ciphendo1.crypt"));
+        QCOMPARE(titles(fixture.frame()), QStringList{"essay.txt.crypt"});
+        QCOMPARE(fileBytes(path("essay.txt")), essay);
+        QCOMPARE(QFileInfo(path("essay.txt")).lastModified(), modified);
+        QString error;
+        QVERIFY(
+            platform::decodeCryptDocument(fileBytes(path("essay.txt.crypt")), error)->plainText ==
+            u"Dear diary,\nna\u00efve caf\u00e9.\n");
+        // Once more, now that essay.txt.crypt exists: the name made from "essay.txt" asks.
+        setBoxText(fixture.view(), "editPlain", QStringLiteral("changed"));
+        Answers answers({chooseFile(path("essay.txt")), press(QMessageBox::No)});
+        trigger(fixture.frame(), "actionFileSaveAs");
+        QCOMPARE(answers.messages(), QStringList{path("essay.txt.crypt") +
+                                                 " already exists.\nDo you want to replace it?"});
+        QCOMPARE(fileBytes(path("essay.txt")), essay);
+    }
+
+    void filesThatCannotBeOpenedSaySo_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("binary .txt") << "program.txt"
+                                     << "It is not a text file (it holds NUL bytes).";
+        QTest::newRow("Latin-1 .txt") << "latin1.txt"
+                                      << "It is not a UTF-8 text file.";
+        QTest::newRow("FIFO as a document") << "pipe.crypt"
+                                            << "It is a named pipe (FIFO)";
+        QTest::newRow("FIFO as a text") << "pipe.txt"
+                                        << "It is a named pipe (FIFO)";
+        QTest::newRow("device as a document") << "/dev/zero"
+                                              << "It is a device";
+        QTest::newRow("folder") << "folder.crypt"
+                                << "It is a folder.";
+        QTest::newRow("2 GB document") << "huge.crypt"
+                                       << "It is too large (2.1 GB; the limit is";
+        QTest::newRow("2 GB text") << "huge.txt"
+                                   << "It is too large (2.1 GB; the limit is";
+    }
+
+    // Refused at once, with the reason: nothing waits on a FIFO, nothing reads 2 GB.
+    void filesThatCannotBeOpenedSaySo() {
+        QFETCH(QString, file);
+        QFETCH(QString, reason);
+        const QString target = file.startsWith(u'/') ? file : m_dir.filePath(file);
+        if (file == u"program.txt")
+            writeFile(target, QByteArray("\x7f"
+                                         "ELF\x02\x01\x01\0\0\0",
+                                         10));
+        else if (file == u"latin1.txt")
+            writeFile(target, "caf\xE9");
+        else if (file.startsWith(u"pipe") && !QFileInfo::exists(target))
+            QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+        else if (file == u"folder.crypt")
+            QDir(m_dir.path()).mkpath(file);
+        else if (file.startsWith(u"huge")) {
+            QFile huge(target);
+            QVERIFY(huge.open(QIODevice::WriteOnly));
+            QVERIFY(huge.resize(qint64{2} << 30));
+        }
+        AppFixture fixture;
+        Answers answers({kOk});
+        QVERIFY(fixture.app().openDocumentFile(target) == nullptr);
+        QCOMPARE(answers.messages().size(), 1);
+        QVERIFY2(
+            answers.messages().at(0).startsWith(u"Cannot open "_s + target + u":\n"_s + reason),
+            qPrintable(answers.messages().at(0)));
+        QCOMPARE(titles(fixture.frame()), QStringList{"Ciphendo1"});
+        if (file.startsWith(u"huge"))
+            QFile::remove(target);
+    }
+
+    // Names on Linux are bytes: one that is not UTF-8 opens (it cannot be written back
+    // through Qt, so Save asks for a new name).
+    void aNameThatIsNotValidUtf8Opens() {
+        const QByteArray native = QFile::encodeName(m_dir.path()) + "/le\xE7on.crypt";
+        FILE* raw = std::fopen(native.constData(), "wb");
+        QVERIFY(raw != nullptr);
+        const QByteArray bytes = documentBytes(exercise());
+        std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), raw);
+        std::fclose(raw);
+        struct Unlink {
+            QByteArray path;
+            ~Unlink() { ::unlink(path.constData()); }
+        } unlink{native};
+
+        AppFixture fixture({platform::pathFromNative(native)});
+        QVERIFY(fixture.started());
+        QCOMPARE(titles(fixture.frame()), QStringList{"le\uFFFDon.crypt"});
+        QCOMPARE(boxText(fixture.view(), "editCipher"), QStringLiteral("WKLV LV D WHVW"));
+        setBoxText(fixture.view(), "editPlain", QStringLiteral("answer"));
+        Answers answers({[](QWidget* modal) {
+            QVERIFY(qobject_cast<QFileDialog*>(modal) != nullptr);
+            qobject_cast<QDialog*>(modal)->reject();
+        }});
+        trigger(fixture.frame(), "actionFileSave");
+        QCOMPARE(answers.asked(), 1);
+        QCOMPARE(bytes, [&] {
+            QByteArray now(bytes.size(), '\0');
+            FILE* f = std::fopen(native.constData(), "rb");
+            now.resize(static_cast<qsizetype>(
+                std::fread(now.data(), 1, static_cast<std::size_t>(now.size()), f)));
+            std::fclose(f);
+            return now;
+        }());
+    }
+
+    // Import Text fills the box that has the focus: the cipher text box, or else the plain.
+    void importTextFillsTheFocusedBox() {
+        writeFile(path("intercepted.txt"), "\xEF\xBB\xBFWKLV LV D WHVW\n");
+        AppFixture fixture;
+        gui::CCiphendoView* view = fixture.view();
+        fixture.frame()->show();
+        child(view, "editCipher")->setFocus();
+        {
+            Answers answers({chooseFile(path("intercepted.txt"))});
+            trigger(fixture.frame(), "actionFileImportText");
+        }
+        QCOMPARE(boxText(view, "editCipher"), QStringLiteral("\uFEFFWKLV LV D WHVW\n"));
+        QVERIFY(fixture.frame()->activeChildFrame()->isModified());
+        child(view, "editKey")->setFocus();
+        {
+            Answers answers({chooseFile(path("intercepted.txt"))});
+            trigger(fixture.frame(), "actionFileImportText");
+        }
+        QCOMPARE(boxText(view, "editPlain"), QStringLiteral("\uFEFFWKLV LV D WHVW\n"));
+        writeFile(path("image.txt"), QByteArray("GIF89a\0\0", 8));
+        Answers answers({chooseFile(path("image.txt")), kOk});
+        trigger(fixture.frame(), "actionFileImportText");
+        QCOMPARE(answers.messages().size(), 1);
+        QVERIFY(answers.messages().at(0).startsWith(u"Cannot import "_s + path("image.txt")));
+        QCOMPARE(boxText(view, "editPlain"), QStringLiteral("\uFEFFWKLV LV D WHVW\n"));
+    }
+
+    // Export writes the cipher text, or the analysis when its box has the focus, as UTF-8.
+    void exportWritesTheCipherTextOrTheAnalysis() {
+        AppFixture fixture;
+        gui::CCiphendoView* view = fixture.view();
+        fixture.frame()->show();
+        setBoxText(view, "editPlain", QStringLiteral("Caf\u00e9 au lait"));
+        click(view, "radioCaesar");
+        setBoxText(view, "editKey", QStringLiteral("3"));
+        click(view, "checkPreserve");
+        click(view, "btnEncrypt");
+        click(view, "radioFrequency");
+        click(view, "btnAnalyze");
+        {
+            Answers answers({chooseFile(path("cipher.txt"))});
+            trigger(fixture.frame(), "actionFileExport");
+        }
+        QCOMPARE(fileBytes(path("cipher.txt")), QByteArray("Fdi\xC3\xA9 dx odlw"));
+        child(view, "editAnalysis")->setFocus();
+        {
+            Answers answers({chooseFile(path("report.txt"))});
+            trigger(fixture.frame(), "actionFileExport");
+        }
+        QCOMPARE(QString::fromUtf8(fileBytes(path("report.txt"))), boxText(view, "editAnalysis"));
+
+        // A lone surrogate cannot go into UTF-8: refused before a name is asked for.
+        child(view, "editCipher")->setFocus();
+        view->form().setText(workbench::kEditCipher, u"ab\xD800");
+        Answers answers({kOk});
+        trigger(fixture.frame(), "actionFileExport");
+        QCOMPARE(answers.asked(), 1);
+        QVERIFY(answers.messages().at(0).contains(QStringLiteral("UTF-8 text file cannot carry")));
+    }
+
+    // The File menu lists the last four documents, newest first; one that has gone drops out
+    // with a message.
+    void recentFilesInTheFileMenu() {
         AppFixture fixture;
         QStringList opened;
         for (const char* name : {"r1.crypt", "r2.crypt", "r3.crypt", "r4.crypt", "r5.crypt"}) {
@@ -138,66 +606,107 @@ private slots:
         QCOMPARE(fixture.app().recentFiles().files(), opened);
         // The list lives in the profile, so the next start finds it.
         QCOMPARE(gui::RecentFileList().files(), opened);
+
+        auto* menu = child<QMenu>(fixture.frame(), "menuFile");
+        emit menu->aboutToShow();
+        QStringList items;
+        for (QAction* action : menu->actions())
+            if (action->objectName().startsWith(u"actionFileRecent") && action->isVisible())
+                items.append(action->text());
+        QCOMPARE(items, QStringList({"&1 " + opened[0], "&2 " + opened[1], "&3 " + opened[2],
+                                     "&4 " + opened[3]}));
+
+        child<QAction>(fixture.frame(), "actionFileClose")->trigger();
+        child<QAction>(fixture.frame(), "actionFileRecent1")->trigger();
+        QCOMPARE(fixture.frame()->activeDocument()->pathName(), opened[0]);
+
+        QFile::remove(opened[1]);
+        Answers answers({kOk});
+        child<QAction>(fixture.frame(), "actionFileRecent2")->trigger();
+        QCOMPARE(answers.messages().size(), 1);
+        QVERIFY(answers.messages().at(0).contains(QStringLiteral("no longer there")));
+        QVERIFY(!fixture.app().recentFiles().files().contains(opened[1]));
+        QCOMPARE(gui::RecentFileList().files().size(), 3);
     }
 
-    // Two windows on one document are two independent workbenches.
-    void newWindowKeepsItsOwnTexts() {
-        AppFixture fixture;
+    // Two windows on one document are two workbenches; a new one starts from the document.
+    void newWindowStartsFromTheDocument() {
+        writeFile(path("shared.crypt"), documentBytes(exercise()));
+        AppFixture fixture({path("shared.crypt")});
         gui::CCiphendoView* first = fixture.view();
-        click(first, "radioCaesar");
-        setBoxText(first, "editKey", "1");
-        setBoxText(first, "editPlain", "abc");
+        setBoxText(first, "editKey", QStringLiteral("3"));
         child<QAction>(fixture.frame(), "actionWindowNew")->trigger();
         gui::CCiphendoView* second = fixture.view();
         QVERIFY(second != first);
-        QCOMPARE(fixture.frame()->activeDocument(), fixture.app().documents().value(0));
-        QCOMPARE(titles(fixture.frame()), QStringList({"Ciphendo1:1", "Ciphendo1:2"}));
-        QVERIFY(child<QRadioButton>(second, "radioNone")->isChecked());
-        QVERIFY(boxText(second, "editPlain").isEmpty());
+        QCOMPARE(titles(fixture.frame()), QStringList({"shared.crypt:1*", "shared.crypt:2"}));
+        QCOMPARE(boxText(second, "editCipher"), QStringLiteral("WKLV LV D WHVW"));
+        QVERIFY(boxText(second, "editKey").isEmpty());
+        QVERIFY(child<QRadioButton>(second, "radioCaesar")->isChecked());
 
-        setBoxText(second, "editPlain", "xyz");
-        click(second, "radioCaesar");
-        setBoxText(second, "editKey", "2");
-        click(second, "btnEncrypt");
-        click(first, "btnEncrypt");
-        QCOMPARE(boxText(first, "editCipher"), QStringLiteral("BCD"));
-        QCOMPARE(boxText(second, "editCipher"), QStringLiteral("ZAB"));
+        click(second, "btnDecrypt");
+        QCOMPARE(boxText(second, "editPlain"), QStringLiteral("WKLV LV D WHVW"));
+        setBoxText(second, "editKey", QStringLiteral("3"));
+        click(second, "btnDecrypt");
+        click(first, "btnDecrypt");
+        QCOMPARE(boxText(first, "editPlain"), QStringLiteral("THIS IS A TEST"));
+        QCOMPARE(boxText(second, "editPlain"), QStringLiteral("THIS IS A TEST"));
 
         // Closing one window leaves the other with its text and the plain title.
-        ModalCatcher nothingAsked;
+        Answers answers({press(QMessageBox::Discard)});
         fixture.frame()->activeChildFrame()->close();
-        QTRY_COMPARE(titles(fixture.frame()), QStringList{"Ciphendo1"});
-        QCOMPARE(boxText(first, "editPlain"), QStringLiteral("abc"));
-        QVERIFY(nothingAsked.texts().isEmpty());
+        QTRY_COMPARE(titles(fixture.frame()), QStringList{"shared.crypt*"});
+        QCOMPARE(boxText(first, "editPlain"), QStringLiteral("THIS IS A TEST"));
     }
 
-    // Close shuts every window of the document and asks nothing.
-    void closeAsksNothing() {
+    // Help > Examples: the shipped exercises, each opened as an untitled copy.
+    void examplesOpenAsUntitledCopies() {
+        const QStringList files = gui::CCiphendoApp::exampleFiles();
+        QCOMPARE(files.size(), 3);
         AppFixture fixture;
-        setBoxText(fixture.view(), "editPlain", "unsaved work");
-        child<QAction>(fixture.frame(), "actionWindowNew")->trigger();
-        ModalCatcher nothingAsked;
-        child<QAction>(fixture.frame(), "actionFileClose")->trigger();
-        QTRY_VERIFY(fixture.frame()->mdiArea()->subWindowList().isEmpty());
-        QTRY_VERIFY(fixture.app().documents().isEmpty());
-        QVERIFY(nothingAsked.texts().isEmpty());
-        // The next new document goes on counting.
-        fixture.app().OnFileNew();
-        QCOMPARE(titles(fixture.frame()), QStringList{"Ciphendo2"});
+        auto* menu = child<QMenu>(fixture.frame(), "menuHelpExamples");
+        QStringList names;
+        for (QAction* action : menu->actions())
+            names.append(action->text());
+        QCOMPARE(names, QStringList(
+                            {"Caesar shift (Dickens)", "Substitution (Austen)", "Vigenere (Poe)"}));
+        menu->actions().constFirst()->trigger();
+        QCOMPARE(titles(fixture.frame()), QStringList({"Ciphendo1", "Caesar shift (Dickens)"}));
+        QVERIFY(child<QRadioButton>(fixture.view(), "radioCaesar")->isChecked());
+        QVERIFY(child<QRadioButton>(fixture.view(), "radioFrequency")->isChecked());
+        QVERIFY(boxText(fixture.view(), "editCipher").startsWith(QStringLiteral("PADH ZAOL")));
+        QVERIFY(fixture.frame()->activeDocument()->pathName().isEmpty());
     }
 
+    void gettingStartedOnF1() {
+        AppFixture fixture;
+        fixture.frame()->show();
+        QVERIFY(QTest::qWaitForWindowActive(fixture.frame()));
+        QTest::keyClick(fixture.frame(), Qt::Key_F1);
+        auto* page = child<QDialog>(fixture.frame(), "gettingStartedDlg");
+        QTRY_VERIFY(page->isVisible());
+        QVERIFY(!page->isModal());
+        QCOMPARE(page->windowTitle(), QStringLiteral("Getting Started"));
+        QVERIFY(child<QTextBrowser>(page, "browserGettingStarted")
+                    ->toPlainText()
+                    .contains(QStringLiteral("Help > Examples > Caesar shift (Dickens)")));
+    }
+
+    // Dropped documents open as documents, dropped texts as texts.
     void droppedFilesOpen() {
-        writeFile(path("dropped.crypt"), {});
+        writeFile(path("dropped.crypt"), documentBytes(exercise()));
+        writeFile(path("dropped.txt"), "plain words");
         AppFixture fixture;
         QMimeData mime;
-        mime.setUrls({QUrl::fromLocalFile(path("dropped.crypt"))});
+        mime.setUrls(
+            {QUrl::fromLocalFile(path("dropped.crypt")), QUrl::fromLocalFile(path("dropped.txt"))});
         QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton,
                               Qt::NoModifier);
         QApplication::sendEvent(fixture.frame(), &enter);
         QVERIFY(enter.isAccepted());
         QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(fixture.frame(), &drop);
-        QCOMPARE(titles(fixture.frame()), QStringList({"Ciphendo1", "dropped.crypt"}));
+        QCOMPARE(titles(fixture.frame()), QStringList({"Ciphendo1", "dropped.crypt", "Ciphendo2"}));
+        QCOMPARE(boxText(fixture.view(), "editPlain"), QStringLiteral("plain words"));
 
         // Dragged over a text box, a file is still the main window's to open, even when
         // the file manager adds its path as text, which the box would otherwise insert.

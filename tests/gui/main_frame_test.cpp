@@ -7,6 +7,7 @@
 
 #include "gui/app/app_commands.h"
 #include "gui/app/ciphendo_doc.h"
+#include "gui/common/window_title.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -37,7 +38,8 @@ QStringList menuCaptions(gui::CMainFrame* frame) {
         emit top->menu()->aboutToShow();
         QStringList items;
         for (QAction* item : top->menu()->actions())
-            items.append(item->isSeparator() ? QStringLiteral("-") : item->text());
+            if (item->isVisible())
+                items.append(item->isSeparator() ? QStringLiteral("-") : item->text());
         menus.append(top->text() + QStringLiteral(": ") + items.join(QStringLiteral(" | ")));
     }
     return menus;
@@ -62,22 +64,30 @@ private slots:
     void init() { m_fixture = std::make_unique<AppFixture>(); }
     void cleanup() { m_fixture.reset(); }
 
-    // A maximised document window adds its title to the caption, and takes it away again.
+    // A maximised document window adds its title to the caption, and takes it away again;
+    // the asterisk of a changed window is that of the active one.
     void captionNamesTheActiveDocument() {
         frame()->show();
-        QCOMPARE(frame()->windowTitle(), QStringLiteral("Ciphendo - [Ciphendo1]"));
+        QCOMPARE(gui::shownWindowTitle(frame()), QStringLiteral("Ciphendo - [Ciphendo1]"));
+        setBoxText(m_fixture->view(), "editPlain", QStringLiteral("changed"));
+        QCOMPARE(gui::shownWindowTitle(frame()), QStringLiteral("Ciphendo - [Ciphendo1*]"));
         m_fixture->app().OnFileNew();
-        QCOMPARE(frame()->windowTitle(), QStringLiteral("Ciphendo - [Ciphendo2]"));
+        QCOMPARE(gui::shownWindowTitle(frame()), QStringLiteral("Ciphendo - [Ciphendo2]"));
+        frame()->mdiArea()->activatePreviousSubWindow();
+        QCOMPARE(gui::shownWindowTitle(frame()), QStringLiteral("Ciphendo - [Ciphendo1*]"));
+        frame()->activeChildFrame()->setModified(false);
         closeAllDocuments();
-        QCOMPARE(frame()->windowTitle(), QStringLiteral("Ciphendo"));
+        QCOMPARE(gui::shownWindowTitle(frame()), QStringLiteral("Ciphendo"));
     }
 
     void menusOfTheTwoStates() {
         const QStringList common = {
-            "&File: &New\tCtrl+N | &Close | - | Modular Arithmetic\tCtrl+M | - | E&xit",
+            "&File: &New\tCtrl+N | &Open... | &Save | Save &As... | &Close | - | &Import Text... | "
+            "&Export... | - | Modular Arithmetic\tCtrl+M | - | E&xit",
             "&Edit: Cu&t | &Copy | &Paste | - | &Print...",
             "&View: &Toolbar | &Status Bar | - | Show &Working"};
-        const QStringList tail = {"Reset Locks: Reset all locks", "&Help: &About Ciphendo..."};
+        const QStringList tail = {"Reset Locks: Reset all locks",
+                                  "&Help: &Getting Started | &Examples | - | &About Ciphendo..."};
         QStringList withDocument = common;
         withDocument.append("&Window: &New Window | &Cascade | &Tile | &Arrange Icons | - | "
                             "&1 Ciphendo1");
@@ -103,6 +113,10 @@ private slots:
             {"actionModularArithmeticKey", true, true},
             {"actionFileClose", true, false},
             {"actionFileSave", true, false},
+            {"actionFileSaveAs", true, false},
+            {"actionFileImportText", true, false},
+            {"actionFileExport", true, false},
+            {"actionHelpGettingStarted", true, true},
             {"actionModularArithmetic", true, false},
             {"actionResetAllLocks", true, false},
             // Nothing is selected in the box that has the focus.
@@ -127,6 +141,9 @@ private slots:
             {"actionFileNew", QKeySequence(Qt::CTRL | Qt::Key_N)},
             {"actionFileOpen", QKeySequence(Qt::CTRL | Qt::Key_O)},
             {"actionFileSave", QKeySequence(Qt::CTRL | Qt::Key_S)},
+            {"actionFileSaveAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+            {"actionAppExit", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+            {"actionHelpGettingStarted", QKeySequence(Qt::Key_F1)},
             {"actionNextPane", QKeySequence(Qt::Key_F6)},
             {"actionPrevPane", QKeySequence(Qt::SHIFT | Qt::Key_F6)},
             {"actionModularArithmeticKey", QKeySequence(Qt::CTRL | Qt::Key_M)},
@@ -150,7 +167,7 @@ private slots:
         QTest::keyClick(frame(), Qt::Key_N, Qt::ControlModifier);
         const QList<QMdiSubWindow*> windows = frame()->mdiArea()->subWindowList();
         QCOMPARE(windows.size(), 2);
-        QCOMPARE(windows.at(1)->windowTitle(), QStringLiteral("Ciphendo2"));
+        QCOMPARE(gui::shownWindowTitle(windows.at(1)), QStringLiteral("Ciphendo2"));
         QVERIFY(windows.at(1)->isMaximized());
         QCOMPARE(frame()->activeChildFrame(), windows.at(1));
     }
@@ -176,6 +193,7 @@ private slots:
         const std::tuple<const char*, const char*, const char*> rows[] = {
             {"actionFileNew", "Create a new document", "New"},
             {"actionFileSave", "Save the active document", "Save"},
+            {"actionFileSaveAs", "Save the active document with a new name", "Save As"},
             {"actionEditCut", "Cut the selection and put it on the Clipboard", "Cut"},
             {"actionWindowCascade", "Arrange windows so they overlap", "Cascade Windows"},
             {"actionAppExit", "Quit the application; prompts to save documents", "Exit"},
@@ -224,7 +242,7 @@ private slots:
                 items.append(a->text() + (a->isChecked() ? QStringLiteral(" *") : QString()));
         QCOMPARE(items, QStringList({"&1 Ciphendo1", "&2 Ciphendo2:1", "&3 Ciphendo2:2 *"}));
         child<QAction>(frame(), "actionWindowItem1")->trigger();
-        QCOMPARE(frame()->activeChildFrame()->windowTitle(), QStringLiteral("Ciphendo1"));
+        QCOMPARE(gui::shownWindowTitle(frame()->activeChildFrame()), QStringLiteral("Ciphendo1"));
     }
 
     // Cut, Copy and Paste act on the box with the focus, each enabled while it can act there;

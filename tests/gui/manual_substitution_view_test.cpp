@@ -93,6 +93,7 @@ private slots:
         QPointer<CDlgManual> board = boards(m_fixture->frame()).constFirst();
         QPointer<QMdiSubWindow> window = m_fixture->frame()->activeChildFrame();
         QVERIFY(window);
+        window->setWindowModified(false); // closes without the save question
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!window);

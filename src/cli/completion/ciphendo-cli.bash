@@ -9,6 +9,7 @@ _ciphendo_cli() {
     local commands="encrypt decrypt analyze solve unlock locks reset-locks set-code mod help"
     local ciphers="caesar substitution vigenere columnar autokey"
     local modes="frequency digraphs autocorrelation vigenere-frequency ioc kasiski key-lengths language"
+    local fields="plain cipher key analysis"
     local mods="add sub mul pow inv gcd egcd order factor next-prime is-prime make-prime
         make-safe-prime is-generator find-exponent text-to-number number-to-text"
     COMPREPLY=()
@@ -25,10 +26,15 @@ _ciphendo_cli() {
         fi
         case $prev in
         -k | --key | --unlock | --fix | -l | --language | --key-length) return ;;
+        --from-document)
+            mapfile -t COMPREPLY < <(compgen -W "$fields" -- "$cur")
+            return
+            ;;
         esac
-        options="-k --key -p --preserve --help"
+        options="-k --key -p --preserve --from-document --help"
         [ "${COMP_WORDS[1]}" = encrypt ] && options="$options --unlock"
-        [ "${COMP_WORDS[1]}" = solve ] && options="-l --language --key-length --fix --help"
+        [ "${COMP_WORDS[1]}" = solve ] &&
+            options="-l --language --key-length --fix --from-document --help"
         ;;
     analyze)
         if ((cword == 2)); then
@@ -37,8 +43,12 @@ _ciphendo_cli() {
         fi
         case $prev in
         -l | --key-length | --language) return ;;
+        --from-document)
+            mapfile -t COMPREPLY < <(compgen -W "$fields" -- "$cur")
+            return
+            ;;
         esac
-        options="--key-length --language --help"
+        options="--key-length --language --from-document --help"
         ;;
     unlock | set-code)
         ((cword == 2)) && mapfile -t COMPREPLY < <(compgen -W "$ciphers" -- "$cur")

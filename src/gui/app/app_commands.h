@@ -11,7 +11,9 @@ enum : int {
     kFileOpen = 57601,
     kFileClose = 57602,
     kFileSave = 57603,
+    kFileSaveAs = 57604,
     kFilePrint = 57607,
+    kFileMruFirst = 57616, // the recent files, one id each up to 57631
     kEditCopy = 57634,
     kEditCut = 57635,
     kEditPaste = 57637,
@@ -21,10 +23,15 @@ enum : int {
     kWindowTile = 57651,
     kAppAbout = 57664,
     kAppExit = 57665,
+    kHelp = 57670,
     kNextPane = 57680,
     kPrevPane = 57681,
     kViewToolbar = 59392,
     kViewStatusBar = 59393,
+    // The program's own commands of the File and Help menus.
+    kFileImportText = 32790,
+    kFileExport = 32791,
+    kHelpExamples = 32792,
 };
 
 } // namespace ciphendo::gui::commands

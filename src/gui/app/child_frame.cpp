@@ -2,7 +2,17 @@
 #include "gui/app/child_frame.h"
 
 #include "gui/app/ciphendo_doc.h"
+#include "gui/common/message_box.h"
+#include "gui/common/prepared_document.h"
 #include "gui/workbench/ciphendo_view.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QPlainTextEdit>
+
+#include <array>
+#include <new>
+#include <optional>
 
 namespace ciphendo::gui {
 
@@ -11,6 +21,7 @@ CChildFrame::CChildFrame(CCiphendoDoc* document, QWidget* parent)
     setObjectName(QStringLiteral("childFrame"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWidget(m_view);
+    connect(m_view, &CCiphendoView::contentsChanged, this, [this] { setModified(true); });
     if (m_document)
         m_document->addFrame(this);
 }
@@ -22,6 +33,133 @@ CCiphendoDoc* CChildFrame::document() const {
 CChildFrame::~CChildFrame() {
     if (m_document)
         m_document->removeFrame(this);
+}
+
+workbench::WorkbenchDocument CChildFrame::contents() const {
+    return workbench::captureDocument(m_view->form());
+}
+
+bool CChildFrame::setContents(const workbench::WorkbenchDocument& contents) {
+    using workbench::DocumentBox;
+    // Short texts go straight in: a job would only add a thread for nothing.
+    constexpr std::size_t kShort = std::size_t{1} << 16;
+    std::size_t units = 0;
+    for (DocumentBox box : workbench::kDocumentBoxes)
+        units += contents.box(box).size();
+    if (units < kShort) {
+        workbench::applyDocument(contents, m_view->form());
+        setModified(false);
+        return true;
+    }
+
+    // A box takes a million lines in seconds, nearly all of it spent building its text
+    // document: those are built in a job, on the worker, and only handed over here.
+    constexpr std::array<DocumentBox, 3> kMultiLine = {DocumentBox::Plain, DocumentBox::Cipher,
+                                                       DocumentBox::Analysis};
+    std::array<QPlainTextEdit*, kMultiLine.size()> boxes{};
+    std::array<DocumentPreparer, kMultiLine.size()> preparers;
+    for (std::size_t i = 0; i < kMultiLine.size(); ++i) {
+        boxes[i] = qobject_cast<QPlainTextEdit*>(
+            m_view->form().widget(workbench::boxControl(kMultiLine[i])));
+        // A box of another kind (the analysis report view) takes its text the ordinary way.
+        if (boxes[i] != nullptr)
+            preparers[i] = documentPreparer(boxes[i]);
+    }
+    std::array<std::optional<PreparedDocument>, kMultiLine.size()> prepared;
+    bool complete = false;
+    bool outOfMemory = false;
+    const bool finished = m_view->runJob(
+        u"Opening the document...", [&](const std::stop_token& stop, const ProgressFn& progress) {
+            double done = 0;
+            try {
+                for (std::size_t i = 0; i < kMultiLine.size(); ++i) {
+                    const std::u16string& text = contents.box(kMultiLine[i]);
+                    const double share = static_cast<double>(text.size());
+                    const ProgressFn boxProgress = [&](double f) {
+                        reportProgress(progress, (done + f * share) / static_cast<double>(units));
+                    };
+                    if (preparers[i]) {
+                        prepared[i] = preparers[i](text, stop, boxProgress);
+                        if (prepared[i]->stopped)
+                            return;
+                    }
+                    done += share;
+                }
+                complete = true;
+            } catch (const std::bad_alloc&) {
+                outOfMemory = true;
+            }
+        });
+    if (finished && outOfMemory)
+        showAppMessage(window(), QStringLiteral("Out of memory."));
+    if (!finished || !complete)
+        return false;
+    for (std::size_t i = 0; i < kMultiLine.size(); ++i) {
+        if (prepared[i])
+            setPreparedDocument(boxes[i], std::move(*prepared[i]));
+        else
+            m_view->form().setText(workbench::boxControl(kMultiLine[i]),
+                                   contents.box(kMultiLine[i]));
+    }
+    m_view->form().setText(workbench::boxControl(DocumentBox::Key), contents.key);
+    workbench::applyChoices(contents, m_view->form());
+    setModified(false);
+    return true;
+}
+
+void CChildFrame::changeEvent(QEvent* event) {
+    QMdiSubWindow::changeEvent(event);
+    if (event->type() == QEvent::ModifiedChange)
+        emit modifiedChanged(isModified());
+}
+
+bool CChildFrame::SaveModified() {
+    if (!isModified() || !m_document)
+        return true;
+    // The question is about the window in front.
+    if (QMdiArea* area = mdiArea())
+        area->setActiveSubWindow(this);
+    switch (askSaveChanges(window(), m_document->title())) {
+    case SaveChoice::Save:
+        return m_document->OnFileSave(this);
+    case SaveChoice::Discard:
+        return true;
+    case SaveChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool CChildFrame::closeFrames(const QList<CChildFrame*>& frames) {
+    QList<QPointer<CChildFrame>> agreed;
+    for (CChildFrame* frame : frames) {
+        if (!frame->SaveModified()) {
+            for (const QPointer<CChildFrame>& other : agreed)
+                other->m_closeAgreed = false;
+            return false;
+        }
+        frame->m_closeAgreed = true;
+        agreed.append(frame);
+    }
+    for (const QPointer<CChildFrame>& frame : agreed)
+        if (frame && !frame->close())
+            return false;
+    return true;
+}
+
+void CChildFrame::closeEvent(QCloseEvent* event) {
+    if (!m_closeAgreed && !SaveModified()) {
+        event->ignore();
+        return;
+    }
+    m_closeAgreed = false;
+    QMdiSubWindow::closeEvent(event);
+    // The window is deleted later; from now on its document no longer counts it, so that
+    // opening the file again makes a new window rather than fronting this one.
+    if (event->isAccepted() && m_document) {
+        m_document->removeFrame(this);
+        m_document = nullptr;
+    }
 }
 
 } // namespace ciphendo::gui

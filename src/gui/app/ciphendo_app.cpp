@@ -1,22 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/app/ciphendo_app.h"
 
+#include "core/workbench/workbench_ids.h"
 #include "gui/app/about_dlg.h"
 #include "gui/app/child_frame.h"
 #include "gui/app/ciphendo_doc.h"
+#include "gui/app/getting_started_dlg.h"
 #include "gui/app/main_frame.h"
 #include "gui/common/message_box.h"
+#include "gui/workbench/ciphendo_view.h"
+#include "platform/crypt_document.h"
+#include "platform/native_path.h"
 #include "platform/profile.h"
+#include "platform/regular_file.h"
+#include "platform/utf8_text.h"
 #include "platform/version.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMdiArea>
+#include <QStandardPaths>
 #include <QStatusBar>
+
+#include <new>
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +33,53 @@
 namespace ciphendo::gui {
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kTextFilter = u"Text Files (*.txt);;All Files (*)"_s;
+
+// A file read and decoded, as the workbench opens files (regular files only, up to the size
+// limit), or nullopt after the message "<what> <file>:\n<why>".
+template <class T, class Decode>
+std::optional<T> readFile(QWidget* parent, const QString& what, const QString& path,
+                          Decode decode) {
+    QString error;
+    std::optional<T> value;
+    try {
+        if (const auto bytes = platform::readRegularFile(path, platform::kMaxOpenBytes, error))
+            value = decode(*bytes, error);
+    } catch (const std::bad_alloc&) {
+        error = u"Out of memory."_s;
+    }
+    if (!value)
+        showAppMessage(parent, u"%1 %2:\n%3"_s.arg(what, platform::displayPath(path), error));
+    return value;
+}
+
+std::optional<QString> readTextFile(QWidget* parent, const QString& what, const QString& path) {
+    return readFile<QString>(parent, what, path, platform::decodeUtf8Text);
+}
+
+std::optional<workbench::WorkbenchDocument> readDocumentFile(QWidget* parent, const QString& path) {
+    return readFile<workbench::WorkbenchDocument>(parent, u"Cannot open"_s, path,
+                                                  platform::decodeCryptDocument);
+}
+
+QString askFileName(QWidget* parent, const char* objectName, const QString& caption,
+                    const QString& filters, QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(parent, caption, QDir::currentPath(), filters);
+    dialog.setObjectName(QString::fromLatin1(objectName));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    if (mode == QFileDialog::AcceptSave)
+        dialog.setDefaultSuffix(u"txt"_s);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
 
 void CCiphendoApp::setUpIdentity() {
     QCoreApplication::setOrganizationName(QString::fromLatin1(platform::Profile::kOrganization));
@@ -48,7 +104,9 @@ QStringList CCiphendoApp::parseCommandLine(const QStringList& arguments) {
     // version option would print with the application's display name.
     const QCommandLineOption version({u"v"_s, u"version"_s}, u"Displays version information."_s);
     parser.addOption(version);
-    parser.addPositionalArgument(u"files"_s, u"Documents (*.crypt) to open."_s, u"[FILE...]"_s);
+    parser.addPositionalArgument(u"files"_s,
+                                 u"Documents (*.crypt) to open; any other file opens as a text."_s,
+                                 u"[FILE...]"_s);
     parser.process(arguments);
     if (parser.isSet(version)) {
         const QByteArray line = "ciphendo " + QByteArray(platform::kVersion) + '\n';
@@ -58,6 +116,13 @@ QStringList CCiphendoApp::parseCommandLine(const QStringList& arguments) {
         std::exit(written ? EXIT_SUCCESS : EXIT_FAILURE);
     }
     return parser.positionalArguments();
+}
+
+QStringList CCiphendoApp::nativeArguments(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(platform::pathFromNative(QByteArray(argv[i])));
+    return arguments;
 }
 
 bool CCiphendoApp::InitInstance(const QStringList& arguments) {
@@ -85,13 +150,15 @@ QList<CCiphendoDoc*> CCiphendoApp::documents() const {
     return documents;
 }
 
-CCiphendoDoc* CCiphendoApp::createDocument(const QString& title, const QString& path) {
+CCiphendoDoc* CCiphendoApp::createDocument(const QString& title, const QString& path,
+                                           const workbench::WorkbenchDocument& contents) {
     m_documents.removeAll(nullptr);
-    auto* document = new CCiphendoDoc(title, path, this);
+    auto* document = new CCiphendoDoc(title, path, contents, this);
     m_documents.append(document);
     connect(document, &CCiphendoDoc::pathChanged, this,
             [this](const QString& saved) { rememberRecentFile(saved); });
-    m_mainFrame->addChildFrame(document);
+    if (m_mainFrame->addChildFrame(document) == nullptr)
+        return nullptr; // cancelled; the document goes with its window
     return document;
 }
 
@@ -101,44 +168,139 @@ void CCiphendoApp::rememberRecentFile(const QString& path) {
 }
 
 CCiphendoDoc* CCiphendoApp::OnFileNew() {
-    return createDocument(u"Ciphendo%1"_s.arg(++m_untitledCount), {});
+    return createDocument(u"Ciphendo%1"_s.arg(++m_untitledCount), {}, {});
 }
 
 void CCiphendoApp::OnFileOpen() {
-    QFileDialog dialog(m_mainFrame.get(), u"Open"_s, QDir::currentPath(),
-                       CCiphendoDoc::kFilter + u";;All Files (*)"_s);
-    dialog.setObjectName(u"openDialog"_s);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    openDocumentFile(dialog.selectedFiles().constFirst());
+    const QString path =
+        askFileName(m_mainFrame.get(), "openDialog", u"Open"_s,
+                    CCiphendoDoc::kFilter + u";;"_s + kTextFilter, QFileDialog::AcceptOpen);
+    if (!path.isEmpty())
+        openDocumentFile(path);
+}
+
+CCiphendoDoc* CCiphendoApp::openedDocument(const QString& absolutePath) const {
+    for (CCiphendoDoc* document : documents())
+        if (document->pathName() == absolutePath && !document->frames().isEmpty())
+            return document;
+    return nullptr;
 }
 
 CCiphendoDoc* CCiphendoApp::openDocumentFile(const QString& path) {
-    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    for (CCiphendoDoc* document : documents()) {
-        if (document->pathName() == absolute && !document->frames().isEmpty()) {
-            m_mainFrame->mdiArea()->setActiveSubWindow(document->frames().constFirst());
-            return document;
-        }
+    const QString absolute = platform::absolutePath(path);
+    if (CCiphendoDoc* document = openedDocument(absolute)) {
+        m_mainFrame->mdiArea()->setActiveSubWindow(document->frames().constFirst());
+        return document;
     }
-    // Nothing is read, but the file must be there and readable, as for any document.
-    QFile file(absolute);
-    if (QFileInfo(absolute).isDir() || !file.open(QIODevice::ReadOnly)) {
-        const QString reason =
-            QFileInfo(absolute).isDir() ? u"It is a folder."_s : file.errorString();
-        showAppMessage(m_mainFrame.get(),
-                       u"Cannot open %1:\n%2"_s.arg(QDir::toNativeSeparators(absolute), reason));
+    if (!platform::isDocumentPath(absolute)) {
+        const std::optional<QString> text =
+            readTextFile(m_mainFrame.get(), u"Cannot open"_s, absolute);
+        if (!text)
+            return nullptr;
+        workbench::WorkbenchDocument contents;
+        contents.plainText = platform::toU16(*text);
+        return createDocument(u"Ciphendo%1"_s.arg(++m_untitledCount), {}, contents);
+    }
+
+    const std::optional<workbench::WorkbenchDocument> contents =
+        readDocumentFile(m_mainFrame.get(), absolute);
+    if (!contents)
         return nullptr;
-    }
-    file.close();
-    rememberRecentFile(absolute);
-    return createDocument({}, absolute);
+    CCiphendoDoc* document = createDocument({}, absolute, *contents);
+    // The profile keeps names as text, which a name that is not valid UTF-8 is not.
+    if (document != nullptr && !platform::holdsRawBytes(absolute))
+        rememberRecentFile(absolute);
+    return document;
 }
 
-bool CCiphendoApp::saveDocument(CCiphendoDoc* document, QWidget* parent) {
-    return document->OnFileSave(parent);
+CCiphendoDoc* CCiphendoApp::openRecentFile(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        if (const QString problem = m_recentFiles.remove(path); !problem.isEmpty())
+            m_mainFrame->statusBar()->showMessage(problem, 15000);
+        showAppMessage(m_mainFrame.get(),
+                       u"Cannot open %1:\nIt is no longer there, so it has been taken off the "
+                       u"list of recent files."_s.arg(QDir::toNativeSeparators(path)));
+        return nullptr;
+    }
+    return openDocumentFile(path);
+}
+
+QStringList CCiphendoApp::exampleFiles() {
+    // Beside the program first (an installed prefix, or the build tree, which keeps a copy),
+    // then wherever the desktop's data directories hold them.
+    QStringList folders{QCoreApplication::applicationDirPath() + u"/../share/ciphendo/examples"_s};
+    folders += QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
+                                         u"ciphendo/examples"_s, QStandardPaths::LocateDirectory);
+    for (const QString& folder : folders) {
+        const QDir dir(folder);
+        QStringList files;
+        for (const QString& name : dir.entryList({u"*.crypt"_s}, QDir::Files, QDir::Name))
+            files.append(QDir::cleanPath(dir.absoluteFilePath(name)));
+        if (!files.isEmpty())
+            return files;
+    }
+    return {};
+}
+
+CCiphendoDoc* CCiphendoApp::openExample(const QString& path) {
+    const std::optional<workbench::WorkbenchDocument> contents =
+        readDocumentFile(m_mainFrame.get(), path);
+    if (!contents)
+        return nullptr;
+    return createDocument(QFileInfo(path).completeBaseName(), {}, *contents);
+}
+
+void CCiphendoApp::OnFileImportText() {
+    CChildFrame* frame = m_mainFrame->activeChildFrame();
+    if (frame == nullptr)
+        return;
+    const int box = frame->view()->focusedTextBox() == workbench::kEditCipher
+                        ? workbench::kEditCipher
+                        : workbench::kEditPlain;
+    const QString path = askFileName(m_mainFrame.get(), "importDialog",
+                                     box == workbench::kEditCipher ? u"Import Cipher Text"_s
+                                                                   : u"Import Plain Text"_s,
+                                     kTextFilter, QFileDialog::AcceptOpen);
+    if (path.isEmpty())
+        return;
+    if (const std::optional<QString> text =
+            readTextFile(m_mainFrame.get(), u"Cannot import"_s, path))
+        frame->view()->form().setText(box, platform::toU16(*text));
+}
+
+void CCiphendoApp::OnFileExport() {
+    CChildFrame* frame = m_mainFrame->activeChildFrame();
+    if (frame == nullptr)
+        return;
+    const bool analysis = frame->view()->focusedTextBox() == workbench::kEditAnalysis;
+    const int box = analysis ? workbench::kEditAnalysis : workbench::kEditCipher;
+    const QString text = platform::toQString(frame->view()->form().text(box));
+    const QString what = analysis ? u"analysis"_s : u"cipher text"_s;
+    // Checked before a name is asked for: nothing the user could choose would help.
+    if (platform::holdsLoneSurrogate(text)) {
+        showAppMessage(m_mainFrame.get(),
+                       u"The %1 splits a character beyond U+FFFF into halves that a UTF-8 text "
+                       u"file cannot carry. Save the window as a document (*.crypt), which "
+                       u"keeps them, or remove such characters (emoji and the like)."_s.arg(what));
+        return;
+    }
+    const QString path = askFileName(m_mainFrame.get(), "exportDialog",
+                                     analysis ? u"Export Analysis"_s : u"Export Cipher Text"_s,
+                                     kTextFilter, QFileDialog::AcceptSave);
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!platform::writeRegularFile(path, text.toUtf8(), error))
+        showAppMessage(m_mainFrame.get(),
+                       u"Cannot export to %1:\n%2"_s.arg(platform::displayPath(path), error));
+}
+
+void CCiphendoApp::OnHelpGettingStarted() {
+    if (m_gettingStarted == nullptr)
+        m_gettingStarted = new CGettingStartedDlg(m_mainFrame.get());
+    m_gettingStarted->show();
+    m_gettingStarted->raise();
+    m_gettingStarted->activateWindow();
 }
 
 void CCiphendoApp::OnAppAbout() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/workbench/workbench_document.h"
 #include "gui/app/recent_file_list.h"
 
 #include <QList>
@@ -15,11 +16,13 @@ class QWidget;
 namespace ciphendo::gui {
 
 class CCiphendoDoc;
+class CGettingStartedDlg;
 class CMainFrame;
 
 // Start-up and shut-down of the workbench, the one kind of document window, and the
-// application's own commands (New, Open, About). main() owns the QApplication; this object
-// owns the main frame and the documents.
+// application's own commands (New, Open, the recent files, Import Text, Export, the
+// examples, Getting Started, About). main() owns the QApplication; this object owns the
+// main frame and the documents.
 class CCiphendoApp final : public QObject {
     Q_OBJECT
 
@@ -32,6 +35,9 @@ public:
     // end the process here. Needs only a QCoreApplication, so main() can answer them before
     // it opens the display.
     static QStringList parseCommandLine(const QStringList& arguments);
+    // The command line as the system passed it, each argument decoded as a file name
+    // (platform/native_path.h), so that a file whose name is not valid UTF-8 can be opened.
+    static QStringList nativeArguments(int argc, char* argv[]);
 
     CCiphendoApp();
     ~CCiphendoApp() override;
@@ -48,21 +54,41 @@ public:
     CCiphendoDoc* OnFileNew();
     // The file dialog, then the document window.
     void OnFileOpen();
-    // Opens any file that can be read (nothing is read from it) as an empty workbench
-    // titled with the file's name; a document already open is only brought forward. Null,
-    // after a message, when the file cannot be read.
+    // A ".crypt" file opens as the document it holds, titled with the file's name (a
+    // document already open is only brought forward); any other file is read as UTF-8 text
+    // into the plain-text box of a new untitled window and is never written to. Null, after
+    // a message that says why, when the file cannot be opened; nothing else changes then.
     CCiphendoDoc* openDocumentFile(const QString& path);
-    bool saveDocument(CCiphendoDoc* document, QWidget* parent);
+    // A file of the recent-file list; one that is gone is taken off the list, with a message.
+    CCiphendoDoc* openRecentFile(const QString& path);
+
+    // The example exercises installed with the program, by file path.
+    static QStringList exampleFiles();
+    // An example opens as an untitled copy named after it, so Save asks where to keep the
+    // student's work and the installed file stays as it is.
+    CCiphendoDoc* openExample(const QString& path);
+
+    // A text file into the plain-text box of the active window, or into the cipher-text box
+    // when that one has the focus.
+    void OnFileImportText();
+    // The cipher text of the active window, or its analysis when the analysis box has the
+    // focus, into a UTF-8 text file.
+    void OnFileExport();
+
+    void OnHelpGettingStarted();
     void OnAppAbout();
 
 private:
     // Puts the file first in the recent-file list; a list the profile did not take is
     // mentioned in the status bar, since nothing the user asked for was lost.
     void rememberRecentFile(const QString& path);
-    CCiphendoDoc* createDocument(const QString& title, const QString& path);
+    CCiphendoDoc* createDocument(const QString& title, const QString& path,
+                                 const workbench::WorkbenchDocument& contents);
+    CCiphendoDoc* openedDocument(const QString& absolutePath) const;
 
     std::unique_ptr<CMainFrame> m_mainFrame;
     QList<QPointer<CCiphendoDoc>> m_documents;
+    QPointer<CGettingStartedDlg> m_gettingStarted;
     RecentFileList m_recentFiles;
     int m_untitledCount = 0;
 };

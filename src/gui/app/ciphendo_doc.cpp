@@ -3,69 +3,112 @@
 
 #include "gui/app/child_frame.h"
 #include "gui/common/message_box.h"
+#include "platform/crypt_document.h"
+#include "platform/native_path.h"
+#include "platform/regular_file.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <new>
 
 namespace ciphendo::gui {
 
-const QString CCiphendoDoc::kFilter = QStringLiteral("Ciphendo Files (*.crypt)");
+using namespace Qt::StringLiterals;
 
-CCiphendoDoc::CCiphendoDoc(const QString& title, const QString& pathName, QObject* parent)
-    : QObject(parent), m_title(title), m_pathName(pathName) {
+const QString CCiphendoDoc::kFilter = u"Ciphendo Files (*.crypt)"_s;
+
+CCiphendoDoc::CCiphendoDoc(const QString& title, const QString& pathName,
+                           workbench::WorkbenchDocument contents, QObject* parent)
+    : QObject(parent), m_title(title), m_pathName(pathName), m_contents(std::move(contents)) {
     if (!pathName.isEmpty())
-        m_title = QFileInfo(pathName).fileName();
+        m_title = platform::displayFileName(pathName);
 }
 
-bool CCiphendoDoc::OnFileSave(QWidget* parent) {
-    QString path = m_pathName;
-    if (path.isEmpty()) {
-        QFileDialog dialog(parent, QStringLiteral("Save As"),
-                           QDir::current().filePath(m_title + QStringLiteral(".crypt")), kFilter);
-        dialog.setObjectName(QStringLiteral("saveAsDialog"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setDefaultSuffix(QStringLiteral("crypt"));
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return false;
-        path = dialog.selectedFiles().constFirst();
-    }
+bool CCiphendoDoc::OnFileSave(CChildFrame* frame) {
+    // A name that is not valid UTF-8 can be read but not written back (QSaveFile goes by
+    // Qt's names), so such a document is saved under a new name, as an untitled one is.
+    if (m_pathName.isEmpty() || platform::holdsRawBytes(m_pathName))
+        return OnFileSaveAs(frame);
+    return saveFrame(frame, m_pathName);
+}
+
+bool CCiphendoDoc::OnFileSaveAs(CChildFrame* frame) {
+    const std::optional<QString> path = askSaveName(frame->window());
+    return path && saveFrame(frame, *path);
+}
+
+bool CCiphendoDoc::saveFrame(CChildFrame* frame, const QString& path) {
     QString error;
-    if (!OnSaveDocument(path, &error)) {
-        showAppMessage(parent, error);
+    if (!OnSaveDocument(path, frame->contents(), &error)) {
+        showAppMessage(frame->window(), error);
         return false;
     }
+    frame->setModified(false);
     return true;
 }
 
-bool CCiphendoDoc::OnSaveDocument(const QString& path, QString* error) {
-    // The document holds nothing, so storing it creates or empties the file. QSaveFile keeps
-    // an existing file intact if writing fails halfway.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !file.commit()) {
+std::optional<QString> CCiphendoDoc::askSaveName(QWidget* parent) const {
+    const QString suggested = m_pathName.isEmpty() || platform::holdsRawBytes(m_pathName)
+                                  ? QDir::current().filePath(m_title + u".crypt"_s)
+                                  : m_pathName;
+    QFileDialog dialog(parent, u"Save As"_s, suggested, kFilter);
+    dialog.setObjectName(u"saveAsDialog"_s);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QString::fromLatin1(platform::kDocumentSuffix));
+    // The question about replacing a file comes below, about the name that is written.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    QString path = dialog.selectedFiles().constFirst();
+    // A document always goes into a ".crypt" file, so that Save never writes over the text
+    // or any other file that a name such as "essay.txt" stands for.
+    if (!platform::isDocumentPath(path))
+        path += u".crypt"_s;
+    if (QFileInfo::exists(path) &&
+        !askYesNo(parent, u"%1 already exists.\nDo you want to replace it?"_s.arg(
+                              QDir::toNativeSeparators(path))))
+        return std::nullopt;
+    return path;
+}
+
+bool CCiphendoDoc::OnSaveDocument(const QString& path, const workbench::WorkbenchDocument& contents,
+                                  QString* error) {
+    const auto fail = [&](const QString& reason) {
         if (error != nullptr)
-            *error = QStringLiteral("Cannot save %1:\n%2")
-                         .arg(QDir::toNativeSeparators(path), file.errorString());
+            *error = u"Cannot save %1:\n%2"_s.arg(platform::displayPath(path), reason);
         return false;
+    };
+    QByteArray bytes;
+    try {
+        bytes = platform::encodeCryptDocument(contents);
+    } catch (const std::bad_alloc&) {
+        return fail(u"Out of memory."_s);
     }
+    // A document the workbench could not open again is not written at all.
+    if (bytes.size() > platform::kMaxOpenBytes)
+        return fail(u"The document is too large (%1; the limit is %2)."_s.arg(
+            platform::sizeText(bytes.size()), platform::sizeText(platform::kMaxOpenBytes)));
+    QString reason;
+    if (!platform::writeRegularFile(path, bytes, reason))
+        return fail(reason);
+    m_contents = contents;
     setPathName(path);
     return true;
 }
 
 void CCiphendoDoc::setPathName(const QString& path) {
-    m_pathName = QFileInfo(path).absoluteFilePath();
-    m_title = QFileInfo(path).fileName();
+    m_pathName = platform::absolutePath(path);
+    m_title = platform::displayFileName(m_pathName);
     updateFrameTitles();
     emit pathChanged(m_pathName);
 }
 
-void CCiphendoDoc::OnCloseDocument() {
-    // Closing the last window deletes the document, so walk a copy.
-    const QList<CChildFrame*> frames = m_frames;
-    for (CChildFrame* frame : frames)
-        frame->close();
+bool CCiphendoDoc::OnCloseDocument() {
+    // Closing the last window deletes the document, so the list goes as a copy.
+    return CChildFrame::closeFrames(QList<CChildFrame*>(m_frames));
 }
 
 void CCiphendoDoc::addFrame(CChildFrame* frame) {
@@ -81,11 +124,15 @@ void CCiphendoDoc::removeFrame(CChildFrame* frame) {
         updateFrameTitles();
 }
 
-// With several windows on one document each is numbered: "Ciphendo1:1", "Ciphendo1:2".
+// With several windows on one document each is numbered: "Ciphendo1:1", "Ciphendo1:2". The
+// "[*]" is where Qt shows the asterisk of a changed window; a "[*]" of the name itself is
+// doubled, which Qt shows as it is.
 void CCiphendoDoc::updateFrameTitles() {
+    QString title = m_title;
+    title.replace(u"[*]"_s, u"[*][*]"_s);
     for (qsizetype i = 0; i < m_frames.size(); ++i)
         m_frames[i]->setWindowTitle(
-            m_frames.size() == 1 ? m_title : QStringLiteral("%1:%2").arg(m_title).arg(i + 1));
+            (m_frames.size() == 1 ? title : u"%1:%2"_s.arg(title).arg(i + 1)) + u"[*]"_s);
 }
 
 } // namespace ciphendo::gui

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/workbench/workbench_document.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
+
+#include <optional>
 
 class QWidget;
 
@@ -11,9 +15,10 @@ namespace ciphendo::gui {
 
 class CChildFrame;
 
-// A document only names its windows and lets New, Open, Save and Close work: the workbench
-// keeps every text in its view, so a saved ".crypt" file is empty and opening one reads
-// nothing. Nothing is ever marked modified, so closing never asks to save.
+// A document names its windows and keeps the workbench it was opened or last saved with, in
+// a ".crypt" file (platform/crypt_document.h). Each window is a workbench of its own: Save
+// writes the window it is given, and a new window on the document starts from what the
+// document holds.
 class CCiphendoDoc final : public QObject {
     Q_OBJECT
 
@@ -21,19 +26,26 @@ public:
     static const QString kFilter; // "Ciphendo Files (*.crypt)"
 
     // An untitled document has an empty path and a title such as "Ciphendo1".
-    CCiphendoDoc(const QString& title, const QString& pathName, QObject* parent = nullptr);
+    CCiphendoDoc(const QString& title, const QString& pathName,
+                 workbench::WorkbenchDocument contents = {}, QObject* parent = nullptr);
 
     QString title() const { return m_title; }
     QString pathName() const { return m_pathName; }
+    const workbench::WorkbenchDocument& contents() const { return m_contents; }
     const QList<CChildFrame*>& frames() const { return m_frames; }
 
-    // Save: asks for a file name the first time, then writes the document. Returns false when
-    // the user cancelled or the file could not be written (a message has been shown).
-    bool OnFileSave(QWidget* parent);
-    // Writes the document, which is zero bytes, to path and takes its name.
-    bool OnSaveDocument(const QString& path, QString* error);
-    // Closes every window of this document; it then deletes itself.
-    void OnCloseDocument();
+    // Save: writes the frame's workbench to the document's file, after asking for a file name
+    // when the document has none. Returns false when the user cancelled or the file could not
+    // be written (a message has been shown); the file is then as it was.
+    bool OnFileSave(CChildFrame* frame);
+    // Save As: always asks for the name first.
+    bool OnFileSaveAs(CChildFrame* frame);
+    // Writes contents to path and takes its name; false with the message in `error`.
+    bool OnSaveDocument(const QString& path, const workbench::WorkbenchDocument& contents,
+                        QString* error);
+    // Closes every window of this document, each asking first when it has changes; false
+    // when the user kept one open. The document deletes itself when its last window goes.
+    bool OnCloseDocument();
 
     void addFrame(CChildFrame* frame);
     void removeFrame(CChildFrame* frame);
@@ -42,11 +54,15 @@ signals:
     void pathChanged(const QString& path);
 
 private:
+    bool saveFrame(CChildFrame* frame, const QString& path);
+    // The file dialog for a ".crypt" name; nullopt when the user cancelled.
+    std::optional<QString> askSaveName(QWidget* parent) const;
     void setPathName(const QString& path);
     void updateFrameTitles();
 
     QString m_title;
     QString m_pathName;
+    workbench::WorkbenchDocument m_contents;
     QList<CChildFrame*> m_frames;
 };
 

@@ -35,7 +35,8 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(ciphendo::gui::appIcon());
 
     ciphendo::gui::CCiphendoApp app;
-    if (!app.InitInstance(QApplication::arguments()))
+    // Read after QApplication took its own options (-style, ...) out of argv.
+    if (!app.InitInstance(ciphendo::gui::CCiphendoApp::nativeArguments(argc, argv)))
         return 1;
     return QApplication::exec();
 }

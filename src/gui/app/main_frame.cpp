@@ -9,13 +9,18 @@
 #include "gui/app/edit_commands.h"
 #include "gui/app/keyboard_lock_indicators.h"
 #include "gui/app/toolbar_images.h"
+#include "gui/common/window_title.h"
 #include "gui/modarith/open_mod_arith.h"
 #include "gui/workbench/ciphendo_view.h"
 #include "gui/workbench/dlg_working.h"
+#include "platform/native_path.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCloseEvent>
+#include <QDir>
 #include <QDragEnterEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -35,10 +40,27 @@ QStringList localFiles(const QMimeData* mime) {
     QStringList files;
     if (mime == nullptr)
         return files;
-    for (const QUrl& url : mime->urls())
-        if (url.isLocalFile())
-            files.append(url.toLocalFile());
+    for (const QUrl& url : mime->urls()) {
+        if (!url.isLocalFile())
+            continue;
+        // The bytes of the name, as the file manager percent-encoded them: toLocalFile()
+        // would turn those of a name that is not valid UTF-8 into U+FFFD.
+        const QByteArray native =
+            QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+        files.append(platform::pathFromNative(native));
+    }
     return files;
+}
+
+// The platform's own key for a standard command, or the usual one where it has none (the
+// Windows scheme knows no Save As or Quit key).
+void setStandardShortcut(QAction* action, QKeySequence::StandardKey key,
+                         const QKeySequence& usual) {
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    if (keys.isEmpty())
+        action->setShortcut(usual);
+    else
+        action->setShortcuts(keys);
 }
 
 } // namespace
@@ -98,28 +120,7 @@ QAction* CMainFrame::makeAction(int command, const char* objectName, const QStri
 void CMainFrame::createActions() {
     using namespace commands;
 
-    m_actFileNew =
-        makeAction(kFileNew, "actionFileNew", u"&New\tCtrl+N"_s, u"Create a new document\nNew"_s);
-    m_actFileNew->setIcon(toolbarIcon(ToolbarImage::New));
-    m_actFileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    connect(m_actFileNew, &QAction::triggered, &m_app, &CCiphendoApp::OnFileNew);
-
-    // Open and Save have no menu item: the toolbar and the accelerators reach them.
-    m_actFileOpen =
-        makeAction(kFileOpen, "actionFileOpen", u"Open"_s, u"Open an existing document\nOpen"_s);
-    m_actFileOpen->setIcon(toolbarIcon(ToolbarImage::Open));
-    m_actFileOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    connect(m_actFileOpen, &QAction::triggered, &m_app, &CCiphendoApp::OnFileOpen);
-
-    m_actFileClose = makeAction(kFileClose, "actionFileClose", u"&Close"_s,
-                                u"Close the active document\nClose"_s);
-    connect(m_actFileClose, &QAction::triggered, this, &CMainFrame::OnFileClose);
-
-    m_actFileSave =
-        makeAction(kFileSave, "actionFileSave", u"Save"_s, u"Save the active document\nSave"_s);
-    m_actFileSave->setIcon(toolbarIcon(ToolbarImage::Save));
-    m_actFileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    connect(m_actFileSave, &QAction::triggered, this, &CMainFrame::OnFileSave);
+    createFileActions();
 
     // The menu item only shows "Ctrl+M"; the key itself is the frame's own command below.
     m_actModularArithmetic =
@@ -135,10 +136,6 @@ void CMainFrame::createActions() {
                    u"Modular Arithmetic"_s, {});
     m_actModularArithmeticKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     connect(m_actModularArithmeticKey, &QAction::triggered, this, &CMainFrame::OnModularArithmetic);
-
-    m_actAppExit = makeAction(kAppExit, "actionAppExit", u"E&xit"_s,
-                              u"Quit the application; prompts to save documents\nExit"_s);
-    connect(m_actAppExit, &QAction::triggered, this, &QWidget::close);
 
     m_actViewStatusBar = makeAction(kViewStatusBar, "actionViewStatusBar", u"&Status Bar"_s,
                                     u"Show or hide the status bar\nToggle Status Bar"_s);
@@ -182,6 +179,12 @@ void CMainFrame::createActions() {
     m_actAppAbout->setIcon(toolbarIcon(ToolbarImage::About));
     connect(m_actAppAbout, &QAction::triggered, &m_app, &CCiphendoApp::OnAppAbout);
 
+    m_actHelp = makeAction(kHelp, "actionHelpGettingStarted", u"&Getting Started"_s,
+                           u"Walk from a cipher text to its plain text, step by step\n"
+                           u"Getting Started"_s);
+    setStandardShortcut(m_actHelp, QKeySequence::HelpContents, QKeySequence(Qt::Key_F1));
+    connect(m_actHelp, &QAction::triggered, &m_app, &CCiphendoApp::OnHelpGettingStarted);
+
     // Nothing handles these, so their buttons stay disabled; the text boxes keep their own
     // clipboard keys, which no accelerator overrides.
     m_actEditCut = makeAction(kEditCut, "actionEditCut", u"Cut"_s,
@@ -207,19 +210,131 @@ void CMainFrame::createActions() {
     m_actPrevPane->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6));
 
     // The accelerators work whichever bars are shown.
-    addActions({m_actFileNew, m_actFileOpen, m_actFileSave, m_actModularArithmeticKey,
-                m_actNextPane, m_actPrevPane});
+    addActions({m_actFileNew, m_actFileOpen, m_actFileSave, m_actFileSaveAs, m_actAppExit,
+                m_actHelp, m_actModularArithmeticKey, m_actNextPane, m_actPrevPane});
 }
 
-void CMainFrame::createMenus() {
+void CMainFrame::createFileActions() {
+    using namespace commands;
+
+    m_actFileNew =
+        makeAction(kFileNew, "actionFileNew", u"&New\tCtrl+N"_s, u"Create a new document\nNew"_s);
+    m_actFileNew->setIcon(toolbarIcon(ToolbarImage::New));
+    m_actFileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    connect(m_actFileNew, &QAction::triggered, &m_app, &CCiphendoApp::OnFileNew);
+
+    m_actFileOpen = makeAction(kFileOpen, "actionFileOpen", u"&Open..."_s,
+                               u"Open an existing document\nOpen"_s);
+    m_actFileOpen->setIcon(toolbarIcon(ToolbarImage::Open));
+    setStandardShortcut(m_actFileOpen, QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(m_actFileOpen, &QAction::triggered, &m_app, &CCiphendoApp::OnFileOpen);
+
+    m_actFileClose = makeAction(kFileClose, "actionFileClose", u"&Close"_s,
+                                u"Close the active document\nClose"_s);
+    connect(m_actFileClose, &QAction::triggered, this, &CMainFrame::OnFileClose);
+
+    m_actFileSave =
+        makeAction(kFileSave, "actionFileSave", u"&Save"_s, u"Save the active document\nSave"_s);
+    m_actFileSave->setIcon(toolbarIcon(ToolbarImage::Save));
+    setStandardShortcut(m_actFileSave, QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(m_actFileSave, &QAction::triggered, this, &CMainFrame::OnFileSave);
+
+    m_actFileSaveAs = makeAction(kFileSaveAs, "actionFileSaveAs", u"Save &As..."_s,
+                                 u"Save the active document with a new name\nSave As"_s);
+    setStandardShortcut(m_actFileSaveAs, QKeySequence::SaveAs,
+                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    connect(m_actFileSaveAs, &QAction::triggered, this, &CMainFrame::OnFileSaveAs);
+
+    m_actFileImportText = makeAction(
+        kFileImportText, "actionFileImportText", u"&Import Text..."_s,
+        u"Put a text file into the plain text box, or into the cipher text box when it has "
+        u"the focus\nImport Text"_s);
+    connect(m_actFileImportText, &QAction::triggered, &m_app, &CCiphendoApp::OnFileImportText);
+
+    m_actFileExport = makeAction(kFileExport, "actionFileExport", u"&Export..."_s,
+                                 u"Write the cipher text, or the analysis when its box has the "
+                                 u"focus, to a text file\nExport"_s);
+    connect(m_actFileExport, &QAction::triggered, &m_app, &CCiphendoApp::OnFileExport);
+
+    for (int i = 0; i < RecentFileList::kSize; ++i) {
+        QAction* recent =
+            makeAction(kFileMruFirst + i, "actionFileRecent", {}, u"Open this document"_s);
+        recent->setObjectName(u"actionFileRecent%1"_s.arg(i + 1));
+        recent->setVisible(false);
+        connect(recent, &QAction::triggered, this,
+                [this, recent] { m_app.openRecentFile(recent->data().toString()); });
+        m_actFileRecent.append(recent);
+    }
+
+    m_actAppExit = makeAction(kAppExit, "actionAppExit", u"E&xit"_s,
+                              u"Quit the application; prompts to save documents\nExit"_s);
+    setStandardShortcut(m_actAppExit, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(m_actAppExit, &QAction::triggered, this, &QWidget::close);
+}
+
+void CMainFrame::createFileMenu() {
     QMenu* file = menuBar()->addMenu(u"&File"_s);
     file->setObjectName(u"menuFile"_s);
     file->addAction(m_actFileNew);
+    file->addAction(m_actFileOpen);
+    file->addAction(m_actFileSave);
+    file->addAction(m_actFileSaveAs);
     file->addAction(m_actFileClose);
     file->addSeparator();
+    file->addAction(m_actFileImportText);
+    file->addAction(m_actFileExport);
+    file->addSeparator();
     file->addAction(m_actModularArithmetic);
+    m_recentSeparator = file->addSeparator();
+    file->addActions(m_actFileRecent);
     file->addSeparator();
     file->addAction(m_actAppExit);
+    connect(file, &QMenu::aboutToShow, this, &CMainFrame::updateRecentFileActions);
+    updateRecentFileActions();
+}
+
+// "&1 /home/ana/homework.crypt", newest first; the list shows only while it has entries.
+void CMainFrame::updateRecentFileActions() {
+    const QStringList& files = m_app.recentFiles().files();
+    for (qsizetype i = 0; i < m_actFileRecent.size(); ++i) {
+        QAction* recent = m_actFileRecent.at(i);
+        recent->setVisible(i < files.size());
+        if (i >= files.size())
+            continue;
+        QString shown = QDir::toNativeSeparators(files.at(i));
+        shown.replace(u'&', u"&&"_s);
+        recent->setText(u"&%1 %2"_s.arg(i + 1).arg(shown));
+        recent->setData(files.at(i));
+    }
+    m_recentSeparator->setVisible(!files.isEmpty());
+}
+
+void CMainFrame::createHelpMenu() {
+    QMenu* help = menuBar()->addMenu(u"&Help"_s);
+    help->setObjectName(u"menuHelp"_s);
+
+    help->addAction(m_actHelp);
+
+    QMenu* examples = help->addMenu(u"&Examples"_s);
+    examples->setObjectName(u"menuHelpExamples"_s);
+    examples->menuAction()->setProperty("commandId", commands::kHelpExamples);
+    examples->menuAction()->setStatusTip(u"Open an example exercise"_s);
+    const QStringList files = CCiphendoApp::exampleFiles();
+    for (const QString& path : files) {
+        QString name = QFileInfo(path).completeBaseName();
+        name.replace(u'&', u"&&"_s);
+        QAction* example = examples->addAction(name);
+        example->setStatusTip(u"Open this example exercise"_s);
+        connect(example, &QAction::triggered, this, [this, path] { m_app.openExample(path); });
+    }
+    examples->menuAction()->setEnabled(!files.isEmpty());
+
+    help->addSeparator();
+    help->addAction(m_actAppAbout);
+}
+
+void CMainFrame::createMenus() {
+    createFileMenu();
 
     QMenu* view = menuBar()->addMenu(u"&View"_s);
     view->setObjectName(u"menuView"_s);
@@ -234,9 +349,7 @@ void CMainFrame::createMenus() {
     locks->setObjectName(u"menuResetLocks"_s);
     locks->addAction(m_actResetAllLocks);
 
-    QMenu* help = menuBar()->addMenu(u"&Help"_s);
-    help->setObjectName(u"menuHelp"_s);
-    help->addAction(m_actAppAbout);
+    createHelpMenu();
 }
 
 void CMainFrame::createToolBar() {
@@ -308,6 +421,15 @@ CChildFrame* CMainFrame::addChildFrame(CCiphendoDoc* document) {
     auto* frame = new CChildFrame(document);
     m_mdiArea->addSubWindow(frame);
     frame->view()->OnInitialUpdate();
+    // A new window shows what the document holds: its file's workbench, or an empty one.
+    // Cancelled while long texts were made ready, the window goes again, before it shows.
+    if (!frame->setContents(document->contents())) {
+        frame->setModified(false); // holds nothing of the user's yet
+        frame->close();
+        updateMenus();
+        return nullptr;
+    }
+    connect(frame, &CChildFrame::modifiedChanged, this, &CMainFrame::updateModifiedMark);
     frame->showMaximized();
     m_mdiArea->setActiveSubWindow(frame);
     updateMenus();
@@ -332,9 +454,11 @@ CCiphendoDoc* CMainFrame::activeDocument() const {
 
 void CMainFrame::updateMenus() {
     const bool hasDocument = activeChildFrame() != nullptr;
+    updateModifiedMark();
     // Handled by the document and the view, so only while a document window is active.
-    m_actFileClose->setEnabled(hasDocument);
-    m_actFileSave->setEnabled(hasDocument);
+    for (QAction* action :
+         {m_actFileClose, m_actFileSave, m_actFileSaveAs, m_actFileImportText, m_actFileExport})
+        action->setEnabled(hasDocument);
     m_actModularArithmetic->setEnabled(hasDocument);
     m_actResetAllLocks->setEnabled(hasDocument);
     m_actBreak->setEnabled(hasDocument);
@@ -436,6 +560,13 @@ void CMainFrame::OnWindowTile() {
     }
 }
 
+// The caption of a maximised document window, "Ciphendo - [Ciphendo1[*]]", shows the
+// asterisk by the main window's own modified flag: it follows the active document window.
+void CMainFrame::updateModifiedMark() {
+    const CChildFrame* frame = activeChildFrame();
+    setWindowModified(frame != nullptr && frame->isModified());
+}
+
 void CMainFrame::updateWindowMenu() {
     m_menuWindow->clear();
     m_menuWindow->addAction(m_actWindowNew);
@@ -451,7 +582,7 @@ void CMainFrame::updateWindowMenu() {
     for (qsizetype i = 0; i < windows.size(); ++i) {
         QMdiSubWindow* window = windows.at(i);
         const QString number = i < 9 ? u"&%1 "_s.arg(i + 1) : u"%1 "_s.arg(i + 1);
-        QString title = window->windowTitle();
+        QString title = shownWindowTitle(window);
         title.replace(u'&', u"&&"_s);
         QAction* item = m_menuWindow->addAction(number + title);
         item->setObjectName(u"actionWindowItem%1"_s.arg(i + 1));
@@ -472,9 +603,30 @@ void CMainFrame::OnFileClose() {
         document->OnCloseDocument();
 }
 
+// Save and Save As write the active window: each window on a document is a workbench of
+// its own.
 void CMainFrame::OnFileSave() {
-    if (CCiphendoDoc* document = activeDocument())
-        m_app.saveDocument(document, this);
+    if (CChildFrame* frame = activeChildFrame(); frame != nullptr && frame->document() != nullptr)
+        frame->document()->OnFileSave(frame);
+}
+
+void CMainFrame::OnFileSaveAs() {
+    if (CChildFrame* frame = activeChildFrame(); frame != nullptr && frame->document() != nullptr)
+        frame->document()->OnFileSaveAs(frame);
+}
+
+// Every changed document window asks before the program ends; Cancel in any of them keeps
+// the program and all its windows open.
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    QList<CChildFrame*> frames;
+    for (QMdiSubWindow* window : m_mdiArea->subWindowList())
+        if (auto* frame = qobject_cast<CChildFrame*>(window))
+            frames.append(frame);
+    if (!CChildFrame::closeFrames(frames)) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 // A second, independent workbench on the same document.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QMainWindow>
 
 class QAction;
@@ -30,7 +31,8 @@ public:
 
     QMdiArea* mdiArea() const { return m_mdiArea; }
 
-    // Opens a new window on the document: maximised, with the view's start state.
+    // Opens a new window on the document: maximised, with the view's start state and the
+    // document's workbench. Null when the user cancelled while its texts were made ready.
     CChildFrame* addChildFrame(CCiphendoDoc* document);
 
     // The document window that commands go to; null when none is open.
@@ -45,6 +47,7 @@ public:
     void OnModularArithmetic();
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -52,11 +55,16 @@ private:
     QAction* makeAction(int command, const char* objectName, const QString& text,
                         const QString& prompt);
     void createActions();
+    void createFileActions();
     void createMenus();
+    void createFileMenu();
+    void updateRecentFileActions();
+    void createHelpMenu();
     void createToolBar();
     void createStatusBar();
     void createWorkingCommand();
     void updateWindowMenu();
+    void updateModifiedMark();
     void createEditCommands();
     void createWindowKeys();
     void OnWindowCascade();
@@ -64,6 +72,7 @@ private:
 
     void OnFileClose();
     void OnFileSave();
+    void OnFileSaveAs();
     void OnWindowNew();
     void OnWindowArrange();
 
@@ -76,6 +85,12 @@ private:
     QAction* m_actFileOpen = nullptr;
     QAction* m_actFileClose = nullptr;
     QAction* m_actFileSave = nullptr;
+    QAction* m_actFileSaveAs = nullptr;
+    QAction* m_actFileImportText = nullptr;
+    QAction* m_actFileExport = nullptr;
+    QList<QAction*> m_actFileRecent;
+    QAction* m_recentSeparator = nullptr;
+    QAction* m_actHelp = nullptr;
     QAction* m_actModularArithmetic = nullptr;
     QAction* m_actModularArithmeticKey = nullptr;
     QAction* m_actAppExit = nullptr;

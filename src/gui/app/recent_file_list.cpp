@@ -19,4 +19,10 @@ QString RecentFileList::add(const QString& path) {
     return platform::Profile().writeRecentFiles(m_files);
 }
 
+QString RecentFileList::remove(const QString& path) {
+    if (m_files.removeAll(QDir::cleanPath(QFileInfo(path).absoluteFilePath())) == 0)
+        return {};
+    return platform::Profile().writeRecentFiles(m_files);
+}
+
 } // namespace ciphendo::gui

@@ -8,8 +8,7 @@
 namespace ciphendo::gui {
 
 // The most recently opened or saved documents, newest first, kept in the profile under
-// "Recent File List" as File1, File2, ... No menu shows them; they are kept so that the
-// profile holds what users of the program have always found there.
+// "Recent File List" as File1, File2, ...; the File menu lists them.
 class RecentFileList {
 public:
     static constexpr int kSize = platform::Profile::kRecentFileCount;
@@ -19,6 +18,8 @@ public:
     // Puts the file first and saves the list; returns the empty string when it was saved,
     // otherwise why not (the list in memory has the file either way).
     QString add(const QString& path);
+    // Takes the file off the list and saves it, with the same answer as add().
+    QString remove(const QString& path);
     const QStringList& files() const { return m_files; }
 
 private:

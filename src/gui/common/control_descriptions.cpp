@@ -54,6 +54,10 @@ constexpr Description kDescriptions[] = {
 
     {"aboutDlg", "btnOk", "Closes the About box"},
 
+    {"gettingStartedDlg", "browserGettingStarted",
+     "A walk from an example cipher text to its plain text, step by step"},
+    {"gettingStartedDlg", "btnClose", "Closes the Getting Started page"},
+
     {"dlgUnlockCode", "buttonOk", "Tries the typed code on the cipher's lock"},
     {"dlgUnlockCode", "buttonCancel", "Closes without unlocking; nothing is encrypted"},
     {"dlgUnlockCode", "editCode", "The unlock code of this cipher, as your teacher gave it"},

@@ -5,6 +5,7 @@
 #include "gui/common/box_text_edit.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextDocument>
@@ -63,8 +64,19 @@ bool WidgetForm::isChecked(int id) const {
 }
 
 void WidgetForm::setChecked(int id, bool checked) {
-    if (auto button = qobject_cast<QAbstractButton*>(m_widgets.value(id)))
-        button->setChecked(checked);
+    auto button = qobject_cast<QAbstractButton*>(m_widgets.value(id));
+    if (button == nullptr)
+        return;
+    // An exclusive group keeps its checked button checked; a form that unchecks it (a
+    // document with no analysis chosen) leaves the whole group unchecked, as a new window has it.
+    QButtonGroup* group = button->group();
+    if (!checked && group != nullptr && group->exclusive() && button->isChecked()) {
+        group->setExclusive(false);
+        button->setChecked(false);
+        group->setExclusive(true);
+        return;
+    }
+    button->setChecked(checked);
 }
 
 void WidgetForm::enable(int id, bool enabled) {

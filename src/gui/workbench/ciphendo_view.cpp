@@ -16,6 +16,7 @@
 #include "gui/common/job_runner.h"
 #include "gui/common/message_box.h"
 #include "gui/common/prepared_document.h"
+#include "gui/common/window_title.h"
 #include "gui/locks/dlg_unlock_code.h"
 #include "gui/modarith/open_mod_arith.h"
 #include "platform/profile.h"
@@ -107,6 +108,7 @@ CCiphendoView::CCiphendoView(QWidget* parent) : QScrollArea(parent), m_controlle
     // the view scrolls to the one that gets the focus.
     setFocusPolicy(Qt::NoFocus);
     createControls();
+    watchContents();
     describeControls(this);
     addShortcuts();
 }
@@ -258,6 +260,31 @@ void CCiphendoView::resizeEvent(QResizeEvent* event) {
     }
 }
 
+void CCiphendoView::watchContents() {
+    for (QPlainTextEdit* edit : {m_editPlain, m_editCipher})
+        connect(edit, &QPlainTextEdit::textChanged, this, &CCiphendoView::contentsChanged);
+    // The analysis view takes each new report as a whole, which resets its model.
+    if (QAbstractItemModel* report = m_editAnalysis->model()) {
+        connect(report, &QAbstractItemModel::modelReset, this, &CCiphendoView::contentsChanged);
+        connect(report, &QAbstractItemModel::dataChanged, this, &CCiphendoView::contentsChanged);
+    }
+    connect(m_editKey, &QLineEdit::textChanged, this, &CCiphendoView::contentsChanged);
+    connect(m_checkPreserve, &QCheckBox::toggled, this, &CCiphendoView::contentsChanged);
+    // The cipher and the analysis radio groups.
+    for (QButtonGroup* group : findChildren<QButtonGroup*>(Qt::FindDirectChildrenOnly))
+        connect(group, &QButtonGroup::idToggled, this, &CCiphendoView::contentsChanged);
+}
+
+int CCiphendoView::focusedTextBox() const {
+    const QWidget* focus = focusWidget();
+    for (const auto& [id, box] : {std::pair<int, QWidget*>{kEditPlain, m_editPlain},
+                                  {kEditCipher, m_editCipher},
+                                  {kEditAnalysis, m_editAnalysis}})
+        if (focus != nullptr && (focus == box || box->isAncestorOf(focus)))
+            return id;
+    return 0;
+}
+
 void CCiphendoView::OnInitialUpdate() {
     m_controller.OnInitialUpdate();
     // A new window is ready for its text: the focus starts in the plain text box, shown as
@@ -376,9 +403,11 @@ void CCiphendoView::showManualSubstitution(std::u16string_view cipherText) {
         });
         // The board is titled with its document window, which a Save As renames.
         if (QWidget* frame = parentWidget()) {
-            m_pManualDlg->setDocumentTitle(frame->windowTitle());
+            m_pManualDlg->setDocumentTitle(unmarkedTitle(frame->windowTitle()));
             connect(frame, &QWidget::windowTitleChanged, m_pManualDlg.data(),
-                    &CDlgManual::setDocumentTitle);
+                    [board = m_pManualDlg.data()](const QString& title) {
+                        board->setDocumentTitle(unmarkedTitle(title));
+                    });
         }
     }
     m_pManualDlg->show();

@@ -51,6 +51,10 @@ public:
 
     workbench::WorkbenchController& controller() { return m_controller; }
     WidgetForm& form() { return m_form; }
+    // The control id of the text box (plain, cipher or analysis) that has the focus in this
+    // window, or had it last; 0 when no text box had it.
+    int focusedTextBox() const;
+
     // The form page inside the scroll area.
     QWidget* page() const { return m_page; }
     // The part of the analysis pane below its buttons: the report box, in a vertical
@@ -74,6 +78,11 @@ public:
     int chooseCandidate(std::u16string_view cipherName,
                         const std::vector<breaking::Candidate>& candidates) override;
 
+signals:
+    // A box, the cipher, the check box or the analysis changed, by the user or by a command:
+    // what a document of this window keeps is no longer what was opened or saved.
+    void contentsChanged();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -81,6 +90,7 @@ protected:
 private:
     void createControls();
     void arrangeForm(const BuiltForm& built);
+    void watchContents();
     void addShortcuts();
 
     QWidget* m_page = nullptr;

@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/cli_document_input.h"
+
+#include "cli/cli_io.h"
+#include "core/workbench/workbench_document.h"
+#include "platform/crypt_document.h"
+#include "platform/native_path.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include <new>
+
+namespace ciphendo::cli {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString boxNames() {
+    QStringList names;
+    for (workbench::DocumentBox box : workbench::kDocumentBoxes)
+        names.append(QString::fromLatin1(workbench::boxName(box).data(),
+                                         static_cast<qsizetype>(workbench::boxName(box).size())));
+    return names.join(u" | "_s);
+}
+
+// The document's bytes, up to the size the workbench opens. Unlike the workbench this reads
+// any kind of file, a pipe from another command included: here waiting for the writer is
+// what the user asked for, and Ctrl+C ends it.
+std::optional<QByteArray> readDocumentBytes(const QString& path, QString& error) {
+    const bool standardInput = isStandardInput(path);
+    QFile file(standardInput ? QString() : path);
+    const bool opened =
+        standardInput ? file.open(stdin, QIODevice::ReadOnly) : file.open(QIODevice::ReadOnly);
+    if (!opened) {
+        error = u"Cannot open %1: %2"_s.arg(platform::displayPath(path), file.errorString());
+        return std::nullopt;
+    }
+    QByteArray bytes;
+    constexpr qint64 kChunk = qint64{1} << 20;
+    while (bytes.size() <= platform::kMaxOpenBytes) {
+        const QByteArray chunk = file.read(kChunk);
+        if (chunk.isEmpty())
+            break;
+        bytes.append(chunk);
+    }
+    if (bytes.size() > platform::kMaxOpenBytes) {
+        error = u"Cannot read the document %1: it is larger than %2 bytes."_s.arg(
+            platform::displayPath(path), QString::number(platform::kMaxOpenBytes));
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+} // namespace
+
+const QCommandLineOption& fromDocumentOption() {
+    static const QCommandLineOption option(
+        u"from-document"_s,
+        u"Read the text from this box (%1) of the .crypt document FILE holds."_s.arg(boxNames()),
+        u"FIELD"_s);
+    return option;
+}
+
+std::optional<QString> checkFromDocument(const QCommandLineParser& parser) {
+    if (!parser.isSet(fromDocumentOption()))
+        return std::nullopt;
+    const QString field = parser.value(fromDocumentOption());
+    if (workbench::findBox(field.toStdString()))
+        return std::nullopt;
+    return u"Unknown document field \"%1\" (%2)."_s.arg(field, boxNames());
+}
+
+std::optional<QString> readCommandBlocks(const QCommandLineParser& parser, const QString& path,
+                                         const BlockConsumer& consume) {
+    if (!parser.isSet(fromDocumentOption()))
+        return readInputBlocks(path, consume);
+    QString error;
+    const std::optional<std::u16string> text = readCommandInput(parser, path, error);
+    if (!text)
+        return error;
+    if (!text->empty())
+        consume(*text);
+    return std::nullopt;
+}
+
+std::optional<std::u16string> readCommandInput(const QCommandLineParser& parser,
+                                               const QString& path, QString& error) {
+    if (!parser.isSet(fromDocumentOption()))
+        return readInputText(path, error);
+    const auto box = workbench::findBox(parser.value(fromDocumentOption()).toStdString());
+    if (!box) {
+        error = *checkFromDocument(parser);
+        return std::nullopt;
+    }
+    try {
+        const std::optional<QByteArray> bytes = readDocumentBytes(path, error);
+        if (!bytes)
+            return std::nullopt;
+        QString reason;
+        std::optional<workbench::WorkbenchDocument> document =
+            platform::decodeCryptDocument(*bytes, reason);
+        if (!document) {
+            error = u"Cannot read the document %1: %2"_s.arg(
+                isStandardInput(path) ? u"on standard input"_s : platform::displayPath(path),
+                reason);
+            return std::nullopt;
+        }
+        return std::move(document->box(*box));
+    } catch (const std::bad_alloc&) {
+        error = u"Out of memory."_s;
+        return std::nullopt;
+    }
+}
+
+} // namespace ciphendo::cli

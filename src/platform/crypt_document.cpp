@@ -1,0 +1,198 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/crypt_document.h"
+
+#include "platform/qt_text.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QStringList>
+
+#include <new>
+
+namespace ciphendo::platform {
+
+using namespace Qt::StringLiterals;
+using workbench::AnalysisChoice;
+using workbench::DocumentBox;
+using workbench::WorkbenchDocument;
+
+namespace {
+
+const QString kFormat = u"format"_s;
+const QString kVersion = u"version"_s;
+const QString kCipher = u"cipher"_s;
+const QString kPreserve = u"preserve"_s;
+const QString kAnalysis = u"analysis"_s;
+const QString kBoxes = u"boxes"_s;
+
+QString latin1(std::string_view name) {
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+QString cipherName(const std::optional<ciphers::Cipher>& cipher) {
+    const ciphers::CipherInfo* info = cipher ? ciphers::findCipher(*cipher) : nullptr;
+    return latin1(info != nullptr ? info->name : workbench::kNoChoice);
+}
+
+QString analysisName(const std::optional<AnalysisChoice>& choice) {
+    return latin1(choice ? workbench::analysisName(*choice) : workbench::kNoChoice);
+}
+
+// "none, caesar, substitution, ..." for the message about a choice the file got wrong.
+QString cipherNames() {
+    QStringList names{latin1(workbench::kNoChoice)};
+    for (const ciphers::CipherInfo& info : ciphers::cipherTable())
+        names.append(latin1(info.name));
+    return names.join(u", "_s);
+}
+
+QString analysisNames() {
+    QStringList names{latin1(workbench::kNoChoice)};
+    for (AnalysisChoice choice :
+         {AnalysisChoice::Frequency, AnalysisChoice::Digraphs, AnalysisChoice::Autocorrelation,
+          AnalysisChoice::VigenereFrequency})
+        names.append(latin1(workbench::analysisName(choice)));
+    return names.join(u", "_s);
+}
+
+// A member no document of this version has: most likely a misspelt name in a document
+// written by hand, whose content would otherwise silently go missing.
+std::optional<QString> unknownMember(const QJsonObject& object, const QStringList& known,
+                                     const QString& where) {
+    for (auto it = object.begin(); it != object.end(); ++it)
+        if (!known.contains(it.key()))
+            return u"It has a field \"%1\"%2 that documents of version %3 do not have."_s.arg(
+                it.key(), where, QString::number(kDocumentVersion));
+    return std::nullopt;
+}
+
+std::optional<QString> readChoices(const QJsonObject& root, WorkbenchDocument& document) {
+    if (root.contains(kCipher)) {
+        const QJsonValue value = root.value(kCipher);
+        const QString name = value.toString();
+        const ciphers::CipherInfo* info = ciphers::findCipher(name.toStdString());
+        if (!value.isString() || (info == nullptr && name != latin1(workbench::kNoChoice)))
+            return u"Its \"cipher\" is not one of %1."_s.arg(cipherNames());
+        if (info != nullptr)
+            document.cipher = info->cipher;
+    }
+    if (root.contains(kPreserve)) {
+        const QJsonValue value = root.value(kPreserve);
+        if (!value.isBool())
+            return u"Its \"preserve\" is not true or false."_s;
+        document.preserve = value.toBool();
+    }
+    if (root.contains(kAnalysis)) {
+        const QJsonValue value = root.value(kAnalysis);
+        const std::string name = value.toString().toStdString();
+        document.analysis = workbench::findAnalysis(name);
+        if (!value.isString() || (name != workbench::kNoChoice && !document.analysis))
+            return u"Its \"analysis\" is not one of %1."_s.arg(analysisNames());
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> readBoxes(const QJsonObject& root, WorkbenchDocument& document) {
+    if (!root.contains(kBoxes))
+        return std::nullopt;
+    const QJsonValue boxes = root.value(kBoxes);
+    if (!boxes.isObject())
+        return u"Its \"boxes\" is not an object of texts."_s;
+    const QJsonObject object = boxes.toObject();
+    QStringList known;
+    for (DocumentBox box : workbench::kDocumentBoxes) {
+        const QString name = latin1(workbench::boxName(box));
+        known.append(name);
+        if (!object.contains(name))
+            continue;
+        const QJsonValue text = object.value(name);
+        if (!text.isString())
+            return u"Its box \"%1\" is not a text."_s.arg(name);
+        document.box(box) = toU16(text.toString());
+    }
+    return unknownMember(object, known, u" in \"boxes\""_s);
+}
+
+std::optional<QString> readVersion(const QJsonObject& root) {
+    if (root.value(kFormat).toString() != QLatin1String(kDocumentFormat))
+        return u"It is not a Ciphendo document (it has no \"format\": \"%1\")."_s.arg(
+            QLatin1String(kDocumentFormat));
+    const QJsonValue version = root.value(kVersion);
+    const double number = version.toDouble(-1);
+    if (!version.isDouble() || number < 1 || number != static_cast<double>(version.toInt()))
+        return u"Its \"version\" is not a version number."_s;
+    if (version.toInt() > kDocumentVersion)
+        return u"It was written by a newer version of Ciphendo (document version %1; this "
+               u"version reads version %2)."_s.arg(version.toInt())
+                   .arg(kDocumentVersion);
+    return std::nullopt;
+}
+
+// U+FEFF in UTF-8. Qt's JSON reader takes it for a byte order mark when it starts a string
+// and drops it, so a box that starts with it would lose it; its escape is read exactly.
+const QByteArray kUtf8Bom = QByteArrayLiteral("\xEF\xBB\xBF");
+const QByteArray kBomEscape = QByteArrayLiteral("\\ufeff");
+
+} // namespace
+
+QByteArray encodeCryptDocument(const WorkbenchDocument& document) {
+    QJsonObject boxes;
+    for (DocumentBox box : workbench::kDocumentBoxes)
+        boxes.insert(latin1(workbench::boxName(box)), toQString(document.box(box)));
+    QJsonObject root;
+    root.insert(kFormat, QLatin1String(kDocumentFormat));
+    root.insert(kVersion, kDocumentVersion);
+    root.insert(kCipher, cipherName(document.cipher));
+    root.insert(kPreserve, document.preserve);
+    root.insert(kAnalysis, analysisName(document.analysis));
+    root.insert(kBoxes, boxes);
+    // Outside strings JSON is ASCII, so every U+FEFF of the output is inside a text.
+    return QJsonDocument(root).toJson(QJsonDocument::Indented).replace(kUtf8Bom, kBomEscape);
+}
+
+std::optional<WorkbenchDocument> decodeCryptDocument(const QByteArray& bytes, QString& error) {
+    WorkbenchDocument document;
+    if (bytes.isEmpty())
+        return document;
+    try {
+        // A byte order mark before the document (editors on some systems write one) is not
+        // part of it; any other U+FEFF is a character of a text, or an error either way.
+        QByteArray json8 = bytes.startsWith(kUtf8Bom) ? bytes.mid(kUtf8Bom.size()) : bytes;
+        json8.replace(kUtf8Bom, kBomEscape);
+        QJsonParseError parse{};
+        const QJsonDocument json = QJsonDocument::fromJson(json8, &parse);
+        if (parse.error != QJsonParseError::NoError) {
+            error = u"It is not a Ciphendo document, or it is damaged (%1 at byte %2)."_s.arg(
+                parse.errorString(), QString::number(parse.offset));
+            return std::nullopt;
+        }
+        if (!json.isObject()) {
+            error = u"It is not a Ciphendo document (it is JSON, but not an object)."_s;
+            return std::nullopt;
+        }
+        const QJsonObject root = json.object();
+        std::optional<QString> problem = readVersion(root);
+        if (!problem)
+            problem =
+                unknownMember(root, {kFormat, kVersion, kCipher, kPreserve, kAnalysis, kBoxes}, {});
+        if (!problem)
+            problem = readChoices(root, document);
+        if (!problem)
+            problem = readBoxes(root, document);
+        if (problem) {
+            error = *problem;
+            return std::nullopt;
+        }
+        return document;
+    } catch (const std::bad_alloc&) {
+        error = u"Out of memory."_s;
+        return std::nullopt;
+    }
+}
+
+bool isDocumentPath(const QString& path) {
+    return path.endsWith(u'.' + QLatin1String(kDocumentSuffix), Qt::CaseInsensitive);
+}
+
+} // namespace ciphendo::platform

@@ -1,0 +1,203 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/regular_file.h"
+
+#include "platform/native_path.h"
+
+#include <QFileInfo>
+#include <QLocale>
+#include <QSaveFile>
+
+#include <new>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace ciphendo::platform {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString tooLarge(qint64 size, qint64 maxBytes) {
+    return u"It is too large (%1; the limit is %2)."_s.arg(sizeText(size), sizeText(maxBytes));
+}
+
+QString grewTooLarge(qint64 maxBytes) {
+    return u"It is too large (over the limit of %1)."_s.arg(sizeText(maxBytes));
+}
+
+#ifdef Q_OS_UNIX
+QString kindOf(mode_t mode) {
+    if (S_ISDIR(mode))
+        return u"It is a folder."_s;
+    if (S_ISFIFO(mode))
+        return u"It is a named pipe (FIFO), not a regular file."_s;
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return u"It is a device, not a regular file."_s;
+    if (S_ISSOCK(mode))
+        return u"It is a socket, not a regular file."_s;
+    return u"It is not a regular file."_s;
+}
+
+QString systemError(int code) {
+    return qt_error_string(code) + u'.';
+}
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : m_fd(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+#endif
+
+} // namespace
+
+QString sizeText(qint64 bytes) {
+    return QLocale::c().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
+}
+
+std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes, QString& error) {
+#ifdef Q_OS_UNIX
+    const QByteArray native = nativePath(path);
+    // Looked at before it is opened: opening a device can have effects of its own (a tape
+    // rewinds, a terminal becomes the controlling one), so only a regular file is opened.
+    struct stat info {};
+    if (::stat(native.constData(), &info) != 0) {
+        error = systemError(errno);
+        return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        error = kindOf(info.st_mode);
+        return std::nullopt;
+    }
+    if (info.st_size > maxBytes) {
+        error = tooLarge(info.st_size, maxBytes);
+        return std::nullopt;
+    }
+    const FileDescriptor fd(
+        ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        error = systemError(errno);
+        return std::nullopt;
+    }
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        error = kindOf(info.st_mode);
+        return std::nullopt;
+    }
+    try {
+        QByteArray bytes;
+        bytes.reserve(static_cast<qsizetype>(info.st_size));
+        constexpr qsizetype kChunk = qsizetype{1} << 20;
+        for (;;) {
+            // The file may have grown since fstat: never read past the limit.
+            const qsizetype room = qMin<qint64>(kChunk, maxBytes + 1 - bytes.size());
+            const qsizetype old = bytes.size();
+            bytes.resize(old + room);
+            const ssize_t got = ::read(fd.get(), bytes.data() + old, static_cast<size_t>(room));
+            if (got < 0 && errno == EINTR) {
+                bytes.resize(old);
+                continue;
+            }
+            if (got < 0) {
+                error = systemError(errno);
+                return std::nullopt;
+            }
+            bytes.resize(old + got);
+            if (got == 0)
+                break;
+            if (bytes.size() > maxBytes) {
+                error = grewTooLarge(maxBytes);
+                return std::nullopt;
+            }
+        }
+        return bytes;
+    } catch (const std::bad_alloc&) {
+        error = u"Out of memory."_s;
+        return std::nullopt;
+    }
+#else
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        error = u"No such file or directory."_s;
+        return std::nullopt;
+    }
+    if (info.isDir()) {
+        error = u"It is a folder."_s;
+        return std::nullopt;
+    }
+    if (!info.isFile()) {
+        error = u"It is not a regular file."_s;
+        return std::nullopt;
+    }
+    if (info.size() > maxBytes) {
+        error = tooLarge(info.size(), maxBytes);
+        return std::nullopt;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString() + u'.';
+        return std::nullopt;
+    }
+    QByteArray bytes = file.readAll();
+    if (bytes.size() > maxBytes) {
+        error = tooLarge(bytes.size(), maxBytes);
+        return std::nullopt;
+    }
+    return bytes;
+#endif
+}
+
+bool writeRegularFile(const QString& path, const QByteArray& bytes, QString& error) {
+    if (holdsRawBytes(path)) {
+        error = u"Its name is not valid UTF-8, so it cannot be written; choose another name."_s;
+        return false;
+    }
+    const QFileInfo existing(path);
+    if (existing.exists() || existing.isSymLink()) {
+        if (existing.isDir()) {
+            error = u"It is a folder."_s;
+            return false;
+        }
+        if (!existing.isFile()) {
+            error = existing.exists() ? u"It is not a regular file."_s
+                                      : u"It is a symbolic link to nothing."_s;
+            return false;
+        }
+        constexpr QFileDevice::Permissions kAnyWrite =
+            QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+        if ((existing.permissions() & kAnyWrite) == 0 || !existing.isWritable()) {
+            error = u"It is read-only."_s;
+            return false;
+        }
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = file.errorString() + u'.';
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        error = file.errorString() + u'.';
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        error = file.errorString() + u'.';
+        return false;
+    }
+    return true;
+}
+
+} // namespace ciphendo::platform
