@@ -131,8 +131,9 @@ TEST(NativePath, MapsEveryByteStringBothWays) {
         EXPECT_EQ(platform::nativePath(path), native) << native.toHex().toStdString();
         const bool valid = QString::fromUtf8(native).toUtf8() == native;
         EXPECT_EQ(platform::holdsRawBytes(path), !valid) << native.toHex().toStdString();
-        if (valid)
+        if (valid) {
             EXPECT_EQ(path, QString::fromUtf8(native));
+        }
     }
 }
 
