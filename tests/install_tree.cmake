@@ -13,7 +13,7 @@ endif()
 set(share ${prefix}/share)
 set(expected
     bin/ciphendo bin/ciphendo-cli
-    share/applications/ciphendo.desktop
+    share/applications/org.ciphendo.Ciphendo.desktop
     share/mime/packages/ciphendo.xml
     share/icons/hicolor/scalable/apps/ciphendo.svg
     share/metainfo/org.ciphendo.Ciphendo.metainfo.xml
@@ -51,16 +51,19 @@ endif()
 
 # The launcher opens documents of that type, and the software-centre entry points at the
 # launcher and the icon that are installed.
-file(READ ${share}/applications/ciphendo.desktop entry)
+file(READ ${share}/applications/org.ciphendo.Ciphendo.desktop entry)
 foreach(line "Exec=ciphendo %F" "MimeType=application/x-ciphendo-document;" "Icon=ciphendo")
   string(FIND "${entry}" "${line}" at)
   if(at EQUAL -1)
-    message(SEND_ERROR "ciphendo.desktop lacks \"${line}\"")
+    message(SEND_ERROR "the launcher lacks \"${line}\"")
   endif()
 endforeach()
 file(READ ${share}/metainfo/org.ciphendo.Ciphendo.metainfo.xml metainfo)
-foreach(part "<launchable type=\"desktop-id\">ciphendo.desktop</launchable>"
-             "<icon type=\"stock\">ciphendo</icon>"
+# The launcher's name is the component's id, as software centres match them.
+foreach(part "<id>org.ciphendo.Ciphendo</id>"
+             "<launchable type=\"desktop-id\">org.ciphendo.Ciphendo.desktop</launchable>"
+             "<url type=\"homepage\">https://" "<developer id=" "<screenshot type=\"default\">"
+             "<content_rating type=\"oars-1.1\"/>"
              "<project_license>GPL-3.0-or-later</project_license>"
              "<release version=\"1.0.0.1\"")
   string(FIND "${metainfo}" "${part}" at)
@@ -69,7 +72,13 @@ foreach(part "<launchable type=\"desktop-id\">ciphendo.desktop</launchable>"
   endif()
 endforeach()
 
-execute_process(COMMAND ${DESKTOP_FILE_VALIDATE} ${share}/applications/ciphendo.desktop
+# File managers show the type's comment beside each document.
+file(READ ${share}/mime/packages/ciphendo.xml mime)
+if(NOT mime MATCHES "<comment>Ciphendo document</comment>")
+  message(SEND_ERROR "the document type's comment is not \"Ciphendo document\"")
+endif()
+
+execute_process(COMMAND ${DESKTOP_FILE_VALIDATE} ${share}/applications/org.ciphendo.Ciphendo.desktop
                 RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(SEND_ERROR "desktop-file-validate rejects the launcher")

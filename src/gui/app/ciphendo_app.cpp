@@ -85,8 +85,8 @@ void CCiphendoApp::setUpIdentity() {
     QCoreApplication::setOrganizationName(QString::fromLatin1(platform::Profile::kOrganization));
     QCoreApplication::setApplicationName(QString::fromLatin1(platform::Profile::kApplication));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(platform::kVersion));
-    // Lets the desktop match the windows to the installed ciphendo.desktop and its icon.
-    QGuiApplication::setDesktopFileName(u"ciphendo"_s);
+    // Lets the desktop match the windows to the installed launcher and its icon.
+    QGuiApplication::setDesktopFileName(u"org.ciphendo.Ciphendo"_s);
 }
 
 CCiphendoApp::CCiphendoApp() = default;
