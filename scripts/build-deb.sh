@@ -46,4 +46,4 @@ CCACHE_DISABLE=1 cmake -S "$source_dir" -B "$build_dir" -G Ninja \
   "${extra[@]}" >/dev/null
 CCACHE_DISABLE=1 cmake --build "$build_dir" -j "${JOBS:-6}" >/dev/null
 (cd "$build_dir" && cpack -G DEB >/dev/null)
-ls "$build_dir"/ciphendo_*.deb
+realpath "$build_dir"/ciphendo_*.deb
