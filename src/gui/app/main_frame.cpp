@@ -126,6 +126,7 @@ void CMainFrame::createActions() {
     m_actModularArithmetic =
         makeAction(workbench::kCommandModularArithmetic, "actionModularArithmetic",
                    u"Modular Arithmetic\tCtrl+M"_s, {});
+    m_actModularArithmetic->setIcon(menuIcon("accessories-calculator"));
     connect(m_actModularArithmetic, &QAction::triggered, this, [this] {
         if (CCiphendoView* view = activeView())
             view->OnModularArithmetic();
@@ -146,6 +147,7 @@ void CMainFrame::createActions() {
 
     m_actWindowNew = makeAction(kWindowNew, "actionWindowNew", u"&New Window"_s,
                                 u"Open another window for the active document\nNew Window"_s);
+    m_actWindowNew->setIcon(menuIcon("window-new"));
     connect(m_actWindowNew, &QAction::triggered, this, &CMainFrame::OnWindowNew);
     m_actWindowCascade = makeAction(kWindowCascade, "actionWindowCascade", u"&Cascade"_s,
                                     u"Arrange windows so they overlap\nCascade Windows"_s);
@@ -231,6 +233,7 @@ void CMainFrame::createFileActions() {
 
     m_actFileClose = makeAction(kFileClose, "actionFileClose", u"&Close"_s,
                                 u"Close the active document\nClose"_s);
+    m_actFileClose->setIcon(menuIcon("window-close"));
     connect(m_actFileClose, &QAction::triggered, this, &CMainFrame::OnFileClose);
 
     m_actFileSave =
@@ -268,6 +271,7 @@ void CMainFrame::createFileActions() {
 
     m_actAppExit = makeAction(kAppExit, "actionAppExit", u"E&xit"_s,
                               u"Quit the application; prompts to save documents\nExit"_s);
+    m_actAppExit->setIcon(menuIcon("application-exit"));
     setStandardShortcut(m_actAppExit, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(m_actAppExit, &QAction::triggered, this, &QWidget::close);
 }
