@@ -84,8 +84,7 @@ void CountsPlain(benchmark::State& state) {
 
 // Pollard's step x -> x^2 + 1 a million times modulo a 61-bit prime and a 125-bit odd number.
 constexpr std::uint64_t kModulus64 = 2305843009213693951ULL; // 2^61 - 1
-void WalkMontgomery64(benchmark::State& state) {
-    const numtheory::detail::Mont64 m(kModulus64);
+template <class Mont> void walk(benchmark::State& state, const Mont& m) {
     for (auto _ : state) {
         auto x = m.to(2);
         const auto one = m.one();
@@ -94,17 +93,13 @@ void WalkMontgomery64(benchmark::State& state) {
         benchmark::DoNotOptimize(x);
     }
 }
+void WalkMontgomery64(benchmark::State& state) {
+    walk(state, numtheory::detail::Mont64(kModulus64));
+}
 void WalkMontgomery128(benchmark::State& state) {
     const numtheory::detail::u128 n =
         (static_cast<numtheory::detail::u128>(kModulus64) << 64) | 0x1234567890ABCDEFULL;
-    const numtheory::detail::Mont128 m(n);
-    for (auto _ : state) {
-        auto x = m.to(2);
-        const auto one = m.one();
-        for (int i = 0; i < 1'000'000; ++i)
-            x = m.add(m.mul(x, x), one);
-        benchmark::DoNotOptimize(x);
-    }
+    walk(state, numtheory::detail::Mont128(n));
 }
 void WalkGmp(benchmark::State& state) {
     mpz_t n, x;

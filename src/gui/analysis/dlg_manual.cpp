@@ -37,7 +37,7 @@ using K = ControlKind;
 // The board: the 26 mapping boxes under their letters across the top, the two panes side
 // by side below (the user moves the split), OK and Cancel at the bottom. Rows in tab order,
 // containers first; the 52 letter rows are made from the alphabet.
-std::vector<ControlSpec> boardTable() {
+std::vector<ControlRow> boardTable() {
     // The names outlive every table made from them.
     static const std::array<std::array<QByteArray, 26>, 3> names = [] {
         std::array<std::array<QByteArray, 26>, 3> n;
@@ -56,7 +56,7 @@ std::vector<ControlSpec> boardTable() {
         return l;
     }();
 
-    std::vector<ControlSpec> table = {
+    std::vector<ControlRow> table = {
         {K::Pane, 0, "", "paneMapping", {"", 0, 0}},
         {K::Splitter, 0, "", "splitterPanes", {"", 1, 0}},
         {K::Pane, 0, "", "paneCiphertext", {"splitterPanes"}},
@@ -112,7 +112,7 @@ CDlgManual::CDlgManual(std::u16string_view cipherText, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
 
-    const std::vector<ControlSpec> table = boardTable();
+    const std::vector<ControlRow> table = boardTable();
     const BuiltForm built = buildForm(this, table, nullptr);
     for (int i = 0; i < 26; ++i) {
         auto* box = built.get<QLineEdit>(QStringLiteral("editMapping") + QChar(u'A' + i));

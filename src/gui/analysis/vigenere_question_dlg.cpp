@@ -20,7 +20,7 @@ using K = ControlKind;
 
 // The question, the box for the answer, OK at the left and Cancel at the right below.
 // clang-format off
-const ControlSpec kTable[] = {
+const ControlRow kTable[] = {
     {K::Button, 1, "OK", "buttonOk", {"", 2, 0}},
     {K::Button, 2, "Cancel", "buttonCancel", {"", 2, 2}},
     {K::Label, 0, "Enter the length of the expected Vigenère key.", "staticPrompt", {"", 0, 0, 1, 3}},

@@ -18,7 +18,7 @@ using K = ControlKind;
 
 // The icon at the left, the two lines of text beside it, OK below them at the right.
 // clang-format off
-const ControlSpec kTable[] = {
+const ControlRow kTable[] = {
     {K::Label, 0, "", "staticIcon", {"", 0, 0, 2, 1}, "Ciphendo"},
     {K::Label, 0, "Ciphendo, Version 1.0", "staticVersion", {"", 0, 1}},
     {K::Label, 0, "Licensed GPL-3.0-or-later", "staticCopyright", {"", 1, 1}},

@@ -19,8 +19,8 @@ namespace ciphendo::gui {
 
 namespace {
 
-QWidget* makeStandard(const ControlSpec& spec, const QString& caption) {
-    switch (spec.kind) {
+QWidget* makeStandard(const ControlRow& row, const QString& caption) {
+    switch (row.kind) {
     case ControlKind::Radio:
         return new QRadioButton(caption);
     case ControlKind::Check:
@@ -34,7 +34,7 @@ QWidget* makeStandard(const ControlSpec& spec, const QString& caption) {
     case ControlKind::Line:
     case ControlKind::ReadOnlyLine: {
         auto* edit = new QLineEdit;
-        edit->setReadOnly(spec.kind == ControlKind::ReadOnlyLine);
+        edit->setReadOnly(row.kind == ControlKind::ReadOnlyLine);
         // Text of any length: Qt would cut typed, pasted and set text at 32767.
         edit->setMaxLength(std::numeric_limits<int>::max());
         return edit;
@@ -72,43 +72,43 @@ QString spokenCaption(QString caption) {
 
 } // namespace
 
-BuiltForm buildForm(QWidget* window, std::span<const ControlSpec> table, WidgetForm* form,
-                    const std::function<QWidget*(const ControlSpec&)>& makeCustom) {
+BuiltForm buildForm(QWidget* window, std::span<const ControlRow> table, WidgetForm* form,
+                    const std::function<QWidget*(const ControlRow&)>& makeCustom) {
     BuiltForm built;
     auto* windowGrid = new QGridLayout(window);
     built.m_grids.insert(QString(), windowGrid);
 
     QList<QWidget*> tabOrder;
-    for (const ControlSpec& spec : table) {
-        const QString caption = QString::fromUtf8(spec.caption);
-        QWidget* widget = makeCustom ? makeCustom(spec) : nullptr;
+    for (const ControlRow& row : table) {
+        const QString caption = QString::fromUtf8(row.caption);
+        QWidget* widget = makeCustom ? makeCustom(row) : nullptr;
         if (widget == nullptr)
-            widget = makeStandard(spec, caption);
-        Q_ASSERT_X(widget != nullptr, "buildForm", spec.name);
-        const QString name = QString::fromLatin1(spec.name);
+            widget = makeStandard(row, caption);
+        Q_ASSERT_X(widget != nullptr, "buildForm", row.name);
+        const QString name = QString::fromLatin1(row.name);
         widget->setObjectName(name);
-        widget->setAccessibleName(spec.accessible != nullptr ? QString::fromUtf8(spec.accessible)
-                                                             : spokenCaption(caption));
-        if (spec.id != 0) {
-            widget->setProperty("controlId", spec.id);
+        widget->setAccessibleName(row.accessible != nullptr ? QString::fromUtf8(row.accessible)
+                                                            : spokenCaption(caption));
+        if (row.id != 0) {
+            widget->setProperty("controlId", row.id);
             if (form != nullptr)
-                form->bind(spec.id, widget);
+                form->bind(row.id, widget);
         }
-        if (spec.kind == ControlKind::Group || spec.kind == ControlKind::Pane)
+        if (row.kind == ControlKind::Group || row.kind == ControlKind::Pane)
             built.m_grids.insert(name, new QGridLayout(widget));
         built.m_widgets.insert(name, widget);
 
-        const QString parent = QString::fromLatin1(spec.place.parent);
+        const QString parent = QString::fromLatin1(row.place.parent);
         QWidget* container = parent.isEmpty() ? window : built.m_widgets.value(parent);
         Q_ASSERT_X(container != nullptr, "buildForm", "a parent comes before its children");
         if (auto* splitter = qobject_cast<QSplitter*>(container)) {
             splitter->addWidget(widget);
         } else {
-            built.m_grids.value(parent)->addWidget(widget, spec.place.row, spec.place.column,
-                                                   spec.place.rowSpan, spec.place.columnSpan);
+            built.m_grids.value(parent)->addWidget(widget, row.place.row, row.place.column,
+                                                   row.place.rowSpan, row.place.columnSpan);
         }
-        if (widget->focusPolicy() != Qt::NoFocus && spec.kind != ControlKind::Pane &&
-            spec.kind != ControlKind::Splitter && spec.kind != ControlKind::Group)
+        if (widget->focusPolicy() != Qt::NoFocus && row.kind != ControlKind::Pane &&
+            row.kind != ControlKind::Splitter && row.kind != ControlKind::Group)
             tabOrder.append(widget);
     }
     for (qsizetype i = 1; i < tabOrder.size(); ++i)

@@ -42,7 +42,7 @@ struct Place {
 
 // One row of a window's table: every control of the window is made, named, numbered and
 // placed from its row, and the rows' order is the tab order.
-struct ControlSpec {
+struct ControlRow {
     ControlKind kind;
     int id;              // the control id the controller uses; 0 for none
     const char* caption; // UTF-8; also the accessible name, unless one is given
@@ -61,8 +61,8 @@ public:
     QGridLayout* grid(const QString& container) const { return m_grids.value(container); }
 
 private:
-    friend BuiltForm buildForm(QWidget*, std::span<const ControlSpec>, WidgetForm*,
-                               const std::function<QWidget*(const ControlSpec&)>&);
+    friend BuiltForm buildForm(QWidget*, std::span<const ControlRow>, WidgetForm*,
+                               const std::function<QWidget*(const ControlRow&)>&);
     QHash<QString, QWidget*> m_widgets;
     QHash<QString, QGridLayout*> m_grids;
 };
@@ -71,7 +71,7 @@ private:
 // row the factory answers, from makeCustom), its objectName, accessible name and
 // "controlId" property; binds rows with an id into form (if given); puts each into its
 // parent; and chains the tab order in table order. The window connects the signals.
-BuiltForm buildForm(QWidget* window, std::span<const ControlSpec> table, WidgetForm* form,
-                    const std::function<QWidget*(const ControlSpec&)>& makeCustom = {});
+BuiltForm buildForm(QWidget* window, std::span<const ControlRow> table, WidgetForm* form,
+                    const std::function<QWidget*(const ControlRow&)>& makeCustom = {});
 
 } // namespace ciphendo::gui

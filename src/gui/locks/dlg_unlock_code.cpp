@@ -20,7 +20,7 @@ using K = ControlKind;
 
 // The prompt across the top, the answer box below it, OK and Cancel at the bottom right.
 // clang-format off
-const ControlSpec kTable[] = {
+const ControlRow kTable[] = {
     {K::Button, 1, "OK", "buttonOk", {"", 2, 1}},
     {K::Button, 2, "Cancel", "buttonCancel", {"", 2, 2}},
     {K::Label, CDlgUnlockCode::kStaticPrompt, "Type the code to unlock the cipher.", "staticPrompt", {"", 0, 0, 1, 3}},

@@ -37,7 +37,7 @@ constexpr ControlKind kDigits = ControlKind::Custom;
 // come first because they hold the rows below them. A section is added by adding its group
 // and its rows here and their ids to mod_arith_ids.h.
 // clang-format off
-const ControlSpec kTable[] = {
+const ControlRow kTable[] = {
     {K::Group, 0, "a+b mod n", "groupSum", {"", 2, 0, 1, 4}},
     {K::Group, 0, "a*b mod n", "groupProduct", {"", 3, 0, 1, 4}},
     {K::Group, 0, "a^(-1) mod n", "groupInverse", {"", 4, 0, 1, 4}},
@@ -90,10 +90,10 @@ const ControlSpec kTable[] = {
 };
 // clang-format on
 
-QWidget* makeBox(const ControlSpec& spec) {
-    if (spec.kind != kDigits)
+QWidget* makeBox(const ControlRow& row) {
+    if (row.kind != kDigits)
         return nullptr;
-    if (spec.id == kEditText) {
+    if (row.id == kEditText) {
         auto* edit = new LimitedTextEdit;
         edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         edit->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -121,7 +121,7 @@ CDlgModArith::CDlgModArith(QWidget* parent) : QDialog(parent) {
     m_workers.setMaxThreadCount(4);
 
     const BuiltForm built = buildForm(this, kTable, &m_form, makeBox);
-    for (const ControlSpec& c : kTable) {
+    for (const ControlRow& c : kTable) {
         QWidget* widget = m_form.widget(c.id);
         if (c.id == 0 || widget == nullptr)
             continue;

@@ -49,7 +49,7 @@ using K = ControlKind;
 // containers come first. The text boxes and the analysis box take whatever room the window
 // gives, and the user can move the splits between them.
 // clang-format off
-const ControlSpec kForm[] = {
+const ControlRow kForm[] = {
     {K::Splitter, 0, "", "splitterMain", {"", 0, 0}},
     {K::Pane, 0, "", "paneWork", {"splitterMain"}},
     {K::Pane, 0, "", "paneAnalysis", {"splitterMain"}},
@@ -142,8 +142,8 @@ void CCiphendoView::createControls() {
     m_page->setObjectName(QStringLiteral("workbenchForm"));
     m_page->setFont(dialogFont());
     // The report box is a view of a report; the chart of the last analysis stands below it.
-    const BuiltForm built = buildForm(m_page, kForm, &m_form, [](const ControlSpec& spec) {
-        const QString name = QString::fromLatin1(spec.name);
+    const BuiltForm built = buildForm(m_page, kForm, &m_form, [](const ControlRow& row) {
+        const QString name = QString::fromLatin1(row.name);
         if (name == u"editAnalysis"_s)
             return static_cast<QWidget*>(new ReportView);
         if (name == u"analysisCharts"_s)
