@@ -4,6 +4,7 @@
 #include "core/locks/lock_table.h"
 #include "platform/profile_file.h"
 #include "platform/qt_text.h"
+#include "platform/translations.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,6 +42,8 @@ QString lockKey(Cipher cipher) {
     }
     return {};
 }
+
+const QString kLanguageKey = QStringLiteral("Settings/Language");
 
 QString recentFileKey(int index) {
     return QStringLiteral("Recent File List/File%1").arg(index + 1);
@@ -336,6 +339,21 @@ QString Profile::writeRecentFiles(const QStringList& files) {
         values.emplace_back(recentFileKey(i),
                             i < files.size() ? QVariant(files.at(i)) : QVariant());
     return write(values);
+}
+
+QString Profile::language() {
+    const QVariant value = read({kLanguageKey}, nullptr).front();
+    if (value.typeId() != QMetaType::QString)
+        return {};
+    const QString code = value.toString();
+    for (const UiLanguage& language : uiLanguages())
+        if (code == QLatin1String(language.code))
+            return code;
+    return {};
+}
+
+QString Profile::writeLanguage(const QString& code) {
+    return write({{kLanguageKey, code.isEmpty() ? QVariant() : QVariant(code)}});
 }
 
 } // namespace ciphendo::platform
