@@ -11,6 +11,7 @@
 #include "core/analysis/messages.h"
 #include "core/analysis/vigenere_frequency.h"
 
+#include <QCoreApplication>
 #include <QCommandLineParser>
 
 #include <new>
@@ -60,7 +61,7 @@ int runAnalyze(const QStringList& args) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption keyLength(
         {QStringLiteral("l"), QStringLiteral("key-length")},
-        QStringLiteral("The answer to the key length question of vigenere-frequency."),
+        QCoreApplication::translate("ciphendo-cli", "The answer to the key length question of vigenere-frequency."),
         QStringLiteral("L"));
     parser.addOption(keyLength);
     parser.addOption(fromDocumentOption());
@@ -71,16 +72,16 @@ int runAnalyze(const QStringList& args) {
 
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())
-        return usageError(QStringLiteral("Missing MODE (%1).").arg(kModes), kUsage);
+        return usageError(QCoreApplication::translate("ciphendo-cli", "Missing MODE (%1).").arg(kModes), kUsage);
     if (positional.size() > 2)
-        return usageError(QStringLiteral("Too many arguments."), kUsage);
+        return usageError(QCoreApplication::translate("ciphendo-cli", "Too many arguments."), kUsage);
     const QString& mode = positional[0];
     const bool vigenere = mode == QLatin1String("vigenere-frequency");
     if (!vigenere && mode != QLatin1String("frequency") && mode != QLatin1String("digraphs") &&
         mode != QLatin1String("autocorrelation"))
-        return usageError(QStringLiteral("Unknown mode \"%1\" (%2).").arg(mode, kModes), kUsage);
+        return usageError(QCoreApplication::translate("ciphendo-cli", "Unknown mode \"%1\" (%2).").arg(mode, kModes), kUsage);
     if (!vigenere && parser.isSet(keyLength))
-        return usageError(QStringLiteral("--key-length applies to vigenere-frequency only."),
+        return usageError(QCoreApplication::translate("ciphendo-cli", "--key-length applies to vigenere-frequency only."),
                           kUsage);
 
     const QString path = positional.size() == 2 ? positional[1] : QString();
@@ -115,7 +116,7 @@ int runAnalyze(const QStringList& args) {
             return refuse(error);
         std::optional<std::u16string> report;
         bool outOfMemory = false;
-        const bool finished = runCliJob(QStringLiteral("Computing the autocorrelation..."),
+        const bool finished = runCliJob(QCoreApplication::translate("ciphendo-cli", "Computing the autocorrelation..."),
                                         [&](std::stop_token stop, const ProgressFn& progress) {
                                             try {
                                                 report = analysis::autocorrelationReport(

@@ -19,14 +19,14 @@ namespace ciphendo::gui {
 
 CGettingStartedDlg::CGettingStartedDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("gettingStartedDlg"));
-    setWindowTitle(QStringLiteral("Getting Started"));
+    setWindowTitle(tr("Getting Started"));
     setFont(dialogFont());
     const DialogUnits du(font());
     resize(du.size(300, 320));
 
     auto* page = new QTextBrowser(this);
     page->setObjectName(QStringLiteral("browserGettingStarted"));
-    page->setAccessibleName(QStringLiteral("Getting Started"));
+    page->setAccessibleName(tr("Getting Started"));
     page->setOpenExternalLinks(false);
     initHelpResources();
     QFile html(QStringLiteral(":/help/getting-started.html"));
