@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/app/ciphendo_app.h"
 
+#include "core/analysis/messages.h"
 #include "core/workbench/workbench_ids.h"
 #include "gui/app/about_dlg.h"
 #include "gui/app/child_frame.h"
 #include "gui/app/ciphendo_doc.h"
+#include "gui/app/dlg_preferences.h"
 #include "gui/app/getting_started_dlg.h"
 #include "gui/app/main_frame.h"
 #include "gui/common/message_box.h"
 #include "gui/workbench/ciphendo_view.h"
-#include "core/analysis/messages.h"
 #include "platform/crypt_document.h"
 #include "platform/native_path.h"
 #include "platform/profile.h"
@@ -67,8 +68,8 @@ std::optional<QString> readTextFile(QWidget* parent, const QString& what, const 
 }
 
 std::optional<workbench::WorkbenchDocument> readDocumentFile(QWidget* parent, const QString& path) {
-    return readFile<workbench::WorkbenchDocument>(parent, CCiphendoApp::tr("Cannot open %1:\n%2"), path,
-                                                  platform::decodeCryptDocument);
+    return readFile<workbench::WorkbenchDocument>(parent, CCiphendoApp::tr("Cannot open %1:\n%2"),
+                                                  path, platform::decodeCryptDocument);
 }
 
 QString askFileName(QWidget* parent, const char* objectName, const QString& caption,
@@ -225,7 +226,8 @@ CCiphendoDoc* CCiphendoApp::openRecentFile(const QString& path) {
             m_mainFrame->statusBar()->showMessage(problem, 15000);
         showAppMessage(m_mainFrame.get(),
                        tr("Cannot open %1:\nIt is no longer there, so it has been taken off the "
-                       "list of recent files.").arg(QDir::toNativeSeparators(path)));
+                          "list of recent files.")
+                           .arg(QDir::toNativeSeparators(path)));
         return nullptr;
     }
     return openDocumentFile(path);
@@ -311,6 +313,15 @@ void CCiphendoApp::OnHelpGettingStarted() {
     m_gettingStarted->show();
     m_gettingStarted->raise();
     m_gettingStarted->activateWindow();
+}
+
+void CCiphendoApp::OnFilePreferences() {
+    platform::Profile profile;
+    CDlgPreferences dialog(profile.language(), m_mainFrame.get());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (const QString problem = profile.writeLanguage(dialog.language()); !problem.isEmpty())
+        showAppMessage(m_mainFrame.get(), problem);
 }
 
 void CCiphendoApp::OnAppAbout() {

@@ -183,7 +183,7 @@ void CMainFrame::createActions() {
 
     m_actHelp = makeAction(kHelp, "actionHelpGettingStarted", tr("&Getting Started"),
                            tr("Walk from a cipher text to its plain text, step by step\n"
-                           "Getting Started"));
+                              "Getting Started"));
     setStandardShortcut(m_actHelp, QKeySequence::HelpContents, QKeySequence(Qt::Key_F1));
     connect(m_actHelp, &QAction::triggered, &m_app, &CCiphendoApp::OnHelpGettingStarted);
 
@@ -251,13 +251,20 @@ void CMainFrame::createFileActions() {
     m_actFileImportText = makeAction(
         kFileImportText, "actionFileImportText", tr("&Import Text..."),
         tr("Put a text file into the plain text box, or into the cipher text box when it has "
-        "the focus\nImport Text"));
+           "the focus\nImport Text"));
     connect(m_actFileImportText, &QAction::triggered, &m_app, &CCiphendoApp::OnFileImportText);
 
     m_actFileExport = makeAction(kFileExport, "actionFileExport", tr("&Export..."),
                                  tr("Write the cipher text, or the analysis when its box has the "
-                                 "focus, to a text file\nExport"));
+                                    "focus, to a text file\nExport"));
     connect(m_actFileExport, &QAction::triggered, &m_app, &CCiphendoApp::OnFileExport);
+
+    m_actFilePreferences =
+        makeAction(kFilePreferences, "actionFilePreferences", tr("Pre&ferences..."),
+                   tr("Choose the language of the workbench\nPreferences"));
+    m_actFilePreferences->setIcon(menuIcon("preferences-system"));
+    m_actFilePreferences->setMenuRole(QAction::PreferencesRole);
+    connect(m_actFilePreferences, &QAction::triggered, &m_app, &CCiphendoApp::OnFilePreferences);
 
     for (int i = 0; i < RecentFileList::kSize; ++i) {
         QAction* recent =
@@ -289,6 +296,7 @@ void CMainFrame::createFileMenu() {
     file->addAction(m_actFileExport);
     file->addSeparator();
     file->addAction(m_actModularArithmetic);
+    file->addAction(m_actFilePreferences);
     m_recentSeparator = file->addSeparator();
     file->addActions(m_actFileRecent);
     file->addSeparator();
