@@ -393,8 +393,8 @@
     <name>ciphendo</name>
     <message>
         <location filename="../src/core/analysis/messages.h" line="+11"/>
-        <location filename="../src/platform/crypt_document.cpp" line="+190"/>
-        <location filename="../src/platform/regular_file.cpp" line="+129"/>
+        <location filename="../src/platform/crypt_document.cpp" line="+203"/>
+        <location filename="../src/platform/regular_file.cpp" line="+132"/>
         <source>Out of memory.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -732,27 +732,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/platform/crypt_document.cpp" line="-124"/>
+        <location filename="../src/platform/crypt_document.cpp" line="-137"/>
         <source>It has a field &quot;%1&quot;%2 that documents of version %3 do not have.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>Its &quot;cipher&quot; is not one of %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Its &quot;preserve&quot; is not true or false.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Its &quot;analysis&quot; is not one of %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Its &quot;boxes&quot; is not an object of texts.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -762,7 +762,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source> in &quot;boxes&quot;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -772,7 +772,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Its &quot;version&quot; is not a version number.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -782,12 +782,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+44"/>
         <source>It is not a Ciphendo document, or it is damaged (%1 at byte %2).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>It is not a Ciphendo document (it is JSON, but not an object).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -797,17 +797,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The profile %1 is a link to a missing file; every cipher counts as locked.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The profile %1 is larger than 1 MB and was not read; every cipher counts as locked.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>The change was not saved: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -817,80 +817,80 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>the profile %1 is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>the profile %1 is a link to a missing file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>the profile %1 is larger than 1 MB.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>the profile %1 belongs to another user.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+64"/>
         <source>The profile %1 cannot be read; every cipher counts as locked.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+28"/>
         <source>the profile %1 could not be created (%2).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>the folder %1 of the profile cannot be created.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>the profile %1 is busy: its lock file %2 stayed taken.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+3"/>
+        <location line="+12"/>
+        <location line="+5"/>
         <source>the profile %1 cannot be read.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>the profile %1 is not a valid settings file; it was left as it is.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/platform/regular_file.cpp" line="-102"/>
+        <location filename="../src/platform/regular_file.cpp" line="-105"/>
         <source>It is too large (%1; the limit is %2).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>It is too large (over the limit of %1).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+102"/>
-        <location line="+33"/>
+        <location line="+7"/>
+        <location line="+103"/>
+        <location line="+35"/>
         <source>It is a folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-133"/>
+        <location line="-136"/>
         <source>It is a named pipe (FIFO), not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>It is a device, not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -902,12 +902,12 @@
     <message>
         <location line="+1"/>
         <location line="+99"/>
-        <location line="+33"/>
+        <location line="+37"/>
         <source>It is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location line="-45"/>
         <source>No such file or directory.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -917,7 +917,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>It is a symbolic link to nothing.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -932,7 +932,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>user %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -947,12 +947,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+44"/>
         <source>it is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>the file</source>
         <translation type="unfinished"></translation>
     </message>
@@ -977,7 +977,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source> Fix or remove it first.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -987,12 +987,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Cannot create the folder %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The folder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1002,12 +1002,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Cannot set the permissions of %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/platform/utf8_text.cpp" line="+13"/>
+        <location filename="../src/platform/utf8_text.cpp" line="+14"/>
         <source>It is not a text file (it holds NUL bytes).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1030,40 +1030,40 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>Missing MODE (%1).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/cli/cli_cipher_commands.cpp" line="+130"/>
-        <location filename="../src/cli/cli_lock_commands.cpp" line="+63"/>
-        <location line="+17"/>
+        <location filename="../src/cli/cli_cipher_commands.cpp" line="+135"/>
+        <location filename="../src/cli/cli_lock_commands.cpp" line="+65"/>
+        <location line="+18"/>
         <location line="+14"/>
-        <location filename="../src/cli/cli_mod_commands.cpp" line="+100"/>
-        <location filename="../src/cli/cli_set_code_command.cpp" line="+47"/>
-        <location filename="../src/cli/cli_solve_command.cpp" line="+101"/>
-        <location line="+81"/>
+        <location filename="../src/cli/cli_mod_commands.cpp" line="+104"/>
+        <location filename="../src/cli/cli_set_code_command.cpp" line="+48"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="+105"/>
+        <location line="+91"/>
         <source>Too many arguments.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Unknown mode &quot;%1&quot; (%2).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>--key-length applies to vigenere-frequency only.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Computing the autocorrelation...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_cipher_commands.cpp" line="-93"/>
+        <location filename="../src/cli/cli_cipher_commands.cpp" line="-98"/>
         <source>The result splits a character beyond U+FFFF into halves that UTF-8 cannot carry; leave out -p, or remove such characters (emoji and the like) from the text.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1073,35 +1073,35 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Preserve case / spaces / punctuation.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>An unlock attempt before encrypting.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
-        <location filename="../src/cli/cli_lock_commands.cpp" line="-32"/>
+        <location line="+15"/>
+        <location filename="../src/cli/cli_lock_commands.cpp" line="-34"/>
         <source>Missing CIPHER (%1).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location filename="../src/cli/cli_lock_commands.cpp" line="+5"/>
+        <location line="+7"/>
+        <location filename="../src/cli/cli_lock_commands.cpp" line="+6"/>
         <source>Unknown cipher &quot;%1&quot; (%2).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/cli/cli_code_input.cpp" line="+78"/>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Cannot read standard input: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <location filename="../src/cli/cli_input.cpp" line="+18"/>
         <source>The input is not valid UTF-8 text.</source>
         <translation type="unfinished"></translation>
@@ -1118,34 +1118,34 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Cannot read the document %1: it is larger than %2 bytes.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Read the text from this box (%1) of the .crypt document FILE holds.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>Unknown document field &quot;%1&quot; (%2).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>Cannot read the document %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>on standard input</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location filename="../src/cli/cli_set_code_command.cpp" line="+26"/>
-        <location filename="../src/cli/cli_solve_command.cpp" line="-26"/>
+        <location line="+7"/>
+        <location filename="../src/cli/cli_set_code_command.cpp" line="+30"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="-27"/>
         <source>Out of memory.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1226,7 +1226,7 @@ the result to standard output exactly, with no newline added.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Usage: ciphendo-cli encrypt CIPHER [-k KEY] [-p] [--unlock CODE] [--from-document FIELD] [FILE]
 
 Encrypts a text as the workbench&apos;s &quot;Encrypt&quot; button does: the plain text box is the input,
@@ -1246,7 +1246,7 @@ code was wrong.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Usage: ciphendo-cli decrypt CIPHER [-k KEY] [-p] [--from-document FIELD] [FILE]
 
 Decrypts a text as the workbench&apos;s &quot;Decrypt&quot; button does: the cipher text box is the input,
@@ -1257,7 +1257,7 @@ Exit status: 0 done, 1 refused (the message on standard error), 2 usage error.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Usage: ciphendo-cli analyze MODE [--key-length L] [--from-document FIELD] [FILE]
 
 Analyses a cipher text as the workbench&apos;s &quot;Analyze&quot; button does and writes the report as the
@@ -1282,7 +1282,7 @@ Exit status: 0 done, 1 refused (the message on standard error), 2 usage error.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>Usage: ciphendo-cli unlock CIPHER
 
 Reads one line, the unlock code, from standard input and tries it on the cipher&apos;s lock, as
@@ -1307,7 +1307,7 @@ Exit status: 0, or 2 for a usage error.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Usage: ciphendo-cli reset-locks
 
 Locks the encryption of all five ciphers again, as the workbench&apos;s &quot;Reset all locks&quot; does.
@@ -1317,7 +1317,7 @@ standard error; the profile is then unchanged), or 2 for a usage error.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Usage: ciphendo-cli set-code CIPHER
 
 Run as root. Reads one line, the new unlock code of the cipher, from standard input and
@@ -1334,7 +1334,7 @@ Exit status: 0 set, 1 refused (the reason on standard error), 2 usage error.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Usage: ciphendo-cli mod SUBCOMMAND ARGS [-n N]
 
 The Modular Arithmetic Helper of the workbench. Every argument is what would be typed into
@@ -1377,101 +1377,101 @@ message on standard error), 2 usage error (a modular operation without -n N amon
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>Prints (A + B) mod N, the a+b box; without -n, A + B.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Prints (A - B) mod N; without -n, A - B.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Prints (A * B) mod N, the a*b box; without -n, A * B.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Prints A^B mod N, the a^b box; without -n, A^B (B &gt;= 0).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Prints A^(-1) mod N, the a^(-1) box: 0 when A has no inverse.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Prints the greatest common divisor of A and B (0 for 0 and 0).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Prints &quot;g x y&quot; with g = gcd(A, B) = A*x + B*y: the extended Euclidean
 algorithm, whose x is the inverse of A modulo B when g = 1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Prints the order of X modulo N: the smallest k &gt;= 1 with X^k = 1 (mod N).
 Refused when X and N share a factor.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Prints the prime factors of N &gt;= 1 in increasing order, each as often as it
 divides N, separated by blanks: &quot;2 2 3&quot; for 12, an empty line for 1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Prints the smallest prime above N (2 for every N below 2).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Prints a random safe prime p = 2q + 1, q prime too, of exactly BITS bits (3 to
 4096): a Diffie-Hellman modulus whose group has the large prime order q.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>&quot;Is Prime?&quot;: prints whether the modulus N is prime.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>&quot;Make Big Prime&quot;: prints a random prime of exactly BITS bits (the bits box).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>&quot;Is Generator?&quot;: prints whether X is a generator (primitive root) of the group
 of the prime N. Without X, x = 2 is used and a note says so on standard error.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>&quot;Find Exponent&quot;: prints the smallest e in 1 .. N-2 with X^e = Y (mod N), by
 trying each e in turn.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>&quot;T-&gt;#&quot;: prints the letters of TEXT (A = 0 ... Z = 25, case ignored, other
 characters left out) as one number in base 26, the first letter being the units
 digit. With -n N, warns on standard error when the number is not below N.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>&quot;T&lt;-#&quot;: prints the number Q as letters in base 26, the way back of
 text-to-number. With -n N, warns on standard error when Q is not below N.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Usage: ciphendo-cli %1
 
 %2
@@ -1482,12 +1482,12 @@ Exit status: 0 done, 1 refused (the message on standard error), 2 usage error.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_input.cpp" line="+1"/>
+        <location filename="../src/cli/cli_input.cpp" line="+2"/>
         <source>standard input</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Cannot read the input: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1497,27 +1497,27 @@ Exit status: 0 done, 1 refused (the message on standard error), 2 usage error.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_mod_commands.cpp" line="-16"/>
+        <location filename="../src/cli/cli_mod_commands.cpp" line="-20"/>
         <source>Option %1 needs a value.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>Unknown option &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Missing arguments.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>Missing the mod subcommand.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Unknown mod subcommand &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1527,28 +1527,28 @@ Exit status: 0 done, 1 refused (the message on standard error), 2 usage error.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+28"/>
+        <location line="+5"/>
+        <location line="+31"/>
         <source>This operation takes no modulus.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location line="-18"/>
         <source>Missing -n N: the inverse is taken modulo N.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Inverting...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>The number of bits of a safe prime must be from %1 to %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Looking for a safe prime...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1558,49 +1558,49 @@ Exit status: 0 done, 1 refused (the message on standard error), 2 usage error.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_output.cpp" line="+120"/>
+        <location filename="../src/cli/cli_output.cpp" line="+121"/>
         <source>Cannot write to standard output: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_set_code_command.cpp" line="-27"/>
+        <location filename="../src/cli/cli_set_code_command.cpp" line="-31"/>
         <source>Missing CIPHER.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location filename="../src/cli/cli_solve_command.cpp" line="-50"/>
+        <location line="+6"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="-58"/>
         <source>Unknown cipher &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>set-code must be run as root: %1 belongs to root.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>The code must be six or more letters A-Z.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>The code of %1 is set in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_solve_command.cpp" line="-22"/>
-        <location line="+88"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="-26"/>
+        <location line="+101"/>
         <source>The plain text&apos;s language.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-85"/>
+        <location line="-97"/>
         <source>The key length.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Fixed letters.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1610,23 +1610,23 @@ Exit status: 0 done, 1 refused (the message on standard error), 2 usage error.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
-        <location line="+76"/>
+        <location line="+21"/>
+        <location line="+84"/>
         <source>Unknown language &quot;%1&quot; (%2).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-76"/>
         <source>--key-length applies to vigenere, autokey and columnar only.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>--key-length needs a positive whole number.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>--fix applies to substitution only.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1636,17 +1636,17 @@ Exit status: 0 done, 1 refused (the message on standard error), 2 usage error.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+53"/>
         <source>--language does not apply to the language mode.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>The text is too short: at least %1 letters are needed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+70"/>
         <source>Usage: ciphendo-cli solve CIPHER [-l LANG] [--key-length L] [--fix PARTIAL]
                          [--from-document FIELD] [FILE]
 
@@ -1682,7 +1682,7 @@ message on standard error), 2 usage error, 130 interrupted.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>
 The analyses that find a key&apos;s length and a text&apos;s language print one item a line:
 
@@ -2183,44 +2183,44 @@ Substitution</source>
 <context>
     <name>ciphendo::gui::CDlgManual</name>
     <message>
-        <location filename="../src/gui/analysis/dlg_manual.cpp" line="+66"/>
+        <location filename="../src/gui/analysis/dlg_manual.cpp" line="+68"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+28"/>
-        <location line="+2"/>
+        <location line="+9"/>
         <source>Ciphertext</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-1"/>
-        <location line="+2"/>
+        <location line="-3"/>
+        <location line="+8"/>
         <source>Plaintext</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Reload</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Solve the rest</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Use as key</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+68"/>
         <source>Manual Substitution</source>
         <translation type="unfinished"></translation>
     </message>

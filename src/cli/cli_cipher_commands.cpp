@@ -7,8 +7,8 @@
 
 #include "core/ciphers/cipher.h"
 
-#include <QCoreApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace ciphendo::cli {
 
@@ -107,12 +107,15 @@ int runCipher(const QStringList& args, bool encrypt) {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption key({QStringLiteral("k"), QStringLiteral("key")},
-                                 QCoreApplication::translate("ciphendo-cli", "The key box."), QStringLiteral("KEY"));
-    const QCommandLineOption preserve({QStringLiteral("p"), QStringLiteral("preserve")},
-                                      QCoreApplication::translate("ciphendo-cli", "Preserve case / spaces / punctuation."));
-    const QCommandLineOption unlock(QStringLiteral("unlock"),
-                                    QCoreApplication::translate("ciphendo-cli", "An unlock attempt before encrypting."),
-                                    QStringLiteral("CODE"));
+                                 QCoreApplication::translate("ciphendo-cli", "The key box."),
+                                 QStringLiteral("KEY"));
+    const QCommandLineOption preserve(
+        {QStringLiteral("p"), QStringLiteral("preserve")},
+        QCoreApplication::translate("ciphendo-cli", "Preserve case / spaces / punctuation."));
+    const QCommandLineOption unlock(
+        QStringLiteral("unlock"),
+        QCoreApplication::translate("ciphendo-cli", "An unlock attempt before encrypting."),
+        QStringLiteral("CODE"));
     parser.addOption(key);
     parser.addOption(preserve);
     if (encrypt)
@@ -125,13 +128,17 @@ int runCipher(const QStringList& args, bool encrypt) {
 
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())
-        return usageError(QCoreApplication::translate("ciphendo-cli", "Missing CIPHER (%1).").arg(kCipherNames), usage);
+        return usageError(
+            QCoreApplication::translate("ciphendo-cli", "Missing CIPHER (%1).").arg(kCipherNames),
+            usage);
     if (positional.size() > 2)
-        return usageError(QCoreApplication::translate("ciphendo-cli", "Too many arguments."), usage);
+        return usageError(QCoreApplication::translate("ciphendo-cli", "Too many arguments."),
+                          usage);
     const ciphers::CipherInfo* cipher = ciphers::findCipher(positional[0].toStdString());
     if (cipher == nullptr)
-        return usageError(
-            QCoreApplication::translate("ciphendo-cli", "Unknown cipher \"%1\" (%2).").arg(positional[0], kCipherNames), usage);
+        return usageError(QCoreApplication::translate("ciphendo-cli", "Unknown cipher \"%1\" (%2).")
+                              .arg(positional[0], kCipherNames),
+                          usage);
 
     // Locked: refused before any input is read, so nothing waits on a terminal.
     if (encrypt) {

@@ -75,7 +75,8 @@ bool standardInputIsTerminal() {
 std::optional<std::u16string> readCodeLine(QString& error) {
     QFile in;
     if (!in.open(0, QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        error = QCoreApplication::translate("ciphendo-cli", "Cannot read standard input: %1").arg(in.errorString());
+        error = QCoreApplication::translate("ciphendo-cli", "Cannot read standard input: %1")
+                    .arg(in.errorString());
         return std::nullopt;
     }
     std::optional<HiddenTyping> hidden;
@@ -88,7 +89,8 @@ std::optional<std::u16string> readCodeLine(QString& error) {
     for (char c = 0;;) {
         const qint64 got = in.read(&c, 1);
         if (got < 0) {
-            error = QCoreApplication::translate("ciphendo-cli", "Cannot read standard input: %1").arg(in.errorString());
+            error = QCoreApplication::translate("ciphendo-cli", "Cannot read standard input: %1")
+                        .arg(in.errorString());
             return std::nullopt;
         }
         if (got == 0 || c == '\n')

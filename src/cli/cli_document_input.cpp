@@ -35,7 +35,8 @@ std::optional<QByteArray> readDocumentBytes(const QString& path, QString& error)
     const bool opened =
         standardInput ? file.open(stdin, QIODevice::ReadOnly) : file.open(QIODevice::ReadOnly);
     if (!opened) {
-        error = QCoreApplication::translate("ciphendo-cli", "Cannot open %1: %2").arg(platform::displayPath(path), file.errorString());
+        error = QCoreApplication::translate("ciphendo-cli", "Cannot open %1: %2")
+                    .arg(platform::displayPath(path), file.errorString());
         return std::nullopt;
     }
     QByteArray bytes;
@@ -47,8 +48,9 @@ std::optional<QByteArray> readDocumentBytes(const QString& path, QString& error)
         bytes.append(chunk);
     }
     if (bytes.size() > platform::kMaxOpenBytes) {
-        error = QCoreApplication::translate("ciphendo-cli", "Cannot read the document %1: it is larger than %2 bytes.").arg(
-            platform::displayPath(path), QString::number(platform::kMaxOpenBytes));
+        error = QCoreApplication::translate(
+                    "ciphendo-cli", "Cannot read the document %1: it is larger than %2 bytes.")
+                    .arg(platform::displayPath(path), QString::number(platform::kMaxOpenBytes));
         return std::nullopt;
     }
     return bytes;
@@ -59,7 +61,9 @@ std::optional<QByteArray> readDocumentBytes(const QString& path, QString& error)
 const QCommandLineOption& fromDocumentOption() {
     static const QCommandLineOption option(
         u"from-document"_s,
-        QCoreApplication::translate("ciphendo-cli", "Read the text from this box (%1) of the .crypt document FILE holds.").arg(boxNames()),
+        QCoreApplication::translate(
+            "ciphendo-cli", "Read the text from this box (%1) of the .crypt document FILE holds.")
+            .arg(boxNames()),
         QStringLiteral("FIELD"));
     return option;
 }
@@ -70,7 +74,8 @@ std::optional<QString> checkFromDocument(const QCommandLineParser& parser) {
     const QString field = parser.value(fromDocumentOption());
     if (workbench::findBox(field.toStdString()))
         return std::nullopt;
-    return QCoreApplication::translate("ciphendo-cli", "Unknown document field \"%1\" (%2).").arg(field, boxNames());
+    return QCoreApplication::translate("ciphendo-cli", "Unknown document field \"%1\" (%2).")
+        .arg(field, boxNames());
 }
 
 std::optional<QString> readCommandBlocks(const QCommandLineParser& parser, const QString& path,
@@ -103,9 +108,11 @@ std::optional<std::u16string> readCommandInput(const QCommandLineParser& parser,
         std::optional<workbench::WorkbenchDocument> document =
             platform::decodeCryptDocument(*bytes, reason);
         if (!document) {
-            error = QCoreApplication::translate("ciphendo-cli", "Cannot read the document %1: %2").arg(
-                isStandardInput(path) ? QCoreApplication::translate("ciphendo-cli", "on standard input") : platform::displayPath(path),
-                reason);
+            error = QCoreApplication::translate("ciphendo-cli", "Cannot read the document %1: %2")
+                        .arg(isStandardInput(path)
+                                 ? QCoreApplication::translate("ciphendo-cli", "on standard input")
+                                 : platform::displayPath(path),
+                             reason);
             return std::nullopt;
         }
         return std::move(document->box(*box));

@@ -87,8 +87,9 @@ the result to standard output exactly, with no newline added.
                       text is its box FIELD: plain | cipher | key | analysis
 )");
 
-const char* const kEncryptHelp =
-    QT_TRANSLATE_NOOP("ciphendo-cli", R"(Usage: ciphendo-cli encrypt CIPHER [-k KEY] [-p] [--unlock CODE] [--from-document FIELD] [FILE]
+const char* const kEncryptHelp = QT_TRANSLATE_NOOP(
+    "ciphendo-cli",
+    R"(Usage: ciphendo-cli encrypt CIPHER [-k KEY] [-p] [--unlock CODE] [--from-document FIELD] [FILE]
 
 Encrypts a text as the workbench's "Encrypt" button does: the plain text box is the input,
 the cipher text box the output.
@@ -105,8 +106,9 @@ profile could not save, on standard error), 2 usage error, 3 the cipher is locke
 code was wrong.
 )");
 
-const char* const kDecryptHelp =
-    QT_TRANSLATE_NOOP("ciphendo-cli", R"(Usage: ciphendo-cli decrypt CIPHER [-k KEY] [-p] [--from-document FIELD] [FILE]
+const char* const kDecryptHelp = QT_TRANSLATE_NOOP(
+    "ciphendo-cli",
+    R"(Usage: ciphendo-cli decrypt CIPHER [-k KEY] [-p] [--from-document FIELD] [FILE]
 
 Decrypts a text as the workbench's "Decrypt" button does: the cipher text box is the input,
 the plain text box the output. Decryption is never locked.
@@ -114,8 +116,9 @@ the plain text box the output. Decryption is never locked.
 Exit status: 0 done, 1 refused (the message on standard error), 2 usage error.
 )");
 
-const char* const kAnalyzeHelp =
-    QT_TRANSLATE_NOOP("ciphendo-cli", R"(Usage: ciphendo-cli analyze MODE [--key-length L] [--from-document FIELD] [FILE]
+const char* const kAnalyzeHelp = QT_TRANSLATE_NOOP(
+    "ciphendo-cli",
+    R"(Usage: ciphendo-cli analyze MODE [--key-length L] [--from-document FIELD] [FILE]
 
 Analyses a cipher text as the workbench's "Analyze" button does and writes the report as the
 analysis box shows it (lines end with LF). The text comes from FILE, or from standard input
@@ -137,7 +140,8 @@ Ctrl+C stops it (exit status 130).
 Exit status: 0 done, 1 refused (the message on standard error), 2 usage error.
 )");
 
-const char* const kUnlockHelp = QT_TRANSLATE_NOOP("ciphendo-cli", R"(Usage: ciphendo-cli unlock CIPHER
+const char* const kUnlockHelp =
+    QT_TRANSLATE_NOOP("ciphendo-cli", R"(Usage: ciphendo-cli unlock CIPHER
 
 Reads one line, the unlock code, from standard input and tries it on the cipher's lock, as
 the workbench's "Unlock cipher" question does. Case does not matter. A right code unlocks the
@@ -156,14 +160,16 @@ Prints one line for each cipher: its name and "locked" or "unlocked", as the pro
 Exit status: 0, or 2 for a usage error.
 )");
 
-const char* const kResetLocksHelp = QT_TRANSLATE_NOOP("ciphendo-cli", R"(Usage: ciphendo-cli reset-locks
+const char* const kResetLocksHelp =
+    QT_TRANSLATE_NOOP("ciphendo-cli", R"(Usage: ciphendo-cli reset-locks
 
 Locks the encryption of all five ciphers again, as the workbench's "Reset all locks" does.
 Prints nothing. Exit status: 0, 1 when the profile could not be saved (the reason on
 standard error; the profile is then unchanged), or 2 for a usage error.
 )");
 
-const char* const kSetCodeHelp = QT_TRANSLATE_NOOP("ciphendo-cli", R"(Usage: ciphendo-cli set-code CIPHER
+const char* const kSetCodeHelp =
+    QT_TRANSLATE_NOOP("ciphendo-cli", R"(Usage: ciphendo-cli set-code CIPHER
 
 Run as root. Reads one line, the new unlock code of the cipher, from standard input and
 stores its Argon2id digest (never the code) in the system file that every user's workbench
@@ -177,7 +183,8 @@ writable by nobody else; otherwise the program ignores them and says so.
 Exit status: 0 set, 1 refused (the reason on standard error), 2 usage error.
 )");
 
-const char* const kModHelp = QT_TRANSLATE_NOOP("ciphendo-cli", R"(Usage: ciphendo-cli mod SUBCOMMAND ARGS [-n N]
+const char* const kModHelp =
+    QT_TRANSLATE_NOOP("ciphendo-cli", R"(Usage: ciphendo-cli mod SUBCOMMAND ARGS [-n N]
 
 The Modular Arithmetic Helper of the workbench. Every argument is what would be typed into
 the box of that name: a decimal number of any size, or "" for an empty box; -n N (or
@@ -225,56 +232,90 @@ struct ModHelp {
 const std::map<QString, ModHelp>& modHelps() {
     static const std::map<QString, ModHelp> table{
         {QStringLiteral("add"),
-         {"mod add A B [-n N]", QT_TRANSLATE_NOOP("ciphendo-cli", "Prints (A + B) mod N, the a+b box; without -n, A + B.")}},
-        {QStringLiteral("sub"), {"mod sub A B [-n N]", QT_TRANSLATE_NOOP("ciphendo-cli", "Prints (A - B) mod N; without -n, A - B.")}},
+         {"mod add A B [-n N]",
+          QT_TRANSLATE_NOOP("ciphendo-cli",
+                            "Prints (A + B) mod N, the a+b box; without -n, A + B.")}},
+        {QStringLiteral("sub"),
+         {"mod sub A B [-n N]",
+          QT_TRANSLATE_NOOP("ciphendo-cli", "Prints (A - B) mod N; without -n, A - B.")}},
         {QStringLiteral("mul"),
-         {"mod mul A B [-n N]", QT_TRANSLATE_NOOP("ciphendo-cli", "Prints (A * B) mod N, the a*b box; without -n, A * B.")}},
+         {"mod mul A B [-n N]",
+          QT_TRANSLATE_NOOP("ciphendo-cli",
+                            "Prints (A * B) mod N, the a*b box; without -n, A * B.")}},
         {QStringLiteral("pow"),
-         {"mod pow A B [-n N]", QT_TRANSLATE_NOOP("ciphendo-cli", "Prints A^B mod N, the a^b box; without -n, A^B (B >= 0).")}},
+         {"mod pow A B [-n N]",
+          QT_TRANSLATE_NOOP("ciphendo-cli",
+                            "Prints A^B mod N, the a^b box; without -n, A^B (B >= 0).")}},
         {QStringLiteral("inv"),
-         {"mod inv A -n N", QT_TRANSLATE_NOOP("ciphendo-cli", "Prints A^(-1) mod N, the a^(-1) box: 0 when A has no inverse.")}},
+         {"mod inv A -n N",
+          QT_TRANSLATE_NOOP("ciphendo-cli",
+                            "Prints A^(-1) mod N, the a^(-1) box: 0 when A has no inverse.")}},
         {QStringLiteral("gcd"),
-         {"mod gcd A B", QT_TRANSLATE_NOOP("ciphendo-cli", "Prints the greatest common divisor of A and B (0 for 0 and 0).")}},
+         {"mod gcd A B",
+          QT_TRANSLATE_NOOP("ciphendo-cli",
+                            "Prints the greatest common divisor of A and B (0 for 0 and 0).")}},
         {QStringLiteral("egcd"),
          {"mod egcd A B",
-          QT_TRANSLATE_NOOP("ciphendo-cli", "Prints \"g x y\" with g = gcd(A, B) = A*x + B*y: the extended Euclidean\n"
-          "algorithm, whose x is the inverse of A modulo B when g = 1.")}},
+          QT_TRANSLATE_NOOP(
+              "ciphendo-cli",
+              "Prints \"g x y\" with g = gcd(A, B) = A*x + B*y: the extended Euclidean\n"
+              "algorithm, whose x is the inverse of A modulo B when g = 1.")}},
         {QStringLiteral("order"),
          {"mod order X -n N",
-          QT_TRANSLATE_NOOP("ciphendo-cli", "Prints the order of X modulo N: the smallest k >= 1 with X^k = 1 (mod N).\n"
-          "Refused when X and N share a factor.")}},
+          QT_TRANSLATE_NOOP(
+              "ciphendo-cli",
+              "Prints the order of X modulo N: the smallest k >= 1 with X^k = 1 (mod N).\n"
+              "Refused when X and N share a factor.")}},
         {QStringLiteral("factor"),
          {"mod factor N",
-          QT_TRANSLATE_NOOP("ciphendo-cli", "Prints the prime factors of N >= 1 in increasing order, each as often as it\n"
-          "divides N, separated by blanks: \"2 2 3\" for 12, an empty line for 1.")}},
+          QT_TRANSLATE_NOOP(
+              "ciphendo-cli",
+              "Prints the prime factors of N >= 1 in increasing order, each as often as it\n"
+              "divides N, separated by blanks: \"2 2 3\" for 12, an empty line for 1.")}},
         {QStringLiteral("next-prime"),
-         {"mod next-prime N", QT_TRANSLATE_NOOP("ciphendo-cli", "Prints the smallest prime above N (2 for every N below 2).")}},
+         {"mod next-prime N",
+          QT_TRANSLATE_NOOP("ciphendo-cli",
+                            "Prints the smallest prime above N (2 for every N below 2).")}},
         {QStringLiteral("make-safe-prime"),
          {"mod make-safe-prime BITS",
-          QT_TRANSLATE_NOOP("ciphendo-cli", "Prints a random safe prime p = 2q + 1, q prime too, of exactly BITS bits (3 to\n"
-          "4096): a Diffie-Hellman modulus whose group has the large prime order q.")}},
+          QT_TRANSLATE_NOOP(
+              "ciphendo-cli",
+              "Prints a random safe prime p = 2q + 1, q prime too, of exactly BITS bits (3 to\n"
+              "4096): a Diffie-Hellman modulus whose group has the large prime order q.")}},
         {QStringLiteral("is-prime"),
-         {"mod is-prime -n N", QT_TRANSLATE_NOOP("ciphendo-cli", "\"Is Prime?\": prints whether the modulus N is prime.")}},
+         {"mod is-prime -n N",
+          QT_TRANSLATE_NOOP("ciphendo-cli",
+                            "\"Is Prime?\": prints whether the modulus N is prime.")}},
         {QStringLiteral("make-prime"),
          {"mod make-prime BITS",
-          QT_TRANSLATE_NOOP("ciphendo-cli", "\"Make Big Prime\": prints a random prime of exactly BITS bits (the bits box).")}},
+          QT_TRANSLATE_NOOP(
+              "ciphendo-cli",
+              "\"Make Big Prime\": prints a random prime of exactly BITS bits (the bits box).")}},
         {QStringLiteral("is-generator"),
          {"mod is-generator [X] -n N",
-          QT_TRANSLATE_NOOP("ciphendo-cli", "\"Is Generator?\": prints whether X is a generator (primitive root) of the group\n"
-          "of the prime N. Without X, x = 2 is used and a note says so on standard error.")}},
+          QT_TRANSLATE_NOOP(
+              "ciphendo-cli",
+              "\"Is Generator?\": prints whether X is a generator (primitive root) of the group\n"
+              "of the prime N. Without X, x = 2 is used and a note says so on standard error.")}},
         {QStringLiteral("find-exponent"),
          {"mod find-exponent X Y -n N",
-          QT_TRANSLATE_NOOP("ciphendo-cli", "\"Find Exponent\": prints the smallest e in 1 .. N-2 with X^e = Y (mod N), by\n"
-          "trying each e in turn.")}},
+          QT_TRANSLATE_NOOP(
+              "ciphendo-cli",
+              "\"Find Exponent\": prints the smallest e in 1 .. N-2 with X^e = Y (mod N), by\n"
+              "trying each e in turn.")}},
         {QStringLiteral("text-to-number"),
          {"mod text-to-number TEXT [-n N]",
-          QT_TRANSLATE_NOOP("ciphendo-cli", "\"T->#\": prints the letters of TEXT (A = 0 ... Z = 25, case ignored, other\n"
-          "characters left out) as one number in base 26, the first letter being the units\n"
-          "digit. With -n N, warns on standard error when the number is not below N.")}},
+          QT_TRANSLATE_NOOP(
+              "ciphendo-cli",
+              "\"T->#\": prints the letters of TEXT (A = 0 ... Z = 25, case ignored, other\n"
+              "characters left out) as one number in base 26, the first letter being the units\n"
+              "digit. With -n N, warns on standard error when the number is not below N.")}},
         {QStringLiteral("number-to-text"),
          {"mod number-to-text Q [-n N]",
-          QT_TRANSLATE_NOOP("ciphendo-cli", "\"T<-#\": prints the number Q as letters in base 26, the way back of\n"
-          "text-to-number. With -n N, warns on standard error when Q is not below N.")}},
+          QT_TRANSLATE_NOOP(
+              "ciphendo-cli",
+              "\"T<-#\": prints the number Q as letters in base 26, the way back of\n"
+              "text-to-number. With -n N, warns on standard error when Q is not below N.")}},
     };
     return table;
 }

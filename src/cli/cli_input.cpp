@@ -58,7 +58,9 @@ std::optional<QString> openInput(const QString& path, QFile& file) {
     }
     if (!opened)
         return QCoreApplication::translate("ciphendo-cli", "Cannot open %1: %2")
-            .arg(isStandardInput(path) ? QCoreApplication::translate("ciphendo-cli", "standard input") : path,
+            .arg(isStandardInput(path)
+                     ? QCoreApplication::translate("ciphendo-cli", "standard input")
+                     : path,
                  file.errorString());
     return std::nullopt;
 }
@@ -80,7 +82,8 @@ public:
         while (!m_atEnd) {
             const qint64 got = m_file.read(m_bytes.get() + m_held, kChunkBytes);
             if (got < 0)
-                return QCoreApplication::translate("ciphendo-cli", "Cannot read the input: %1").arg(m_file.errorString());
+                return QCoreApplication::translate("ciphendo-cli", "Cannot read the input: %1")
+                    .arg(m_file.errorString());
             m_atEnd = got == 0;
             const qsizetype have = m_held + got;
             // At the end whatever is held back is decoded too: cut short, it is an error.

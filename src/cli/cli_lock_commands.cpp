@@ -6,8 +6,8 @@
 #include "cli/cli_io.h"
 
 #include "core/locks/unlock.h"
-#include "platform/translations.h"
 #include "platform/profile.h"
+#include "platform/translations.h"
 #include "platform/unlock_code_verifier.h"
 
 #include <QCoreApplication>
@@ -59,12 +59,15 @@ int runUnlock(const QStringList& args) {
     const QString usage =
         QStringLiteral("ciphendo-cli unlock CIPHER  (the code on standard input)");
     if (args.size() != 2)
-        return usageError(args.size() < 2 ? QCoreApplication::translate("ciphendo-cli", "Missing CIPHER (%1).").arg(kLockNames)
-                                          : QCoreApplication::translate("ciphendo-cli", "Too many arguments."),
+        return usageError(args.size() < 2
+                              ? QCoreApplication::translate("ciphendo-cli", "Missing CIPHER (%1).")
+                                    .arg(kLockNames)
+                              : QCoreApplication::translate("ciphendo-cli", "Too many arguments."),
                           usage);
     const locks::LockRow* row = locks::findLockRow(args[1].toStdString());
     if (row == nullptr)
-        return usageError(QCoreApplication::translate("ciphendo-cli", "Unknown cipher \"%1\" (%2).").arg(args[1], kLockNames),
+        return usageError(QCoreApplication::translate("ciphendo-cli", "Unknown cipher \"%1\" (%2).")
+                              .arg(args[1], kLockNames),
                           usage);
     QString error;
     const auto code = readCodeLine(error);
@@ -109,10 +112,11 @@ std::optional<int> passEncryptLockGate(ciphers::Cipher cipher,
     if (!unlockCode) {
         const QString name =
             QString::fromUtf8(row.name.data(), static_cast<qsizetype>(row.name.size()));
-        writeStderrLine(
-            QCoreApplication::translate("ciphendo-cli", "Encryption with %1 is locked: run \"ciphendo-cli unlock %1\" "
-                           "and type the code, or add --unlock CODE.")
-                .arg(name));
+        writeStderrLine(QCoreApplication::translate(
+                            "ciphendo-cli",
+                            "Encryption with %1 is locked: run \"ciphendo-cli unlock %1\" "
+                            "and type the code, or add --unlock CODE.")
+                            .arg(name));
         return kExitLocked;
     }
     switch (attempt(row, toU16(*unlockCode), false)) {

@@ -68,9 +68,12 @@ int runOperation(const Operation& o, const QStringList& args) {
             return modarith::liveResult(*o.live, a, b, n, std::move(stop));
         });
     if (modarith::modulusUse(o.op) == modarith::ModulusUse::Required && !parsed->modulusGiven)
-        return usageError(QCoreApplication::translate("ciphendo-cli", "Missing -n N: this operation works modulo N."), usage);
+        return usageError(QCoreApplication::translate(
+                              "ciphendo-cli", "Missing -n N: this operation works modulo N."),
+                          usage);
     if (modarith::modulusUse(o.op) == modarith::ModulusUse::None && parsed->modulusGiven)
-        return usageError(QCoreApplication::translate("ciphendo-cli", "This operation takes no modulus."), usage);
+        return usageError(
+            QCoreApplication::translate("ciphendo-cli", "This operation takes no modulus."), usage);
     return runComputation(title, [&](std::stop_token stop, const ProgressFn& progress) {
         return modarith::integerOperation(o.op, a, b, n, std::move(stop), progress);
     });
@@ -83,7 +86,9 @@ int runInverse(const QStringList& args) {
     if (!parsed)
         return failure;
     if (!parsed->modulusGiven)
-        return usageError(QCoreApplication::translate("ciphendo-cli", "Missing -n N: the inverse is taken modulo N."), usage);
+        return usageError(QCoreApplication::translate(
+                              "ciphendo-cli", "Missing -n N: the inverse is taken modulo N."),
+                          usage);
     return runComputation(QCoreApplication::translate("ciphendo-cli", "Inverting..."),
                           [&](std::stop_token stop, const ProgressFn&) {
                               return modarith::liveResult(LiveOp::Inverse, parsed->operands[0], u"",
@@ -98,13 +103,16 @@ int runMakeSafePrime(const QStringList& args) {
     if (!parsed)
         return failure;
     if (parsed->modulusGiven)
-        return usageError(QCoreApplication::translate("ciphendo-cli", "This operation takes no modulus."), usage);
+        return usageError(
+            QCoreApplication::translate("ciphendo-cli", "This operation takes no modulus."), usage);
     bool ok = false;
     const long bits = toQString(parsed->operands[0]).toLong(&ok);
     if (!ok || bits < numtheory::kMinSafePrimeBits || bits > numtheory::kMaxSafePrimeBits) {
-        writeStderrLine(QCoreApplication::translate("ciphendo-cli", "The number of bits of a safe prime must be from %1 to %2.")
-                            .arg(numtheory::kMinSafePrimeBits)
-                            .arg(numtheory::kMaxSafePrimeBits));
+        writeStderrLine(
+            QCoreApplication::translate("ciphendo-cli",
+                                        "The number of bits of a safe prime must be from %1 to %2.")
+                .arg(numtheory::kMinSafePrimeBits)
+                .arg(numtheory::kMaxSafePrimeBits));
         return kExitRefused;
     }
     return runComputation(

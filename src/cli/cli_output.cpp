@@ -3,8 +3,8 @@
 // through stdio's stdout, so one check at the end catches every failed write.
 #include "cli/cli_io.h"
 
-#include <QCoreApplication>
 #include "platform/translations.h"
+#include <QCoreApplication>
 
 #include <QStringEncoder>
 
@@ -117,8 +117,9 @@ int finishStandardOutput(int status, bool close) {
     static bool reported = false;
     if (!reported) {
         reported = true;
-        writeStderrLine(QCoreApplication::translate("ciphendo-cli", "Cannot write to standard output: %1.")
-                            .arg(QString::fromLocal8Bit(std::strerror(outputErrno))));
+        writeStderrLine(
+            QCoreApplication::translate("ciphendo-cli", "Cannot write to standard output: %1.")
+                .arg(QString::fromLocal8Bit(std::strerror(outputErrno))));
     }
     return status == kExitOk ? static_cast<int>(kExitRefused) : status;
 }

@@ -43,15 +43,19 @@ int runSetCode(const QStringList& args) {
     const QString usage = QStringLiteral("ciphendo-cli set-code CIPHER  (as root; the code on "
                                          "standard input)");
     if (args.size() != 2)
-        return usageError(args.size() < 2 ? QCoreApplication::translate("ciphendo-cli", "Missing CIPHER.")
-                                          : QCoreApplication::translate("ciphendo-cli", "Too many arguments."),
+        return usageError(args.size() < 2
+                              ? QCoreApplication::translate("ciphendo-cli", "Missing CIPHER.")
+                              : QCoreApplication::translate("ciphendo-cli", "Too many arguments."),
                           usage);
     const locks::LockRow* row = locks::findLockRow(args[1].toStdString());
     if (row == nullptr)
-        return usageError(QCoreApplication::translate("ciphendo-cli", "Unknown cipher \"%1\".").arg(args[1]), usage);
+        return usageError(
+            QCoreApplication::translate("ciphendo-cli", "Unknown cipher \"%1\".").arg(args[1]),
+            usage);
     const QString path = platform::systemUnlockCodesPath();
     if (!runningAsRoot()) {
-        writeStderrLine(QCoreApplication::translate("ciphendo-cli", "set-code must be run as root: %1 belongs to root.")
+        writeStderrLine(QCoreApplication::translate(
+                            "ciphendo-cli", "set-code must be run as root: %1 belongs to root.")
                             .arg(QDir::toNativeSeparators(path)));
         return kExitRefused;
     }
@@ -65,7 +69,8 @@ int runSetCode(const QStringList& args) {
     const std::u16string code = text::upperAscii(*typed);
     if (!isValidCode(code)) {
         static_assert(platform::kMinUnlockCodeLength == 6, "the message says six");
-        writeStderrLine(QCoreApplication::translate("ciphendo-cli", "The code must be six or more letters A-Z."));
+        writeStderrLine(QCoreApplication::translate("ciphendo-cli",
+                                                    "The code must be six or more letters A-Z."));
         return kExitRefused;
     }
     const QByteArray digest = platform::hashUnlockCode(toQString(code).toUtf8());
@@ -78,8 +83,9 @@ int runSetCode(const QStringList& args) {
         writeStderrLine(problem);
         return kExitRefused;
     }
-    writeStdoutLine(toU16(QCoreApplication::translate("ciphendo-cli", "The code of %1 is set in %2.")
-                              .arg(args[1], QDir::toNativeSeparators(path))));
+    writeStdoutLine(
+        toU16(QCoreApplication::translate("ciphendo-cli", "The code of %1 is set in %2.")
+                  .arg(args[1], QDir::toNativeSeparators(path))));
     return kExitOk;
 }
 

@@ -13,8 +13,8 @@
 #include "core/language/fitness.h"
 #include "core/language/language_guess.h"
 
-#include <QCoreApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <new>
 
@@ -80,13 +80,16 @@ bool isBreakingAnalysisMode(const QString& mode) {
 int runSolve(const QStringList& args) {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption languageOption({QStringLiteral("l"), QStringLiteral("language")},
-                                            QCoreApplication::translate("ciphendo-cli", "The plain text's language."),
-                                            QStringLiteral("LANG"));
+    const QCommandLineOption languageOption(
+        {QStringLiteral("l"), QStringLiteral("language")},
+        QCoreApplication::translate("ciphendo-cli", "The plain text's language."),
+        QStringLiteral("LANG"));
     const QCommandLineOption keyLengthOption(
-        QStringLiteral("key-length"), QCoreApplication::translate("ciphendo-cli", "The key length."), QStringLiteral("L"));
-    const QCommandLineOption fixOption(QStringLiteral("fix"), QCoreApplication::translate("ciphendo-cli", "Fixed letters."),
-                                       QStringLiteral("PARTIAL"));
+        QStringLiteral("key-length"),
+        QCoreApplication::translate("ciphendo-cli", "The key length."), QStringLiteral("L"));
+    const QCommandLineOption fixOption(
+        QStringLiteral("fix"), QCoreApplication::translate("ciphendo-cli", "Fixed letters."),
+        QStringLiteral("PARTIAL"));
     parser.addOptions({languageOption, keyLengthOption, fixOption, fromDocumentOption()});
     if (!parser.parse(args))
         return usageError(parser.errorText(), kSolveUsage);
@@ -94,42 +97,51 @@ int runSolve(const QStringList& args) {
         return usageError(*bad, kSolveUsage);
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())
-        return usageError(QCoreApplication::translate("ciphendo-cli", "Missing CIPHER (caesar | substitution | vigenere | "
-                                         "columnar | autokey)."),
+        return usageError(QCoreApplication::translate(
+                              "ciphendo-cli", "Missing CIPHER (caesar | substitution | vigenere | "
+                                              "columnar | autokey)."),
                           kSolveUsage);
     if (positional.size() > 2)
-        return usageError(QCoreApplication::translate("ciphendo-cli", "Too many arguments."), kSolveUsage);
+        return usageError(QCoreApplication::translate("ciphendo-cli", "Too many arguments."),
+                          kSolveUsage);
     const QByteArray cipherName = positional[0].toUtf8();
     const ciphers::CipherInfo* info = ciphers::findCipher(
         std::string_view(cipherName.constData(), static_cast<std::size_t>(cipherName.size())));
     if (!info)
-        return usageError(QCoreApplication::translate("ciphendo-cli", "Unknown cipher \"%1\".").arg(positional[0]), kSolveUsage);
+        return usageError(QCoreApplication::translate("ciphendo-cli", "Unknown cipher \"%1\".")
+                              .arg(positional[0]),
+                          kSolveUsage);
 
     breaking::SolveOptions options;
     if (parser.isSet(languageOption)) {
         bool ok = false;
         options.language = parseLanguage(parser.value(languageOption), ok);
         if (!ok)
-            return usageError(QCoreApplication::translate("ciphendo-cli", "Unknown language \"%1\" (%2).")
-                                  .arg(parser.value(languageOption), languageList()),
-                              kSolveUsage);
+            return usageError(
+                QCoreApplication::translate("ciphendo-cli", "Unknown language \"%1\" (%2).")
+                    .arg(parser.value(languageOption), languageList()),
+                kSolveUsage);
     }
     if (parser.isSet(keyLengthOption)) {
         if (info->cipher != ciphers::Cipher::Vigenere && info->cipher != ciphers::Cipher::Autokey &&
             info->cipher != ciphers::Cipher::Columnar)
             return usageError(
-                QCoreApplication::translate("ciphendo-cli", "--key-length applies to vigenere, autokey and columnar only."),
+                QCoreApplication::translate(
+                    "ciphendo-cli", "--key-length applies to vigenere, autokey and columnar only."),
                 kSolveUsage);
         bool ok = false;
         const qulonglong length = parser.value(keyLengthOption).toULongLong(&ok);
         if (!ok || length == 0)
-            return usageError(QCoreApplication::translate("ciphendo-cli", "--key-length needs a positive whole number."),
+            return usageError(QCoreApplication::translate(
+                                  "ciphendo-cli", "--key-length needs a positive whole number."),
                               kSolveUsage);
         options.keyLength = static_cast<std::size_t>(length);
     }
     if (parser.isSet(fixOption)) {
         if (info->cipher != ciphers::Cipher::Substitution)
-            return usageError(QCoreApplication::translate("ciphendo-cli", "--fix applies to substitution only."), kSolveUsage);
+            return usageError(
+                QCoreApplication::translate("ciphendo-cli", "--fix applies to substitution only."),
+                kSolveUsage);
         options.fixedKey = toU16(parser.value(fixOption));
         std::u16string error;
         if (!breaking::parseFixedKey(options.fixedKey, error))
@@ -142,14 +154,15 @@ int runSolve(const QStringList& args) {
 
     breaking::SolveResult result;
     bool outOfMemory = false;
-    const bool finished = runCliJob(
-        QCoreApplication::translate("ciphendo-cli", "Solving..."), [&](std::stop_token stop, const ProgressFn& progress) {
-            try {
-                result = breaking::solve(info->cipher, *cipherText, options, stop, progress);
-            } catch (const std::bad_alloc&) {
-                outOfMemory = true;
-            }
-        });
+    const bool finished = runCliJob(QCoreApplication::translate("ciphendo-cli", "Solving..."),
+                                    [&](std::stop_token stop, const ProgressFn& progress) {
+                                        try {
+                                            result = breaking::solve(info->cipher, *cipherText,
+                                                                     options, stop, progress);
+                                        } catch (const std::bad_alloc&) {
+                                            outOfMemory = true;
+                                        }
+                                    });
     if (!finished || result.status == breaking::SolveStatus::Stopped)
         return kExitInterrupted;
     if (outOfMemory) {
@@ -168,9 +181,10 @@ int runSolve(const QStringList& args) {
 int runBreakingAnalysis(const QStringList& args) {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption languageOption(QStringLiteral("language"),
-                                            QCoreApplication::translate("ciphendo-cli", "The plain text's language."),
-                                            QStringLiteral("LANG"));
+    const QCommandLineOption languageOption(
+        QStringLiteral("language"),
+        QCoreApplication::translate("ciphendo-cli", "The plain text's language."),
+        QStringLiteral("LANG"));
     parser.addOption(languageOption);
     parser.addOption(fromDocumentOption());
     if (!parser.parse(args))
@@ -179,19 +193,23 @@ int runBreakingAnalysis(const QStringList& args) {
         return usageError(*bad, kAnalyzeUsage);
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > 2)
-        return usageError(QCoreApplication::translate("ciphendo-cli", "Too many arguments."), kAnalyzeUsage);
+        return usageError(QCoreApplication::translate("ciphendo-cli", "Too many arguments."),
+                          kAnalyzeUsage);
     const QString mode = positional.value(0);
     const language::LanguageStats* chosen = nullptr;
     if (parser.isSet(languageOption)) {
         bool ok = false;
         chosen = parseLanguage(parser.value(languageOption), ok);
         if (!ok)
-            return usageError(QCoreApplication::translate("ciphendo-cli", "Unknown language \"%1\" (%2).")
-                                  .arg(parser.value(languageOption), languageList()),
-                              kAnalyzeUsage);
+            return usageError(
+                QCoreApplication::translate("ciphendo-cli", "Unknown language \"%1\" (%2).")
+                    .arg(parser.value(languageOption), languageList()),
+                kAnalyzeUsage);
         if (mode == QLatin1String("language"))
-            return usageError(QCoreApplication::translate("ciphendo-cli", "--language does not apply to the language mode."),
-                              kAnalyzeUsage);
+            return usageError(
+                QCoreApplication::translate("ciphendo-cli",
+                                            "--language does not apply to the language mode."),
+                kAnalyzeUsage);
     }
     const auto text = readText(parser, positional, 1);
     if (!text)
@@ -202,7 +220,9 @@ int runBreakingAnalysis(const QStringList& args) {
                                     : analysis::kMinimumLettersForKeyLengths;
     if (letters.size() < minimum) {
         writeStderrLine(
-            QCoreApplication::translate("ciphendo-cli", "The text is too short: at least %1 letters are needed.").arg(minimum));
+            QCoreApplication::translate("ciphendo-cli",
+                                        "The text is too short: at least %1 letters are needed.")
+                .arg(minimum));
         return kExitRefused;
     }
     // The default language: the one whose letter frequencies the text's match best, in any
@@ -270,8 +290,9 @@ int runBreakingAnalysis(const QStringList& args) {
 }
 
 QString solveHelp() {
-    return QCoreApplication::translate("ciphendo-cli",
-                                       R"help(Usage: ciphendo-cli solve CIPHER [-l LANG] [--key-length L] [--fix PARTIAL]
+    return QCoreApplication::translate(
+               "ciphendo-cli",
+               R"help(Usage: ciphendo-cli solve CIPHER [-l LANG] [--key-length L] [--fix PARTIAL]
                          [--from-document FIELD] [FILE]
 
 Breaks a cipher text read from FILE, or from standard input when FILE is missing. Prints the

@@ -24,11 +24,13 @@ using namespace Qt::StringLiterals;
 namespace {
 
 QString tooLarge(qint64 size, qint64 maxBytes) {
-    return QCoreApplication::translate("ciphendo", "It is too large (%1; the limit is %2).").arg(sizeText(size), sizeText(maxBytes));
+    return QCoreApplication::translate("ciphendo", "It is too large (%1; the limit is %2).")
+        .arg(sizeText(size), sizeText(maxBytes));
 }
 
 QString grewTooLarge(qint64 maxBytes) {
-    return QCoreApplication::translate("ciphendo", "It is too large (over the limit of %1).").arg(sizeText(maxBytes));
+    return QCoreApplication::translate("ciphendo", "It is too large (over the limit of %1).")
+        .arg(sizeText(maxBytes));
 }
 
 #ifdef Q_OS_UNIX
@@ -36,7 +38,8 @@ QString kindOf(mode_t mode) {
     if (S_ISDIR(mode))
         return QCoreApplication::translate("ciphendo", "It is a folder.");
     if (S_ISFIFO(mode))
-        return QCoreApplication::translate("ciphendo", "It is a named pipe (FIFO), not a regular file.");
+        return QCoreApplication::translate("ciphendo",
+                                           "It is a named pipe (FIFO), not a regular file.");
     if (S_ISCHR(mode) || S_ISBLK(mode))
         return QCoreApplication::translate("ciphendo", "It is a device, not a regular file.");
     if (S_ISSOCK(mode))
@@ -163,7 +166,9 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes, 
 
 bool writeRegularFile(const QString& path, const QByteArray& bytes, QString& error) {
     if (holdsRawBytes(path)) {
-        error = QCoreApplication::translate("ciphendo", "Its name is not valid UTF-8, so it cannot be written; choose another name.");
+        error = QCoreApplication::translate(
+            "ciphendo",
+            "Its name is not valid UTF-8, so it cannot be written; choose another name.");
         return false;
     }
     const QFileInfo existing(path);
@@ -173,8 +178,10 @@ bool writeRegularFile(const QString& path, const QByteArray& bytes, QString& err
             return false;
         }
         if (!existing.isFile()) {
-            error = existing.exists() ? QCoreApplication::translate("ciphendo", "It is not a regular file.")
-                                      : QCoreApplication::translate("ciphendo", "It is a symbolic link to nothing.");
+            error =
+                existing.exists()
+                    ? QCoreApplication::translate("ciphendo", "It is not a regular file.")
+                    : QCoreApplication::translate("ciphendo", "It is a symbolic link to nothing.");
             return false;
         }
         constexpr QFileDevice::Permissions kAnyWrite =

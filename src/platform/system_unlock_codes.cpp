@@ -26,7 +26,8 @@ QString permissionProblem(const QFileInfo& info, uint owner, const QString& what
     if (info.ownerId() != owner)
         return QCoreApplication::translate("ciphendo", "%1 %2 is not owned by %3.")
             .arg(what, shown(info.filePath()),
-                 owner == 0 ? QStringLiteral("root") : QCoreApplication::translate("ciphendo", "user %1").arg(owner));
+                 owner == 0 ? QStringLiteral("root")
+                            : QCoreApplication::translate("ciphendo", "user %1").arg(owner));
     if (info.permissions() & (QFile::WriteGroup | QFile::WriteOther))
         return QCoreApplication::translate("ciphendo", "%1 %2 may be written by other users.")
             .arg(what, shown(info.filePath()));
@@ -34,7 +35,8 @@ QString permissionProblem(const QFileInfo& info, uint owner, const QString& what
 }
 
 QString refused(const QString& path, const QString& why) {
-    return QCoreApplication::translate("ciphendo", "The unlock codes in %1 are not used: %2").arg(shown(path), why);
+    return QCoreApplication::translate("ciphendo", "The unlock codes in %1 are not used: %2")
+        .arg(shown(path), why);
 }
 
 // Parses the lines; false (with the line's number) at the first that is not a comment, a
@@ -76,11 +78,13 @@ SystemUnlockCodes readSystemUnlockCodes(const QString& path, uint owner) {
     if (!info.exists() && !info.isSymLink())
         return codes;
     if (!info.isFile()) {
-        codes.problem = refused(path, QCoreApplication::translate("ciphendo", "it is not a regular file."));
+        codes.problem =
+            refused(path, QCoreApplication::translate("ciphendo", "it is not a regular file."));
         return codes;
     }
     const QFileInfo target(info.canonicalFilePath());
-    QString problem = permissionProblem(target, owner, QCoreApplication::translate("ciphendo", "the file"));
+    QString problem =
+        permissionProblem(target, owner, QCoreApplication::translate("ciphendo", "the file"));
     if (problem.isEmpty())
         problem = permissionProblem(QFileInfo(target.absolutePath()), owner,
                                     QCoreApplication::translate("ciphendo", "its folder"));
@@ -88,11 +92,13 @@ SystemUnlockCodes readSystemUnlockCodes(const QString& path, uint owner) {
         problem = QCoreApplication::translate("ciphendo", "it is larger than 64 KB.");
     QFile file(target.filePath());
     if (problem.isEmpty() && !file.open(QIODevice::ReadOnly))
-        problem = QCoreApplication::translate("ciphendo", "it cannot be read (%1).").arg(file.errorString());
+        problem = QCoreApplication::translate("ciphendo", "it cannot be read (%1).")
+                      .arg(file.errorString());
     int badLine = 0;
     if (problem.isEmpty() && !parse(file.read(kMaxFileSize), codes.digests, badLine))
-        problem =
-            QCoreApplication::translate("ciphendo", "line %1 is not a cipher name and an Argon2id digest.").arg(badLine);
+        problem = QCoreApplication::translate(
+                      "ciphendo", "line %1 is not a cipher name and an Argon2id digest.")
+                      .arg(badLine);
     if (!problem.isEmpty()) {
         codes.digests.clear();
         codes.problem = refused(path, problem);
@@ -108,10 +114,12 @@ QString writeSystemUnlockCode(const QString& path, ciphers::Cipher cipher, const
     if (info.exists() || info.isSymLink()) {
         const SystemUnlockCodes current = readSystemUnlockCodes(path, owner);
         if (!current.problem.isEmpty())
-            return current.problem + QCoreApplication::translate("ciphendo", " Fix or remove it first.");
+            return current.problem +
+                   QCoreApplication::translate("ciphendo", " Fix or remove it first.");
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
-            return QCoreApplication::translate("ciphendo", "Cannot read %1: %2").arg(shown(path), file.errorString());
+            return QCoreApplication::translate("ciphendo", "Cannot read %1: %2")
+                .arg(shown(path), file.errorString());
         text.clear();
         // Every line but the cipher's own stays as it is.
         for (const QByteArray& line : file.readAll().split('\n'))
@@ -125,20 +133,23 @@ QString writeSystemUnlockCode(const QString& path, ciphers::Cipher cipher, const
                                                    QFile::ExeOwner | QFile::ReadGroup |
                                                    QFile::ExeGroup | QFile::ReadOther |
                                                    QFile::ExeOther))
-                return QCoreApplication::translate("ciphendo", "Cannot create the folder %1.").arg(shown(folder));
+                return QCoreApplication::translate("ciphendo", "Cannot create the folder %1.")
+                    .arg(shown(folder));
         }
-        if (QString problem =
-                permissionProblem(QFileInfo(folder), owner, QCoreApplication::translate("ciphendo", "The folder"));
+        if (QString problem = permissionProblem(
+                QFileInfo(folder), owner, QCoreApplication::translate("ciphendo", "The folder"));
             !problem.isEmpty())
             return problem;
     }
     text += cipherName(cipher) + ' ' + digest + '\n';
     QSaveFile out(info.isSymLink() ? info.canonicalFilePath() : path);
     if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit())
-        return QCoreApplication::translate("ciphendo", "Cannot write %1: %2").arg(shown(path), out.errorString());
+        return QCoreApplication::translate("ciphendo", "Cannot write %1: %2")
+            .arg(shown(path), out.errorString());
     if (!QFile::setPermissions(out.fileName(), QFile::ReadOwner | QFile::WriteOwner |
                                                    QFile::ReadGroup | QFile::ReadOther))
-        return QCoreApplication::translate("ciphendo", "Cannot set the permissions of %1.").arg(shown(path));
+        return QCoreApplication::translate("ciphendo", "Cannot set the permissions of %1.")
+            .arg(shown(path));
     return {};
 }
 

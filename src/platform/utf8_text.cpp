@@ -10,7 +10,8 @@ using namespace Qt::StringLiterals;
 
 std::optional<QString> decodeUtf8Text(const QByteArray& bytes, QString& error) {
     if (bytes.contains('\0')) {
-        error = QCoreApplication::translate("ciphendo", "It is not a text file (it holds NUL bytes).");
+        error =
+            QCoreApplication::translate("ciphendo", "It is not a text file (it holds NUL bytes).");
         return std::nullopt;
     }
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |

@@ -51,7 +51,8 @@ TEST_F(Translated, CoreTextsComeOutInGermanWhileTheTranslatorIsInstalled) {
     {
         platform::Translations german(QLocale(QStringLiteral("de_DE.UTF-8")), kTestFolder);
         german.install();
-        EXPECT_EQ(platform::translatedMessage(locks::kIncorrectCode), QStringLiteral("Falscher Code"));
+        EXPECT_EQ(platform::translatedMessage(locks::kIncorrectCode),
+                  QStringLiteral("Falscher Code"));
         EXPECT_EQ(platform::translatedMessage(u"Vigenere unlocked!"),
                   QStringLiteral("Vigenère entsperrt!"));
         // A text without a translation is shown exactly as the core wrote it.

@@ -63,7 +63,11 @@ std::vector<ControlRow> boardTable() {
         {K::Pane, 0, "", "paneCiphertext", {"splitterPanes"}},
         {K::Pane, 0, "", "panePlaintext", {"splitterPanes"}},
         {K::Pane, 0, "", "paneButtons", {"", 2, 0}},
-        {K::Button, 0, QT_TRANSLATE_NOOP("ciphendo::gui::CDlgManual", "Cancel"), "buttonCancel", {"paneButtons", 0, 5}},
+        {K::Button,
+         0,
+         QT_TRANSLATE_NOOP("ciphendo::gui::CDlgManual", "Cancel"),
+         "buttonCancel",
+         {"paneButtons", 0, 5}},
     };
     for (int i = 0; i < 26; ++i)
         table.push_back({K::Line,
@@ -83,23 +87,50 @@ std::vector<ControlRow> boardTable() {
         table.push_back(
             {K::Label, 0, "", names[2][std::size_t(i)].constData(), {"paneMapping", 2, i}});
     table.push_back({K::Label, 0, "", "labelReferenceShares", {"paneMapping", 3, 0, 1, 26}});
-    table.insert(
-        table.end(),
-        {
-            {K::Box,
-             CDlgManual::kEditCipher,
-             "",
-             "editCipher",
-             {"paneCiphertext", 1, 0},
-             QT_TRANSLATE_NOOP("ciphendo::gui::CDlgManual", "Ciphertext")},
-            {K::Box, CDlgManual::kEditPlain, "", "editPlain", {"panePlaintext", 1, 0}, QT_TRANSLATE_NOOP("ciphendo::gui::CDlgManual", "Plaintext")},
-            {K::Label, 0, QT_TRANSLATE_NOOP("ciphendo::gui::CDlgManual", "Ciphertext"), "labelCiphertext", {"paneCiphertext", 0, 0}},
-            {K::Label, 0, QT_TRANSLATE_NOOP("ciphendo::gui::CDlgManual", "Plaintext"), "labelPlaintext", {"panePlaintext", 0, 0}},
-            {K::Button, 0, QT_TRANSLATE_NOOP("ciphendo::gui::CDlgManual", "Reload"), "buttonReload", {"paneButtons", 0, 0}},
-            {K::Button, 0, QT_TRANSLATE_NOOP("ciphendo::gui::CDlgManual", "Solve the rest"), "buttonSolveRest", {"paneButtons", 0, 1}},
-            {K::Button, 0, QT_TRANSLATE_NOOP("ciphendo::gui::CDlgManual", "Use as key"), "buttonUseAsKey", {"paneButtons", 0, 2}},
-            {K::Button, 0, QT_TRANSLATE_NOOP("ciphendo::gui::CDlgManual", "OK"), "buttonOk", {"paneButtons", 0, 4}},
-        });
+    table.insert(table.end(), {
+                                  {K::Box,
+                                   CDlgManual::kEditCipher,
+                                   "",
+                                   "editCipher",
+                                   {"paneCiphertext", 1, 0},
+                                   QT_TRANSLATE_NOOP("ciphendo::gui::CDlgManual", "Ciphertext")},
+                                  {K::Box,
+                                   CDlgManual::kEditPlain,
+                                   "",
+                                   "editPlain",
+                                   {"panePlaintext", 1, 0},
+                                   QT_TRANSLATE_NOOP("ciphendo::gui::CDlgManual", "Plaintext")},
+                                  {K::Label,
+                                   0,
+                                   QT_TRANSLATE_NOOP("ciphendo::gui::CDlgManual", "Ciphertext"),
+                                   "labelCiphertext",
+                                   {"paneCiphertext", 0, 0}},
+                                  {K::Label,
+                                   0,
+                                   QT_TRANSLATE_NOOP("ciphendo::gui::CDlgManual", "Plaintext"),
+                                   "labelPlaintext",
+                                   {"panePlaintext", 0, 0}},
+                                  {K::Button,
+                                   0,
+                                   QT_TRANSLATE_NOOP("ciphendo::gui::CDlgManual", "Reload"),
+                                   "buttonReload",
+                                   {"paneButtons", 0, 0}},
+                                  {K::Button,
+                                   0,
+                                   QT_TRANSLATE_NOOP("ciphendo::gui::CDlgManual", "Solve the rest"),
+                                   "buttonSolveRest",
+                                   {"paneButtons", 0, 1}},
+                                  {K::Button,
+                                   0,
+                                   QT_TRANSLATE_NOOP("ciphendo::gui::CDlgManual", "Use as key"),
+                                   "buttonUseAsKey",
+                                   {"paneButtons", 0, 2}},
+                                  {K::Button,
+                                   0,
+                                   QT_TRANSLATE_NOOP("ciphendo::gui::CDlgManual", "OK"),
+                                   "buttonOk",
+                                   {"paneButtons", 0, 4}},
+                              });
     return table;
 }
 
@@ -336,9 +367,9 @@ void CDlgManual::OnSolveRest() {
     if (!finished)
         return;
     if (outOfMemory || !result.solved()) {
-        showAppMessage(this,
-                       platform::translatedMessage(outOfMemory ? std::u16string_view(analysis::kOutOfMemory)
-                                                             : std::u16string_view(result.message)));
+        showAppMessage(this, platform::translatedMessage(
+                                 outOfMemory ? std::u16string_view(analysis::kOutOfMemory)
+                                             : std::u16string_view(result.message)));
         return;
     }
     const auto solved = analysis::boardFromKey(result.best().key);

@@ -72,8 +72,8 @@ std::optional<QString> CCiphendoDoc::askSaveName(QWidget* parent) const {
     if (!platform::isDocumentPath(path))
         path += u".crypt"_s;
     if (QFileInfo::exists(path) &&
-        !askYesNo(parent, tr("%1 already exists.\nDo you want to replace it?").arg(
-                              QDir::toNativeSeparators(path))))
+        !askYesNo(parent, tr("%1 already exists.\nDo you want to replace it?")
+                              .arg(QDir::toNativeSeparators(path))))
         return std::nullopt;
     return path;
 }
@@ -93,8 +93,9 @@ bool CCiphendoDoc::OnSaveDocument(const QString& path, const workbench::Workbenc
     }
     // A document the workbench could not open again is not written at all.
     if (bytes.size() > platform::kMaxOpenBytes)
-        return fail(tr("The document is too large (%1; the limit is %2).").arg(
-            platform::sizeText(bytes.size()), platform::sizeText(platform::kMaxOpenBytes)));
+        return fail(tr("The document is too large (%1; the limit is %2).")
+                        .arg(platform::sizeText(bytes.size()),
+                             platform::sizeText(platform::kMaxOpenBytes)));
     QString reason;
     if (!platform::writeRegularFile(path, bytes, reason))
         return fail(reason);

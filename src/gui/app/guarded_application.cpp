@@ -13,7 +13,8 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::bad_alloc&) {
-        showAppMessage(QApplication::activeWindow(), platform::translatedMessage(analysis::kOutOfMemory));
+        showAppMessage(QApplication::activeWindow(),
+                       platform::translatedMessage(analysis::kOutOfMemory));
         return false;
     }
 }

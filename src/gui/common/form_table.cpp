@@ -79,7 +79,8 @@ QString spokenCaption(QString caption) {
 } // namespace
 
 BuiltForm buildForm(QWidget* window, const char* context, std::span<const ControlRow> table,
-                    WidgetForm* form, const std::function<QWidget*(const ControlRow&)>& makeCustom) {
+                    WidgetForm* form,
+                    const std::function<QWidget*(const ControlRow&)>& makeCustom) {
     BuiltForm built;
     auto* windowGrid = new QGridLayout(window);
     built.m_grids.insert(QString(), windowGrid);

@@ -69,11 +69,12 @@ private:
     QHash<QString, QGridLayout*> m_grids;
 };
 
-// Makes every row of the table inside window, its texts translated in `context`: the widget of its kind (Custom rows, and any
-// row the factory answers, from makeCustom), its objectName, accessible name and
-// "controlId" property; binds rows with an id into form (if given); puts each into its
+// Makes every row of the table inside window, its texts translated in `context`: the widget of its
+// kind (Custom rows, and any row the factory answers, from makeCustom), its objectName, accessible
+// name and "controlId" property; binds rows with an id into form (if given); puts each into its
 // parent; and chains the tab order in table order. The window connects the signals.
 BuiltForm buildForm(QWidget* window, const char* context, std::span<const ControlRow> table,
-                    WidgetForm* form, const std::function<QWidget*(const ControlRow&)>& makeCustom = {});
+                    WidgetForm* form,
+                    const std::function<QWidget*(const ControlRow&)>& makeCustom = {});
 
 } // namespace ciphendo::gui

@@ -33,8 +33,8 @@ bool runJobWithProgress(QWidget* parent, const QString& title, const Job& job) {
         return true;
     }
 
-    QProgressDialog dialog(title, QCoreApplication::translate("JobRunner", "Cancel"), 0, platform::BackgroundJob::kSteps,
-                           parent);
+    QProgressDialog dialog(title, QCoreApplication::translate("JobRunner", "Cancel"), 0,
+                           platform::BackgroundJob::kSteps, parent);
     dialog.setObjectName(QStringLiteral("jobProgressDialog"));
     dialog.setWindowTitle(QStringLiteral("Ciphendo"));
     dialog.setWindowModality(Qt::ApplicationModal);

@@ -218,9 +218,9 @@ void CDlgModArith::showMessage(std::u16string_view text) {
 }
 
 bool CDlgModArith::askYesNo(std::u16string_view text) {
-    return QMessageBox::question(this, QStringLiteral("Ciphendo"), platform::translatedMessage(text),
-                                 QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No) == QMessageBox::Yes;
+    return QMessageBox::question(
+               this, QStringLiteral("Ciphendo"), platform::translatedMessage(text),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool CDlgModArith::runJob(std::u16string_view title, const Job& job) {

@@ -19,8 +19,8 @@
 #include "gui/common/window_title.h"
 #include "gui/locks/dlg_unlock_code.h"
 #include "gui/modarith/open_mod_arith.h"
-#include "platform/translations.h"
 #include "platform/profile.h"
+#include "platform/translations.h"
 #include "platform/unlock_code_verifier.h"
 
 #include <QButtonGroup>
@@ -143,14 +143,15 @@ void CCiphendoView::createControls() {
     m_page->setObjectName(QStringLiteral("workbenchForm"));
     m_page->setFont(dialogFont());
     // The report box is a view of a report; the chart of the last analysis stands below it.
-    const BuiltForm built = buildForm(m_page, staticMetaObject.className(), kForm, &m_form, [](const ControlRow& row) {
-        const QString name = QString::fromLatin1(row.name);
-        if (name == u"editAnalysis"_s)
-            return static_cast<QWidget*>(new ReportView);
-        if (name == u"analysisCharts"_s)
-            return static_cast<QWidget*>(new AnalysisCharts);
-        return static_cast<QWidget*>(nullptr);
-    });
+    const BuiltForm built =
+        buildForm(m_page, staticMetaObject.className(), kForm, &m_form, [](const ControlRow& row) {
+            const QString name = QString::fromLatin1(row.name);
+            if (name == u"editAnalysis"_s)
+                return static_cast<QWidget*>(new ReportView);
+            if (name == u"analysisCharts"_s)
+                return static_cast<QWidget*>(new AnalysisCharts);
+            return static_cast<QWidget*>(nullptr);
+        });
     setWidget(m_page);
 
     m_radioNone = built.get<QRadioButton>(u"radioNone"_s);
