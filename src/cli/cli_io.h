@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/common/message.h"
 #include "platform/qt_text.h"
 
 #include <QByteArrayView>
@@ -49,11 +50,11 @@ bool writeStdoutBytes(QByteArrayView bytes);
 
 // A text of the core is shown in the user's language (platform::translatedMessage); a QString
 // is written as it is, already in it.
-void writeStderrLine(std::u16string_view text);
+void writeStderrLine(const Message& text);
 void writeStderrLine(const QString& text);
 
 // A refusal: the message alone on standard error; returns kExitRefused.
-int refuse(std::u16string_view message);
+int refuse(const Message& message);
 int refuse(const QString& message);
 
 // After a command: flushes standard output (and closes it when `close` is set, at the end of

@@ -23,13 +23,13 @@ using namespace modarith;
 // work runs as every long command's does, stopped by Ctrl+C.
 class CliModHost final : public ModArithHost {
 public:
-    std::vector<std::u16string> messages;
+    std::vector<Message> messages;
     bool interrupted = false;
 
-    void showMessage(std::u16string_view text) override { messages.emplace_back(text); }
+    void showMessage(const Message& text) override { messages.push_back(text); }
     // A script cannot answer: the question is said on standard error and the work goes on,
     // to be stopped with Ctrl+C.
-    bool askYesNo(std::u16string_view text) override {
+    bool askYesNo(const Message& text) override {
         writeStderrLine(text);
         return true;
     }
@@ -76,11 +76,12 @@ int press(const Button& b, const ModArgs& args) {
     if (host.interrupted)
         return kExitInterrupted; // like every command Ctrl+C stops: nothing more to say
     bool refused = false;
-    for (const std::u16string& m : host.messages) {
+    for (const Message& message : host.messages) {
+        const std::u16string m = message.english();
         if (isAnswer(m)) {
             writeStdoutLine(m);
         } else {
-            writeStderrLine(m);
+            writeStderrLine(message);
             refused = refused || !isNote(m);
         }
     }

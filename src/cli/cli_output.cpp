@@ -84,7 +84,7 @@ bool writeStdoutBytes(QByteArrayView bytes) {
     return writeBytes(bytes.data(), static_cast<std::size_t>(bytes.size()));
 }
 
-void writeStderrLine(std::u16string_view text) {
+void writeStderrLine(const Message& text) {
     writeStderrLine(platform::translatedMessage(text));
 }
 
@@ -94,7 +94,7 @@ void writeStderrLine(const QString& text) {
     (void)std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
 }
 
-int refuse(std::u16string_view message) {
+int refuse(const Message& message) {
     writeStderrLine(message);
     return kExitRefused;
 }

@@ -22,9 +22,17 @@ constexpr std::array kLanguages{
 
 } // namespace
 
-QString translatedMessage(std::u16string_view english) {
-    const QByteArray source = toQString(english).toUtf8();
-    return QCoreApplication::translate(kCoreContext, source.constData());
+QString translatedMessage(const Message& message) {
+    std::vector<std::u16string> values;
+    values.reserve(message.args().size());
+    for (const Message& arg : message.args())
+        values.push_back(toU16(translatedMessage(arg)));
+    QString text = toQString(message.text());
+    if (message.translated())
+        text = QCoreApplication::translate(kCoreContext, text.toUtf8().constData());
+    // The same filling as the English text's, so a translation differs from it only by its
+    // words: a value holding "%1" is never filled a second time.
+    return values.empty() ? text : toQString(Message::fillPlaceholders(toU16(text), values));
 }
 
 std::span<const UiLanguage> uiLanguages() {

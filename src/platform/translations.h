@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/common/message.h"
+
 #include <QLocale>
 #include <QString>
 
@@ -20,8 +22,9 @@ inline constexpr const char* kCoreContext = "ciphendo";
 inline constexpr const char* kTranslationsFolder = ":/i18n";
 
 // A text of the core as the user reads it: its translation, or the English text unchanged
-// when there is none. Both front ends show every core text through here.
-QString translatedMessage(std::u16string_view english);
+// when there is none, with its values filled in (marked ones translated too). Both front
+// ends show every core text through here.
+QString translatedMessage(const Message& message);
 
 // A language the user can choose in Preferences; the empty code follows the system.
 struct UiLanguage {

@@ -18,11 +18,13 @@ public:
     bool cancelJobs = false;
     int jobsRun = 0;
 
-    void showMessage(std::u16string_view text) override { messages.emplace_back(text); }
+    void showMessage(const ciphendo::Message& text) override {
+        messages.push_back(text.english());
+    }
     // Questions are recorded with the messages and answered with `answerYes`.
     bool answerYes = true;
-    bool askYesNo(std::u16string_view text) override {
-        messages.emplace_back(text);
+    bool askYesNo(const ciphendo::Message& text) override {
+        messages.push_back(text.english());
         return answerYes;
     }
 

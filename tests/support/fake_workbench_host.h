@@ -34,7 +34,9 @@ public:
     int jobsRun = 0;
     std::vector<std::u16string> manualBoards;
 
-    void showMessage(std::u16string_view text) override { messages.emplace_back(text); }
+    void showMessage(const ciphendo::Message& text) override {
+        messages.push_back(text.english());
+    }
 
     std::u16string askUnlockCode(std::u16string_view prompt) override {
         prompts.emplace_back(prompt);

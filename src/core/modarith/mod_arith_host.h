@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/common/job.h"
+#include "core/common/message.h"
 
 #include <functional>
 #include <string>
@@ -16,10 +17,10 @@ public:
     virtual ~ModArithHost() = default;
 
     // A modal message with one OK button, captioned with the application title.
-    virtual void showMessage(std::u16string_view text) = 0;
+    virtual void showMessage(const Message& text) = 0;
 
     // A question with Yes and No; true for Yes.
-    virtual bool askYesNo(std::u16string_view text) = 0;
+    virtual bool askYesNo(const Message& text) = 0;
 
     // Runs long work off the UI thread behind a modal progress dialog with Cancel. Returns
     // false when the user cancelled; the job's results must then be dropped.

@@ -5,6 +5,7 @@
 #include "core/breaking/solve_result.h"
 #include "core/common/form.h"
 #include "core/common/job.h"
+#include "core/common/message.h"
 #include "core/locks/code_verifier.h"
 #include "core/locks/lock_profile.h"
 
@@ -24,7 +25,7 @@ public:
     virtual ~WorkbenchHost() = default;
 
     // A modal message with one OK button, captioned with the application title.
-    virtual void showMessage(std::u16string_view text) = 0;
+    virtual void showMessage(const Message& text) = 0;
 
     // Runs the "Unlock cipher" dialog with the prompt and returns its text afterwards: the
     // typed answer after OK, the prompt itself after Cancel.

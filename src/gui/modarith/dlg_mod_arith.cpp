@@ -213,11 +213,11 @@ void CDlgModArith::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void CDlgModArith::showMessage(std::u16string_view text) {
+void CDlgModArith::showMessage(const Message& text) {
     showAppMessage(this, platform::translatedMessage(text));
 }
 
-bool CDlgModArith::askYesNo(std::u16string_view text) {
+bool CDlgModArith::askYesNo(const Message& text) {
     return QMessageBox::question(
                this, QStringLiteral("Ciphendo"), platform::translatedMessage(text),
                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;

@@ -35,8 +35,8 @@ private:
     void OnInitDialog();
     void arrange(const BuiltForm& built);
 
-    void showMessage(std::u16string_view text) override;
-    bool askYesNo(std::u16string_view text) override;
+    void showMessage(const Message& text) override;
+    bool askYesNo(const Message& text) override;
     bool runJob(std::u16string_view title, const Job& job) override;
     void runInBackground(std::function<std::u16string()> work,
                          std::function<void(std::u16string)> done) override;

@@ -315,7 +315,7 @@ void CCiphendoView::OnModularArithmetic() {
     openModularArithmetic(window());
 }
 
-void CCiphendoView::showMessage(std::u16string_view text) {
+void CCiphendoView::showMessage(const Message& text) {
     showAppMessage(window(), platform::translatedMessage(text));
 }
 

@@ -65,7 +65,7 @@ public:
     QSize sizeHint() const override;
 
     // WorkbenchHost
-    void showMessage(std::u16string_view text) override;
+    void showMessage(const Message& text) override;
     std::u16string askUnlockCode(std::u16string_view prompt) override;
     const locks::CodeVerifier& codeVerifier() override;
     int askKeyLength() override;
