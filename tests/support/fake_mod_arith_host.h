@@ -18,9 +18,7 @@ public:
     bool cancelJobs = false;
     int jobsRun = 0;
 
-    void showMessage(const ciphendo::Message& text) override {
-        messages.push_back(text.english());
-    }
+    void showMessage(const ciphendo::Message& text) override { messages.push_back(text.english()); }
     // Questions are recorded with the messages and answered with `answerYes`.
     bool answerYes = true;
     bool askYesNo(const ciphendo::Message& text) override {

@@ -34,9 +34,7 @@ public:
     int jobsRun = 0;
     std::vector<std::u16string> manualBoards;
 
-    void showMessage(const ciphendo::Message& text) override {
-        messages.push_back(text.english());
-    }
+    void showMessage(const ciphendo::Message& text) override { messages.push_back(text.english()); }
 
     std::u16string askUnlockCode(std::u16string_view prompt) override {
         prompts.emplace_back(prompt);

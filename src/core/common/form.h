@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/common/message.h"
 #include "core/common/report.h"
 #include "core/text/text.h"
 
@@ -19,6 +20,9 @@ public:
 
     virtual std::u16string text(int id) const = 0;
     virtual void setText(int id, std::u16string_view text) = 0;
+    // A text for the user into control id (a lesson's steps, a result box's note): in the
+    // user's language where the form shows one, the English text otherwise.
+    virtual void setMessage(int id, const Message& text) { setText(id, text.english()); }
     virtual bool isChecked(int id) const = 0;
     virtual void setChecked(int id, bool checked) = 0;
     virtual void enable(int id, bool enabled) = 0;

@@ -102,16 +102,19 @@ void HelperPanelsController::onButtonClicked(int id) {
     }
 }
 
-std::optional<Integer> HelperPanelsController::number(int id, std::u16string_view name) {
+std::optional<Integer> HelperPanelsController::number(int id, const Message& name) {
     const std::u16string text = m_form.text(id);
     if (text.empty()) {
-        m_host.showMessage(u"Error, " + std::u16string(name) + u" is empty.");
+        m_host.showMessage(
+            Message(CIPHENDO_TR_NOOP("ciphendo", "Error, %1 is empty.")).argMarked(name));
         return std::nullopt;
     }
     try {
         return Integer(text);
     } catch (const bigint::invalid_digit&) {
-        m_host.showMessage(u"Error, " + std::u16string(name) + u" is not a decimal number.");
+        m_host.showMessage(
+            Message(CIPHENDO_TR_NOOP("ciphendo", "Error, %1 is not a decimal number."))
+                .argMarked(name));
         return std::nullopt;
     }
 }
@@ -159,26 +162,27 @@ void HelperPanelsController::operation(int button) {
 }
 
 void HelperPanelsController::workPower() {
-    const auto n = number(kEditModulus, u"the modulus");
+    const auto n = number(kEditModulus, CIPHENDO_TR_NOOP("ciphendo", "the modulus"));
     if (!n)
         return;
-    const auto a = number(kEditPowA, u"a of a^b");
-    const auto b = a ? number(kEditPowB, u"b of a^b") : std::nullopt;
+    const auto a = number(kEditPowA, CIPHENDO_TR_NOOP("ciphendo", "a of a^b"));
+    const auto b = a ? number(kEditPowB, CIPHENDO_TR_NOOP("ciphendo", "b of a^b")) : std::nullopt;
     if (!a || !b)
         return;
     working(powerWorking(*a, *b, *n));
 }
 
 void HelperPanelsController::workInverse() {
-    const auto n = number(kEditModulus, u"the modulus");
-    const auto a = n ? number(kEditInvA, u"a of a^(-1)") : std::nullopt;
+    const auto n = number(kEditModulus, CIPHENDO_TR_NOOP("ciphendo", "the modulus"));
+    const auto a =
+        n ? number(kEditInvA, CIPHENDO_TR_NOOP("ciphendo", "a of a^(-1)")) : std::nullopt;
     if (!a)
         return;
     working(inverseWorking(*a, *n));
 }
 
 void HelperPanelsController::workGenerator() {
-    const auto n = number(kEditModulus, u"the modulus");
+    const auto n = number(kEditModulus, CIPHENDO_TR_NOOP("ciphendo", "the modulus"));
     if (!n)
         return;
     const std::u16string xText = m_form.text(kEditGenerator);
@@ -208,9 +212,11 @@ void HelperPanelsController::workGenerator() {
 }
 
 void HelperPanelsController::workLogarithm() {
-    const auto n = number(kEditModulus, u"the modulus");
+    const auto n = number(kEditModulus, CIPHENDO_TR_NOOP("ciphendo", "the modulus"));
     const auto x = n ? number(kEditGenerator, u"x") : std::nullopt;
-    const auto y = x ? number(kEditLogTarget, u"the value to solve for") : std::nullopt;
+    const auto y =
+        x ? number(kEditLogTarget, CIPHENDO_TR_NOOP("ciphendo", "the value to solve for"))
+          : std::nullopt;
     if (!y)
         return;
     const numtheory::ExponentQuery query{*x, *y, *n};
@@ -247,8 +253,10 @@ void HelperPanelsController::rsaPrimes() {
     m_form.setText(kEditRsaQ, str(*q));
     for (int box : {kEditRsaN, kEditRsaPhi, kEditRsaD, kEditRsaCipher, kEditRsaDecrypted})
         m_form.setText(box, u"");
-    working(u"p and q: two different random primes of " + str(Integer(bits)) +
-            u" bits. Next: n, phi and d.");
+    working(Message(CIPHENDO_TR_NOOP("ciphendo",
+                                     "p and q: two different random primes of %1 bits. Next: n, "
+                                     "phi and d."))
+                .arg(str(Integer(bits))));
 }
 
 void HelperPanelsController::rsaKeys() {
@@ -280,15 +288,22 @@ void HelperPanelsController::rsaKeys() {
     m_form.setText(kEditRsaPhi, str(phi));
     if (g != 1 || *e <= 1) {
         m_form.setText(kEditRsaD, u"");
-        working(steps + u": e must be above 1 and share no factor with phi; choose another e.");
+        working(
+            Message(CIPHENDO_TR_NOOP(
+                        "ciphendo",
+                        "%1: e must be above 1 and share no factor with phi; choose another e."))
+                .arg(steps));
         return;
     }
     const Integer d = bigint::invMod(*e, phi);
     m_form.setText(kEditRsaD, str(d));
-    working(steps + u" (good)\nd = e^(-1) mod phi = " + str(d) + u"\ncheck: e * d mod phi = " +
-            str(bigint::mulMod(*e, d, phi)) +
-            u" (must be 1)\nThe public key is (n, e), the "
-            u"private key d. Next: type a message and encrypt it.");
+    working(Message(CIPHENDO_TR_NOOP("ciphendo",
+                                     "%1 (good)\nd = e^(-1) mod phi = %2\ncheck: e * d mod phi = "
+                                     "%3 (must be 1)\nThe public key is (n, e), the private key "
+                                     "d. Next: type a message and encrypt it."))
+                .arg(steps)
+                .arg(str(d))
+                .arg(str(bigint::mulMod(*e, d, phi))));
 }
 
 void HelperPanelsController::rsaEncrypt() {
@@ -310,9 +325,7 @@ void HelperPanelsController::rsaEncrypt() {
         m_host.showMessage(CIPHENDO_TR_NOOP("ciphendo", "No text to convert."));
         return;
     }
-    std::u16string cipher, steps = u"The message as letters: " + letters + u"\nBlocks of " +
-                                   str(Integer(static_cast<long>(k))) +
-                                   u" letters, each a number m below n, sent as c = m^e mod n:\n";
+    std::u16string cipher, steps;
     for (std::size_t at = 0; at < letters.size(); at += k) {
         const std::u16string block = letters.substr(at, k);
         const Integer m = *textToNumber(block);
@@ -325,7 +338,13 @@ void HelperPanelsController::rsaEncrypt() {
     m_rsaLetters = letters.size();
     m_form.setText(kEditRsaCipher, cipher);
     m_form.setText(kEditRsaDecrypted, u"");
-    working(steps + u"Next: decrypt with d.");
+    working(Message(CIPHENDO_TR_NOOP("ciphendo",
+                                     "The message as letters: %1\nBlocks of %2 letters, each a "
+                                     "number m below n, sent as c = m^e mod n:\n%3Next: decrypt "
+                                     "with d."))
+                .arg(letters)
+                .arg(str(Integer(static_cast<long>(k))))
+                .arg(steps));
 }
 
 void HelperPanelsController::rsaDecrypt() {
@@ -361,7 +380,7 @@ void HelperPanelsController::rsaDecrypt() {
     // Every block holds k letters but the last, which holds what the message had left.
     const bool lengthKnown =
         m_rsaLetters > k * (blocks.size() - 1) && m_rsaLetters <= k * blocks.size();
-    std::u16string message, steps = u"Each block m = c^d mod n, back to letters:\n";
+    std::u16string message, steps;
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         const Integer m = bigint::powMod(blocks[i], *d, *n);
         std::size_t count = k;
@@ -372,7 +391,11 @@ void HelperPanelsController::rsaDecrypt() {
         steps += str(blocks[i]) + u" -> m = " + str(m) + u" -> " + letters + u"\n";
     }
     m_form.setText(kEditRsaDecrypted, message);
-    working(steps + u"The message: " + message);
+    working(
+        Message(CIPHENDO_TR_NOOP("ciphendo",
+                                 "Each block m = c^d mod n, back to letters:\n%1The message: %2"))
+            .arg(steps)
+            .arg(message));
 }
 
 void HelperPanelsController::dhPrime() {
@@ -400,11 +423,16 @@ void HelperPanelsController::dhPrime() {
     m_form.setText(kEditDhG, str(g));
     for (int box : {kEditDhPublicA, kEditDhPublicB, kEditDhKey})
         m_form.setText(box, u"");
-    working(u"p = 2q + 1 = " + str(*p) + u", a safe prime: q = " + str(q) +
-            u" is prime too.\ng = " + str(g) + u" generates every non-zero residue: g^2 mod p = " +
-            str(bigint::powMod(g, Integer(2), *p)) + u" and g^q mod p = " +
-            str(bigint::powMod(g, q, *p)) +
-            u", neither is 1.\nNext: Alice and Bob pick their secrets a and b.");
+    working(Message(CIPHENDO_TR_NOOP("ciphendo",
+                                     "p = 2q + 1 = %1, a safe prime: q = %2 is prime too.\ng = %3 "
+                                     "generates every non-zero residue: g^2 mod p = %4 and g^q mod "
+                                     "p = %5, neither is 1.\nNext: Alice and Bob pick their "
+                                     "secrets a and b."))
+                .arg(str(*p))
+                .arg(str(q))
+                .arg(str(g))
+                .arg(str(bigint::powMod(g, Integer(2), *p)))
+                .arg(str(bigint::powMod(g, q, *p))));
 }
 
 void HelperPanelsController::dhSecrets() {
@@ -419,8 +447,8 @@ void HelperPanelsController::dhSecrets() {
     // Secrets in 2 ... p - 2.
     m_form.setText(kEditDhSecretA, str(generator.randomBelow(*p - 3) + 2));
     m_form.setText(kEditDhSecretB, str(generator.randomBelow(*p - 3) + 2));
-    working(u"a and b: random secrets from 2 to p - 2, each kept by its owner. Next: the "
-            u"exchange.");
+    working(CIPHENDO_TR_NOOP("ciphendo", "a and b: random secrets from 2 to p - 2, each kept by "
+                                         "its owner. Next: the exchange."));
 }
 
 void HelperPanelsController::dhExchange() {
@@ -439,12 +467,20 @@ void HelperPanelsController::dhExchange() {
     m_form.setText(kEditDhPublicA, str(A));
     m_form.setText(kEditDhPublicB, str(B));
     m_form.setText(kEditDhKey, str(keyOfAlice));
-    working(u"Alice sends A = g^a mod p = " + str(A) + u"\nBob sends B = g^b mod p = " + str(B) +
-            u"\nAlice computes B^a mod p = " + str(keyOfAlice) + u"\nBob computes A^b mod p = " +
-            str(keyOfBob) +
-            (keyOfAlice == keyOfBob ? std::u16string(u"\nThe same key: (g^b)^a = (g^a)^b = g^(ab).")
-                                    : std::u16string(u"\nThe keys differ: is g below p?")) +
-            u"\nAn eavesdropper sees p, g, A and B; finding a from A is the discrete logarithm.");
+    const Message verdict =
+        keyOfAlice == keyOfBob
+            ? CIPHENDO_TR_NOOP("ciphendo", "The same key: (g^b)^a = (g^a)^b = g^(ab).")
+            : CIPHENDO_TR_NOOP("ciphendo", "The keys differ: is g below p?");
+    working(Message(CIPHENDO_TR_NOOP("ciphendo",
+                                     "Alice sends A = g^a mod p = %1\nBob sends B = g^b mod p = "
+                                     "%2\nAlice computes B^a mod p = %3\nBob computes A^b mod p = "
+                                     "%4\n%5\nAn eavesdropper sees p, g, A and B; finding a from "
+                                     "A is the discrete logarithm."))
+                .arg(str(A))
+                .arg(str(B))
+                .arg(str(keyOfAlice))
+                .arg(str(keyOfBob))
+                .argMarked(verdict));
 }
 
 } // namespace ciphendo::modarith

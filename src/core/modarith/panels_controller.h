@@ -44,8 +44,9 @@ private:
     void dhExchange();
 
     // The box as a number; a message and nullopt when it is empty or not a number.
-    std::optional<bigint::Integer> number(int id, std::u16string_view name);
-    void working(std::u16string_view text) { m_form.setText(kWorkingBox, text); }
+    // `name` says which box: a marked text ("the modulus") or a letter of the notation.
+    std::optional<bigint::Integer> number(int id, const Message& name);
+    void working(const Message& text) { m_form.setMessage(kWorkingBox, text); }
 
     static constexpr int kWorkingBox = 1123;
     Form& m_form;

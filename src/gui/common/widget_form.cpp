@@ -3,6 +3,7 @@
 
 #include "gui/analysis/report_view.h"
 #include "gui/common/box_text_edit.h"
+#include "platform/translations.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -56,6 +57,10 @@ std::u16string WidgetForm::text(int id) const {
 
 void WidgetForm::setText(int id, std::u16string_view text) {
     setWidgetText(m_widgets.value(id), toQString(text));
+}
+
+void WidgetForm::setMessage(int id, const Message& text) {
+    setWidgetText(m_widgets.value(id), platform::translatedMessage(text));
 }
 
 bool WidgetForm::isChecked(int id) const {

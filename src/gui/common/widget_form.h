@@ -20,6 +20,7 @@ public:
 
     std::u16string text(int id) const override;
     void setText(int id, std::u16string_view text) override;
+    void setMessage(int id, const Message& text) override;
     bool isChecked(int id) const override;
     void setChecked(int id, bool checked) override;
     void enable(int id, bool enabled) override;
