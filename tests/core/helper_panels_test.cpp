@@ -110,20 +110,20 @@ TEST(HelperPanels, OperationsUseTheHelpersModulusWhenAsked) {
 }
 
 TEST(Working, ShowsSquareAndMultiplyEuclidAndTheGeneratorTest) {
-    const std::u16string power = powerWorking(Integer(4), Integer(13), Integer(497));
+    const std::u16string power = powerWorking(Integer(4), Integer(13), Integer(497)).english();
     EXPECT_TRUE(contains(power, u"b = 13 = 1101 in binary"));
     EXPECT_TRUE(contains(power, u"a^b mod n = 445"));
 
-    const std::u16string inverse = inverseWorking(Integer(3), Integer(7));
+    const std::u16string inverse = inverseWorking(Integer(3), Integer(7)).english();
     EXPECT_TRUE(contains(inverse, u"a^(-1) mod n = 5"));
-    EXPECT_TRUE(contains(inverseWorking(Integer(4), Integer(8)), u"a has no inverse"));
+    EXPECT_TRUE(contains(inverseWorking(Integer(4), Integer(8)).english(), u"a has no inverse"));
 
-    const std::u16string two = *generatorWorking(Integer(2), Integer(7));
+    const std::u16string two = generatorWorking(Integer(2), Integer(7))->english();
     EXPECT_TRUE(contains(two, u"n - 1 = 6 = 2 * 3"));
     EXPECT_TRUE(contains(two, u"q = 3: x^2 mod n = 4"));
     EXPECT_TRUE(contains(two, u"q = 2: x^3 mod n = 1  <- 1"));
     EXPECT_TRUE(contains(two, u"the order of x is 3"));
-    EXPECT_TRUE(contains(*generatorWorking(Integer(3), Integer(7)),
+    EXPECT_TRUE(contains(generatorWorking(Integer(3), Integer(7))->english(),
                          u"x is a generator; the order of x is 6"));
 }
 

@@ -250,13 +250,14 @@ TEST_F(ModArithLiveBackground, BoxNeverShowsTheResultOfOlderInputsWhileComputing
 }
 
 TEST(ModArithFindExponent, SaysAtOnceWhenASearchCannotFinishAndLetsTheUserDecline) {
-    EXPECT_EQ(exponentSearchEstimate(40), u"");
-    EXPECT_EQ(exponentSearchEstimate(98),
+    EXPECT_FALSE(exponentSearchEstimate(40).has_value());
+    EXPECT_EQ(exponentSearchEstimate(98)->english(),
               u"The largest prime factor of n - 1 has 98 bits: about 2^49 steps, some 407 days. "
               u"Start it anyway?");
-    EXPECT_EQ(exponentSearchEstimate(160), u"The largest prime factor of n - 1 has 160 bits: about "
-                                           u"2^80 steps. This search cannot finish in a lifetime. "
-                                           u"Start it anyway?");
+    EXPECT_EQ(exponentSearchEstimate(160)->english(),
+              u"The largest prime factor of n - 1 has 160 bits: about "
+              u"2^80 steps. This search cannot finish in a lifetime. "
+              u"Start it anyway?");
 
     // A 170-bit safe prime, n - 1 = 2q with q of 169 bits: past index calculus and rho alike.
     ciphendo::bigint::default_random_generator generator(5);
@@ -269,7 +270,7 @@ TEST(ModArithFindExponent, SaysAtOnceWhenASearchCannotFinishAndLetsTheUserDeclin
     dialog.host.answerYes = false;
     dialog.controller.onButtonClicked(kButtonFindExponent);
     ASSERT_EQ(dialog.host.messages.size(), 1u);
-    EXPECT_EQ(dialog.host.messages[0], exponentSearchEstimate(169));
+    EXPECT_EQ(dialog.host.messages[0], exponentSearchEstimate(169)->english());
     EXPECT_EQ(dialog.text(kEditLogResult), u"");
     EXPECT_TRUE(dialog.controller.factorsValid()) << "the factors found for the estimate are kept";
 }

@@ -45,6 +45,15 @@ public:
     }
     Message&& argMarked(Message text) && { return std::move(argMarked(std::move(text))); }
 
+    // This text followed by `more`, each translated as it is marked: for texts made of a
+    // number of lines.
+    Message& append(Message more) & {
+        Message whole = value(u"%1%2");
+        whole.m_args.push_back(std::move(*this));
+        whole.m_args.push_back(std::move(more));
+        return *this = std::move(whole);
+    }
+
     const std::u16string& text() const { return m_text; } // the template, in English
     bool translated() const { return m_translated; }
     const std::vector<Message>& args() const { return m_args; }

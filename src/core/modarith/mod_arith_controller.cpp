@@ -413,27 +413,40 @@ void ModArithController::OnFindExponent() {
         m_host.showMessage(kMsgNoSolution);
 }
 
-std::u16string exponentSearchEstimate(unsigned long largestFactorBits) {
+std::optional<Message> exponentSearchEstimate(unsigned long largestFactorBits) {
     // Rho on this program's threads takes some 2^24 steps a second on a desktop computer.
     constexpr double kStepsPerSecond = 16.0e6;
     constexpr double kLifetime = 80.0 * 365.25 * 86400.0;
     const unsigned long stepBits = (largestFactorBits + 1) / 2;
     const double seconds = std::ldexp(1.0, static_cast<int>(stepBits)) / kStepsPerSecond;
     if (seconds < kWorkingDaySeconds)
-        return {};
+        return std::nullopt;
     const auto number = [](double v) {
         const std::string s = std::to_string(static_cast<unsigned long long>(v));
         return std::u16string(s.begin(), s.end());
     };
-    std::u16string text = u"The largest prime factor of n - 1 has " + number(largestFactorBits) +
-                          u" bits: about 2^" + number(stepBits) + u" steps";
+    const std::u16string bits = number(static_cast<double>(largestFactorBits));
+    const std::u16string steps = number(static_cast<double>(stepBits));
     if (seconds >= kLifetime)
-        text += u". This search cannot finish in a lifetime.";
-    else if (seconds >= 2 * 365.25 * 86400.0)
-        text += u", some " + number(seconds / (365.25 * 86400.0)) + u" years.";
-    else
-        text += u", some " + number(seconds / 86400.0 + 0.5) + u" days.";
-    return text + u" Start it anyway?";
+        return Message(CIPHENDO_TR_NOOP("ciphendo",
+                                        "The largest prime factor of n - 1 has %1 bits: about 2^%2 "
+                                        "steps. This search cannot finish in a lifetime. Start it "
+                                        "anyway?"))
+            .arg(bits)
+            .arg(steps);
+    if (seconds >= 2 * 365.25 * 86400.0)
+        return Message(CIPHENDO_TR_NOOP("ciphendo",
+                                        "The largest prime factor of n - 1 has %1 bits: about 2^%2 "
+                                        "steps, some %3 years. Start it anyway?"))
+            .arg(bits)
+            .arg(steps)
+            .arg(number(seconds / (365.25 * 86400.0)));
+    return Message(CIPHENDO_TR_NOOP("ciphendo",
+                                    "The largest prime factor of n - 1 has %1 bits: about 2^%2 "
+                                    "steps, some %3 days. Start it anyway?"))
+        .arg(bits)
+        .arg(steps)
+        .arg(number(seconds / 86400.0 + 0.5));
 }
 
 bool ModArithController::confirmExponentSearch(const Integer& n) {
@@ -469,10 +482,8 @@ bool ModArithController::confirmExponentSearch(const Integer& n) {
     if (numtheory::IndexCalculus::covers(n, *largest) &&
         numtheory::IndexCalculus::estimatedSeconds(n.bitLength()) < kWorkingDaySeconds)
         return true;
-    const std::u16string estimate = exponentSearchEstimate(largest->bitLength());
-    if (estimate.empty())
-        return true;
-    return m_host.askYesNo(estimate);
+    const std::optional<Message> estimate = exponentSearchEstimate(largest->bitLength());
+    return !estimate || m_host.askYesNo(*estimate);
 }
 
 void ModArithController::OnTextToNumber() {

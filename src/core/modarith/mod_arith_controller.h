@@ -27,9 +27,9 @@ namespace ciphendo::modarith {
 inline constexpr double kWorkingDaySeconds = 8.0 * 3600.0;
 
 // What Find Exponent says before a search by Pollard's rho whose largest prime factor of
-// n - 1 has this many bits: the empty text when it ends within a working day, else the
-// estimate of its steps (about 2^(bits/2)) and time, and the question whether to start.
-std::u16string exponentSearchEstimate(unsigned long largestFactorBits);
+// n - 1 has this many bits: nothing when it ends within a working day, else the estimate of
+// its steps (about 2^(bits/2)) and time, and the question whether to start.
+std::optional<Message> exponentSearchEstimate(unsigned long largestFactorBits);
 
 class ModArithController {
 public:

@@ -193,7 +193,7 @@ void HelperPanelsController::workGenerator() {
             return;
         x = *parsed;
     }
-    std::optional<std::u16string> text;
+    std::optional<Message> text;
     bool prime = false;
     if (!m_host.runJob(CIPHENDO_TR_NOOP("ciphendo", "Factoring n - 1..."),
                        [&](std::stop_token stop, const ProgressFn& progress) {
