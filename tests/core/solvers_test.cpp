@@ -81,7 +81,8 @@ TEST(Solvers, KnownCipherTextsAreSolved) {
         SCOPED_TRACE(k.name);
         const std::u16string cipherText = encrypt(k);
         const SolveResult result = solve(k.cipher, cipherText, optionsFor(k));
-        ASSERT_TRUE(result.solved()) << std::string(result.message.begin(), result.message.end());
+        ASSERT_TRUE(result.solved())
+            << std::string(result.message.text().begin(), result.message.text().end());
         const Candidate& best = result.best();
         const auto* info = ciphers::findCipher(k.cipher);
         // The plain text is what decrypting with the found key gives.
@@ -125,12 +126,12 @@ TEST(Solvers, RefuseTextsWithoutEnoughLetters) {
         for (std::u16string_view text : {u"", u"1234 !?\n", u"\u00e9\u00e8\u00e0"}) {
             const SolveResult r = solve(cipher, text);
             EXPECT_EQ(r.status, SolveStatus::Refused);
-            EXPECT_EQ(r.message, kNoLetters);
+            EXPECT_EQ(r.message.english(), kNoLetters);
             EXPECT_TRUE(r.candidates.empty());
         }
         const SolveResult r = solve(cipher, u"ABC D");
         EXPECT_EQ(r.status, SolveStatus::Refused);
-        EXPECT_NE(r.message.find(u"too short"), std::u16string::npos);
+        EXPECT_NE(r.message.english().find(u"too short"), std::u16string::npos);
     }
 }
 
@@ -150,7 +151,7 @@ TEST(Solvers, BadOptionsAreRefused) {
         options.fixedKey = row.fixed;
         const SolveResult r = solve(row.cipher, cipherText, options);
         EXPECT_EQ(r.status, SolveStatus::Refused);
-        EXPECT_FALSE(r.message.empty());
+        EXPECT_FALSE(r.message.english().empty());
     }
 }
 

@@ -73,7 +73,7 @@ public:
 
     std::deque<int> candidateChoices; // empty queue: none chosen (-1)
     std::vector<std::vector<ciphendo::breaking::Candidate>> candidateLists;
-    int chooseCandidate(std::u16string_view,
+    int chooseCandidate(const ciphendo::Message&,
                         const std::vector<ciphendo::breaking::Candidate>& candidates) override {
         candidateLists.push_back(candidates);
         if (candidateChoices.empty())

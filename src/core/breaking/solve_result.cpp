@@ -5,12 +5,12 @@
 
 namespace ciphendo::breaking {
 
-std::u16string tooShortMessage(std::size_t minimumLetters) {
-    std::u16string out = u"The cipher text is too short to solve: at least ";
-    for (char c : std::to_string(minimumLetters))
-        out.push_back(static_cast<char16_t>(c));
-    out += u" letters are needed.";
-    return out;
+Message tooShortMessage(std::size_t minimumLetters) {
+    const std::string count = std::to_string(minimumLetters);
+    return Message(CIPHENDO_TR_NOOP("ciphendo",
+                                    "The cipher text is too short to solve: at least %1 letters "
+                                    "are needed."))
+        .arg(std::u16string(count.begin(), count.end()));
 }
 
 bool isLettersOnlyForm(std::u16string_view text) {

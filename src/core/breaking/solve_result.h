@@ -56,25 +56,26 @@ enum class SolveStatus {
 
 struct SolveResult {
     SolveStatus status = SolveStatus::Stopped;
-    std::u16string message;
+    // Empty but when refused.
+    Message message;
     std::vector<Candidate> candidates;
 
     bool solved() const { return status == SolveStatus::Solved; }
     const Candidate& best() const { return candidates.front(); } // only when solved()
 
-    static SolveResult refusal(std::u16string message) {
+    static SolveResult refusal(Message message) {
         return {SolveStatus::Refused, std::move(message), {}};
     }
-    static SolveResult stopped() { return {SolveStatus::Stopped, {}, {}}; }
+    static SolveResult stopped() { return {SolveStatus::Stopped, u"", {}}; }
     static SolveResult solution(std::vector<Candidate> candidates) {
-        return {SolveStatus::Solved, {}, std::move(candidates)};
+        return {SolveStatus::Solved, u"", std::move(candidates)};
     }
 };
 
 // The refusals every solver shares.
 inline constexpr std::u16string_view kNoLetters =
     CIPHENDO_TR_NOOP("ciphendo", "The cipher text holds no letters.");
-std::u16string tooShortMessage(std::size_t minimumLetters);
+Message tooShortMessage(std::size_t minimumLetters);
 
 // True when the text is what letters-only encryption writes: upper-case letters, either in
 // groups of four separated by single blanks or as one unbroken run, perhaps followed by

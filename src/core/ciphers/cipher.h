@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/ciphers/cipher_stream.h"
+#include "core/common/message.h"
 #include "core/common/text_result.h"
 
 #include <span>
@@ -21,6 +22,8 @@ using CipherFn = TextResult (*)(std::u16string_view text, std::u16string_view ke
 struct CipherInfo {
     Cipher cipher;
     std::string_view name; // as the command line spells it
+    // The same as the user reads it (the Break dialog's title), a text to translate.
+    std::u16string_view title;
     CipherFn encrypt;
     CipherFn decrypt;
     // The same a block at a time; null for a cipher that needs the whole text (columnar).

@@ -11,18 +11,20 @@
 namespace ciphendo::ciphers {
 
 namespace {
+// The titles are the command line's names: a translation may spell them as its language does.
 constexpr std::array kCiphers{
-    CipherInfo{Cipher::Caesar, "caesar", &encryptCaesar, &decryptCaesar, &encryptCaesarStream,
-               &decryptCaesarStream},
-    CipherInfo{Cipher::Substitution, "substitution", &encryptSubstitution, &decryptSubstitution,
-               &encryptSubstitutionStream, &decryptSubstitutionStream},
-    CipherInfo{Cipher::Vigenere, "vigenere", &encryptVigenere, &decryptVigenere,
-               &encryptVigenereStream, &decryptVigenereStream},
+    CipherInfo{Cipher::Caesar, "caesar", CIPHENDO_TR_NOOP("ciphendo", "caesar"), &encryptCaesar,
+               &decryptCaesar, &encryptCaesarStream, &decryptCaesarStream},
+    CipherInfo{Cipher::Substitution, "substitution", CIPHENDO_TR_NOOP("ciphendo", "substitution"),
+               &encryptSubstitution, &decryptSubstitution, &encryptSubstitutionStream,
+               &decryptSubstitutionStream},
+    CipherInfo{Cipher::Vigenere, "vigenere", CIPHENDO_TR_NOOP("ciphendo", "vigenere"),
+               &encryptVigenere, &decryptVigenere, &encryptVigenereStream, &decryptVigenereStream},
     // The overload without a generator draws from the process's padding sequence.
-    CipherInfo{Cipher::Columnar, "columnar", static_cast<CipherFn>(&encryptColumnar),
-               &decryptColumnar, nullptr, nullptr},
-    CipherInfo{Cipher::Autokey, "autokey", &encryptAutokey, &decryptAutokey, &encryptAutokeyStream,
-               &decryptAutokeyStream},
+    CipherInfo{Cipher::Columnar, "columnar", CIPHENDO_TR_NOOP("ciphendo", "columnar"),
+               static_cast<CipherFn>(&encryptColumnar), &decryptColumnar, nullptr, nullptr},
+    CipherInfo{Cipher::Autokey, "autokey", CIPHENDO_TR_NOOP("ciphendo", "autokey"), &encryptAutokey,
+               &decryptAutokey, &encryptAutokeyStream, &decryptAutokeyStream},
 };
 } // namespace
 

@@ -24,6 +24,7 @@ namespace ciphendo {
 // language. A plain text converts implicitly, so anything that took a text takes this.
 class Message {
 public:
+    Message() = default;
     // NOLINTBEGIN(google-explicit-constructor): every text is a message
     Message(std::u16string_view text) : m_text(text) {}
     Message(const std::u16string& text) : m_text(text) {}

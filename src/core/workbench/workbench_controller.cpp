@@ -224,12 +224,11 @@ void WorkbenchController::OnBreak() {
         return;
     }
     if (!result.solved()) {
-        if (!result.message.empty())
+        if (!result.message.text().empty())
             m_host.showMessage(result.message);
         return;
     }
-    std::u16string name(cipher->name.begin(), cipher->name.end());
-    const int choice = m_host.chooseCandidate(name, result.candidates);
+    const int choice = m_host.chooseCandidate(cipher->title, result.candidates);
     if (choice < 0 || static_cast<std::size_t>(choice) >= result.candidates.size())
         return;
     if (cipher->cipher != Cipher::Caesar && cipher->cipher != Cipher::Substitution)

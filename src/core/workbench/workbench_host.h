@@ -70,7 +70,7 @@ public:
 
     // Lists a solver's candidates, best first, and returns the index of the one the user
     // chose, or -1 when none was.
-    virtual int chooseCandidate(std::u16string_view cipherName,
+    virtual int chooseCandidate(const Message& cipherName,
                                 const std::vector<breaking::Candidate>& candidates) = 0;
 
     // Shows this window's manual-substitution board, creating it with the cipher text on

@@ -368,8 +368,7 @@ void CDlgManual::OnSolveRest() {
         return;
     if (outOfMemory || !result.solved()) {
         showAppMessage(this, platform::translatedMessage(
-                                 outOfMemory ? std::u16string_view(analysis::kOutOfMemory)
-                                             : std::u16string_view(result.message)));
+                                 outOfMemory ? Message(analysis::kOutOfMemory) : result.message));
         return;
     }
     const auto solved = analysis::boardFromKey(result.best().key);

@@ -421,9 +421,9 @@ void CCiphendoView::showFigures(const analysis::ChartFigures& figures) {
     m_charts->showFigures(figures);
 }
 
-int CCiphendoView::chooseCandidate(std::u16string_view cipherName,
+int CCiphendoView::chooseCandidate(const Message& cipherName,
                                    const std::vector<breaking::Candidate>& candidates) {
-    CDlgCandidates dlg(toQString(cipherName), candidates, window());
+    CDlgCandidates dlg(platform::translatedMessage(cipherName), candidates, window());
     dlg.exec();
     return dlg.chosen();
 }

@@ -75,7 +75,7 @@ public:
                            const TextJob& job) override;
     void showManualSubstitution(std::u16string_view cipherText) override;
     void showFigures(const analysis::ChartFigures& figures) override;
-    int chooseCandidate(std::u16string_view cipherName,
+    int chooseCandidate(const Message& cipherName,
                         const std::vector<breaking::Candidate>& candidates) override;
 
 signals:
