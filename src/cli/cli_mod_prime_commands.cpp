@@ -39,8 +39,8 @@ public:
         return !interrupted;
     }
 
-    void runInBackground(std::function<std::u16string()> work,
-                         std::function<void(std::u16string)> done) override {
+    void runInBackground(std::function<Message()> work,
+                         std::function<void(Message)> done) override {
         done(work());
     }
 };

@@ -35,8 +35,8 @@ public:
         return true;
     }
 
-    void runInBackground(std::function<std::u16string()> work,
-                         std::function<void(std::u16string)> done) override {
+    void runInBackground(std::function<ciphendo::Message()> work,
+                         std::function<void(ciphendo::Message)> done) override {
         m_background.emplace_back(std::move(work), std::move(done));
     }
 
@@ -53,7 +53,8 @@ public:
     }
 
 private:
-    std::deque<std::pair<std::function<std::u16string()>, std::function<void(std::u16string)>>>
+    std::deque<
+        std::pair<std::function<ciphendo::Message()>, std::function<void(ciphendo::Message)>>>
         m_background;
 };
 

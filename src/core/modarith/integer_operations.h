@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/common/job.h"
+#include "core/common/message.h"
 #include "core/common/text_result.h"
 
 #include <optional>
@@ -34,13 +35,13 @@ bool takesSecondOperand(IntegerOp op);
 // Refusals of these operations; the live sections' texts serve for what they share (not a
 // number, a modulus that is not positive).
 inline constexpr std::u16string_view kOpPowerTooLarge =
-    u"Error: the power has too many digits to write out";
+    CIPHENDO_TR_NOOP("ciphendo", "Error: the power has too many digits to write out");
 inline constexpr std::u16string_view kOpNegativeExponent =
-    u"Error: a negative exponent gives no integer power";
+    CIPHENDO_TR_NOOP("ciphendo", "Error: a negative exponent gives no integer power");
 inline constexpr std::u16string_view kOpNoOrder =
-    u"Error: x and n have a common factor, so x has no order";
+    CIPHENDO_TR_NOOP("ciphendo", "Error: x and n have a common factor, so x has no order");
 inline constexpr std::u16string_view kOpNothingToFactor =
-    u"Error: only numbers from 1 up are products of primes";
+    CIPHENDO_TR_NOOP("ciphendo", "Error: only numbers from 1 up are products of primes");
 
 // The operation on the texts of a, b (ignored where not read) and n (empty: no modulus):
 // the decimal answer on one line, or a refusal. An empty operand gives the empty text, as

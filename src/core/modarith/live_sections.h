@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/common/message.h"
 #include "core/common/text_result.h"
 
 #include <optional>
@@ -15,13 +16,16 @@ enum class LiveOp { Sum, Product, Power, Inverse };
 
 // What a result box shows when its operands cannot be computed with. A live section never
 // pops up a message at a keystroke; it says what is wrong in its own box instead.
-inline constexpr std::u16string_view kLiveNotANumber = u"Error: not a decimal number";
-inline constexpr std::u16string_view kLiveModulusNotPositive = u"Error: n must be positive";
+inline constexpr std::u16string_view kLiveNotANumber =
+    CIPHENDO_TR_NOOP("ciphendo", "Error: not a decimal number");
+inline constexpr std::u16string_view kLiveModulusNotPositive =
+    CIPHENDO_TR_NOOP("ciphendo", "Error: n must be positive");
 inline constexpr std::u16string_view kLiveNoInverseForNegativeExponent =
-    u"Error: a has no inverse, so b cannot be negative";
-inline constexpr std::u16string_view kLiveTooLarge = u"Error: numbers too large";
+    CIPHENDO_TR_NOOP("ciphendo", "Error: a has no inverse, so b cannot be negative");
+inline constexpr std::u16string_view kLiveTooLarge =
+    CIPHENDO_TR_NOOP("ciphendo", "Error: numbers too large");
 // What a result box shows while its result is being computed off the UI thread.
-inline constexpr std::u16string_view kLiveComputing = u"computing\u2026";
+inline constexpr std::u16string_view kLiveComputing = CIPHENDO_TR_NOOP("ciphendo", "computing…");
 
 // A live section's result for the texts of operands a, b (ignored by Inverse) and modulus
 // n: the result in decimal, in 0 ... n - 1 whatever the signs of the operands; the empty

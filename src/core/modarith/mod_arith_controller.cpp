@@ -27,8 +27,8 @@ namespace ciphendo::modarith {
 namespace {
 
 // A live section says what is wrong in its own result box.
-std::u16string boxText(const TextResult& result) {
-    return result.refused() ? result.message() : result.text();
+Message boxText(const TextResult& result) {
+    return result.refused() ? Message(result.message()) : Message::value(result.text());
 }
 
 } // namespace
@@ -114,9 +114,16 @@ void ModArithController::onEditChanged(int id) {
 }
 
 void ModArithController::write(int id, std::u16string_view text) {
+    writeMessage(id, Message::value(text));
+}
+
+void ModArithController::writeMessage(int id, const Message& text) {
     m_writing = true;
     try {
-        m_form.setText(id, text);
+        if (text.translated())
+            m_form.setMessage(id, text);
+        else
+            m_form.setText(id, text.text());
     } catch (...) {
         m_writing = false;
         throw;
@@ -183,12 +190,13 @@ void ModArithController::updateLive(LiveSection& section) {
     if (empty || liveIsQuick(section.op, request.a.size(), request.b.size(), request.n.size())) {
         // A computation still running for older texts is dropped when it finishes.
         section.stop.request_stop();
-        write(section.resultId, boxText(*liveResult(section.op, request.a, request.b, request.n)));
+        writeMessage(section.resultId,
+                     boxText(*liveResult(section.op, request.a, request.b, request.n)));
         return;
     }
     // Until the new result is in, the box says it is being computed: never the result of
     // texts the boxes no longer hold.
-    write(section.resultId, kLiveComputing);
+    writeMessage(section.resultId, kLiveComputing);
     if (section.running) {
         section.stop.request_stop();
         section.waiting = std::move(request);
@@ -202,21 +210,20 @@ void ModArithController::startLive(LiveSection& section, LiveRequest request) {
     section.stop = std::stop_source();
     const std::uint64_t generation = request.generation;
     auto work = [op = section.op, request = std::move(request),
-                 stop = section.stop.get_token()]() -> std::u16string {
+                 stop = section.stop.get_token()]() -> Message {
         const auto result = liveResult(op, request.a, request.b, request.n, stop);
-        return result ? boxText(*result) : std::u16string();
+        return result ? boxText(*result) : Message::value(u"");
     };
-    m_host.runInBackground(std::move(work),
-                           [this, &section, generation](const std::u16string& result) {
-                               finishLive(section, generation, result);
-                           });
+    m_host.runInBackground(std::move(work), [this, &section, generation](const Message& result) {
+        finishLive(section, generation, result);
+    });
 }
 
 void ModArithController::finishLive(LiveSection& section, std::uint64_t generation,
-                                    const std::u16string& result) {
+                                    const Message& result) {
     section.running = false;
     if (generation == section.generation)
-        write(section.resultId, result);
+        writeMessage(section.resultId, result);
     if (section.waiting) {
         LiveRequest next = std::move(*section.waiting);
         section.waiting.reset();

@@ -80,6 +80,8 @@ private:
     static constexpr unsigned long kEstimateFromBits = 64;
     // Sets a box's text; a change notification the form sends for it meanwhile is ignored.
     void write(int id, std::u16string_view text);
+    // A text for the user (a refusal, "computing...") rather than a number.
+    void writeMessage(int id, const Message& text);
     void dispatchClick(int id);
 
     struct LiveRequest {
@@ -99,7 +101,7 @@ private:
 
     void updateLive(LiveSection& section);
     void startLive(LiveSection& section, LiveRequest request);
-    void finishLive(LiveSection& section, std::uint64_t generation, const std::u16string& result);
+    void finishLive(LiveSection& section, std::uint64_t generation, const Message& result);
 
     Form& m_form;
     ModArithHost& m_host;

@@ -29,8 +29,8 @@ public:
     // Runs `work` off the UI thread without blocking anything, then hands its result to
     // `done` on the UI thread. Used by the live sections so that typing never waits for
     // arithmetic. `done` is dropped, not called, once the dialog is gone.
-    virtual void runInBackground(std::function<std::u16string()> work,
-                                 std::function<void(std::u16string)> done) = 0;
+    virtual void runInBackground(std::function<Message()> work,
+                                 std::function<void(Message)> done) = 0;
 };
 
 } // namespace ciphendo::modarith

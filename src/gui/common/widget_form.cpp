@@ -56,11 +56,23 @@ std::u16string WidgetForm::text(int id) const {
 }
 
 void WidgetForm::setText(int id, std::u16string_view text) {
-    setWidgetText(m_widgets.value(id), toQString(text));
+    QWidget* widget = m_widgets.value(id);
+    if (widget != nullptr)
+        widget->setProperty(kShownMessage, QVariant());
+    setWidgetText(widget, toQString(text));
 }
 
 void WidgetForm::setMessage(int id, const Message& text) {
-    setWidgetText(m_widgets.value(id), platform::translatedMessage(text));
+    QWidget* widget = m_widgets.value(id);
+    if (widget == nullptr)
+        return;
+    // Set before the text, so that whoever follows the text sees what it is.
+    widget->setProperty(kShownMessage, toQString(text.text()));
+    setWidgetText(widget, platform::translatedMessage(text));
+}
+
+QString shownMessage(const QWidget* widget) {
+    return widget != nullptr ? widget->property(WidgetForm::kShownMessage).toString() : QString();
 }
 
 bool WidgetForm::isChecked(int id) const {

@@ -20,7 +20,11 @@ public:
 
     std::u16string text(int id) const override;
     void setText(int id, std::u16string_view text) override;
+    // The widget keeps the message's English template in its property kShownMessage until
+    // the next setText, so that code reading the box knows a message from a number whatever
+    // the language.
     void setMessage(int id, const Message& text) override;
+    static constexpr const char* kShownMessage = "shownMessage";
     bool isChecked(int id) const override;
     void setChecked(int id, bool checked) override;
     void enable(int id, bool enabled) override;
@@ -37,6 +41,9 @@ private:
 // separators read as LF, and nothing else is changed (no-break spaces stay).
 QString widgetText(const QWidget* widget);
 void setWidgetText(QWidget* widget, const QString& text);
+// The English template of the message the form last wrote into the widget, empty when it
+// holds anything else (a number, what the user typed).
+QString shownMessage(const QWidget* widget);
 
 using platform::toQString;
 

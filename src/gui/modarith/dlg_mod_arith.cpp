@@ -227,10 +227,10 @@ bool CDlgModArith::runJob(std::u16string_view title, const Job& job) {
     return runJobWithProgress(this, platform::translatedMessage(title), job);
 }
 
-void CDlgModArith::runInBackground(std::function<std::u16string()> work,
-                                   std::function<void(std::u16string)> done) {
+void CDlgModArith::runInBackground(std::function<Message()> work,
+                                   std::function<void(Message)> done) {
     m_workers.start([this, work = std::move(work), done = std::move(done)]() mutable {
-        std::u16string result = work();
+        Message result = work();
         QMetaObject::invokeMethod(
             this, [done = std::move(done), result = std::move(result)] { done(result); },
             Qt::QueuedConnection);

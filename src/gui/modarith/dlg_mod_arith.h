@@ -38,8 +38,7 @@ private:
     void showMessage(const Message& text) override;
     bool askYesNo(const Message& text) override;
     bool runJob(std::u16string_view title, const Job& job) override;
-    void runInBackground(std::function<std::u16string()> work,
-                         std::function<void(std::u16string)> done) override;
+    void runInBackground(std::function<Message()> work, std::function<void(Message)> done) override;
 
     QLineEdit* m_editModulus = nullptr; // takes the focus when the dialog opens
 

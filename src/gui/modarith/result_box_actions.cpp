@@ -2,6 +2,7 @@
 #include "gui/modarith/result_box_actions.h"
 
 #include "core/modarith/live_sections.h"
+#include "gui/common/widget_form.h"
 #include "platform/qt_text.h"
 
 #include <QApplication>
@@ -16,8 +17,8 @@ namespace ciphendo::gui {
 
 namespace {
 
-bool isComputing(const QString& text) {
-    return text == platform::toQString(modarith::kLiveComputing);
+bool isComputing(const QLineEdit* box) {
+    return shownMessage(box) == platform::toQString(modarith::kLiveComputing);
 }
 
 } // namespace
@@ -46,16 +47,17 @@ QString ResultBoxActions::sizeText(qsizetype length) {
 void ResultBoxActions::follow(const QString& text) {
     // Greyed while computing: the box says "computing..." and never an older result.
     QFont font = m_box->font();
-    font.setItalic(isComputing(text));
+    const bool computing = isComputing(m_box);
+    font.setItalic(computing);
     m_box->setFont(font);
     QPalette palette = m_box->palette();
     palette.setColor(QPalette::Text,
-                     isComputing(text) ? m_box->palette().color(QPalette::Disabled, QPalette::Text)
-                                       : QApplication::palette(m_box).color(QPalette::Text));
+                     computing ? m_box->palette().color(QPalette::Disabled, QPalette::Text)
+                               : QApplication::palette(m_box).color(QPalette::Text));
     m_box->setPalette(palette);
 
     const bool tooLong =
-        !isComputing(text) && m_box->fontMetrics().horizontalAdvance(text) > m_box->width() - 8;
+        !computing && m_box->fontMetrics().horizontalAdvance(text) > m_box->width() - 8;
     if (tooLong) {
         m_badge->setText(sizeText(text.size()) + QStringLiteral(" \u2013 <a href=\"copy\">") +
                          tr("Copy") + QStringLiteral("</a>"));
@@ -89,10 +91,10 @@ bool ResultBoxActions::eventFilter(QObject* watched, QEvent* event) {
 void ResultBoxActions::showMenu(const QPoint& where) {
     QMenu menu(m_box);
     const QString text = m_box->text();
-    // A refusal ("Error: ...") is nothing to calculate with.
-    const bool usable = !text.isEmpty() && !isComputing(text) && !text.startsWith(u'E');
+    // A refusal ("Error: ...") is nothing to calculate with, in any language.
+    const bool usable = !text.isEmpty() && shownMessage(m_box).isEmpty();
     QAction* copy = menu.addAction(tr("&Copy"));
-    copy->setEnabled(!text.isEmpty() && !isComputing(text));
+    copy->setEnabled(!text.isEmpty() && !isComputing(m_box));
     connect(copy, &QAction::triggered, this, [text] { QApplication::clipboard()->setText(text); });
     QMenu* send = menu.addMenu(tr("&Send to"));
     send->setEnabled(usable);
