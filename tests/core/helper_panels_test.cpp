@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The helper's side panels: more operations, the working, and the two lessons end to end.
 #include "core/bigint/number_theory.h"
+#include "core/breaking/solve_result.h"
 #include "core/modarith/integer_operations.h"
 #include "core/modarith/mod_arith_ids.h"
 #include "core/modarith/panel_ids.h"
@@ -136,4 +137,68 @@ TEST(Working, FindExponentNamesTheMethodOfEachPrimeFactor) {
     const std::u16string text = p.text(kEditWorking);
     EXPECT_TRUE(contains(text, u"baby-step giant-step")) << std::string(text.begin(), text.end());
     EXPECT_TRUE(contains(text, u"The smallest exponent: 3"));
+}
+
+// The texts made from a template and its values read exactly as they did when they were
+// put together piece by piece: the English the command line and the tests see.
+TEST(HelperPanels, TemplatedTextsReadAsBefore) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, const char16_t*>> boxes;
+        int button;
+        std::u16string working; // empty: the message below is expected instead
+        std::u16string message;
+    };
+    const Case cases[] = {
+        {"rsa keys",
+         {{kEditRsaP, u"61"}, {kEditRsaQ, u"53"}, {kEditRsaE, u"17"}},
+         kButtonRsaKeys,
+         u"n = p * q = 3233\nphi = (p - 1)(q - 1) = 3120\ngcd(e, phi) = 1 (good)\nd = e^(-1) mod "
+         u"phi = 2753\ncheck: e * d mod phi = 1 (must be 1)\nThe public key is (n, e), the private "
+         u"key d. Next: type a message and encrypt it.",
+         {}},
+        {"rsa e sharing a factor",
+         {{kEditRsaP, u"61"}, {kEditRsaQ, u"53"}, {kEditRsaE, u"3"}},
+         kButtonRsaKeys,
+         u"n = p * q = 3233\nphi = (p - 1)(q - 1) = 3120\ngcd(e, phi) = 3: e must be above 1 and "
+         u"share no factor with phi; choose another e.",
+         {}},
+        {"rsa encrypt",
+         {{kEditRsaN, u"3233"}, {kEditRsaE, u"17"}, {kEditRsaMessage, u"Hi!"}},
+         kButtonRsaEncrypt,
+         u"The message as letters: HI\nBlocks of 2 letters, each a number m below n, sent as c = "
+         u"m^e mod n:\nHI -> m = 215 -> c = 2907\nNext: decrypt with d.",
+         {}},
+        {"diffie-hellman exchange",
+         {{kEditDhP, u"23"}, {kEditDhG, u"5"}, {kEditDhSecretA, u"6"}, {kEditDhSecretB, u"15"}},
+         kButtonDhExchange,
+         u"Alice sends A = g^a mod p = 8\nBob sends B = g^b mod p = 19\nAlice computes B^a mod p = "
+         u"2\nBob computes A^b mod p = 2\nThe same key: (g^b)^a = (g^a)^b = g^(ab).\nAn "
+         u"eavesdropper sees p, g, A and B; finding a from A is the discrete logarithm.",
+         {}},
+        {"box name that is a phrase",
+         {{kEditModulus, u"497"}},
+         kButtonWorkPower,
+         {},
+         u"Error, a of a^b is empty."},
+        {"box name that is a letter",
+         {{kEditModulus, u"497"}, {kEditGenerator, u"q"}},
+         kButtonWorkLogarithm,
+         {},
+         u"Error, x is not a decimal number."},
+    };
+    for (const Case& c : cases) {
+        Panels p;
+        for (const auto& [box, text] : c.boxes)
+            p.form.setText(box, text);
+        p.panels.onButtonClicked(c.button);
+        if (c.message.empty()) {
+            EXPECT_TRUE(p.host.messages.empty()) << c.name;
+            EXPECT_EQ(p.text(kEditWorking), c.working) << c.name;
+        } else {
+            EXPECT_EQ(p.host.messages, std::vector<std::u16string>{c.message}) << c.name;
+        }
+    }
+    EXPECT_EQ(ciphendo::breaking::tooShortMessage(26).english(),
+              u"The cipher text is too short to solve: at least 26 letters are needed.");
 }

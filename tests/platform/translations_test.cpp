@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The language the program speaks: the translator the locale picks, the core's texts shown
 // through it, English where there is no translation, and the choice kept in the profile.
+#include "core/common/map_form.h"
 #include "core/locks/lock_table.h"
+#include "core/modarith/mod_arith_host.h"
+#include "core/modarith/mod_arith_ids.h"
+#include "core/modarith/panel_ids.h"
+#include "core/modarith/panels_controller.h"
 #include "platform/profile.h"
 #include "platform/translations.h"
 
@@ -14,7 +19,8 @@ using namespace ciphendo;
 
 namespace {
 
-// Built from tests/platform/i18n: German for "Incorrect code" and "Vigenere unlocked!".
+// Built from tests/platform/i18n: German for "Incorrect code", "Vigenere unlocked!", "Error,
+// %1 is empty." and two box names.
 const QString kTestFolder = QStringLiteral(":/test-i18n");
 
 class Translated : public ::testing::Test {
@@ -63,6 +69,60 @@ TEST_F(Translated, CoreTextsComeOutInGermanWhileTheTranslatorIsInstalled) {
                   QStringLiteral("Abbrechen"));
     }
     EXPECT_EQ(platform::translatedMessage(locks::kIncorrectCode), english);
+}
+
+// Keeps the messages as the core sent them, for the test to show them translated.
+class MessageHost final : public modarith::ModArithHost {
+public:
+    std::vector<Message> messages;
+    void showMessage(const Message& text) override { messages.push_back(text); }
+    bool askYesNo(const Message&) override { return false; }
+    bool runJob(std::u16string_view, const Job&) override { return false; }
+    void runInBackground(std::function<Message()>, std::function<void(Message)>) override {}
+};
+
+TEST_F(Translated, AMessageWithABoxNameComesOutWhollyInTheLanguage) {
+    MapForm form;
+    MessageHost host;
+    modarith::HelperPanelsController panels(form, host);
+    panels.onButtonClicked(modarith::kButtonWorkPower); // the modulus box is empty
+    form.setText(modarith::kEditModulus, u"497");
+    panels.onButtonClicked(modarith::kButtonWorkPower); // now a of a^b is
+    ASSERT_EQ(host.messages.size(), 2u);
+    {
+        platform::Translations german(QLocale(QStringLiteral("de_DE.UTF-8")), kTestFolder);
+        german.install();
+        EXPECT_EQ(platform::translatedMessage(host.messages[0]),
+                  QStringLiteral("Fehler, der Modul ist leer."));
+        EXPECT_EQ(platform::translatedMessage(host.messages[1]),
+                  QStringLiteral("Fehler, a von a^b ist leer."));
+        // A value is never looked up, even where its text has a translation.
+        EXPECT_EQ(platform::translatedMessage(Message(u"Error, %1 is empty.").arg(u"the modulus")),
+                  QStringLiteral("Fehler, the modulus ist leer."));
+    }
+    EXPECT_EQ(platform::translatedMessage(host.messages[0]),
+              QStringLiteral("Error, the modulus is empty."));
+}
+
+TEST_F(Translated, EachPlaceholderIsFilledOnceWithItsValue) {
+    struct Case {
+        const char16_t* pattern;
+        std::vector<std::u16string> values;
+        const char16_t* english;
+    };
+    const Case cases[] = {
+        {u"%2 before %1", {u"a", u"b"}, u"b before a"},         // a translation may reorder them
+        {u"%1 and %1", {u"x"}, u"x and x"},                     // and repeat one
+        {u"%1, then %2", {u"%2", u"y"}, u"%2, then y"},         // a value is not filled again
+        {u"100% sure, %3 left", {u"a"}, u"100% sure, %3 left"}, // a % that is no placeholder
+    };
+    for (const Case& c : cases) {
+        Message m(c.pattern);
+        for (const std::u16string& v : c.values)
+            m.arg(v);
+        EXPECT_EQ(m.english(), c.english);
+        EXPECT_EQ(platform::translatedMessage(m), QString::fromStdU16String(c.english));
+    }
 }
 
 TEST_F(Translated, TheShippedLanguagesLoadFromTheProgramsResources) {

@@ -1,6 +1,7 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<!-- A German translator of two texts, for the tests of the loader. -->
+<!-- A German translator of a few texts, for the tests of the loader and of messages made
+     of a template and its values. -->
 <TS version="2.1" language="de">
 <context>
     <name>ciphendo</name>
@@ -11,6 +12,18 @@
     <message>
         <source>Vigenere unlocked!</source>
         <translation>Vigenère entsperrt!</translation>
+    </message>
+    <message>
+        <source>Error, %1 is empty.</source>
+        <translation>Fehler, %1 ist leer.</translation>
+    </message>
+    <message>
+        <source>a of a^b</source>
+        <translation>a von a^b</translation>
+    </message>
+    <message>
+        <source>the modulus</source>
+        <translation>der Modul</translation>
     </message>
 </context>
 </TS>
