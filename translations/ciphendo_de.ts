@@ -396,625 +396,625 @@
         <location filename="../src/platform/crypt_document.cpp" line="+203"/>
         <location filename="../src/platform/regular_file.cpp" line="+132"/>
         <source>Out of memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug Arbeitsspeicher.</translation>
     </message>
     <message>
         <location filename="../src/core/breaking/autokey_solver.cpp" line="+54"/>
         <location filename="../src/core/breaking/vigenere_solver.cpp" line="+96"/>
         <source>The key length is longer than the cipher text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schlüssellänge ist größer als der Geheimtext.</translation>
     </message>
     <message>
         <location filename="../src/core/breaking/columnar_solver.cpp" line="+228"/>
         <source>The number of columns must be at most 26 and at most the cipher text&apos;s length.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahl der Spalten darf höchstens 26 und höchstens die Länge des Geheimtexts sein.</translation>
     </message>
     <message>
         <location filename="../src/core/breaking/solve_result.h" line="+76"/>
         <source>The cipher text holds no letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Geheimtext enthält keine Buchstaben.</translation>
     </message>
     <message>
         <location filename="../src/core/breaking/solver.cpp" line="+22"/>
         <source>Unknown cipher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Chiffre.</translation>
     </message>
     <message>
         <location filename="../src/core/breaking/substitution_solver.cpp" line="+240"/>
         <source>The fixed letters must be 26 characters: a cipher letter or &quot;.&quot; for each letter A to Z.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die festen Buchstaben müssen 26 Zeichen sein: ein Geheimtextbuchstabe oder „.“ für jeden Buchstaben von A bis Z.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The fixed letters may hold only letters and &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die festen Buchstaben dürfen nur Buchstaben und „.“ enthalten.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The fixed letters give one cipher letter to two plain letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die festen Buchstaben ordnen einen Geheimtextbuchstaben zwei Klarbuchstaben zu.</translation>
     </message>
     <message>
         <location filename="../src/core/ciphers/autokey.cpp" line="+18"/>
         <source>Autokey currently does not support preservation of punctuation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Autokey kann Satzzeichen derzeit nicht beibehalten.</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>Error, expected a key with at least one letter for an autokey cypher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler, eine Autokey-Chiffre braucht einen Schlüssel mit mindestens einem Buchstaben.</translation>
     </message>
     <message>
         <location filename="../src/core/ciphers/columnar.cpp" line="+18"/>
         <source>Error, expected a key with at least one letter for a columnar transposition cypher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler, eine Spaltentransposition braucht einen Schlüssel mit mindestens einem Buchstaben.</translation>
     </message>
     <message>
         <location filename="../src/core/ciphers/substitution.cpp" line="+38"/>
         <source>Error, expected a key with 26 letters for a substitution cypher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler, eine Substitution braucht einen Schlüssel mit 26 Buchstaben.</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Key length too short</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüssel zu kurz</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Some letters did not have inverses</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Buchstaben hatten kein Inverses</translation>
     </message>
     <message>
         <location filename="../src/core/ciphers/vigenere.cpp" line="+83"/>
         <source>Error, expected a key with at least one letter for a Vigenere cypher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler, eine Vigenère-Chiffre braucht einen Schlüssel mit mindestens einem Buchstaben.</translation>
     </message>
     <message>
         <location filename="../src/core/locks/lock_table.cpp" line="+15"/>
         <source>Type the code the unlock the Caesar Shift cipher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib den Code ein, um die Caesar-Verschiebung zu entsperren.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Caesar Shift unlocked!</source>
-        <translation type="unfinished"></translation>
+        <translation>Caesar-Verschiebung entsperrt!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type the code the unlock the Substitution cipher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib den Code ein, um die Substitution zu entsperren.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Substitution unlocked!</source>
-        <translation type="unfinished"></translation>
+        <translation>Substitution entsperrt!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type the code the unlock the Vigenere cipher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib den Code ein, um Vigenère zu entsperren.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vigenere unlocked!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigenère entsperrt!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Type the code the unlock the Columnar Transposition cipher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib den Code ein, um die Spaltentransposition zu entsperren.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Columnar Transposition unlocked!</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaltentransposition entsperrt!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type the code the unlock the Autokey cipher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib den Code ein, um Autokey zu entsperren.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Autokey unlocked!</source>
-        <translation type="unfinished"></translation>
+        <translation>Autokey entsperrt!</translation>
     </message>
     <message>
         <location filename="../src/core/locks/lock_table.h" line="+29"/>
         <source>Incorrect code</source>
-        <translation type="unfinished"></translation>
+        <translation>Falscher Code</translation>
     </message>
     <message>
         <location filename="../src/core/modarith/panels_controller.cpp" line="+123"/>
         <source>The number of bits of a safe prime (in a) must be from 3 to 4096.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bitzahl einer sicheren Primzahl (in a) muss zwischen 3 und 4096 liegen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+258"/>
         <source>Looking for a safe prime...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichere Primzahl wird gesucht…</translation>
     </message>
     <message>
         <location line="-243"/>
         <location filename="../src/core/modarith/prime_messages.h" line="+34"/>
         <source>Error, you didn&apos;t select a modulus</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler, du hast keinen Modul angegeben</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Computing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird berechnet…</translation>
     </message>
     <message>
         <location line="+46"/>
         <location filename="../src/core/modarith/prime_messages.h" line="+36"/>
         <source>Factoring n - 1...</source>
-        <translation type="unfinished"></translation>
+        <translation>n - 1 wird faktorisiert…</translation>
     </message>
     <message>
         <location line="+9"/>
         <location filename="../src/core/modarith/prime_messages.h" line="-45"/>
         <source>Error, the modulus is not prime</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler, der Modul ist keine Primzahl</translation>
     </message>
     <message>
         <location line="+16"/>
         <location filename="../src/core/modarith/prime_messages.h" line="+47"/>
         <source>Looking for the exponent...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exponent wird gesucht…</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The number of bits of p and q must be from 8 to 16384.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bitzahl von p und q muss zwischen 8 und 16384 liegen.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Looking for p and q...</source>
-        <translation type="unfinished"></translation>
+        <translation>p und q werden gesucht…</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Testing p and q...</source>
-        <translation type="unfinished"></translation>
+        <translation>p und q werden geprüft…</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Error, p and q must be two different primes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler, p und q müssen zwei verschiedene Primzahlen sein.</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Error, n must be at least 26 to hold one letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler, n muss mindestens 26 sein, um einen Buchstaben aufzunehmen.</translation>
     </message>
     <message>
         <location line="+8"/>
         <location filename="../src/core/modarith/prime_messages.h" line="-28"/>
         <source>No text to convert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Text zum Umwandeln.</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Error, the cipher text is not numbers separated by blanks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler, der Geheimtext besteht nicht aus Zahlen, die durch Leerraum getrennt sind.</translation>
     </message>
     <message>
         <location line="+8"/>
         <location filename="../src/core/modarith/prime_messages.h" line="+4"/>
         <source>No number to convert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Zahl zum Umwandeln.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>The number of bits of p must be from 8 to 4096.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bitzahl von p muss zwischen 8 und 4096 liegen.</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Error, p must be at least 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler, p muss mindestens 5 sein.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Error, p must be positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler, p muss positiv sein.</translation>
     </message>
     <message>
         <location filename="../src/core/modarith/prime_messages.h" line="-34"/>
         <source>This is not a positive integer &gt; 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist keine positive ganze Zahl &gt; 1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This number is prime.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Zahl ist eine Primzahl.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This number is NOT prime.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Zahl ist KEINE Primzahl.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You must specify the number of bits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du musst die Bitzahl angeben.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Error, you didn&apos;t select a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler, du hast keine Zahl angegeben</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No integer selected, using x = 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine ganze Zahl angegeben, es wird x = 2 verwendet.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This number is a generator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Zahl ist ein Erzeuger.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This number is NOT a generator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Zahl ist KEIN Erzeuger.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No generator selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Erzeuger angegeben.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No value to solve for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Wert angegeben, nach dem aufgelöst werden soll.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Couldn&apos;t find a solution!  Are you sure the modulus is prime and x is a generator?</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Lösung gefunden!  Bist du sicher, dass der Modul eine Primzahl und x ein Erzeuger ist?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Warning, the output number is larger than your modulus can encrypt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung, die ausgegebene Zahl ist größer, als dein Modul verschlüsseln kann.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Warning, the input number is larger than your modulus can encrypt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung, die eingegebene Zahl ist größer, als dein Modul verschlüsseln kann.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The number of bits must be from 2 to 16384.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bitzahl muss zwischen 2 und 16384 liegen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error, the modulus is not a decimal number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler, der Modul ist keine Dezimalzahl.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error, x is not a decimal number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler, x ist keine Dezimalzahl.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error, the value to solve for is not a decimal number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler, der Wert, nach dem aufgelöst werden soll, ist keine Dezimalzahl.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error, the number to convert is not a decimal number of digits only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler, die umzuwandelnde Zahl ist keine Dezimalzahl aus reinen Ziffern.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Testing whether n is prime...</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wird geprüft, ob n eine Primzahl ist…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Looking for a prime...</source>
-        <translation type="unfinished"></translation>
+        <translation>Primzahl wird gesucht…</translation>
     </message>
     <message>
         <location filename="../src/core/workbench/workbench_controller.cpp" line="+112"/>
         <source>Computing the autocorrelation...</source>
-        <translation type="unfinished"></translation>
+        <translation>Autokorrelation wird berechnet…</translation>
     </message>
     <message>
         <location line="+99"/>
         <source>Breaking the cipher...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre wird geknackt…</translation>
     </message>
     <message>
         <location filename="../src/platform/crypt_document.cpp" line="-137"/>
         <source>It has a field &quot;%1&quot;%2 that documents of version %3 do not have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument hat ein Feld „%1“%2, das Dokumente der Version %3 nicht haben.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Its &quot;cipher&quot; is not one of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld „cipher“ hat keinen der Werte %1.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Its &quot;preserve&quot; is not true or false.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld „preserve“ ist weder true noch false.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Its &quot;analysis&quot; is not one of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld „analysis“ hat keinen der Werte %1.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Its &quot;boxes&quot; is not an object of texts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld „boxes“ ist kein Objekt aus Texten.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Its box &quot;%1&quot; is not a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld „%1“ in „boxes“ ist kein Text.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source> in &quot;boxes&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation> in „boxes“</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>It is not a Ciphendo document (it has no &quot;format&quot;: &quot;%1&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist kein Ciphendo-Dokument (es hat kein &quot;format&quot;: &quot;%1&quot;).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Its &quot;version&quot; is not a version number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld „version“ ist keine Versionsnummer.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>It was written by a newer version of Ciphendo (document version %1; this version reads version %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument wurde von einer neueren Version von Ciphendo geschrieben (Dokumentversion %1; diese Version liest Version %2).</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>It is not a Ciphendo document, or it is damaged (%1 at byte %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist kein Ciphendo-Dokument, oder es ist beschädigt (%1 bei Byte %2).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>It is not a Ciphendo document (it is JSON, but not an object).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist kein Ciphendo-Dokument (es ist JSON, aber kein Objekt).</translation>
     </message>
     <message>
         <location filename="../src/platform/profile.cpp" line="+115"/>
         <source>The profile %1 is not a regular file and was not read; every cipher counts as locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil %1 ist keine reguläre Datei und wurde nicht gelesen; jede Chiffre gilt als gesperrt.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The profile %1 is a link to a missing file; every cipher counts as locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil %1 ist ein Link auf eine fehlende Datei; jede Chiffre gilt als gesperrt.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The profile %1 is larger than 1 MB and was not read; every cipher counts as locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil %1 ist größer als 1 MB und wurde nicht gelesen; jede Chiffre gilt als gesperrt.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The change was not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderung wurde nicht gespeichert: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the profile %1 cannot be written (check the permissions of the file and its folder).</source>
-        <translation type="unfinished"></translation>
+        <translation>das Profil %1 kann nicht geschrieben werden (prüfe die Berechtigungen der Datei und ihres Ordners).</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>the profile %1 is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Profil %1 ist keine reguläre Datei.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the profile %1 is a link to a missing file.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Profil %1 ist ein Link auf eine fehlende Datei.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the profile %1 is larger than 1 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Profil %1 ist größer als 1 MB.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the profile %1 belongs to another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Profil %1 gehört einem anderen Benutzer.</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>The profile %1 cannot be read; every cipher counts as locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil %1 kann nicht gelesen werden; jede Chiffre gilt als gesperrt.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>the profile %1 could not be created (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>das Profil %1 konnte nicht angelegt werden (%2).</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>the folder %1 of the profile cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner %1 des Profils kann nicht angelegt werden.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the profile %1 is busy: its lock file %2 stayed taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Profil %1 ist belegt: seine Sperrdatei %2 blieb besetzt.</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+5"/>
         <source>the profile %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Profil %1 kann nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the profile %1 is not a valid settings file; it was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Profil %1 ist keine gültige Einstellungsdatei; es wurde unverändert gelassen.</translation>
     </message>
     <message>
         <location filename="../src/platform/regular_file.cpp" line="-105"/>
         <source>It is too large (%1; the limit is %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist zu groß (%1; die Grenze liegt bei %2).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>It is too large (over the limit of %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist zu groß (über der Grenze von %1).</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+103"/>
         <location line="+35"/>
         <source>It is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist ein Ordner.</translation>
     </message>
     <message>
         <location line="-136"/>
         <source>It is a named pipe (FIFO), not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist eine benannte Pipe (FIFO), keine reguläre Datei.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>It is a device, not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist ein Gerät, keine reguläre Datei.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>It is a socket, not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist ein Socket, keine reguläre Datei.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+99"/>
         <location line="+37"/>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist keine reguläre Datei.</translation>
     </message>
     <message>
         <location line="-45"/>
         <source>No such file or directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei oder Ordner nicht gefunden.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Its name is not valid UTF-8, so it cannot be written; choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name ist kein gültiges UTF-8, daher kann die Datei nicht geschrieben werden; wähle einen anderen Namen.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>It is a symbolic link to nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist ein symbolischer Link ins Leere.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>It is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist schreibgeschützt.</translation>
     </message>
     <message>
         <location filename="../src/platform/system_unlock_codes.cpp" line="+27"/>
         <source>%1 %2 is not owned by %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 gehört nicht %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>user %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 %2 may be written by other users.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 darf von anderen Benutzern geschrieben werden.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The unlock codes in %1 are not used: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Freischaltcodes in %1 werden nicht verwendet: %2</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>it is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist keine reguläre Datei.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the file</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>its folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ihr Ordner</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it is larger than 64 KB.</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist größer als 64 KB.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>it cannot be read (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>sie kann nicht gelesen werden (%1).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>line %1 is not a cipher name and an Argon2id digest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 besteht nicht aus einem Chiffrennamen und einem Argon2id-Hashwert.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source> Fix or remove it first.</source>
-        <translation type="unfinished"></translation>
+        <translation> Korrigiere oder entferne sie zuerst.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Cannot create the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cannot set the permissions of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Berechtigungen von %1 können nicht gesetzt werden.</translation>
     </message>
     <message>
         <location filename="../src/platform/utf8_text.cpp" line="+14"/>
         <source>It is not a text file (it holds NUL bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist keine Textdatei (sie enthält NUL-Bytes).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>It is not a UTF-8 text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist keine UTF-8-Textdatei.</translation>
     </message>
 </context>
 <context>
