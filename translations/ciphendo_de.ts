@@ -939,7 +939,7 @@
     <message>
         <location line="+2"/>
         <source>%1 %2 may be written by other users.</source>
-        <translation>%1 %2 darf von anderen Benutzern geschrieben werden.</translation>
+        <translation>%1 %2 ist auch für andere Benutzer beschreibbar.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1710,144 +1710,144 @@ The analyses that find a key&apos;s length and a text&apos;s language print one 
     <message>
         <location filename="../src/gui/analysis/analysis_charts.cpp" line="+57"/>
         <source>Compare with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichen mit:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Reference language</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichssprache</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Guessed language</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermutete Sprache</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Choose an analysis and press Analyze to see its chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle eine Analyse und drücke Analysieren, um ihr Diagramm zu sehen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Letter frequency chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm der Buchstabenhäufigkeiten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Digraph chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Bigrammdiagramm</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Autocorrelation chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Autokorrelationsdiagramm</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Frequency for Vigenère charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramme zu Häufigkeit für Vigenère</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+2"/>
         <source>Apply key</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüssel übernehmen</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Guessed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermutet: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Letter shares in percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchstabenanteile in Prozent</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cipher text</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheimtext</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>%1 letters. Index of coincidence %2; %3 %4, random letters %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Buchstaben. Koinzidenzindex %2; %3 %4, zufällige Buchstaben %5.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 %2 % (%3 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 % (%3 %)</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The most frequent digraphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Die häufigsten Bigramme</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Occurrences</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorkommen</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>%1 letter pairs.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Buchstabenpaare.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Coincidences per shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Koinzidenzen je Verschiebung</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Coincidences</source>
-        <translation type="unfinished"></translation>
+        <translation>Koinzidenzen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Peaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Spitzen</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Too few letters to rank key lengths.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu wenige Buchstaben, um Schlüssellängen zu bewerten.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Key lengths:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüssellängen:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Frequency for Vigenère with key length %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigkeit für Vigenère mit Schlüssellänge %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 characters compared. Peaks at the shifts %2. Best key lengths: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zeichen verglichen. Spitzen bei den Verschiebungen %2. Beste Schlüssellängen: %3.</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+1"/>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>No key length was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde keine Schlüssellänge angegeben.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A key of %1 letters is too long to chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Schlüssel mit %1 Buchstaben ist zu lang für ein Diagramm.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Suggested key: %1 (against %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgeschlagener Schlüssel: %1 (verglichen mit %2)</translation>
     </message>
 </context>
 <context>
@@ -1855,12 +1855,12 @@ The analyses that find a key&apos;s length and a text&apos;s language print one 
     <message>
         <location filename="../src/gui/analysis/board_letter_shares.cpp" line="+33"/>
         <source>%1: %2 times, %3 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2-mal, %3 Prozent</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1868,27 +1868,27 @@ The analyses that find a key&apos;s length and a text&apos;s language print one 
     <message>
         <location filename="../src/gui/app/about_dlg.cpp" line="+22"/>
         <source>Ciphendo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciphendo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ciphendo, Version 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciphendo, Version 1.0</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Licensed GPL-3.0-or-later</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenz: GPL-3.0-or-later</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>About Ciphendo</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Ciphendo</translation>
     </message>
 </context>
 <context>
@@ -1896,92 +1896,96 @@ The analyses that find a key&apos;s length and a text&apos;s language print one 
     <message>
         <location filename="../src/gui/app/ciphendo_app.cpp" line="+44"/>
         <source>Text Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdateien</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien</translation>
     </message>
     <message>
         <location line="+27"/>
         <location line="+133"/>
         <source>Cannot open %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geöffnet werden:
+%2</translation>
     </message>
     <message>
         <location line="-96"/>
         <source>A workbench for teaching classical cryptography.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Werkbank für den Unterricht in klassischer Kryptographie.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Displays version information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Versionsinformationen an.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Documents (*.crypt) to open; any other file opens as a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumente (*.crypt), die geöffnet werden; jede andere Datei wird als Text geöffnet.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>[FILE...]</source>
-        <translation type="unfinished"></translation>
+        <translation>[DATEI...]</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Cannot open %1:
 It is no longer there, so it has been taken off the list of recent files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geöffnet werden:
+Die Datei ist nicht mehr vorhanden und wurde deshalb aus der Liste der zuletzt verwendeten Dateien entfernt.</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Import Cipher Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheimtext importieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import Plain Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Klartext importieren</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cannot import %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht importiert werden:
+%2</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The analysis splits a character beyond U+FFFF into halves that a UTF-8 text file cannot carry. Save the window as a document (*.crypt), which keeps them, or remove such characters (emoji and the like).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Analyse teilt ein Zeichen jenseits von U+FFFF in zwei Hälften, die eine UTF-8-Textdatei nicht aufnehmen kann. Speichere das Fenster als Dokument (*.crypt), das sie erhält, oder entferne solche Zeichen (Emojis und Ähnliches).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The cipher text splits a character beyond U+FFFF into halves that a UTF-8 text file cannot carry. Save the window as a document (*.crypt), which keeps them, or remove such characters (emoji and the like).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Geheimtext teilt ein Zeichen jenseits von U+FFFF in zwei Hälften, die eine UTF-8-Textdatei nicht aufnehmen kann. Speichere das Fenster als Dokument (*.crypt), das sie erhält, oder entferne solche Zeichen (Emojis und Ähnliches).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Export Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse exportieren</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export Cipher Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheimtext exportieren</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Cannot export to %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Export nach %1 nicht möglich:
+%2</translation>
     </message>
 </context>
 <context>
@@ -1989,29 +1993,31 @@ It is no longer there, so it has been taken off the list of recent files.</sourc
     <message>
         <location filename="../src/gui/app/ciphendo_doc.cpp" line="+23"/>
         <source>Ciphendo Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciphendo-Dateien</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existiert bereits.
+Möchtest du die Datei ersetzen?</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Cannot save %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gespeichert werden:
+%2</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The document is too large (%1; the limit is %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument ist zu groß (%1; die Grenze liegt bei %2).</translation>
     </message>
 </context>
 <context>
@@ -2019,127 +2025,128 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/gui/workbench/ciphendo_view.cpp" line="+57"/>
         <source>Cypher</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+20"/>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüssel</translation>
     </message>
     <message>
         <location line="-16"/>
         <location line="+24"/>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Caesar</source>
-        <translation type="unfinished"></translation>
+        <translation>Caesar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Substitution</source>
-        <translation type="unfinished"></translation>
+        <translation>Substitution</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vigenère</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigenère</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Columnar Tranposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaltentransposition</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Autokey</source>
-        <translation type="unfinished"></translation>
+        <translation>Autokey</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigkeit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Digraphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Bigramme</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Autocorrolation</source>
-        <translation type="unfinished"></translation>
+        <translation>Autokorrelation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Frequency for Vigenère</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigkeit für Vigenère</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Analyze</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manual
 Substitution</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuelle
+Substitution</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Preserve case / spaces / punctuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß-/Kleinschreibung, Leerzeichen und Satzzeichen beibehalten</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Plain Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Klartext</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsseln</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Decrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Entschlüsseln</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Cypher Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheimtext</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Break…</source>
-        <translation type="unfinished"></translation>
+        <translation>Knacken…</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Knacken</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Analysis chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysediagramm</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>%1. Shortcut: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Tastenkürzel: %2</translation>
     </message>
 </context>
 <context>
@@ -2147,37 +2154,37 @@ Substitution</source>
     <message>
         <location filename="../src/gui/analysis/dlg_candidates.cpp" line="+30"/>
         <source>Break %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 knacken</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choose a key to decrypt with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle einen Schlüssel zum Entschlüsseln:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Candidates</source>
-        <translation type="unfinished"></translation>
+        <translation>Kandidaten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüssel</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Plain text</source>
-        <translation type="unfinished"></translation>
+        <translation>Klartext</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Decrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Entschlüsseln</translation>
     </message>
 </context>
 <context>
@@ -2185,54 +2192,54 @@ Substitution</source>
     <message>
         <location filename="../src/gui/analysis/dlg_manual.cpp" line="+68"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+28"/>
         <location line="+9"/>
         <source>Ciphertext</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheimtext</translation>
     </message>
     <message>
         <location line="-3"/>
         <location line="+8"/>
         <source>Plaintext</source>
-        <translation type="unfinished"></translation>
+        <translation>Klartext</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu laden</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Solve the rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Rest lösen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Use as key</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Schlüssel</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>Manual Substitution</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuelle Substitution</translation>
     </message>
     <message>
         <location line="+141"/>
         <source>Another cipher letter has the same guess</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderer Geheimtextbuchstabe hat dieselbe Vermutung</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Solving the substitution...</source>
-        <translation type="unfinished"></translation>
+        <translation>Substitution wird gelöst…</translation>
     </message>
 </context>
 <context>
@@ -2240,104 +2247,104 @@ Substitution</source>
     <message>
         <location filename="../src/gui/modarith/dlg_mod_arith.cpp" line="+46"/>
         <source>Generators / primitive roots</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeuger / Primitivwurzeln</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Discrete Logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskreter Logarithmus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Text to numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Text in Zahlen</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+23"/>
         <source>Modulus=n</source>
-        <translation type="unfinished"></translation>
+        <translation>Modul=n</translation>
     </message>
     <message>
         <location line="-22"/>
         <source>Is Prime?</source>
-        <translation type="unfinished"></translation>
+        <translation>Primzahl?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Make Big Prime</source>
-        <translation type="unfinished"></translation>
+        <translation>Primzahl erzeugen</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+30"/>
         <source>bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit</translation>
     </message>
     <message>
         <location line="-29"/>
         <source>a of a+b mod n</source>
-        <translation type="unfinished"></translation>
+        <translation>a von a+b mod n</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>b of a+b mod n</source>
-        <translation type="unfinished"></translation>
+        <translation>b von a+b mod n</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a of a*b mod n</source>
-        <translation type="unfinished"></translation>
+        <translation>a von a*b mod n</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>b of a*b mod n</source>
-        <translation type="unfinished"></translation>
+        <translation>b von a*b mod n</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a of a^(-1) mod n</source>
-        <translation type="unfinished"></translation>
+        <translation>a von a^(-1) mod n</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a of a^b mod n</source>
-        <translation type="unfinished"></translation>
+        <translation>a von a^b mod n</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>b of a^b mod n</source>
-        <translation type="unfinished"></translation>
+        <translation>b von a^b mod n</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Is Generator?</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeuger?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Find Exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Exponent finden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahl</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Modular Arithmetic Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Helfer für modulare Arithmetik</translation>
     </message>
 </context>
 <context>
@@ -2345,37 +2352,37 @@ Substitution</source>
     <message>
         <location filename="../src/gui/app/dlg_preferences.cpp" line="+24"/>
         <source>&amp;Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprache:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The new language is used from the next start of Ciphendo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neue Sprache gilt ab dem nächsten Start von Ciphendo.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemstandard</translation>
     </message>
 </context>
 <context>
@@ -2383,23 +2390,23 @@ Substitution</source>
     <message>
         <location filename="../src/gui/locks/dlg_unlock_code.cpp" line="+24"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Type the code to unlock the cipher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib den Code ein, um die Chiffre zu entsperren.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Unlock cipher</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre entsperren</translation>
     </message>
 </context>
 <context>
@@ -2407,67 +2414,67 @@ Substitution</source>
     <message>
         <location filename="../src/gui/workbench/dlg_working.cpp" line="+59"/>
         <source>Show Working — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechenweg — %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verschlüsselung</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Decryption</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entschlüsselung</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurück</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weiter</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritte</translation>
     </message>
     <message>
         <location line="+92"/>
         <source>Choose a cipher in the workbench to see its working.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle in der Werkbank eine Chiffre, um ihren Rechenweg zu sehen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This cipher&apos;s encryption is locked: its decryption is shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verschlüsselung dieser Chiffre ist gesperrt: Gezeigt wird ihre Entschlüsselung.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The Cypher Text box has nothing to decrypt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld „Geheimtext“ enthält nichts zum Entschlüsseln.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The Plain Text box has nothing to encrypt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld „Klartext“ enthält nichts zum Verschlüsseln.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Showing the first %1 of %2 steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ersten %1 von %2 Schritten werden gezeigt.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Step %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1 von %2: %3</translation>
     </message>
 </context>
 <context>
@@ -2475,83 +2482,83 @@ Substitution</source>
     <message>
         <location filename="../src/gui/app/getting_started_dlg.cpp" line="+25"/>
         <source>Getting started: your first broken cipher</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Schritte: deine erste geknackte Chiffre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This walk takes you from a cipher text to its plain text in a few minutes. Keep this page open beside the workbench and follow it step by step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Rundgang führt dich in wenigen Minuten von einem Geheimtext zu seinem Klartext. Lass diese Seite neben der Werkbank offen und folge ihr Schritt für Schritt.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>1. Open the exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Die Übung öffnen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choose &lt;b&gt;Help &amp;gt; Examples &amp;gt; Caesar shift (Dickens)&lt;/b&gt;. A new window opens. Its &lt;b&gt;Cypher Text&lt;/b&gt; box holds a text that was encrypted with a Caesar shift: every letter was moved the same number of places along the alphabet. &lt;b&gt;Caesar&lt;/b&gt; and &lt;b&gt;Frequency&lt;/b&gt; are already chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle &lt;b&gt;Hilfe &amp;gt; Beispiele &amp;gt; Caesar shift (Dickens)&lt;/b&gt;. Ein neues Fenster öffnet sich. Sein Feld &lt;b&gt;Geheimtext&lt;/b&gt; enthält einen Text, der mit einer Caesar-Verschiebung verschlüsselt wurde: Jeder Buchstabe wurde um dieselbe Zahl von Stellen im Alphabet verschoben. &lt;b&gt;Caesar&lt;/b&gt; und &lt;b&gt;Häufigkeit&lt;/b&gt; sind schon ausgewählt.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>2. Count the letters</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Die Buchstaben zählen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Press &lt;b&gt;Analyze&lt;/b&gt;. The &lt;b&gt;Analysis&lt;/b&gt; box lists how often each letter occurs in the cipher text. In English the most common letter by far is &lt;b&gt;E&lt;/b&gt;, followed by T, A, O, I and N. A Caesar shift moves every E to the same cipher letter, so the most common cipher letter probably stands for E.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücke &lt;b&gt;Analysieren&lt;/b&gt;. Das Feld &lt;b&gt;Analyse&lt;/b&gt; zeigt, wie oft jeder Buchstabe im Geheimtext vorkommt. Im Englischen ist der mit Abstand häufigste Buchstabe &lt;b&gt;E&lt;/b&gt;, gefolgt von T, A, O, I und N. Eine Caesar-Verschiebung macht aus jedem E denselben Geheimtextbuchstaben, also steht der häufigste Geheimtextbuchstabe wahrscheinlich für E.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>3. Work out the shift</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Die Verschiebung bestimmen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Here the most common cipher letter is &lt;b&gt;L&lt;/b&gt;. Count from E to L: F, G, H, I, J, K, L is &lt;b&gt;7&lt;/b&gt; places. So the key is probably 7.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier ist der häufigste Geheimtextbuchstabe &lt;b&gt;L&lt;/b&gt;. Zähle von E bis L: F, G, H, I, J, K, L sind &lt;b&gt;7&lt;/b&gt; Stellen. Der Schlüssel ist also wahrscheinlich 7.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>4. Decrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Entschlüsseln</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type &lt;b&gt;7&lt;/b&gt; in the &lt;b&gt;Key&lt;/b&gt; box and press &lt;b&gt;Decrypt&lt;/b&gt;. The plain text appears in the &lt;b&gt;Plain Text&lt;/b&gt; box in groups of four letters, &lt;i&gt;ITWA STHE BEST OFTI MES...&lt;/i&gt;: read without the gaps, it is &lt;i&gt;It was the best of times&lt;/i&gt;, the opening of Charles Dickens&apos;s &lt;i&gt;A Tale of Two Cities&lt;/i&gt; (1859). If the result is still gibberish, your guess for E was wrong: try the second most common letter as E, or as T. Decrypting is never locked; encrypting with a cipher needs the unlock code your teacher gives you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib &lt;b&gt;7&lt;/b&gt; in das Feld &lt;b&gt;Schlüssel&lt;/b&gt; ein und drücke &lt;b&gt;Entschlüsseln&lt;/b&gt;. Der Klartext erscheint im Feld &lt;b&gt;Klartext&lt;/b&gt; in Vierergruppen, &lt;i&gt;ITWA STHE BEST OFTI MES...&lt;/i&gt;: Ohne die Lücken gelesen heißt er &lt;i&gt;It was the best of times&lt;/i&gt;, der Anfang von Charles Dickens’ &lt;i&gt;A Tale of Two Cities&lt;/i&gt; (1859). Ist das Ergebnis noch Kauderwelsch, war deine Vermutung für E falsch: Probiere den zweithäufigsten Buchstaben als E oder als T. Entschlüsseln ist nie gesperrt; zum Verschlüsseln mit einer Chiffre brauchst du den Freischaltcode, den dir deine Lehrkraft gibt.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>5. Keep your work</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Deine Arbeit sichern</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;File &amp;gt; Save&lt;/b&gt; (Ctrl+S) keeps everything in the window (the texts, the key, the chosen cipher and analysis) in a &lt;b&gt;.crypt&lt;/b&gt; document. &lt;b&gt;File &amp;gt; Open&lt;/b&gt; (Ctrl+O) or the list of recent files at the bottom of the File menu brings it back. A window with unsaved changes shows an asterisk in its title and asks before it closes. &lt;b&gt;File &amp;gt; Import Text&lt;/b&gt; reads a text file into the plain text box (or into the cipher text box when that has the focus); &lt;b&gt;File &amp;gt; Export&lt;/b&gt; writes the cipher text, or the analysis, to a text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Datei &amp;gt; Speichern&lt;/b&gt; (Ctrl+S) sichert alles im Fenster (die Texte, den Schlüssel, die gewählte Chiffre und Analyse) in einem &lt;b&gt;.crypt&lt;/b&gt;-Dokument. &lt;b&gt;Datei &amp;gt; Öffnen&lt;/b&gt; (Ctrl+O) oder die Liste der zuletzt verwendeten Dateien unten im Menü Datei holt es zurück. Ein Fenster mit ungespeicherten Änderungen zeigt einen Stern im Titel und fragt nach, bevor es sich schließt. &lt;b&gt;Datei &amp;gt; Text importieren&lt;/b&gt; liest eine Textdatei in das Klartextfeld ein (oder in das Geheimtextfeld, wenn dieses den Fokus hat); &lt;b&gt;Datei &amp;gt; Exportieren&lt;/b&gt; schreibt den Geheimtext oder die Analyse in eine Textdatei.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>6. Next steps</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Wie es weitergeht</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Substitution (Austen)&lt;/b&gt;: every letter stands for another one. Compare the letter counts with English, then try your guesses on the &lt;b&gt;Manual Substitution&lt;/b&gt; board, which shows the text with your replacements as you type them.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Substitution (Austen)&lt;/b&gt;: Jeder Buchstabe steht für einen anderen. Vergleiche die Buchstabenhäufigkeiten mit dem Englischen und probiere deine Vermutungen dann auf dem Brett &lt;b&gt;Manuelle Substitution&lt;/b&gt; aus, das den Text schon beim Tippen mit deinen Ersetzungen zeigt.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&lt;b&gt;Vigenere (Poe)&lt;/b&gt;: the shift changes from letter to letter with a key word. &lt;b&gt;Autocorrolation&lt;/b&gt; shows high counts at shifts that are multiples of the key length; &lt;b&gt;Frequency for Vigenère&lt;/b&gt; then counts the letters for each position of the key, and each position is a Caesar shift of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Vigenere (Poe)&lt;/b&gt;: Die Verschiebung wechselt mit einem Schlüsselwort von Buchstabe zu Buchstabe. &lt;b&gt;Autokorrelation&lt;/b&gt; zeigt hohe Werte bei Verschiebungen, die Vielfache der Schlüssellänge sind; &lt;b&gt;Häufigkeit für Vigenère&lt;/b&gt; zählt dann die Buchstaben für jede Stelle des Schlüssels, und jede Stelle ist eine eigene Caesar-Verschiebung.</translation>
     </message>
     <message>
         <location line="+28"/>
         <location line="+7"/>
         <source>Getting Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Schritte</translation>
     </message>
 </context>
 <context>
