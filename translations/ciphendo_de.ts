@@ -2566,390 +2566,412 @@ Substitution</translation>
     <message>
         <location filename="../src/gui/app/main_frame.cpp" line="+128"/>
         <source>Modular Arithmetic	Ctrl+M</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulare Arithmetik	Ctrl+M</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Modular Arithmetic</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulare Arithmetik</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Statusleiste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show or hide the status bar
 Toggle Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendet die Statusleiste ein oder aus
+Statusleiste ein/aus</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;New Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neues Fenster</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open another window for the active document
 New Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet ein weiteres Fenster für das aktive Dokument
+Neues Fenster</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Cascade</source>
-        <translation type="unfinished"></translation>
+        <translation>Über&amp;lappend</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Arrange windows so they overlap
 Cascade Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnet die Fenster überlappend an
+Überlappend</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne&amp;beneinander</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Arrange windows as non-overlapping tiles
 Tile Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnet die Fenster als nicht überlappende Kacheln an
+Nebeneinander</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Arrange Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Symbole anordnen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Arrange icons at the bottom of the window
 Arrange Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnet die Symbole am unteren Rand des Fensters an
+Symbole anordnen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Reset all locks</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Sperren zurücksetzen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Break…</source>
-        <translation type="unfinished"></translation>
+        <translation>Knacken…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Run the selected cipher&apos;s solver on the cipher text
 Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Führt den Löser der gewählten Chiffre auf dem Geheimtext aus
+Knacken</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;About Ciphendo...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Über Ciphendo…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Display program information, version number and copyright
 About</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt Programminformationen, Versionsnummer und Copyright an
+Über</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Getting Started</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erste Schritte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Walk from a cipher text to its plain text, step by step
 Getting Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Führt Schritt für Schritt von einem Geheimtext zu seinem Klartext
+Erste Schritte</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut the selection and put it on the Clipboard
 Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Schneidet die Auswahl aus und legt sie in die Zwischenablage
+Ausschneiden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy the selection and put it on the Clipboard
 Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiert die Auswahl in die Zwischenablage
+Kopieren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insert Clipboard contents
 Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt den Inhalt der Zwischenablage ein
+Einfügen</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+296"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <location line="-290"/>
         <source>Next Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Bereich</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Switch to the next window pane
 Next Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechselt zum nächsten Fensterbereich
+Nächster Bereich</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Previous Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger Bereich</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Switch back to the previous window pane
 Previous Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechselt zurück zum vorherigen Fensterbereich
+Vorheriger Bereich</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&amp;New	Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu	Ctrl+N</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Create a new document
 New</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt ein neues Dokument
+Neu</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open an existing document
 Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet ein vorhandenes Dokument
+Öffnen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;chließen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close the active document
 Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt das aktive Dokument
+Schließen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save the active document
 Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichert das aktive Dokument
+Speichern</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save the active document with a new name
 Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichert das aktive Dokument unter einem neuen Namen
+Speichern unter</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Import Text...</source>
-        <translation type="unfinished"></translation>
+        <translation>Text &amp;importieren…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Put a text file into the plain text box, or into the cipher text box when it has the focus
 Import Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Lädt eine Textdatei in das Klartextfeld oder, wenn das Geheimtextfeld den Fokus hat, in dieses
+Text importieren</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportieren…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Write the cipher text, or the analysis when its box has the focus, to a text file
 Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt den Geheimtext oder, wenn das Analysefeld den Fokus hat, die Analyse in eine Textdatei
+Exportieren</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Pre&amp;ferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>Einste&amp;llungen…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose the language of the workbench
 Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die Sprache der Werkbank
+Einstellungen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Open this document</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet dieses Dokument</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quit the application; prompts to save documents
 Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beendet die Anwendung; fragt, ob Dokumente gespeichert werden sollen
+Beenden</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beispiele</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Open an example exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet eine Beispielübung</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Open this example exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet diese Beispielübung</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fenster</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Reset Locks</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperren zurücksetzen</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>&amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Werkzeugleiste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show or hide the toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendet die Werkzeugleiste ein oder aus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Toggle ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleiste ein/aus</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Show &amp;Working</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechenweg zeigen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Watch the selected cipher work, letter by letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt, wie die gewählte Chiffre arbeitet, Buchstabe für Buchstabe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show Working (F9)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechenweg zeigen (F9)</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Print the focused box, or the analysis report</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckt das Feld mit dem Fokus oder den Analysebericht</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Next Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Fenster</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Previous Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriges Fenster</translation>
     </message>
 </context>
 <context>
@@ -2957,23 +2979,23 @@ Exit</source>
     <message>
         <location filename="../src/gui/analysis/vigenere_question_dlg.cpp" line="+24"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Enter the length of the expected Vigenère key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib die Länge des erwarteten Vigenère-Schlüssels ein.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Vigenère Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigenère-Analyse</translation>
     </message>
 </context>
 <context>
@@ -2981,17 +3003,17 @@ Exit</source>
     <message>
         <location filename="../src/gui/analysis/column_profile_chart.cpp" line="+25"/>
         <source>Key position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüsselstelle %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Best shift %1, key letter %2, chi-squared %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste Verschiebung %1, Schlüsselbuchstabe %2, Chi-Quadrat %3</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Position %1: key letter %2 (shift %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stelle %1: Schlüsselbuchstabe %2 (Verschiebung %3)</translation>
     </message>
 </context>
 <context>
@@ -2999,319 +3021,319 @@ Exit</source>
     <message>
         <location filename="../src/gui/modarith/helper_panels.cpp" line="+35"/>
         <source>Side panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenleisten</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>More operations, the working, and the RSA and Diffie-Hellman lessons</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Operationen, der Rechenweg und die Lektionen zu RSA und Diffie-Hellman</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1; read only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; schreibgeschützt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1; a decimal number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; eine Dezimalzahl</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1; text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; Text</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Computes %1; the result goes into its box, the steps below the tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnet %1; das Ergebnis kommt in sein Feld, die Schritte unter die Registerkarten</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+83"/>
         <source>a</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <location line="-83"/>
         <source>a of more operations</source>
-        <translation type="unfinished"></translation>
+        <translation>a der weiteren Operationen</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+83"/>
         <source>b</source>
-        <translation type="unfinished"></translation>
+        <translation>b</translation>
     </message>
     <message>
         <location line="-83"/>
         <source>b of more operations</source>
-        <translation type="unfinished"></translation>
+        <translation>b der weiteren Operationen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>mod n (the helper&apos;s modulus)</source>
-        <translation type="unfinished"></translation>
+        <translation>mod n (der Modul des Helfers)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>When checked, the operations work modulo the helper&apos;s n</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn angekreuzt, rechnen die Operationen modulo dem n des Helfers</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>a + b</source>
-        <translation type="unfinished"></translation>
+        <translation>a + b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a - b</source>
-        <translation type="unfinished"></translation>
+        <translation>a - b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a * b</source>
-        <translation type="unfinished"></translation>
+        <translation>a * b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a ^ b</source>
-        <translation type="unfinished"></translation>
+        <translation>a ^ b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>gcd(a, b)</source>
-        <translation type="unfinished"></translation>
+        <translation>gcd(a, b)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Extended gcd</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterter ggT</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Order of a mod n</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnung von a mod n</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Factor a</source>
-        <translation type="unfinished"></translation>
+        <translation>a faktorisieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Next prime after a</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Primzahl nach a</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Safe prime of a bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichere Primzahl mit a Bit</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Result (gcd with Bezout coefficients: g x y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis (ggT mit Bézout-Koeffizienten: g x y)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Operationen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>a^b</source>
-        <translation type="unfinished"></translation>
+        <translation>a^b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a^(-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>a^(-1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Is Generator?</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeuger?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Find Exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Exponent finden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show the working of the helper&apos;s section:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechenweg des Helferabschnitts zeigen:</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+48"/>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechenweg</translation>
     </message>
     <message>
         <location line="-43"/>
         <source>bits of p, q</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit von p, q</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>bits of p and q</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit von p und q</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1. Make p and q</source>
-        <translation type="unfinished"></translation>
+        <translation>1. p und q erzeugen</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+23"/>
         <source>p</source>
-        <translation type="unfinished"></translation>
+        <translation>p</translation>
     </message>
     <message>
         <location line="-22"/>
         <source>q</source>
-        <translation type="unfinished"></translation>
+        <translation>q</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>e</source>
-        <translation type="unfinished"></translation>
+        <translation>e</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2. n, phi and d</source>
-        <translation type="unfinished"></translation>
+        <translation>2. n, phi und d</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>n</source>
-        <translation type="unfinished"></translation>
+        <translation>n</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>phi</source>
-        <translation type="unfinished"></translation>
+        <translation>phi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>d</source>
-        <translation type="unfinished"></translation>
+        <translation>d</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>message</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3. Encrypt with (n, e)</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Mit (n, e) verschlüsseln</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>cipher</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheimtext</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>cipher text</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheimtext</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4. Decrypt with d</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Mit d entschlüsseln</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>decrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>entschlüsselt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RSA</source>
-        <translation type="unfinished"></translation>
+        <translation>RSA</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>bits of p</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit von p</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1. Safe prime p and generator g</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Sichere Primzahl p und Erzeuger g</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2. Secrets a and b</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Geheimnisse a und b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a (Alice)</source>
-        <translation type="unfinished"></translation>
+        <translation>a (Alice)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>b (Bob)</source>
-        <translation type="unfinished"></translation>
+        <translation>b (Bob)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3. Exchange A and B</source>
-        <translation type="unfinished"></translation>
+        <translation>3. A und B austauschen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A = g^a</source>
-        <translation type="unfinished"></translation>
+        <translation>A = g^a</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>B = g^b</source>
-        <translation type="unfinished"></translation>
+        <translation>B = g^b</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>shared key</source>
-        <translation type="unfinished"></translation>
+        <translation>gemeinsamer Schlüssel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Diffie-Hellman</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffie-Hellman</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The steps and checks of the last panel button; read only</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schritte und Prüfungen der letzten Schaltfläche dieser Leiste; schreibgeschützt</translation>
     </message>
 </context>
 <context>
@@ -3319,17 +3341,17 @@ Exit</source>
     <message>
         <location filename="../src/gui/app/keyboard_lock_indicators.cpp" line="+37"/>
         <source>CAP</source>
-        <translation type="unfinished"></translation>
+        <translation>UF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>NUM</source>
-        <translation type="unfinished"></translation>
+        <translation>NUM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SCRL</source>
-        <translation type="unfinished"></translation>
+        <translation>RF</translation>
     </message>
 </context>
 <context>
@@ -3337,12 +3359,12 @@ Exit</source>
     <message>
         <location filename="../src/gui/analysis/report_view.cpp" line="+64"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alles auswählen</translation>
     </message>
 </context>
 <context>
@@ -3350,102 +3372,102 @@ Exit</source>
     <message>
         <location filename="../src/gui/modarith/result_box_actions.cpp" line="+43"/>
         <source>%1 digits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ziffern</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The number is longer than the box; Copy puts all of it on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahl ist länger als das Feld; Kopieren legt sie vollständig in die Zwischenablage.</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Send to</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Senden an</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alles auswählen</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>n (modulus)</source>
-        <translation type="unfinished"></translation>
+        <translation>n (Modul)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a of a+b</source>
-        <translation type="unfinished"></translation>
+        <translation>a von a+b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>b of a+b</source>
-        <translation type="unfinished"></translation>
+        <translation>b von a+b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a of a*b</source>
-        <translation type="unfinished"></translation>
+        <translation>a von a*b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>b of a*b</source>
-        <translation type="unfinished"></translation>
+        <translation>b von a*b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a of a^(-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>a von a^(-1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a of a^b</source>
-        <translation type="unfinished"></translation>
+        <translation>a von a^b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>b of a^b</source>
-        <translation type="unfinished"></translation>
+        <translation>b von a^b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>x (generator)</source>
-        <translation type="unfinished"></translation>
+        <translation>x (Erzeuger)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>x^? mod n =</source>
-        <translation type="unfinished"></translation>
+        <translation>x^? mod n =</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>number (text to numbers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahl (Text in Zahlen)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a of more operations</source>
-        <translation type="unfinished"></translation>
+        <translation>a der weiteren Operationen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>b of more operations</source>
-        <translation type="unfinished"></translation>
+        <translation>b der weiteren Operationen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>e of RSA</source>
-        <translation type="unfinished"></translation>
+        <translation>e von RSA</translation>
     </message>
 </context>
 <context>
@@ -3453,7 +3475,7 @@ Exit</source>
     <message>
         <location filename="../src/gui/workbench/working_board.cpp" line="+29"/>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechenweg</translation>
     </message>
 </context>
 <context>
@@ -3461,47 +3483,47 @@ Exit</source>
     <message>
         <location filename="../src/gui/workbench/working_model.cpp" line="+12"/>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerzeichen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>line break</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenumbruch</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Letter %1: %2 − %3 (%4) = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchstabe %1: %2 − %3 (%4) = %5</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Letter %1: %2 + %3 (%4) = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchstabe %1: %2 + %3 (%4) = %5</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Letter %1: %2 → %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchstabe %1: %2 → %3</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>row %1, column %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1, Spalte %2 (%3)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>, padding</source>
-        <translation type="unfinished"></translation>
+        <translation>, Füllbuchstabe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Plain %1: %2 from %3%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Klartext %1: %2 aus %3%4</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cipher %1: %2 from %3%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheimtext %1: %2 aus %3%4</translation>
     </message>
 </context>
 </TS>
