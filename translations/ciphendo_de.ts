@@ -1022,17 +1022,17 @@
     <message>
         <location filename="../src/cli/main.cpp" line="+27"/>
         <source>ciphendo-cli: argument %1 is not valid UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>ciphendo-cli: Das Argument %1 ist kein gültiges UTF-8.</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_analyze_command.cpp" line="+64"/>
         <source>The answer to the key length question of vigenere-frequency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort auf die Frage nach der Schlüssellänge bei vigenere-frequency.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Missing MODE (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>MODE fehlt (%1).</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1045,109 +1045,109 @@
         <location filename="../src/cli/cli_solve_command.cpp" line="+105"/>
         <location line="+91"/>
         <source>Too many arguments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Argumente.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Unknown mode &quot;%1&quot; (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Modus „%1“ (%2).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>--key-length applies to vigenere-frequency only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--key-length gilt nur für vigenere-frequency.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Computing the autocorrelation...</source>
-        <translation type="unfinished"></translation>
+        <translation>Autokorrelation wird berechnet…</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_cipher_commands.cpp" line="-98"/>
         <source>The result splits a character beyond U+FFFF into halves that UTF-8 cannot carry; leave out -p, or remove such characters (emoji and the like) from the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnis teilt ein Zeichen jenseits von U+FFFF in zwei Hälften, die UTF-8 nicht aufnehmen kann; lass -p weg oder entferne solche Zeichen (Emojis und Ähnliches) aus dem Text.</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>The key box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Schlüsselfeld.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Preserve case / spaces / punctuation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß-/Kleinschreibung, Leerzeichen und Satzzeichen beibehalten.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>An unlock attempt before encrypting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Entsperrversuch vor dem Verschlüsseln.</translation>
     </message>
     <message>
         <location line="+15"/>
         <location filename="../src/cli/cli_lock_commands.cpp" line="-34"/>
         <source>Missing CIPHER (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>CIPHER fehlt (%1).</translation>
     </message>
     <message>
         <location line="+7"/>
         <location filename="../src/cli/cli_lock_commands.cpp" line="+6"/>
         <source>Unknown cipher &quot;%1&quot; (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Chiffre „%1“ (%2).</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_code_input.cpp" line="+78"/>
         <location line="+14"/>
         <source>Cannot read standard input: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Standardeingabe kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <location filename="../src/cli/cli_input.cpp" line="+18"/>
         <source>The input is not valid UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Eingabe ist kein gültiger UTF-8-Text.</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_dispatch.cpp" line="+37"/>
         <source>Usage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: %1</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_document_input.cpp" line="+38"/>
         <location filename="../src/cli/cli_input.cpp" line="+42"/>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Cannot read the document %1: it is larger than %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument %1 kann nicht gelesen werden: Es ist größer als %2 Bytes.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Read the text from this box (%1) of the .crypt document FILE holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liest den Text aus diesem Feld (%1) des .crypt-Dokuments in FILE.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Unknown document field &quot;%1&quot; (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Dokumentfeld „%1“ (%2).</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Cannot read the document %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>on standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>auf der Standardeingabe</translation>
     </message>
     <message>
         <location line="+7"/>
         <location filename="../src/cli/cli_set_code_command.cpp" line="+30"/>
         <location filename="../src/cli/cli_solve_command.cpp" line="-27"/>
         <source>Out of memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug Arbeitsspeicher.</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_help.cpp" line="+20"/>
@@ -1204,7 +1204,63 @@ $XDG_CONFIG_HOME/ciphendo/ciphendo.conf
 Exit status: 0 done, 1 refused (message on standard error), 2 usage error, 3 cipher locked,
 130 interrupted (Ctrl+C).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: ciphendo-cli COMMAND [ARGS]
+        ciphendo-cli help [COMMAND [SUBCOMMAND]]   ciphendo-cli COMMAND --help
+        ciphendo-cli --version
+
+Die Chiffren, Analysen, Sperren und die modulare Arithmetik der Ciphendo-Werkbank, für Skripte.
+
+  encrypt CIPHER [-k KEY] [-p] [--unlock CODE] [--from-document FIELD] [FILE]
+  decrypt CIPHER [-k KEY] [-p] [--from-document FIELD] [FILE]
+      CIPHER: caesar | substitution | vigenere | columnar | autokey
+      -k, --key KEY     das Schlüsselfeld (Vorgabe: leer)
+      -p, --preserve    „Groß-/Kleinschreibung, Leerzeichen und Satzzeichen beibehalten“
+                        angekreuzt
+      --unlock CODE     ein Entsperrversuch für eine gesperrte Chiffre vor dem Verschlüsseln;
+                        --unlock - liest den Code von der Standardeingabe (die sichere Form)
+  analyze MODE [--key-length L] [--from-document FIELD] [FILE]
+      MODE: frequency | digraphs | autocorrelation | vigenere-frequency
+      --key-length L    die Antwort auf die Frage nach der Schlüssellänge (vigenere-frequency)
+  analyze ioc | kasiski | key-lengths | language [--language LANG] [FILE]
+  solve CIPHER [-l LANG] [--key-length L] [--fix PARTIAL] [FILE]
+      erste Zeile: der Schlüssel so, wie &quot;decrypt CIPHER -k KEY&quot; ihn nimmt; danach der
+      entschlüsselte Text
+      --from-document FIELD    (encrypt, decrypt, analyze, solve) der Text ist dieses Feld
+                        (plain | cipher | key | analysis) des .crypt-Dokuments in FILE
+  unlock CIPHER         liest eine Zeile (den Code) von der Standardeingabe
+  locks                 gibt jede Chiffre mit &quot;locked&quot; oder &quot;unlocked&quot; aus
+  reset-locks           sperrt alle fünf Chiffren wieder
+  set-code CIPHER       (als root) setzt den Code dieses Rechners; liest ihn von der
+                        Standardeingabe
+  mod add A B [-n N]    A + B oder (A + B) mod N
+  mod sub A B [-n N]    A - B oder (A - B) mod N
+  mod mul A B [-n N]    A * B oder (A * B) mod N
+  mod pow A B [-n N]    A^B oder A^B mod N
+  mod inv A -n N        A^(-1) mod N (0, wenn es keines gibt)
+  mod gcd A B           der größte gemeinsame Teiler
+  mod egcd A B          g x y mit g = gcd(A, B) = A*x + B*y
+  mod order X -n N      das kleinste k &gt;= 1 mit X^k = 1 (mod N)
+  mod factor N          die Primfaktoren von N, aufsteigend, jeder so oft, wie er N teilt
+  mod next-prime N      die kleinste Primzahl über N
+  mod make-safe-prime BITS   eine zufällige Primzahl p = 2q + 1 (q prim) mit genau BITS Bit
+  mod is-prime -n N
+  mod make-prime BITS   eine zufällige Primzahl mit genau BITS Bit
+  mod is-generator [X] -n N
+  mod find-exponent X Y -n N     das kleinste e in 1 .. N-2 mit X^e = Y (mod N)
+  mod text-to-number TEXT [-n N]
+  mod number-to-text Q [-n N]
+      Ein Zahlargument @FILE (oder -) wird aus dieser Datei (oder der Standardeingabe) gelesen.
+
+Die Eingabe kommt als UTF-8 aus FILE oder, wenn FILE fehlt oder &quot;-&quot; ist, von der
+Standardeingabe, oder aus einem Feld eines Werkbank-Dokuments (--from-document); das Ergebnis
+geht auf die Standardausgabe.
+Lange Texte werden blockweise gelesen, ver- oder entschlüsselt und geschrieben (columnar und
+autocorrelation brauchen den ganzen Text).
+Das Profil (welche Chiffren entsperrt sind) ist das der Werkbank:
+$XDG_CONFIG_HOME/ciphendo/ciphendo.conf
+Exit-Status: 0 erledigt, 1 abgelehnt (Meldung auf der Standardfehlerausgabe), 2 Aufruffehler,
+3 Chiffre gesperrt, 130 abgebrochen (Ctrl+C).
+</translation>
     </message>
     <message>
         <location line="+54"/>
@@ -1223,7 +1279,22 @@ the result to standard output exactly, with no newline added.
                       FILE (or standard input) is a workbench document (.crypt); the
                       text is its box FIELD: plain | cipher | key | analysis
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Liest den Text aus FILE oder, wenn FILE fehlt oder &quot;-&quot; ist, von der Standardeingabe und
+schreibt das Ergebnis unverändert auf die Standardausgabe, ohne angehängten Zeilenumbruch.
+
+  CIPHER              caesar | substitution | vigenere | columnar | autokey
+  -k, --key KEY       das Schlüsselfeld (Vorgabe: leer). caesar: die Verschiebung, eine Zahl;
+                      substitution: die 26 Geheimtextbuchstaben für A bis Z; vigenere,
+                      columnar, autokey: ein Schlüsselwort (seine Buchstaben zählen)
+  -p, --preserve      „Groß-/Kleinschreibung, Leerzeichen und Satzzeichen beibehalten“
+                      angekreuzt: Groß-/Kleinschreibung, Leerzeichen und Satzzeichen
+                      bleiben, wo sie sind. Ohne die Option besteht das Ergebnis nur aus
+                      den Buchstaben, in Großbuchstaben, in Vierergruppen.
+  --from-document FIELD
+                      FILE (oder die Standardeingabe) ist ein Werkbank-Dokument (.crypt);
+                      der Text ist sein Feld FIELD: plain | cipher | key | analysis
+</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -1243,7 +1314,22 @@ Exit status: 0 done, 1 refused (the message, such as a bad key, or a right code 
 profile could not save, on standard error), 2 usage error, 3 the cipher is locked or the
 code was wrong.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: ciphendo-cli encrypt CIPHER [-k KEY] [-p] [--unlock CODE] [--from-document FIELD] [FILE]
+
+Verschlüsselt einen Text wie die Schaltfläche „Verschlüsseln“ der Werkbank: Das Klartextfeld
+ist die Eingabe, das Geheimtextfeld die Ausgabe.
+%1  --unlock CODE       ein Entsperrversuch vor dem Verschlüsseln mit einer gesperrten
+                      Chiffre; ein richtiger Code entsperrt die Chiffre im Profil dauerhaft
+  --unlock -          dasselbe mit dem Code aus der ersten Zeile der Standardeingabe (der
+                      Text folgt dann dort, außer FILE ist angegeben). Das ist die sichere
+                      Form: Einen Code auf der Befehlszeile können andere Benutzer sehen.
+
+Das Verschlüsseln mit jeder Chiffre ist gesperrt, bis ihr Freischaltcode einmal eingegeben
+wurde (hier oder in der Werkbank); das Entschlüsseln ist nie gesperrt.
+Exit-Status: 0 erledigt, 1 abgelehnt (die Meldung, etwa zu einem ungültigen Schlüssel oder
+zu einem richtigen Code, den das Profil nicht speichern konnte, auf der
+Standardfehlerausgabe), 2 Aufruffehler, 3 die Chiffre ist gesperrt oder der Code war falsch.
+</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -1254,7 +1340,15 @@ the plain text box the output. Decryption is never locked.
 %1
 Exit status: 0 done, 1 refused (the message on standard error), 2 usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: ciphendo-cli decrypt CIPHER [-k KEY] [-p] [--from-document FIELD] [FILE]
+
+Entschlüsselt einen Text wie die Schaltfläche „Entschlüsseln“ der Werkbank: Das
+Geheimtextfeld ist die Eingabe, das Klartextfeld die Ausgabe. Das Entschlüsseln ist nie
+gesperrt.
+%1
+Exit-Status: 0 erledigt, 1 abgelehnt (die Meldung auf der Standardfehlerausgabe),
+2 Aufruffehler.
+</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1279,7 +1373,28 @@ A long autocorrelation shows its progress on standard error when that is a termi
 Ctrl+C stops it (exit status 130).
 Exit status: 0 done, 1 refused (the message on standard error), 2 usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: ciphendo-cli analyze MODE [--key-length L] [--from-document FIELD] [FILE]
+
+Analysiert einen Geheimtext wie die Schaltfläche „Analysieren“ der Werkbank und schreibt den
+Bericht so, wie ihn das Analysefeld zeigt (Zeilen enden mit LF). Der Text kommt aus FILE
+oder, wenn FILE fehlt, von der Standardeingabe.
+
+  MODE                  frequency           Buchstabenhäufigkeiten und -anteile, A bis Z
+                        digraphs            Buchstabenpaare gezählt, häufigste zuerst
+                        autocorrelation     Koinzidenzen für jede Verschiebung des Texts
+                        vigenere-frequency  Buchstabenhäufigkeiten je Schlüsselstelle
+  -l, --key-length L    nur vigenere-frequency: die Schlüssellänge, die Antwort auf die
+                        Frage der Werkbank; ohne sie gilt die Frage als abgebrochen
+  --from-document FIELD FILE (oder die Standardeingabe) ist ein Werkbank-Dokument (.crypt);
+                        der Text ist sein Feld FIELD: plain | cipher | key | analysis; so
+                        prüft &quot;analyze frequency --from-document cipher homework.crypt&quot;
+                        ein abgegebenes Dokument
+
+Eine lange Autokorrelation zeigt ihren Fortschritt auf der Standardfehlerausgabe, wenn diese
+ein Terminal ist; Ctrl+C hält sie an (Exit-Status 130).
+Exit-Status: 0 erledigt, 1 abgelehnt (die Meldung auf der Standardfehlerausgabe),
+2 Aufruffehler.
+</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -1295,7 +1410,20 @@ message; a wrong one prints &quot;Incorrect code&quot; on standard error.
 Exit status: 0 unlocked, 1 incorrect code or the profile could not be saved (the reason on
 standard error; the success message is then not printed), 2 usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: ciphendo-cli unlock CIPHER
+
+Liest eine Zeile, den Freischaltcode, von der Standardeingabe und probiert ihn an der Sperre
+der Chiffre aus, wie es die Frage „Chiffre entsperren“ der Werkbank tut. Groß- und
+Kleinschreibung spielen keine Rolle. Ein richtiger Code entsperrt das Verschlüsseln mit der
+Chiffre im Profil dauerhaft (auch für die Werkbank) und gibt die Erfolgsmeldung aus; ein
+falscher gibt „Falscher Code“ auf der Standardfehlerausgabe aus.
+
+  CIPHER    caesar | substitution | vigenere | columnar | autokey
+
+Exit-Status: 0 entsperrt, 1 falscher Code oder das Profil konnte nicht gespeichert werden
+(der Grund auf der Standardfehlerausgabe; die Erfolgsmeldung wird dann nicht ausgegeben),
+2 Aufruffehler.
+</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1304,7 +1432,12 @@ standard error; the success message is then not printed), 2 usage error.
 Prints one line for each cipher: its name and &quot;locked&quot; or &quot;unlocked&quot;, as the profile holds it.
 Exit status: 0, or 2 for a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: ciphendo-cli locks
+
+Gibt für jede Chiffre eine Zeile aus: ihren Namen und &quot;locked&quot; oder &quot;unlocked&quot;, so wie es
+das Profil festhält.
+Exit-Status: 0, oder 2 bei einem Aufruffehler.
+</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1314,7 +1447,13 @@ Locks the encryption of all five ciphers again, as the workbench&apos;s &quot;Re
 Prints nothing. Exit status: 0, 1 when the profile could not be saved (the reason on
 standard error; the profile is then unchanged), or 2 for a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: ciphendo-cli reset-locks
+
+Sperrt das Verschlüsseln mit allen fünf Chiffren wieder, wie es „Alle Sperren zurücksetzen“
+in der Werkbank tut. Gibt nichts aus. Exit-Status: 0; 1, wenn das Profil nicht gespeichert
+werden konnte (der Grund auf der Standardfehlerausgabe; das Profil bleibt dann unverändert);
+oder 2 bei einem Aufruffehler.
+</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1331,7 +1470,22 @@ writable by nobody else; otherwise the program ignores them and says so.
 
 Exit status: 0 set, 1 refused (the reason on standard error), 2 usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: ciphendo-cli set-code CIPHER
+
+Als root auszuführen. Liest eine Zeile, den neuen Freischaltcode der Chiffre, von der
+Standardeingabe und speichert seinen Argon2id-Hashwert (nie den Code selbst) in der
+Systemdatei, die die Werkbank und die Befehlszeile jedes Benutzers lesen, standardmäßig
+/etc/ciphendo/unlock-codes.conf. Von da an entsperrt dieser Code die Chiffre statt des
+Codes, mit dem das Programm gebaut wurde. Der Code besteht aus sechs oder mehr Buchstaben
+A-Z (Groß- und Kleinschreibung spielen keine Rolle). Die Datei und ihr Ordner müssen root
+gehören und dürfen für niemanden sonst beschreibbar sein; sonst übergeht das Programm sie
+und meldet das.
+
+  CIPHER    caesar | substitution | vigenere | columnar | autokey
+
+Exit-Status: 0 gesetzt, 1 abgelehnt (der Grund auf der Standardfehlerausgabe),
+2 Aufruffehler.
+</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -1374,101 +1528,155 @@ it is known (the answer of PARI/GP&apos;s ispseudoprime).
 Exit status: 0 done (also for a &quot;NOT prime&quot; or &quot;NOT a generator&quot; answer), 1 refused (the
 message on standard error), 2 usage error (a modular operation without -n N among them).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: ciphendo-cli mod SUBCOMMAND ARGS [-n N]
+
+Der Helfer für modulare Arithmetik der Werkbank. Jedes Argument ist das, was du in das Feld
+dieses Namens tippen würdest: eine Dezimalzahl beliebiger Größe oder &quot;&quot; für ein leeres Feld;
+-n N (oder --modulus N, --modulus=N) ist das Modulfeld. Eine als @FILE angegebene Zahl wird
+aus FILE gelesen und - von der Standardeingabe (einmal), ohne Leerraum und Zeilenumbrüche
+davor und danach: der Weg für Zahlen, die länger sind, als ein Argument sein darf. Eine
+negative Zahl ist ein Operand, keine Option; &quot;--&quot; beendet die Optionen. Jede Antwort ist
+eine Zeile.
+
+  add A B [-n N]           A + B oder (A + B) mod N
+  sub A B [-n N]           A - B oder (A - B) mod N
+  mul A B [-n N]           A * B oder (A * B) mod N
+  pow A B [-n N]           A^B oder A^B mod N
+  inv A -n N               A^(-1) mod N (0, wenn es keines gibt)
+  gcd A B                  der größte gemeinsame Teiler, nie negativ
+  egcd A B                 &quot;g x y&quot;: g = gcd(A, B) = A*x + B*y (Bézout-Koeffizienten)
+  order X -n N             die Ordnung von X mod N: das kleinste k &gt;= 1 mit X^k = 1 (mod N)
+  factor N                 die Primfaktoren von N &gt;= 1, aufsteigend, jeder so oft, wie er
+                           N teilt, durch Leerzeichen getrennt (eine leere Zeile für 1)
+  next-prime N             die kleinste Primzahl über N
+  make-safe-prime BITS     eine zufällige sichere Primzahl p = 2q + 1, q prim, mit genau
+                           BITS Bit (3 bis 4096), für Diffie-Hellman
+  is-prime -n N            „Primzahl?“: ob N eine Primzahl ist
+  make-prime BITS          „Primzahl erzeugen“: eine zufällige Primzahl mit genau BITS Bit
+  is-generator [X] -n N    „Erzeuger?“: ob X die Gruppe modulo der Primzahl N erzeugt
+                           (ohne X: x = 2, mit einem Hinweis auf der Standardfehlerausgabe)
+  find-exponent X Y -n N   „Exponent finden“: das kleinste e in 1 .. N-2 mit X^e = Y (mod N)
+  text-to-number TEXT [-n N]   „T-&gt;#“: die Buchstaben von TEXT als eine Zahl zur Basis 26
+  number-to-text Q [-n N]      „T&lt;-#“: die Zahl Q zurück in Buchstaben
+
+Die Antworten &quot;... is prime&quot;, &quot;... is NOT prime&quot; und ähnliche gehen auf die Standardausgabe;
+Warnungen, die die Arbeit nicht anhalten (etwa die Modul-Warnungen von text-to-number),
+gehen auf die Standardfehlerausgabe. Lange Arbeiten (Potenzen, Faktorisieren,
+Primzahlsuche, is-generator, find-exponent) zeigen ihren Fortschritt auf der
+Standardfehlerausgabe, wenn diese ein Terminal ist, und Ctrl+C hält sie an (Exit-Status 130).
+Als Primzahl gilt, was den Baillie-PSW-Test besteht: exakt unter 2^64, und keine
+zusammengesetzte Zahl, die ihn besteht, ist bekannt (die Antwort von ispseudoprime in
+PARI/GP).
+Exit-Status: 0 erledigt (auch bei der Antwort &quot;NOT prime&quot; oder &quot;NOT a generator&quot;),
+1 abgelehnt (die Meldung auf der Standardfehlerausgabe), 2 Aufruffehler (darunter eine
+modulare Operation ohne -n N).
+</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Prints (A + B) mod N, the a+b box; without -n, A + B.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt (A + B) mod N aus, das Feld a+b; ohne -n A + B.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Prints (A - B) mod N; without -n, A - B.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt (A - B) mod N aus; ohne -n A - B.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Prints (A * B) mod N, the a*b box; without -n, A * B.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt (A * B) mod N aus, das Feld a*b; ohne -n A * B.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Prints A^B mod N, the a^b box; without -n, A^B (B &gt;= 0).</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt A^B mod N aus, das Feld a^b; ohne -n A^B (B &gt;= 0).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Prints A^(-1) mod N, the a^(-1) box: 0 when A has no inverse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt A^(-1) mod N aus, das Feld a^(-1): 0, wenn A kein Inverses hat.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Prints the greatest common divisor of A and B (0 for 0 and 0).</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt den größten gemeinsamen Teiler von A und B aus (0 für 0 und 0).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Prints &quot;g x y&quot; with g = gcd(A, B) = A*x + B*y: the extended Euclidean
 algorithm, whose x is the inverse of A modulo B when g = 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt &quot;g x y&quot; mit g = gcd(A, B) = A*x + B*y aus: der erweiterte euklidische
+Algorithmus, dessen x das Inverse von A modulo B ist, wenn g = 1.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Prints the order of X modulo N: the smallest k &gt;= 1 with X^k = 1 (mod N).
 Refused when X and N share a factor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt die Ordnung von X modulo N aus: das kleinste k &gt;= 1 mit X^k = 1 (mod N).
+Abgelehnt, wenn X und N einen gemeinsamen Faktor haben.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Prints the prime factors of N &gt;= 1 in increasing order, each as often as it
 divides N, separated by blanks: &quot;2 2 3&quot; for 12, an empty line for 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt die Primfaktoren von N &gt;= 1 aufsteigend aus, jeden so oft, wie er N teilt,
+durch Leerzeichen getrennt: &quot;2 2 3&quot; für 12, eine leere Zeile für 1.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Prints the smallest prime above N (2 for every N below 2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt die kleinste Primzahl über N aus (2 für jedes N unter 2).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Prints a random safe prime p = 2q + 1, q prime too, of exactly BITS bits (3 to
 4096): a Diffie-Hellman modulus whose group has the large prime order q.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt eine zufällige sichere Primzahl p = 2q + 1, auch q prim, mit genau BITS Bit
+(3 bis 4096) aus: ein Diffie-Hellman-Modul, dessen Gruppe die große Primzahl q als
+Ordnung hat.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&quot;Is Prime?&quot;: prints whether the modulus N is prime.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Primzahl?“: gibt aus, ob der Modul N eine Primzahl ist.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&quot;Make Big Prime&quot;: prints a random prime of exactly BITS bits (the bits box).</source>
-        <translation type="unfinished"></translation>
+        <translation>„Primzahl erzeugen“: gibt eine zufällige Primzahl mit genau BITS Bit aus (das Feld Bit).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&quot;Is Generator?&quot;: prints whether X is a generator (primitive root) of the group
 of the prime N. Without X, x = 2 is used and a note says so on standard error.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Erzeuger?“: gibt aus, ob X ein Erzeuger (Primitivwurzel) der Gruppe der Primzahl N
+ist. Ohne X wird x = 2 verwendet, und ein Hinweis auf der Standardfehlerausgabe sagt das.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&quot;Find Exponent&quot;: prints the smallest e in 1 .. N-2 with X^e = Y (mod N), by
 trying each e in turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Exponent finden“: gibt das kleinste e in 1 .. N-2 mit X^e = Y (mod N) aus und
+probiert dazu jedes e der Reihe nach.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&quot;T-&gt;#&quot;: prints the letters of TEXT (A = 0 ... Z = 25, case ignored, other
 characters left out) as one number in base 26, the first letter being the units
 digit. With -n N, warns on standard error when the number is not below N.</source>
-        <translation type="unfinished"></translation>
+        <translation>„T-&gt;#“: gibt die Buchstaben von TEXT (A = 0 ... Z = 25, Groß-/Kleinschreibung egal,
+andere Zeichen weggelassen) als eine Zahl zur Basis 26 aus; der erste Buchstabe ist die
+Einerstelle. Mit -n N warnt es auf der Standardfehlerausgabe, wenn die Zahl nicht unter N
+liegt.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&quot;T&lt;-#&quot;: prints the number Q as letters in base 26, the way back of
 text-to-number. With -n N, warns on standard error when Q is not below N.</source>
-        <translation type="unfinished"></translation>
+        <translation>„T&lt;-#“: gibt die Zahl Q als Buchstaben zur Basis 26 aus, der Rückweg von
+text-to-number. Mit -n N warnt es auf der Standardfehlerausgabe, wenn Q nicht unter N
+liegt.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1479,171 +1687,179 @@ text-to-number. With -n N, warns on standard error when Q is not below N.</sourc
 The numbers are decimal, of any size; &quot;&quot; is an empty box. -n N (or --modulus N) is the modulus box.
 Exit status: 0 done, 1 refused (the message on standard error), 2 usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: ciphendo-cli %1
+
+%2
+
+Die Zahlen sind dezimal und beliebig groß; &quot;&quot; ist ein leeres Feld. -n N (oder --modulus N)
+ist das Modulfeld.
+Exit-Status: 0 erledigt, 1 abgelehnt (die Meldung auf der Standardfehlerausgabe),
+2 Aufruffehler.
+</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_input.cpp" line="+2"/>
         <source>standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardeingabe</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Cannot read the input: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Eingabe kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_lock_commands.cpp" line="+46"/>
         <source>Encryption with %1 is locked: run &quot;ciphendo-cli unlock %1&quot; and type the code, or add --unlock CODE.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Verschlüsseln mit %1 ist gesperrt: Führe &quot;ciphendo-cli unlock %1&quot; aus und gib den Code ein, oder füge --unlock CODE hinzu.</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_mod_commands.cpp" line="-20"/>
         <source>Option %1 needs a value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Option %1 braucht einen Wert.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Unknown option &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Option „%1“.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Missing arguments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumente fehlen.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Missing the mod subcommand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der mod-Unterbefehl fehlt.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Unknown mod subcommand &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter mod-Unterbefehl „%1“.</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_mod_integer_commands.cpp" line="+71"/>
         <source>Missing -n N: this operation works modulo N.</source>
-        <translation type="unfinished"></translation>
+        <translation>-n N fehlt: Diese Operation rechnet modulo N.</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+31"/>
         <source>This operation takes no modulus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Operation nimmt keinen Modul.</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>Missing -n N: the inverse is taken modulo N.</source>
-        <translation type="unfinished"></translation>
+        <translation>-n N fehlt: Das Inverse wird modulo N gebildet.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Inverting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird invertiert…</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The number of bits of a safe prime must be from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bitzahl einer sicheren Primzahl muss zwischen %1 und %2 liegen.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Looking for a safe prime...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichere Primzahl wird gesucht…</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_mod_prime_commands.cpp" line="+104"/>
         <source>Missing -n N: this operation works on the modulus N.</source>
-        <translation type="unfinished"></translation>
+        <translation>-n N fehlt: Diese Operation arbeitet mit dem Modul N.</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_output.cpp" line="+121"/>
         <source>Cannot write to standard output: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf die Standardausgabe kann nicht geschrieben werden: %1.</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_set_code_command.cpp" line="-31"/>
         <source>Missing CIPHER.</source>
-        <translation type="unfinished"></translation>
+        <translation>CIPHER fehlt.</translation>
     </message>
     <message>
         <location line="+6"/>
         <location filename="../src/cli/cli_solve_command.cpp" line="-58"/>
         <source>Unknown cipher &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Chiffre „%1“.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>set-code must be run as root: %1 belongs to root.</source>
-        <translation type="unfinished"></translation>
+        <translation>set-code muss als root ausgeführt werden: %1 gehört root.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The code must be six or more letters A-Z.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Code muss aus sechs oder mehr Buchstaben A-Z bestehen.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The code of %1 is set in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Code für %1 ist in %2 gesetzt.</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_solve_command.cpp" line="-26"/>
         <location line="+101"/>
         <source>The plain text&apos;s language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprache des Klartexts.</translation>
     </message>
     <message>
         <location line="-97"/>
         <source>The key length.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schlüssellänge.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fixed letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Feste Buchstaben.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Missing CIPHER (caesar | substitution | vigenere | columnar | autokey).</source>
-        <translation type="unfinished"></translation>
+        <translation>CIPHER fehlt (caesar | substitution | vigenere | columnar | autokey).</translation>
     </message>
     <message>
         <location line="+21"/>
         <location line="+84"/>
         <source>Unknown language &quot;%1&quot; (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Sprache „%1“ (%2).</translation>
     </message>
     <message>
         <location line="-76"/>
         <source>--key-length applies to vigenere, autokey and columnar only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--key-length gilt nur für vigenere, autokey und columnar.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--key-length needs a positive whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>--key-length braucht eine positive ganze Zahl.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>--fix applies to substitution only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--fix gilt nur für substitution.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Solving...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gelöst…</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>--language does not apply to the language mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>--language gilt nicht für den Modus language.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The text is too short: at least %1 letters are needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Text ist zu kurz: Es werden mindestens %1 Buchstaben gebraucht.</translation>
     </message>
     <message>
         <location line="+70"/>
@@ -1679,7 +1895,43 @@ shows its progress on standard error when that is a terminal; Ctrl+C stops it (e
 Exit status: 0 solved (the best result found), 1 refused (no letters, too short, the
 message on standard error), 2 usage error, 130 interrupted.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: ciphendo-cli solve CIPHER [-l LANG] [--key-length L] [--fix PARTIAL]
+                          [--from-document FIELD] [FILE]
+
+Knackt einen Geheimtext aus FILE oder, wenn FILE fehlt, von der Standardeingabe. Gibt in der
+ersten Zeile den Schlüssel aus, in der Form, die &quot;ciphendo-cli decrypt CIPHER -k KEY&quot; nimmt,
+dann den Klartext genau so, wie ihn diese Entschlüsselung liefert: mit -p (beibehalten),
+außer der Geheimtext liegt in der Nur-Buchstaben-Form vor (Großbuchstaben, in Vierergruppen
+oder in einem Stück); dann kommt das Ergebnis ebenfalls nur aus Buchstaben. Autokey liefert
+immer das Ergebnis nur aus Buchstaben, und die Substitution schreibt beim Entschlüsseln
+immer einen einzigen Block aus Großbuchstaben.
+
+  CIPHER              caesar         jede Verschiebung, bewertet nach N-Gramm-Fitness
+                      vigenere       Schlüssellänge nach Koinzidenzindex, Kasiski und
+                                     Autokorrelation, Schlüsselbuchstaben nach
+                                     Chi-Quadrat, nachgebessert
+                      autokey        Länge und Buchstaben des Startschlüssels
+                      substitution   Simulated Annealing auf Quadgrammen, mit Neustarts
+                      columnar       die Zahl der Spalten und ihre Reihenfolge (jede
+                                     Reihenfolge bis 7 Spalten, darüber Hill Climbing);
+                                     die Füllbuchstaben der letzten Zeile zählen bei der
+                                     Bewertung nicht mit
+  -l, --language LANG %1 (Vorgabe: jede Sprache wird probiert, oder die Buchstaben des
+                      Texts entscheiden)
+  --key-length L      vigenere, autokey: die Schlüssellänge; columnar: die Zahl der Spalten
+  --fix PARTIAL       substitution: 26 Zeichen, der Geheimtextbuchstabe von jedem Buchstaben
+                      A bis Z, soweit bekannt, sonst &quot;.&quot; (vom Brett der manuellen
+                      Substitution)
+  --from-document FIELD
+                      FILE (oder die Standardeingabe) ist ein Werkbank-Dokument (.crypt);
+                      der Text ist sein Feld FIELD: plain | cipher | key | analysis
+
+Die Suche ist deterministisch: Derselbe Text und dieselben Optionen ergeben dieselbe
+Antwort. Ein langes Lösen zeigt seinen Fortschritt auf der Standardfehlerausgabe, wenn
+diese ein Terminal ist; Ctrl+C hält es an (Exit-Status 130).
+Exit-Status: 0 gelöst (das beste gefundene Ergebnis), 1 abgelehnt (keine Buchstaben, zu
+kurz, die Meldung auf der Standardfehlerausgabe), 2 Aufruffehler, 130 abgebrochen.
+</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -1702,7 +1954,29 @@ The analyses that find a key&apos;s length and a text&apos;s language print one 
   --language LANG     ioc, kasiski, key-lengths: the language to compare with (default: the
                       one whose letter frequencies the text matches best); %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Die Analysen, die die Länge eines Schlüssels und die Sprache eines Texts finden, geben je
+Zeile eine Angabe aus:
+
+  ioc                 &quot;letters: N&quot;, &quot;index of coincidence: X&quot;, den Index der Sprache und
+                      den zufälliger Buchstaben (&quot;English: X&quot;, &quot;random: 0.03846&quot;),
+                      &quot;friedman key length: X&quot;, dann &quot;key length L: MEAN (C1 C2 ...)&quot; für
+                      jede Schlüssellänge L: der mittlere Koinzidenzindex ihrer Spalten und
+                      der jeder einzelnen Spalte
+  kasiski             &quot;repeat SEQUENCE: positions P1 P2 ...; distances D1 D2 ...&quot; für jede
+                      wiederholte Folge aus drei oder mehr Buchstaben, längste zuerst, dann
+                      &quot;factor L: N of M distances&quot; für jede Schlüssellänge L, die N der M
+                      Abstände teilt, die meisten zuerst
+  key-lengths         &quot;autocorrelation peaks: S1 S2 ...&quot; (die Verschiebungen, deren
+                      Koinzidenzen herausragen), dann
+                      &quot;L: SCORE (column ioc X, kasiski X, autocorrelation X)&quot; für jede
+                      Schlüssellänge, die wahrscheinlichste zuerst
+  language            &quot;CODE NAME: SCORE&quot; für jede Sprache, die beste zuerst: wie gut der
+                      Text, so wie er ist, zur Sprache passt (1 ihr typischer Text,
+                      0 zufällige Buchstaben)
+  --language LANG     ioc, kasiski, key-lengths: die Vergleichssprache (Vorgabe: die, deren
+                      Buchstabenhäufigkeiten der Text am besten trifft); %1
+</translation>
     </message>
 </context>
 <context>
