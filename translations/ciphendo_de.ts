@@ -1575,22 +1575,22 @@ modulare Operation ohne -n N).
     <message>
         <location line="+49"/>
         <source>Prints (A + B) mod N, the a+b box; without -n, A + B.</source>
-        <translation>Gibt (A + B) mod N aus, das Feld a+b; ohne -n A + B.</translation>
+        <translation>Gibt (A + B) mod N aus, das Feld a+b; ohne -n: A + B.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Prints (A - B) mod N; without -n, A - B.</source>
-        <translation>Gibt (A - B) mod N aus; ohne -n A - B.</translation>
+        <translation>Gibt (A - B) mod N aus; ohne -n: A - B.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Prints (A * B) mod N, the a*b box; without -n, A * B.</source>
-        <translation>Gibt (A * B) mod N aus, das Feld a*b; ohne -n A * B.</translation>
+        <translation>Gibt (A * B) mod N aus, das Feld a*b; ohne -n: A * B.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Prints A^B mod N, the a^b box; without -n, A^B (B &gt;= 0).</source>
-        <translation>Gibt A^B mod N aus, das Feld a^b; ohne -n A^B (B &gt;= 0).</translation>
+        <translation>Gibt A^B mod N aus, das Feld a^b; ohne -n: A^B (B &gt;= 0).</translation>
     </message>
     <message>
         <location line="+4"/>
