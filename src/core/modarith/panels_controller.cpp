@@ -192,7 +192,7 @@ void HelperPanelsController::workGenerator() {
     bool prime = false;
     if (!m_host.runJob(u"Factoring n - 1...",
                        [&](std::stop_token stop, const ProgressFn& progress) {
-                           const auto isPrime = numtheory::isProbablePrime(*n, stop);
+                           const auto isPrime = numtheory::isProbablePrime(*n, stop, progress);
                            prime = isPrime.value_or(false);
                            if (prime)
                                text = generatorWorking(x, *n, stop, progress);
@@ -257,9 +257,9 @@ void HelperPanelsController::rsaKeys() {
         return;
     std::optional<bool> pPrime, qPrime;
     if (!m_host.runJob(u"Testing p and q...",
-                       [&](std::stop_token stop, const ProgressFn&) {
-                           pPrime = numtheory::isProbablePrime(*p, stop);
-                           qPrime = numtheory::isProbablePrime(*q, stop);
+                       [&](std::stop_token stop, const ProgressFn& progress) {
+                           pPrime = numtheory::isProbablePrime(*p, stop, progress.part(0, 0.5));
+                           qPrime = numtheory::isProbablePrime(*q, stop, progress.part(0.5, 1));
                        }) ||
         !pPrime || !qPrime)
         return;

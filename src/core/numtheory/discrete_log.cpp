@@ -525,7 +525,8 @@ ExponentResult findExponent(const ExponentQuery& query, std::stop_token stop,
     if (threads == 0)
         threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
 
-    const auto prime = isProbablePrime(n, stop);
+    // The preparations tell their stages; the bar is the logarithm's.
+    const auto prime = isProbablePrime(n, stop, progress.part(0, 0));
     if (!prime)
         return stopped();
     const Integer x = bigint::mod(query.x, n);
@@ -542,7 +543,7 @@ ExponentResult findExponent(const ExponentQuery& query, std::stop_token stop,
     const std::vector<Integer>* factors = query.factorsOfNMinusOne;
     if (factors == nullptr) {
         // Factoring is the first part of the work; the logarithm reports the rest.
-        computed = distinctPrimeFactors(n - 1, stop, {});
+        computed = distinctPrimeFactors(n - 1, stop, progress.part(0, 0));
         if (!computed)
             return stopped();
         factors = &*computed;

@@ -3,6 +3,7 @@
 
 #include "core/bigint/number_theory.h"
 #include "core/numtheory/montgomery.h"
+#include "core/numtheory/progress_texts.h"
 #include "core/numtheory/small_primes.h"
 
 #include <algorithm>
@@ -16,6 +17,11 @@ namespace ciphendo::numtheory {
 namespace {
 
 using detail::Mont64;
+
+// Above a word, a verdict takes trial division by the primes below the bound, then the two
+// tests of Baillie-PSW.
+constexpr std::uint64_t kPrimalityTests = 3;
+constexpr std::uint32_t kTrialDivisionBound = 2000;
 
 // Jim Sinclair's bases: no composite below 2^64 passes all seven.
 constexpr std::array<std::uint64_t, 7> kBases64{2, 325, 9375, 28178, 450775, 9780504, 1795265022};
@@ -322,17 +328,18 @@ std::optional<bool> bailliePSW(const bigint::Integer& n, std::stop_token stop,
                                const ProgressFn& progress) {
     if (n.bitLength() < detail::kParallelLadderBits) {
         // The Lucas test costs about twice the strong test.
+        progress.stage(kStagePrimeBase2, {2, kPrimalityTests});
         const auto base2 =
-            detail::strongProbablePrime(n, bigint::Integer(2), stop,
-                                        [&progress](double f) { reportProgress(progress, f / 3); });
+            detail::strongProbablePrime(n, bigint::Integer(2), stop, progress.part(0, 1.0 / 3));
         if (!base2 || !*base2)
             return base2;
-        return detail::extraStrongLucasProbablePrime(
-            n, stop, [&progress](double f) { reportProgress(progress, (1 + 2 * f) / 3); });
+        progress.stage(kStagePrimeLucas, {3, kPrimalityTests});
+        return detail::extraStrongLucasProbablePrime(n, stop, progress.part(1.0 / 3, 1));
     }
     // Large: the two tests at once, the Lucas test on threads of its own. A failed strong
     // test stops the Lucas test, and the caller's stop stops both. Progress is reported from
     // this thread only: the share of the slower test done.
+    progress.stage(kStagePrimeBase2AndLucas, {2, 3, kPrimalityTests});
     std::stop_source lucasStop;
     const std::stop_callback forward(stop, [&lucasStop] { lucasStop.request_stop(); });
     std::atomic<double> lucasDone{0};
@@ -369,8 +376,9 @@ std::optional<bool> isProbablePrime(const bigint::Integer& n, std::stop_token st
         return isPrimeU64(mpz_get_ui(n.get()));
     if (n.isEven())
         return false;
+    progress.stage(kStagePrimeTrialDivision, {1, kPrimalityTests, kTrialDivisionBound});
     for (std::uint32_t p : detail::smallOddPrimes()) {
-        if (p > 2000)
+        if (p > kTrialDivisionBound)
             break;
         if (mpz_divisible_ui_p(n.get(), p))
             return false;
