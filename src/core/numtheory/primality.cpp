@@ -292,11 +292,16 @@ std::optional<bool> extraStrongLucasProbablePrime(const bigint::Integer& n,
     const unsigned long r = mpz_scan1(s.get(), 0);
     mpz_tdiv_q_2exp(s.get(), s.get(), r);
 
+    // The work is a step per bit of s, then up to r - 1 squarings: for n + 1 a power of two
+    // (a Mersenne number) nearly all of it is in the squarings.
+    const double ladderSteps = static_cast<double>(mpz_sizeinbase(s.get(), 2));
+    const double steps = ladderSteps + static_cast<double>(r);
+
     ModReducer reducer(n);
     bigint::Integer V(static_cast<long>(P)), W(static_cast<long>(P * P - 2));
     reducer.reduce(V);
     reducer.reduce(W);
-    if (!lucasLadder(n, s, P, V, W, stop, progress))
+    if (!lucasLadder(n, s, P, V, W, stop, progress.part(0, ladderSteps / steps)))
         return std::nullopt;
     // U_s = 0 exactly when 2 V_s+1 = P V_s, since D U_s = 2 V_s+1 - P V_s and D is prime to n.
     const bigint::Integer nMinusTwo = n - 2;
@@ -315,6 +320,8 @@ std::optional<bool> extraStrongLucasProbablePrime(const bigint::Integer& n,
             return true;
         if (stop.stop_requested())
             return std::nullopt;
+        if ((t & 63) == 0)
+            reportProgress(progress, (ladderSteps + static_cast<double>(t)) / steps);
         mpz_mul(V.get(), V.get(), V.get());
         mpz_sub_ui(V.get(), V.get(), 2);
         reducer.reduce(V);
@@ -362,6 +369,7 @@ std::optional<bool> bailliePSW(const bigint::Integer& n, std::stop_token stop,
         reportProgress(progress, lucasDone.load());
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+    reportProgress(progress, lucasDone.load());
     lucasThread.join();
     if (stop.stop_requested())
         return std::nullopt;

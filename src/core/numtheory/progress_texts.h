@@ -18,8 +18,7 @@ inline constexpr std::u16string_view kStagePrimeLucas =
     u"Test %1 of %2: extra strong Lucas probable-prime test";
 // Large numbers run the last two tests at once.
 inline constexpr std::u16string_view kStagePrimeBase2AndLucas =
-    u"Tests %1 and %2 of %3 at once: strong probable-prime test to base 2 and extra strong "
-    u"Lucas probable-prime test";
+    u"Tests %1 and %2 of %3 at once: strong to base 2, extra strong Lucas";
 
 // Prime search: candidates tested so far, and the number a prime takes on average.
 inline constexpr std::u16string_view kStageCandidates =
