@@ -2,11 +2,14 @@
 // What the long number work says it is doing, in the order it does it: the primality tests,
 // the candidates of a prime search, the factoring methods and the parts left unfactored.
 #include "core/bigint/number_theory.h"
+#include "core/numtheory/discrete_log.h"
 #include "core/numtheory/factoring.h"
 #include "core/numtheory/primality.h"
 #include "core/numtheory/prime_factorization.h"
 #include "core/numtheory/prime_search.h"
 #include "core/numtheory/progress_texts.h"
+
+#include "support/prime_fields.h"
 
 #include <gtest/gtest.h>
 
@@ -176,4 +179,31 @@ TEST(ProgressStages, OrderOfXFactorsThenChecksEachPrimeOfLambda) {
             checked.push_back(s.args.at(0));
     EXPECT_EQ(checked, (Args{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
     EXPECT_EQ(recorder.stages.back().args, (Args{11, 11}));
+}
+
+TEST(ProgressStages, FindExponentCountsRhoStepsAgainstItsEstimate) {
+    // p - 1 = k q with q of 42 bits: the small primes of k go to baby-step giant-step, q to
+    // rho, whose estimate is about 2^21 steps.
+    ciphendo::bigint::default_random_generator random(7);
+    const auto [p, q] = ciphendo::testing::primeWithFactor(random, 64, 42);
+    const Integer y = ciphendo::bigint::powMod(Integer(3), q - 5, p);
+    Recorder recorder;
+    const auto r = numtheory::findExponent({Integer(3), y, p}, {}, recorder.fn(), 1);
+    ASSERT_NE(r.outcome, numtheory::ExponentResult::Outcome::Stopped);
+    std::uint64_t steps = 0;
+    bool rho = false;
+    for (const ProgressStage& s : recorder.stages) {
+        if (s.text != numtheory::kStageLogRho) {
+            EXPECT_EQ(s.text, numtheory::kStageLogBabyGiant);
+            EXPECT_FALSE(rho) << "rho's factor is the largest, worked on last";
+            continue;
+        }
+        rho = true;
+        ASSERT_EQ(s.args.size(), 3u);
+        EXPECT_EQ(s.args[0], 42u);
+        EXPECT_EQ(s.args[2], 21u);
+        EXPECT_GT(s.args[1], steps);
+        steps = s.args[1];
+    }
+    EXPECT_TRUE(rho);
 }

@@ -40,4 +40,22 @@ inline constexpr std::u16string_view kStageFactorEcm =
 inline constexpr std::u16string_view kStageOrderPrimes =
     u"Order of x: checking prime %1 of the %2 of lambda(n)";
 
+// The logarithm of Find Exponent, modulo each prime factor of the order of x (%1 its bits)
+// by the method chosen for it. Rho's steps are counted against the estimate it was started
+// with, about 2^%3.
+inline constexpr std::u16string_view kStageLogBabyGiant =
+    u"Baby-step giant-step for a prime factor of %1 bits of the order of x";
+inline constexpr std::u16string_view kStageLogRho =
+    u"Pollard rho for a prime factor of %1 bits of the order of x: %2 steps done, about 2^%3 "
+    u"expected";
+inline constexpr std::u16string_view kStageLogRelations =
+    u"Index calculus for a prime factor of %1 bits: %2 of %3 relations found";
+inline constexpr std::u16string_view kStageLogElimination =
+    u"Index calculus for a prime factor of %1 bits: %2 rows and %3 columns left after "
+    u"elimination";
+inline constexpr std::u16string_view kStageLogSolver =
+    u"Index calculus for a prime factor of %1 bits: solver iteration %2 of about %3";
+inline constexpr std::u16string_view kStageLogDescent =
+    u"Index calculus for a prime factor of %1 bits: descent, attempt %2";
+
 } // namespace ciphendo::numtheory
