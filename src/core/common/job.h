@@ -32,7 +32,7 @@ public:
     template <class F,
               class = std::enable_if_t<!std::is_same_v<std::remove_cvref_t<F>, ProgressFn> &&
                                        std::is_invocable_v<std::remove_cvref_t<F>&, double>>>
-    ProgressFn(F&& fraction) // NOLINT(google-explicit-constructor): a callable is a ProgressFn
+    ProgressFn(F&& fraction) // implicit: any callable of the fraction is a ProgressFn
         : m_fraction(std::forward<F>(fraction)) {}
     ProgressFn(FractionFn fraction, StageFn stage)
         : m_fraction(std::move(fraction)), m_stage(std::move(stage)) {}

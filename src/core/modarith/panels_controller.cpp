@@ -231,14 +231,15 @@ void HelperPanelsController::rsaPrimes() {
         return;
     }
     std::optional<Integer> p, q;
-    if (!m_host.runJob(u"Looking for p and q...",
-                       [&](std::stop_token stop, const ProgressFn& progress) {
-                           bigint::default_random_generator generator;
-                           p = numtheory::makeBigPrime(generator, bits, stop, {});
-                           do
-                               q = numtheory::makeBigPrime(generator, bits, stop, progress);
-                           while (p && q && *p == *q);
-                       }) ||
+    if (!m_host.runJob(
+            u"Looking for p and q...",
+            [&](std::stop_token stop, const ProgressFn& progress) {
+                bigint::default_random_generator generator;
+                p = numtheory::makeBigPrime(generator, bits, stop, progress.part(0, 0.5));
+                do
+                    q = numtheory::makeBigPrime(generator, bits, stop, progress.part(0.5, 1));
+                while (p && q && *p == *q);
+            }) ||
         !p || !q)
         return;
     m_form.setText(kEditRsaP, str(*p));
