@@ -10,6 +10,9 @@
 #include "core/modarith/mod_arith_controller.h"
 #include "core/modarith/mod_arith_ids.h"
 #include "core/modarith/prime_messages.h"
+#include "platform/translations.h"
+
+#include <QCoreApplication>
 
 namespace ciphendo::cli {
 
@@ -33,7 +36,7 @@ public:
     }
 
     bool runJob(std::u16string_view title, const Job& job) override {
-        interrupted = !runCliJob(toQString(title), job);
+        interrupted = !runCliJob(platform::translatedMessage(title), job);
         return !interrupted;
     }
 
@@ -99,8 +102,9 @@ void add(ModCommandTable& table, const char* name, const char* usage, int minOpe
             if (!parsed)
                 return failure;
             if (needsModulus && !parsed->modulusGiven)
-                return usageError(QStringLiteral("Missing -n N: this operation "
-                                                 "works on the modulus N."),
+                return usageError(QCoreApplication::translate("ciphendo-cli",
+                                                              "Missing -n N: this operation "
+                                                              "works on the modulus N."),
                                   usageText);
             return press(button, *parsed);
         }};

@@ -7,8 +7,8 @@
 
 namespace ciphendo::platform {
 
-// The sentence a piece of long work reports beside its fraction: its template with the
-// placeholders filled, in order, by its numbers.
+// The sentence a piece of long work reports beside its fraction, in the user's language: its
+// template translated, the placeholders filled in order by its numbers.
 QString progressStageText(const ProgressStage& stage);
 
 } // namespace ciphendo::platform
