@@ -1019,82 +1019,82 @@
     <message>
         <location filename="../src/core/numtheory/progress_texts.h" line="+15"/>
         <source>Test %1 of %2: trial division by the primes below %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Test %1 von %2: Probedivision durch die Primzahlen unter %3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Test %1 of %2: strong probable-prime test to base 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Test %1 von %2: starker Pseudoprimzahltest zur Basis 2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Test %1 of %2: extra strong Lucas probable-prime test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test %1 von %2: extra starker Lucas-Pseudoprimzahltest</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tests %1 and %2 of %3 at once: strong to base 2, extra strong Lucas</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests %1 und %2 von %3 zugleich: stark zur Basis 2, extra stark nach Lucas</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Candidate %1 under test (about %2 are needed on average)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kandidat %1 wird geprüft (im Mittel sind etwa %2 nötig)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Trial division by the primes below %1; the largest unfactored part has %2 bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Probedivision durch die Primzahlen unter %1; der größte unzerlegte Teil hat %2 Bit</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Primality test of a part of %1 bits; the largest unfactored part has %2 bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Primzahltest eines Teils mit %1 Bit; der größte unzerlegte Teil hat %2 Bit</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pollard rho on a part of %1 bits; the largest unfactored part has %2 bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Pollard-Rho auf einem Teil mit %1 Bit; der größte unzerlegte Teil hat %2 Bit</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ECM curve %1 of %2 (factors of up to %3 digits) on a part of %4 bits; the largest unfactored part has %5 bits</source>
-        <translation type="unfinished"></translation>
+        <translation>ECM-Kurve %1 von %2 (Faktoren mit bis zu %3 Ziffern) auf einem Teil mit %4 Bit; der größte unzerlegte Teil hat %5 Bit</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Order of x: checking prime %1 of the %2 of lambda(n)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnung von x: Primzahl %1 der %2 von lambda(n) wird geprüft</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Baby-step giant-step for a prime factor of %1 bits of the order of x</source>
-        <translation type="unfinished"></translation>
+        <translation>Baby-Step-Giant-Step für einen Primfaktor mit %1 Bit der Ordnung von x</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pollard rho for a prime factor of %1 bits of the order of x: %2 steps done, about 2^%3 expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Pollard-Rho für einen Primfaktor mit %1 Bit der Ordnung von x: %2 Schritte erledigt, etwa 2^%3 erwartet</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Index calculus for a prime factor of %1 bits: %2 of %3 relations found</source>
-        <translation type="unfinished"></translation>
+        <translation>Indexkalkül für einen Primfaktor mit %1 Bit: %2 von %3 Relationen gefunden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Index calculus for a prime factor of %1 bits: %2 rows and %3 columns left after elimination</source>
-        <translation type="unfinished"></translation>
+        <translation>Indexkalkül für einen Primfaktor mit %1 Bit: nach der Elimination bleiben %2 Zeilen und %3 Spalten</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Index calculus for a prime factor of %1 bits: solver iteration %2 of about %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Indexkalkül für einen Primfaktor mit %1 Bit: Iteration %2 von etwa %3 des Lösers</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Index calculus for a prime factor of %1 bits: descent, attempt %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Indexkalkül für einen Primfaktor mit %1 Bit: Abstieg, Versuch %2</translation>
     </message>
 </context>
 <context>
