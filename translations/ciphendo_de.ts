@@ -1851,7 +1851,7 @@ Exit-Status: 0 erledigt, 1 abgelehnt (die Meldung auf der Standardfehlerausgabe)
         <translation>Sichere Primzahl wird gesucht…</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_mod_prime_commands.cpp" line="+104"/>
+        <location filename="../src/cli/cli_mod_prime_commands.cpp" line="+105"/>
         <source>Missing -n N: this operation works on the modulus N.</source>
         <translation>-n N fehlt: Diese Operation arbeitet mit dem Modul N.</translation>
     </message>
