@@ -3,8 +3,9 @@
 // code units the core works on.
 #include "cli/cli_io.h"
 
+#include "platform/utf8_text.h"
+
 #include <QFile>
-#include <QStringDecoder>
 
 #include <cstring>
 #include <memory>
@@ -18,18 +19,6 @@ const QString kNotUtf8 = QStringLiteral("The input is not valid UTF-8 text.");
 // Bytes read at a time: large enough that system calls cost little, small enough that the
 // chunk and its decoded text stay in the processor's cache.
 constexpr qint64 kChunkBytes = qint64{1} << 17;
-
-// Qt skips a leading byte order mark unless told to keep it; here it is text like any other
-// code unit, so a file or argument that starts with one comes back unchanged. Each call
-// decodes a whole number of characters, so no state is carried between calls.
-QStringDecoder makeDecoder() {
-    return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
-                                                    QStringDecoder::Flag::ConvertInitialBom);
-}
-
-QChar* asQChar(char16_t* units) {
-    return reinterpret_cast<QChar*>(units);
-}
 
 // The length of the longest prefix of bytes that does not end inside a UTF-8 sequence. Only
 // a sequence cut short by the end is held back; anything invalid is left to the decoder.
@@ -82,11 +71,13 @@ public:
             const qsizetype have = m_held + got;
             // At the end whatever is held back is decoded too: cut short, it is an error.
             const qsizetype whole = m_atEnd ? have : completeSequences(m_bytes.get(), have);
-            const QChar* end =
-                m_decoder.appendToBuffer(asQChar(out), QByteArrayView(m_bytes.get(), whole));
-            if (m_decoder.hasError())
+            // A leading byte order mark is text like any other code unit, so a file that
+            // starts with one comes back unchanged.
+            const auto decoded = platform::decodeUtf8Units(
+                std::string_view(m_bytes.get(), static_cast<std::size_t>(whole)), out);
+            if (!decoded)
                 return kNotUtf8;
-            units = static_cast<std::size_t>(end - asQChar(out));
+            units = *decoded;
             m_held = have - whole;
             std::memmove(m_bytes.get(), m_bytes.get() + whole, static_cast<std::size_t>(m_held));
             if (units > 0)
@@ -97,7 +88,6 @@ public:
 
 private:
     QFile& m_file;
-    QStringDecoder m_decoder = makeDecoder();
     std::unique_ptr<char[]> m_bytes;
     qsizetype m_held = 0;
     bool m_atEnd = false;
@@ -106,12 +96,12 @@ private:
 } // namespace
 
 std::optional<std::u16string> decodeUtf8(QByteArrayView bytes) {
-    QStringDecoder decoder = makeDecoder();
     std::u16string text(static_cast<std::size_t>(bytes.size()), u'\0');
-    const QChar* end = decoder.appendToBuffer(asQChar(text.data()), bytes);
-    if (decoder.hasError())
+    const auto units = platform::decodeUtf8Units(
+        std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())), text.data());
+    if (!units)
         return std::nullopt;
-    text.resize(static_cast<std::size_t>(end - asQChar(text.data())));
+    text.resize(*units);
     return text;
 }
 

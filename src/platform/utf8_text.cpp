@@ -3,9 +3,134 @@
 
 #include <QStringDecoder>
 
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 namespace ciphendo::platform {
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+static_assert(std::endian::native == std::endian::little ||
+              std::endian::native == std::endian::big);
+
+// Eight bytes, or four code units, read as one machine word.
+std::uint64_t loadWord(const void* from) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, from, sizeof word);
+    return word;
+}
+
+// The bits that are set in a word only where a byte (or a code unit) is not ASCII.
+constexpr std::uint64_t kNonAsciiBytes = 0x8080808080808080;
+constexpr std::uint64_t kNonAsciiUnits = 0xFF80FF80FF80FF80;
+
+// How many lanes of `laneBits` bits come before the first one that `flags` marks (not 0),
+// in the order the lanes have in memory.
+int lanesBefore(std::uint64_t flags, int laneBits) {
+    if constexpr (std::endian::native == std::endian::little)
+        return std::countr_zero(flags) / laneBits;
+    else
+        return std::countl_zero(flags) / laneBits;
+}
+
+constexpr bool isContinuation(unsigned byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
+// The bytes at the end that are decoded from a padded copy: more than the eight the ASCII
+// step reads plus the three a sequence may read beyond its lead.
+constexpr std::size_t kTailBytes = 12;
+
+// Four ASCII bytes, the low half of a word, spread into the four 16-bit lanes of a word.
+constexpr std::uint64_t spreadBytes(std::uint64_t half) {
+    half = (half | half << 16) & 0x0000FFFF0000FFFF;
+    return (half | half << 8) & 0x00FF00FF00FF00FF;
+}
+
+// Four 16-bit lanes holding ASCII gathered into the four low bytes of a word.
+constexpr std::uint64_t gatherBytes(std::uint64_t lanes) {
+    lanes = (lanes | lanes >> 8) & 0x0000FFFF0000FFFF;
+    return (lanes | lanes >> 16) & 0x00000000FFFFFFFF;
+}
+
+// Widens the eight bytes of a word to eight code units, all written (the ones that are not
+// ASCII come out wrong, and are written over). In the word's own registers, with no loop
+// over bytes.
+void widenEight(std::uint64_t word, char16_t* out) {
+    if constexpr (std::endian::native == std::endian::little) {
+        const std::uint64_t units[2] = {spreadBytes(word & 0xFFFFFFFF), spreadBytes(word >> 32)};
+        std::memcpy(out, units, sizeof units);
+    } else {
+        unsigned char bytes[8];
+        std::memcpy(bytes, &word, sizeof word);
+        for (std::size_t k = 0; k < 8; ++k)
+            out[k] = bytes[k];
+    }
+}
+
+// Narrows eight code units, held in two words, to eight bytes, all written (as above).
+void narrowEight(std::uint64_t first, std::uint64_t second, unsigned char* out) {
+    if constexpr (std::endian::native == std::endian::little) {
+        const std::uint64_t bytes = gatherBytes(first) | gatherBytes(second) << 32;
+        std::memcpy(out, &bytes, sizeof bytes);
+    } else {
+        char16_t units[8];
+        std::memcpy(units, &first, sizeof first);
+        std::memcpy(units + 4, &second, sizeof second);
+        for (std::size_t k = 0; k < 8; ++k)
+            out[k] = static_cast<unsigned char>(units[k]);
+    }
+}
+
+// Decodes the sequence of two to four bytes that starts at `at` (its lead is not ASCII),
+// reading up to four bytes whatever the lead, and returns its length. An invalid sequence
+// sets `bad`. The second byte's range rules out overlong forms, surrogates and code points
+// beyond U+10FFFF.
+std::size_t decodeSequence(const unsigned char* at, char16_t*& out, unsigned& bad) {
+    const unsigned lead = at[0];
+    const unsigned second = at[1];
+    if (lead < 0xE0) {
+        // Also a stray continuation byte (below 0xC0) and the overlong 0xC0 and 0xC1.
+        bad |= static_cast<unsigned>(lead < 0xC2) | static_cast<unsigned>(!isContinuation(second));
+        *out++ = static_cast<char16_t>((lead & 0x1F) << 6 | (second & 0x3F));
+        return 2;
+    }
+    const unsigned third = at[2];
+    if (lead < 0xF0) {
+        const unsigned low = lead == 0xE0 ? 0xA0 : 0x80;
+        const unsigned high = lead == 0xED ? 0x9F : 0xBF;
+        bad |= static_cast<unsigned>(second < low) | static_cast<unsigned>(second > high) |
+               static_cast<unsigned>(!isContinuation(third));
+        *out++ = static_cast<char16_t>((lead & 0x0F) << 12 | (second & 0x3F) << 6 | (third & 0x3F));
+        return 3;
+    }
+    const unsigned fourth = at[3];
+    const unsigned low = lead == 0xF0 ? 0x90 : 0x80;
+    const unsigned high = lead == 0xF4 ? 0x8F : 0xBF;
+    bad |= static_cast<unsigned>(lead > 0xF4) | static_cast<unsigned>(second < low) |
+           static_cast<unsigned>(second > high) | static_cast<unsigned>(!isContinuation(third)) |
+           static_cast<unsigned>(!isContinuation(fourth));
+    const char32_t beyond =
+        ((lead & 0x07) << 18 | (second & 0x3F) << 12 | (third & 0x3F) << 6 | (fourth & 0x3F)) -
+        0x10000;
+    out[0] = static_cast<char16_t>(0xD800 + (beyond >> 10 & 0x3FF));
+    out[1] = static_cast<char16_t>(0xDC00 + (beyond & 0x3FF));
+    out += 2;
+    return 4;
+}
+
+constexpr bool isHighSurrogate(char32_t unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+constexpr bool isLowSurrogate(char32_t unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+} // namespace
 
 std::optional<QString> decodeUtf8Text(const QByteArray& bytes, QString& error) {
     if (bytes.contains('\0')) {
@@ -31,6 +156,108 @@ bool holdsLoneSurrogate(QStringView text) {
             return true;
     }
     return false;
+}
+
+std::optional<std::size_t> decodeUtf8Units(std::string_view bytes, char16_t* out) {
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t size = bytes.size();
+    char16_t* const start = out;
+    // Set by any invalid sequence and looked at once per run of them; what is written
+    // meanwhile is thrown away with the whole input.
+    unsigned bad = 0;
+    // A byte gives at most one code unit, so `out` never runs ahead of `i`: eight units
+    // written while eight bytes remain stay within the room. A sequence reads up to four
+    // bytes whatever its lead says, so the last few bytes are decoded from a padded copy.
+    std::size_t i = 0;
+    while (size - i >= kTailBytes) {
+        const std::uint64_t word = loadWord(in + i);
+        widenEight(word, out);
+        const std::uint64_t flags = word & kNonAsciiBytes;
+        if (flags == 0) {
+            i += 8;
+            out += 8;
+            continue;
+        }
+        const auto ascii = static_cast<std::size_t>(lanesBefore(flags, 8));
+        i += ascii;
+        out += ascii;
+        // Non-ASCII characters come in runs (a Greek word), decoded one after the other.
+        do
+            i += decodeSequence(in + i, out, bad);
+        while (size - i >= kTailBytes && in[i] >= 0x80);
+        if (bad != 0)
+            return std::nullopt;
+    }
+    // The end, from a copy padded with NUL bytes: a sequence cut short by the end meets a NUL
+    // where its continuation should be.
+    std::array<unsigned char, kTailBytes + 4> tail{};
+    std::memcpy(tail.data(), in + i, size - i);
+    for (std::size_t at = 0; at < size - i;) {
+        if (tail[at] < 0x80)
+            *out++ = tail[at++];
+        else
+            at += decodeSequence(tail.data() + at, out, bad);
+    }
+    if (bad != 0)
+        return std::nullopt;
+    return static_cast<std::size_t>(out - start);
+}
+
+std::size_t encodeUtf8Units(std::u16string_view units, char* to) {
+    const char16_t* in = units.data();
+    const std::size_t size = units.size();
+    auto* out = reinterpret_cast<unsigned char*>(to);
+    unsigned char* const start = out;
+    // A code unit takes at most three bytes and the room is three per unit, so eight bytes
+    // written while eight units remain stay within it.
+    std::size_t i = 0;
+    while (i < size) {
+        if (size - i >= 8) {
+            const std::uint64_t firstWord = loadWord(in + i);
+            const std::uint64_t secondWord = loadWord(in + i + 4);
+            narrowEight(firstWord, secondWord, out);
+            const std::uint64_t first = firstWord & kNonAsciiUnits;
+            const std::uint64_t second = secondWord & kNonAsciiUnits;
+            if ((first | second) == 0) {
+                i += 8;
+                out += 8;
+                continue;
+            }
+            const auto ascii = static_cast<std::size_t>(first != 0 ? lanesBefore(first, 16)
+                                                                   : 4 + lanesBefore(second, 16));
+            i += ascii;
+            out += ascii;
+        } else if (in[i] < 0x80) {
+            *out++ = static_cast<unsigned char>(in[i++]);
+            continue;
+        }
+        // A run of non-ASCII characters, one after the other.
+        do {
+            char32_t c = in[i++];
+            if (c < 0x800) {
+                out[0] = static_cast<unsigned char>(0xC0 | c >> 6);
+                out[1] = static_cast<unsigned char>(0x80 | (c & 0x3F));
+                out += 2;
+                continue;
+            }
+            if (isHighSurrogate(c) && i < size && isLowSurrogate(in[i])) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (in[i++] - 0xDC00u);
+                out[0] = static_cast<unsigned char>(0xF0 | c >> 18);
+                out[1] = static_cast<unsigned char>(0x80 | (c >> 12 & 0x3F));
+                out[2] = static_cast<unsigned char>(0x80 | (c >> 6 & 0x3F));
+                out[3] = static_cast<unsigned char>(0x80 | (c & 0x3F));
+                out += 4;
+                continue;
+            }
+            if (isHighSurrogate(c) || isLowSurrogate(c))
+                c = 0xFFFD;
+            out[0] = static_cast<unsigned char>(0xE0 | c >> 12);
+            out[1] = static_cast<unsigned char>(0x80 | (c >> 6 & 0x3F));
+            out[2] = static_cast<unsigned char>(0x80 | (c & 0x3F));
+            out += 3;
+        } while (i < size && in[i] >= 0x80);
+    }
+    return static_cast<std::size_t>(out - start);
 }
 
 } // namespace ciphendo::platform
