@@ -46,7 +46,7 @@ bool isPrimeU64(std::uint64_t n) {
         return false;
     if (n % 2 == 0)
         return n == 2;
-    for (std::uint32_t p : detail::smallOddPrimes()) {
+    for (std::uint32_t p : detail::trialOddPrimes()) {
         if (static_cast<std::uint64_t>(p) * p > n)
             return true;
         if (n % p == 0)
@@ -369,7 +369,7 @@ std::optional<bool> isProbablePrime(const bigint::Integer& n, std::stop_token st
         return isPrimeU64(mpz_get_ui(n.get()));
     if (n.isEven())
         return false;
-    for (std::uint32_t p : detail::smallOddPrimes()) {
+    for (std::uint32_t p : detail::trialOddPrimes()) {
         if (p > 2000)
             break;
         if (mpz_divisible_ui_p(n.get(), p))
