@@ -8,82 +8,71 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define CIPHENDO_UTF8_SSE2 1
+#endif
+
 namespace ciphendo::platform {
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-static_assert(std::endian::native == std::endian::little ||
-              std::endian::native == std::endian::big);
-
-// Eight bytes, or four code units, read as one machine word.
-std::uint64_t loadWord(const void* from) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, from, sizeof word);
-    return word;
-}
-
-// The bits that are set in a word only where a byte (or a code unit) is not ASCII.
-constexpr std::uint64_t kNonAsciiBytes = 0x8080808080808080;
-constexpr std::uint64_t kNonAsciiUnits = 0xFF80FF80FF80FF80;
-
-// How many lanes of `laneBits` bits come before the first one that `flags` marks (not 0),
-// in the order the lanes have in memory.
-int lanesBefore(std::uint64_t flags, int laneBits) {
-    if constexpr (std::endian::native == std::endian::little)
-        return std::countr_zero(flags) / laneBits;
-    else
-        return std::countl_zero(flags) / laneBits;
-}
-
 constexpr bool isContinuation(unsigned byte) {
     return (byte & 0xC0) == 0x80;
 }
 
-// The bytes at the end that are decoded from a padded copy: more than the eight the ASCII
+// The bytes at the end that are decoded from a padded copy: more than the sixteen the ASCII
 // step reads plus the three a sequence may read beyond its lead.
-constexpr std::size_t kTailBytes = 12;
+constexpr std::size_t kTailBytes = 20;
 
-// Four ASCII bytes, the low half of a word, spread into the four 16-bit lanes of a word.
-constexpr std::uint64_t spreadBytes(std::uint64_t half) {
-    half = (half | half << 16) & 0x0000FFFF0000FFFF;
-    return (half | half << 8) & 0x00FF00FF00FF00FF;
-}
-
-// Four 16-bit lanes holding ASCII gathered into the four low bytes of a word.
-constexpr std::uint64_t gatherBytes(std::uint64_t lanes) {
-    lanes = (lanes | lanes >> 8) & 0x0000FFFF0000FFFF;
-    return (lanes | lanes >> 16) & 0x00000000FFFFFFFF;
-}
-
-// Widens the eight bytes of a word to eight code units, all written (the ones that are not
-// ASCII come out wrong, and are written over). In the word's own registers, with no loop
-// over bytes.
-void widenEight(std::uint64_t word, char16_t* out) {
-    if constexpr (std::endian::native == std::endian::little) {
-        const std::uint64_t units[2] = {spreadBytes(word & 0xFFFFFFFF), spreadBytes(word >> 32)};
-        std::memcpy(out, units, sizeof units);
-    } else {
-        unsigned char bytes[8];
-        std::memcpy(bytes, &word, sizeof word);
-        for (std::size_t k = 0; k < 8; ++k)
-            out[k] = bytes[k];
+// Widens sixteen bytes to code units, all sixteen written (the ones that are not ASCII come
+// out wrong, and are written over), and returns how many lead the run of ASCII ones.
+std::size_t widenSixteen(const unsigned char* in, char16_t* out) {
+#ifdef CIPHENDO_UTF8_SSE2
+    // SSE2 is part of every x86-64 processor.
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+    const __m128i zero = _mm_setzero_si128();
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(bytes, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_unpackhi_epi8(bytes, zero));
+    const auto high = static_cast<unsigned>(_mm_movemask_epi8(bytes));
+    return high == 0 ? 16 : static_cast<std::size_t>(std::countr_zero(high));
+#else
+    std::size_t ascii = 16;
+    for (std::size_t k = 0; k < 16; ++k) {
+        out[k] = in[k];
+        if (ascii == 16 && in[k] >= 0x80)
+            ascii = k;
     }
+    return ascii;
+#endif
 }
 
-// Narrows eight code units, held in two words, to eight bytes, all written (as above).
-void narrowEight(std::uint64_t first, std::uint64_t second, unsigned char* out) {
-    if constexpr (std::endian::native == std::endian::little) {
-        const std::uint64_t bytes = gatherBytes(first) | gatherBytes(second) << 32;
-        std::memcpy(out, &bytes, sizeof bytes);
-    } else {
-        char16_t units[8];
-        std::memcpy(units, &first, sizeof first);
-        std::memcpy(units + 4, &second, sizeof second);
-        for (std::size_t k = 0; k < 8; ++k)
-            out[k] = static_cast<unsigned char>(units[k]);
+// Narrows sixteen code units to bytes, all sixteen written (as above), and returns how many
+// lead the run of ASCII ones.
+std::size_t narrowSixteen(const char16_t* in, unsigned char* out) {
+#ifdef CIPHENDO_UTF8_SSE2
+    const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+    const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 8));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(first, second));
+    // The packing saturates as signed lanes, so it cannot tell ASCII by itself: 0x7F80 added
+    // (saturating, unsigned) sets the top bit of a unit from 0x80 up and of no other, and the
+    // signed packing keeps that bit in the unit's byte.
+    const __m128i bias = _mm_set1_epi16(0x7F80);
+    const __m128i marks =
+        _mm_packs_epi16(_mm_adds_epu16(first, bias), _mm_adds_epu16(second, bias));
+    const auto high = static_cast<unsigned>(_mm_movemask_epi8(marks));
+    return high == 0 ? 16 : static_cast<std::size_t>(std::countr_zero(high));
+#else
+    std::size_t ascii = 16;
+    for (std::size_t k = 0; k < 16; ++k) {
+        out[k] = static_cast<unsigned char>(in[k]);
+        if (ascii == 16 && in[k] >= 0x80)
+            ascii = k;
     }
+    return ascii;
+#endif
 }
 
 // Decodes the sequence of two to four bytes that starts at `at` (its lead is not ASCII),
@@ -165,22 +154,16 @@ std::optional<std::size_t> decodeUtf8Units(std::string_view bytes, char16_t* out
     // Set by any invalid sequence and looked at once per run of them; what is written
     // meanwhile is thrown away with the whole input.
     unsigned bad = 0;
-    // A byte gives at most one code unit, so `out` never runs ahead of `i`: eight units
-    // written while eight bytes remain stay within the room. A sequence reads up to four
+    // A byte gives at most one code unit, so `out` never runs ahead of `i`: sixteen units
+    // written while sixteen bytes remain stay within the room. A sequence reads up to four
     // bytes whatever its lead says, so the last few bytes are decoded from a padded copy.
     std::size_t i = 0;
     while (size - i >= kTailBytes) {
-        const std::uint64_t word = loadWord(in + i);
-        widenEight(word, out);
-        const std::uint64_t flags = word & kNonAsciiBytes;
-        if (flags == 0) {
-            i += 8;
-            out += 8;
-            continue;
-        }
-        const auto ascii = static_cast<std::size_t>(lanesBefore(flags, 8));
+        const std::size_t ascii = widenSixteen(in + i, out);
         i += ascii;
         out += ascii;
+        if (ascii == 16)
+            continue;
         // Non-ASCII characters come in runs (a Greek word), decoded one after the other.
         do
             i += decodeSequence(in + i, out, bad);
@@ -208,25 +191,16 @@ std::size_t encodeUtf8Units(std::u16string_view units, char* to) {
     const std::size_t size = units.size();
     auto* out = reinterpret_cast<unsigned char*>(to);
     unsigned char* const start = out;
-    // A code unit takes at most three bytes and the room is three per unit, so eight bytes
-    // written while eight units remain stay within it.
+    // A code unit takes at most three bytes and the room is three per unit, so sixteen bytes
+    // written while sixteen units remain stay within it.
     std::size_t i = 0;
     while (i < size) {
-        if (size - i >= 8) {
-            const std::uint64_t firstWord = loadWord(in + i);
-            const std::uint64_t secondWord = loadWord(in + i + 4);
-            narrowEight(firstWord, secondWord, out);
-            const std::uint64_t first = firstWord & kNonAsciiUnits;
-            const std::uint64_t second = secondWord & kNonAsciiUnits;
-            if ((first | second) == 0) {
-                i += 8;
-                out += 8;
-                continue;
-            }
-            const auto ascii = static_cast<std::size_t>(first != 0 ? lanesBefore(first, 16)
-                                                                   : 4 + lanesBefore(second, 16));
+        if (size - i >= 16) {
+            const std::size_t ascii = narrowSixteen(in + i, out);
             i += ascii;
             out += ascii;
+            if (ascii == 16)
+                continue;
         } else if (in[i] < 0x80) {
             *out++ = static_cast<unsigned char>(in[i++]);
             continue;
