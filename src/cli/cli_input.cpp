@@ -16,10 +16,6 @@ namespace {
 
 const QString kNotUtf8 = QStringLiteral("The input is not valid UTF-8 text.");
 
-// Bytes read at a time: large enough that system calls cost little, small enough that the
-// chunk and its decoded text stay in the processor's cache.
-constexpr qint64 kChunkBytes = qint64{1} << 17;
-
 // The length of the longest prefix of bytes that does not end inside a UTF-8 sequence. Only
 // a sequence cut short by the end is held back; anything invalid is left to the decoder.
 qsizetype completeSequences(const char* bytes, qsizetype size) {
@@ -53,18 +49,19 @@ std::optional<QString> openInput(const QString& path, QFile& file) {
 // sequence cut by the end of a chunk waits for the next one.
 class Utf8Reader {
 public:
+    Utf8Reader(QFile& file, qint64 chunkBytes)
+        : m_file(file), m_chunkBytes(chunkBytes), m_bytes(std::make_unique_for_overwrite<char[]>(
+                                                      static_cast<std::size_t>(chunkBytes) + 3)) {}
+
     // Code units one decoded chunk may need: one per byte, held-back bytes included.
-    static constexpr std::size_t kRoom = static_cast<std::size_t>(kChunkBytes) + 3;
+    std::size_t room() const { return static_cast<std::size_t>(m_chunkBytes) + 3; }
 
-    explicit Utf8Reader(QFile& file)
-        : m_file(file), m_bytes(std::make_unique_for_overwrite<char[]>(kChunkBytes + 3)) {}
-
-    // Decodes the next chunk into out (room for kRoom units) and returns the number of code
+    // Decodes the next chunk into out (room() units) and returns the number of code
     // units written, 0 only at the end of the input; or the message of a failure.
     std::optional<QString> next(char16_t* out, std::size_t& units) {
         units = 0;
         while (!m_atEnd) {
-            const qint64 got = m_file.read(m_bytes.get() + m_held, kChunkBytes);
+            const qint64 got = m_file.read(m_bytes.get() + m_held, m_chunkBytes);
             if (got < 0)
                 return QStringLiteral("Cannot read the input: %1").arg(m_file.errorString());
             m_atEnd = got == 0;
@@ -88,6 +85,7 @@ public:
 
 private:
     QFile& m_file;
+    qint64 m_chunkBytes;
     std::unique_ptr<char[]> m_bytes;
     qsizetype m_held = 0;
     bool m_atEnd = false;
@@ -109,12 +107,13 @@ bool isStandardInput(const QString& path) {
     return path.isEmpty() || path == QLatin1String("-");
 }
 
-std::optional<QString> readInputBlocks(const QString& path, const BlockConsumer& consume) {
+std::optional<QString> readInputBlocks(const QString& path, const BlockConsumer& consume,
+                                       qint64 blockBytes) {
     QFile file;
     if (auto error = openInput(path, file))
         return error;
-    Utf8Reader reader(file);
-    const auto block = std::make_unique_for_overwrite<char16_t[]>(Utf8Reader::kRoom);
+    Utf8Reader reader(file, blockBytes);
+    const auto block = std::make_unique_for_overwrite<char16_t[]>(reader.room());
     for (;;) {
         std::size_t units = 0;
         if (auto error = reader.next(block.get(), units))
@@ -132,15 +131,15 @@ std::optional<std::u16string> readInputText(const QString& path, QString& error)
     }
     // A file holds at least as many bytes as its text has code units, so its size is room
     // enough; a pipe's text grows as it comes.
+    Utf8Reader reader(file, kWrittenBlockBytes);
     std::u16string text;
     if (!file.isSequential())
-        text.reserve(static_cast<std::size_t>(file.size()) + Utf8Reader::kRoom);
-    Utf8Reader reader(file);
+        text.reserve(static_cast<std::size_t>(file.size()) + reader.room());
     for (std::size_t length = 0;;) {
-        if (text.capacity() < length + Utf8Reader::kRoom)
-            text.reserve(2 * (length + Utf8Reader::kRoom));
+        if (text.capacity() < length + reader.room())
+            text.reserve(2 * (length + reader.room()));
         // Decoded into room at the string's end; the size is then cut to what was written.
-        text.resize(length + Utf8Reader::kRoom);
+        text.resize(length + reader.room());
         std::size_t units = 0;
         if (auto failure = reader.next(text.data() + length, units)) {
             error = *failure;
