@@ -174,7 +174,8 @@ std::optional<std::size_t> decodeUtf8Units(std::string_view bytes, char16_t* out
     // The end, from a copy padded with NUL bytes: a sequence cut short by the end meets a NUL
     // where its continuation should be.
     std::array<unsigned char, kTailBytes + 4> tail{};
-    std::memcpy(tail.data(), in + i, size - i);
+    if (size > i)
+        std::memcpy(tail.data(), in + i, size - i);
     for (std::size_t at = 0; at < size - i;) {
         if (tail[at] < 0x80)
             *out++ = tail[at++];

@@ -24,7 +24,7 @@ bool holdsLoneSurrogate(QStringView text);
 
 // The block codec of the command line, which moves whole files through it: it decodes and
 // encodes as Qt's UTF-8 codec does (no state between calls, a byte order mark kept as a
-// character), straight into memory the caller owns, a machine word at a time over ASCII.
+// character), straight into memory the caller owns, sixteen at a time over ASCII.
 
 // Decodes bytes into `out`, which has room for bytes.size() code units, and returns the
 // number of code units written; nullopt when the bytes are not UTF-8 as RFC 3629 has it

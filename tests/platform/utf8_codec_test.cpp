@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command line's block codec against Qt's UTF-8 codec, which the command line used before
 // and which stays the judge: every lead byte with every second byte and the telling third and
-// fourth bytes, each at every offset around the word-sized steps and the padded end; every
+// fourth bytes, each at the offsets around the sixteen-byte steps and the padded end; every
 // code unit and every surrogate arrangement the other way.
 #include "platform/utf8_text.h"
 
@@ -77,10 +77,11 @@ std::vector<std::string> sequences() {
 }
 
 TEST(Utf8Codec, DecodesAndRefusesExactlyAsQtDoes) {
-    // Before: nothing, less than a word, a word and more; after: nothing (the sequence ends
-    // the input, cut short there if it is incomplete), a few bytes (inside the padded end), a
-    // long run (inside the word-sized steps).
-    const std::string before[] = {"", "a", "abcdefg", "abcdefgh", "abcdefghijk", "abcdefghijklm"};
+    // Before: nothing, a few bytes, up to the end of a sixteen-byte step; after: nothing (the
+    // sequence ends the input, cut short there if it is incomplete), a few bytes (inside the
+    // padded end), a long run (inside the sixteen-byte steps).
+    const std::string before[] = {
+        "", "a", "abcdefg", "abcdefgh", "abcdefghijk", "abcdefghijklm", "abcdefghijklmno"};
     const std::string after[] = {"", "z", "xyz012", "\xC3\xA9z", "0123456789abcdefghij"};
     for (const std::string& sequence : sequences())
         for (const std::string& head : before)
@@ -93,7 +94,7 @@ TEST(Utf8Codec, DecodesAndRefusesExactlyAsQtDoes) {
 }
 
 TEST(Utf8Codec, DecodesLongMixedTextAndFindsAFaultAnywhereInIt) {
-    // Characters of every length in random order, long enough to run the word-sized steps
+    // Characters of every length in random order, long enough to run the sixteen-byte steps
     // many times over; then one invalid byte put in at every offset of a shorter piece.
     const std::string pieces[] = {"a",
                                   "Zq ",
@@ -121,7 +122,8 @@ TEST(Utf8Codec, DecodesLongMixedTextAndFindsAFaultAnywhereInIt) {
 }
 
 TEST(Utf8Codec, EncodesEveryCodeUnitAndEverySurrogateArrangementAsQtDoes) {
-    const std::u16string before[] = {u"", u"abc", u"abcdefg", u"abcdefgh", u"abcdefghijk"};
+    const std::u16string before[] = {u"",         u"abc",         u"abcdefg",
+                                     u"abcdefgh", u"abcdefghijk", u"abcdefghijklmno"};
     const std::u16string after[] = {u"", u"z", u"xyz0123456789"};
     for (char32_t unit = 0; unit <= 0xFFFF; ++unit)
         for (const std::u16string& head : before) {
