@@ -5,6 +5,7 @@
 
 #include "platform/utf8_text.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cstring>
@@ -14,7 +15,9 @@ namespace ciphendo::cli {
 
 namespace {
 
-const QString kNotUtf8 = QStringLiteral("The input is not valid UTF-8 text.");
+QString notUtf8() {
+    return QCoreApplication::translate("ciphendo-cli", "The input is not valid UTF-8 text.");
+}
 
 // The length of the longest prefix of bytes that does not end inside a UTF-8 sequence. Only
 // a sequence cut short by the end is held back; anything invalid is left to the decoder.
@@ -39,8 +42,10 @@ std::optional<QString> openInput(const QString& path, QFile& file) {
         opened = file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
     if (!opened)
-        return QStringLiteral("Cannot open %1: %2")
-            .arg(isStandardInput(path) ? QStringLiteral("standard input") : path,
+        return QCoreApplication::translate("ciphendo-cli", "Cannot open %1: %2")
+            .arg(isStandardInput(path)
+                     ? QCoreApplication::translate("ciphendo-cli", "standard input")
+                     : path,
                  file.errorString());
     return std::nullopt;
 }
@@ -63,7 +68,8 @@ public:
         while (!m_atEnd) {
             const qint64 got = m_file.read(m_bytes.get() + m_held, m_chunkBytes);
             if (got < 0)
-                return QStringLiteral("Cannot read the input: %1").arg(m_file.errorString());
+                return QCoreApplication::translate("ciphendo-cli", "Cannot read the input: %1")
+                    .arg(m_file.errorString());
             m_atEnd = got == 0;
             const qsizetype have = m_held + got;
             // At the end whatever is held back is decoded too: cut short, it is an error.
@@ -73,7 +79,7 @@ public:
             const auto decoded = platform::decodeUtf8Units(
                 std::string_view(m_bytes.get(), static_cast<std::size_t>(whole)), out);
             if (!decoded)
-                return kNotUtf8;
+                return notUtf8();
             units = *decoded;
             m_held = have - whole;
             std::memmove(m_bytes.get(), m_bytes.get() + whole, static_cast<std::size_t>(m_held));
