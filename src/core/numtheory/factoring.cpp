@@ -132,7 +132,7 @@ public:
             addPrime(bigint::Integer(2), twos);
             mpz_tdiv_q_2exp(m.get(), m.get(), twos);
         }
-        for (std::uint32_t p : detail::smallOddPrimes()) {
+        for (std::uint32_t p : detail::trialOddPrimes()) {
             if (p >= kTrialBound || m == 1)
                 break;
             if (mpz_cmp_ui(m.get(), static_cast<unsigned long>(p) * p) < 0)

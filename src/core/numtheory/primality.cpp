@@ -52,7 +52,7 @@ bool isPrimeU64(std::uint64_t n) {
         return false;
     if (n % 2 == 0)
         return n == 2;
-    for (std::uint32_t p : detail::smallOddPrimes()) {
+    for (std::uint32_t p : detail::trialOddPrimes()) {
         if (static_cast<std::uint64_t>(p) * p > n)
             return true;
         if (n % p == 0)
@@ -385,7 +385,7 @@ std::optional<bool> isProbablePrime(const bigint::Integer& n, std::stop_token st
     if (n.isEven())
         return false;
     progress.stage(kStagePrimeTrialDivision, {1, kPrimalityTests, kTrialDivisionBound});
-    for (std::uint32_t p : detail::smallOddPrimes()) {
+    for (std::uint32_t p : detail::trialOddPrimes()) {
         if (p > kTrialDivisionBound)
             break;
         if (mpz_divisible_ui_p(n.get(), p))

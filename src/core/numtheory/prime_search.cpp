@@ -33,9 +33,9 @@ constexpr long kSieveFromBits = 32;
 // the powers they save. Measured: 4 per bit is best up to 1024 bits; from 2048 bits, where a
 // power costs milliseconds, 16 per bit saves a seventh of the tests and of the time.
 std::size_t sievePrimeCount(long bits) {
-    const std::size_t all = detail::smallOddPrimes().size();
     const std::size_t perBit = bits >= 2048 ? 16 : 4;
-    return std::min<std::size_t>(all, static_cast<std::size_t>(bits) * perBit);
+    return std::min<std::size_t>(detail::kSmallOddPrimeCount,
+                                 static_cast<std::size_t>(bits) * perBit);
 }
 
 std::optional<bigint::Integer> smallPrime(bigint::default_random_generator& generator, long bits,
@@ -61,8 +61,8 @@ std::optional<bigint::Integer> makeBigPrime(bigint::default_random_generator& ge
     if (bits < kSieveFromBits)
         return smallPrime(generator, bits, stop);
 
-    const auto& primes = detail::smallOddPrimes();
     const std::size_t sieveCount = sievePrimeCount(bits);
+    const auto& primes = detail::smallOddPrimes(sieveCount);
     // About 2.9 primes fall in a window of `bits` odd numbers; twice that leaves a redraw
     // for one start in three hundred.
     const std::size_t window = static_cast<std::size_t>(bits) * 2;
@@ -116,7 +116,7 @@ namespace {
 
 // Whether a candidate above the sieving primes has one of them as a factor.
 bool hasSmallFactor(const bigint::Integer& n, std::size_t primes) {
-    const auto& small = detail::smallOddPrimes();
+    const auto& small = detail::smallOddPrimes(primes);
     for (std::size_t k = 0; k < primes && k < small.size(); ++k)
         if (mpz_divisible_ui_p(n.get(), small[k]))
             return true;
@@ -140,10 +140,10 @@ std::optional<bigint::Integer> nextPrime(const bigint::Integer& n, std::stop_tok
     if (candidate.isEven())
         candidate += 1;
     const std::size_t trialPrimes =
-        std::min<std::size_t>(detail::smallOddPrimes().size(), 4 * n.bitLength());
+        std::min<std::size_t>(detail::kSmallOddPrimeCount, 4 * n.bitLength());
     const double expected =
         static_cast<double>(n.bitLength()) * std::log(2.0) / 2.0 * 2.0 * 0.5615 /
-        std::log(static_cast<double>(detail::smallOddPrimes()[trialPrimes - 1]));
+        std::log(static_cast<double>(detail::smallOddPrimes(trialPrimes)[trialPrimes - 1]));
     double tested = 0;
     for (;; candidate += 2) {
         if (stop.stop_requested())
@@ -164,10 +164,10 @@ std::optional<bigint::Integer> makeSafePrime(bigint::default_random_generator& g
                                              std::stop_token stop, const ProgressFn& progress) {
     if (bits <= 4) // 5 and 7 (3 bits); no 4-bit safe prime is larger than 11: 11 itself
         return bigint::Integer(bits == 3 ? (generator.randomBits(1) == 0 ? 5 : 7) : 11);
-    const auto& primes = detail::smallOddPrimes();
     // Sieving primes below q's own size, so that a struck q is never a sieving prime.
     std::size_t sieveCount =
-        std::min<std::size_t>(primes.size(), 8 * static_cast<std::size_t>(bits));
+        std::min<std::size_t>(detail::kSmallOddPrimeCount, 8 * static_cast<std::size_t>(bits));
+    const auto& primes = detail::smallOddPrimes(sieveCount);
     while (sieveCount > 0 && bits - 1 <= 32 &&
            static_cast<std::uint64_t>(primes[sieveCount - 1]) >= (std::uint64_t{1} << (bits - 2)))
         --sieveCount;
