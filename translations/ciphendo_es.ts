@@ -6,323 +6,323 @@
     <message>
         <location filename="../src/gui/common/control_descriptions.cpp" line="+22"/>
         <source>Cipher: none</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifrado: ninguno</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cipher: Caesar shift; the key is the shift, a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifrado: desplazamiento César; la clave es el desplazamiento, un número</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cipher: substitution; the key is the 26 cipher letters for A to Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifrado: sustitución; la clave son las 26 letras cifradas de la A a la Z</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cipher: Vigenère; the key is a word</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifrado: Vigenère; la clave es una palabra</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cipher: columnar transposition; the letters of the key word order the columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifrado: transposición columnar; las letras de la palabra clave ordenan las columnas</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cipher: autokey; the key is a word that the text continues</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifrado: autoclave; la clave es una palabra que el propio texto continúa</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Analysis of the cipher text: letter counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis del texto cifrado: recuento de letras</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Analysis of the cipher text: counts of letter pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis del texto cifrado: recuento de pares de letras</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Analysis of the cipher text: coincidences for every shift of the text</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis del texto cifrado: coincidencias para cada desplazamiento del texto</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Analysis of the cipher text: letter counts for each position of a Vigenère key; asks for the key length</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis del texto cifrado: recuento de letras para cada posición de una clave Vigenère; pregunta la longitud de la clave</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Runs the chosen analysis on the cipher text and writes the report into the analysis box</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecuta el análisis elegido sobre el texto cifrado y escribe el informe en el cuadro de análisis</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Opens the board for solving a substitution cipher letter by letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre el tablero para resolver un cifrado por sustitución letra a letra</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The key of the chosen cipher</source>
-        <translation type="unfinished"></translation>
+        <translation>La clave del cifrado elegido</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Keeps case, spaces and punctuation; otherwise the result is the letters alone, in upper case, in groups of four</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserva mayúsculas, espacios y puntuación; si no, el resultado son solo las letras, en mayúsculas, en grupos de cuatro</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The plain text: what Encrypt reads and Decrypt writes</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto claro: lo que lee Cifrar y escribe Descifrar</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Encrypts the plain text with the chosen cipher and key into the cipher text box</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifra el texto claro con el cifrado y la clave elegidos y lo pone en el cuadro del texto cifrado</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Decrypts the cipher text with the chosen cipher and key into the plain text box</source>
-        <translation type="unfinished"></translation>
+        <translation>Descifra el texto cifrado con el cifrado y la clave elegidos y lo pone en el cuadro del texto claro</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The cipher text: what Encrypt writes, and what Decrypt and the analyses read</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto cifrado: lo que escribe Cifrar y lo que leen Descifrar y los análisis</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The report of the last analysis; read only</source>
-        <translation type="unfinished"></translation>
+        <translation>El informe del último análisis; solo lectura</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Runs the selected cipher&apos;s solver on the cipher text and lists the keys it finds</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecuta el resolvedor del cifrado seleccionado sobre el texto cifrado y enumera las claves que encuentra</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Closes the About box</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra la ventana Acerca de</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A walk from an example cipher text to its plain text, step by step</source>
-        <translation type="unfinished"></translation>
+        <translation>Un recorrido paso a paso desde un texto cifrado de ejemplo hasta su texto claro</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Closes the Getting Started page</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra la página Primeros pasos</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The language of the workbench; System default follows the desktop&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>El idioma del banco de trabajo; Predeterminado del sistema sigue el del escritorio</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Keeps the choice for the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda la elección para el próximo inicio</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Closes without a change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra sin cambiar nada</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Tries the typed code on the cipher&apos;s lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba el código escrito en el bloqueo del cifrado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Closes without unlocking; nothing is encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra sin desbloquear; no se cifra nada</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The unlock code of this cipher, as your teacher gave it</source>
-        <translation type="unfinished"></translation>
+        <translation>El código de desbloqueo de este cifrado, tal como te lo dio tu profesor</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Counts the letters for each position of a key of this length</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta las letras para cada posición de una clave de esta longitud</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Closes without an analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra sin hacer el análisis</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The expected length of the Vigenère key, a number</source>
-        <translation type="unfinished"></translation>
+        <translation>La longitud esperada de la clave Vigenère, un número</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+1"/>
         <source>Closes the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra el tablero</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The cipher text the board was opened with; read only</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto cifrado con el que se abrió el tablero; solo lectura</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The cipher text with every letter replaced as the boxes above say; read only</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto cifrado con cada letra sustituida según indican los cuadros de arriba; solo lectura</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Takes the workbench&apos;s current cipher text; the guesses stay</source>
-        <translation type="unfinished"></translation>
+        <translation>Toma el texto cifrado actual del banco de trabajo; las suposiciones se mantienen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Lets the substitution solver find the letters not guessed yet, keeping yours</source>
-        <translation type="unfinished"></translation>
+        <translation>Deja que el resolvedor de sustitución encuentre las letras aún no adivinadas, manteniendo las tuyas</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Puts the board&apos;s alphabet into the workbench&apos;s key box, with Substitution chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pone el alfabeto del tablero en el cuadro de la clave del banco de trabajo, con Sustitución elegida</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The modulus n of every section, a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>El módulo n de todas las secciones, un número entero</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tests whether the modulus n is prime</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprueba si el módulo n es primo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Puts a random prime of the given number of bits into the modulus box</source>
-        <translation type="unfinished"></translation>
+        <translation>Pone en el cuadro del módulo un número primo aleatorio con el número de bits indicado</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The number of bits of the prime that Make Big Prime makes</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de bits del primo que genera Generar primo grande</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The first number to add</source>
-        <translation type="unfinished"></translation>
+        <translation>El primer sumando</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The second number to add</source>
-        <translation type="unfinished"></translation>
+        <translation>El segundo sumando</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>(a + b) mod n, computed as you type; read only</source>
-        <translation type="unfinished"></translation>
+        <translation>(a + b) mod n, calculado mientras escribes; solo lectura</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The first number to multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>El primer factor de la multiplicación</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The second number to multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>El segundo factor de la multiplicación</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>(a * b) mod n, computed as you type; read only</source>
-        <translation type="unfinished"></translation>
+        <translation>(a * b) mod n, calculado mientras escribes; solo lectura</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The number to invert modulo n</source>
-        <translation type="unfinished"></translation>
+        <translation>El número que se invierte módulo n</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The inverse of a modulo n, computed as you type, 0 when there is none; read only</source>
-        <translation type="unfinished"></translation>
+        <translation>El inverso de a módulo n, calculado mientras escribes, 0 si no existe; solo lectura</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The base</source>
-        <translation type="unfinished"></translation>
+        <translation>La base</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>El exponente</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a to the power b, mod n, computed as you type; read only</source>
-        <translation type="unfinished"></translation>
+        <translation>a elevado a b, mod n, calculado mientras escribes; solo lectura</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The number x: tested as a generator, and the base of the discrete logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>El número x: el que se comprueba como generador y la base del logaritmo discreto</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Tests whether x is a generator (primitive root) modulo the prime n</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprueba si x es un generador (raíz primitiva) módulo el primo n</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The value y of x to the power e = y (mod n)</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor y de x elevado a e = y (mod n)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Searches the smallest exponent e with x to the power e = y (mod n)</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca el menor exponente e con x elevado a e = y (mod n)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The exponent found; read only</source>
-        <translation type="unfinished"></translation>
+        <translation>El exponente encontrado; solo lectura</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The text to turn into a number; takes as many letters as the modulus can encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto que se convierte en número; toma tantas letras como el módulo puede cifrar</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The number to turn into text, or the number made of the text</source>
-        <translation type="unfinished"></translation>
+        <translation>El número que se convierte en texto, o el número obtenido del texto</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Turns the letters of the text into one number in base 26</source>
-        <translation type="unfinished"></translation>
+        <translation>Convierte las letras del texto en un solo número en base 26</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Turns the number back into letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelve a convertir el número en letras</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Closes the Modular Arithmetic Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra el Asistente de aritmética modular</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>The plain letter that the cipher letter %1 stands for</source>
-        <translation type="unfinished"></translation>
+        <translation>La letra clara a la que corresponde la letra cifrada %1</translation>
     </message>
 </context>
 <context>
@@ -330,12 +330,12 @@
     <message>
         <location filename="../src/gui/common/job_runner.cpp" line="+36"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Stopping...</source>
-        <translation type="unfinished"></translation>
+        <translation>Deteniendo…</translation>
     </message>
 </context>
 <context>
@@ -343,7 +343,7 @@
     <message>
         <location filename="../src/gui/common/message_box.cpp" line="+52"/>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar los cambios en %1?</translation>
     </message>
 </context>
 <context>
@@ -351,42 +351,42 @@
     <message>
         <location filename="../src/gui/analysis/chart_export.cpp" line="+52"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir %1: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save as &amp;PNG...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como &amp;PNG…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PNG images (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes PNG (*.png)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save as &amp;SVG...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como &amp;SVG…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SVG images (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes SVG (*.svg)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save figures as &amp;CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar los valores como &amp;CSV…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Comma-separated values (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores separados por comas (*.csv)</translation>
     </message>
 </context>
 <context>
