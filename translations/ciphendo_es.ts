@@ -396,625 +396,625 @@
         <location filename="../src/platform/crypt_document.cpp" line="+203"/>
         <location filename="../src/platform/regular_file.cpp" line="+132"/>
         <source>Out of memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insuficiente.</translation>
     </message>
     <message>
         <location filename="../src/core/breaking/autokey_solver.cpp" line="+54"/>
         <location filename="../src/core/breaking/vigenere_solver.cpp" line="+96"/>
         <source>The key length is longer than the cipher text.</source>
-        <translation type="unfinished"></translation>
+        <translation>La longitud de la clave es mayor que el texto cifrado.</translation>
     </message>
     <message>
         <location filename="../src/core/breaking/columnar_solver.cpp" line="+228"/>
         <source>The number of columns must be at most 26 and at most the cipher text&apos;s length.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de columnas no puede pasar de 26 ni de la longitud del texto cifrado.</translation>
     </message>
     <message>
         <location filename="../src/core/breaking/solve_result.h" line="+76"/>
         <source>The cipher text holds no letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto cifrado no contiene letras.</translation>
     </message>
     <message>
         <location filename="../src/core/breaking/solver.cpp" line="+22"/>
         <source>Unknown cipher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifrado desconocido.</translation>
     </message>
     <message>
         <location filename="../src/core/breaking/substitution_solver.cpp" line="+240"/>
         <source>The fixed letters must be 26 characters: a cipher letter or &quot;.&quot; for each letter A to Z.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las letras fijadas deben ser 26 caracteres: una letra cifrada o &quot;.&quot; para cada letra de la A a la Z.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The fixed letters may hold only letters and &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las letras fijadas solo pueden contener letras y &quot;.&quot;.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The fixed letters give one cipher letter to two plain letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las letras fijadas asignan la misma letra cifrada a dos letras claras.</translation>
     </message>
     <message>
         <location filename="../src/core/ciphers/autokey.cpp" line="+18"/>
         <source>Autokey currently does not support preservation of punctuation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Por ahora, el autoclave no permite conservar la puntuación.</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>Error, expected a key with at least one letter for an autokey cypher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: el cifrado autoclave necesita una clave con al menos una letra.</translation>
     </message>
     <message>
         <location filename="../src/core/ciphers/columnar.cpp" line="+18"/>
         <source>Error, expected a key with at least one letter for a columnar transposition cypher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: la transposición columnar necesita una clave con al menos una letra.</translation>
     </message>
     <message>
         <location filename="../src/core/ciphers/substitution.cpp" line="+38"/>
         <source>Error, expected a key with 26 letters for a substitution cypher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: el cifrado por sustitución necesita una clave de 26 letras.</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Key length too short</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud de clave demasiado corta</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Some letters did not have inverses</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunas letras no tenían inverso</translation>
     </message>
     <message>
         <location filename="../src/core/ciphers/vigenere.cpp" line="+83"/>
         <source>Error, expected a key with at least one letter for a Vigenere cypher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: el cifrado Vigenère necesita una clave con al menos una letra.</translation>
     </message>
     <message>
         <location filename="../src/core/locks/lock_table.cpp" line="+15"/>
         <source>Type the code the unlock the Caesar Shift cipher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el código para desbloquear el desplazamiento César.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Caesar Shift unlocked!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Desplazamiento César desbloqueado!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type the code the unlock the Substitution cipher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el código para desbloquear el cifrado por sustitución.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Substitution unlocked!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Sustitución desbloqueada!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type the code the unlock the Vigenere cipher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el código para desbloquear el cifrado Vigenère.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vigenere unlocked!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Vigenère desbloqueado!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Type the code the unlock the Columnar Transposition cipher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el código para desbloquear la transposición columnar.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Columnar Transposition unlocked!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Transposición columnar desbloqueada!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type the code the unlock the Autokey cipher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el código para desbloquear el cifrado autoclave.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Autokey unlocked!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Autoclave desbloqueado!</translation>
     </message>
     <message>
         <location filename="../src/core/locks/lock_table.h" line="+29"/>
         <source>Incorrect code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código incorrecto</translation>
     </message>
     <message>
         <location filename="../src/core/modarith/panels_controller.cpp" line="+123"/>
         <source>The number of bits of a safe prime (in a) must be from 3 to 4096.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de bits de un primo seguro (en a) debe estar entre 3 y 4096.</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+258"/>
         <source>Looking for a safe prime...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando un primo seguro…</translation>
     </message>
     <message>
         <location line="-243"/>
         <location filename="../src/core/modarith/prime_messages.h" line="+34"/>
         <source>Error, you didn&apos;t select a modulus</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: no has indicado un módulo</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Computing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando…</translation>
     </message>
     <message>
         <location line="+46"/>
         <location filename="../src/core/modarith/prime_messages.h" line="+36"/>
         <source>Factoring n - 1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Factorizando n - 1…</translation>
     </message>
     <message>
         <location line="+9"/>
         <location filename="../src/core/modarith/prime_messages.h" line="-45"/>
         <source>Error, the modulus is not prime</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: el módulo no es primo</translation>
     </message>
     <message>
         <location line="+16"/>
         <location filename="../src/core/modarith/prime_messages.h" line="+47"/>
         <source>Looking for the exponent...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando el exponente…</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The number of bits of p and q must be from 8 to 16384.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de bits de p y q debe estar entre 8 y 16384.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Looking for p and q...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando p y q…</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Testing p and q...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando p y q…</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Error, p and q must be two different primes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: p y q deben ser dos primos distintos.</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Error, n must be at least 26 to hold one letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: n debe ser al menos 26 para que quepa una letra.</translation>
     </message>
     <message>
         <location line="+8"/>
         <location filename="../src/core/modarith/prime_messages.h" line="-28"/>
         <source>No text to convert.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay texto que convertir.</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Error, the cipher text is not numbers separated by blanks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: el texto cifrado no son números separados por espacios.</translation>
     </message>
     <message>
         <location line="+8"/>
         <location filename="../src/core/modarith/prime_messages.h" line="+4"/>
         <source>No number to convert.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay número que convertir.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>The number of bits of p must be from 8 to 4096.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de bits de p debe estar entre 8 y 4096.</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Error, p must be at least 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: p debe ser al menos 5.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Error, p must be positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: p debe ser positivo.</translation>
     </message>
     <message>
         <location filename="../src/core/modarith/prime_messages.h" line="-34"/>
         <source>This is not a positive integer &gt; 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un entero positivo &gt; 1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This number is prime.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este número es primo.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This number is NOT prime.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este número NO es primo.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You must specify the number of bits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tienes que indicar el número de bits.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Error, you didn&apos;t select a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: no has indicado un número</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No integer selected, using x = 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No has indicado ningún entero; se usa x = 2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This number is a generator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este número es un generador.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This number is NOT a generator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este número NO es un generador.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No generator selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>No has indicado ningún generador.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No value to solve for.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún valor para resolver.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Couldn&apos;t find a solution!  Are you sure the modulus is prime and x is a generator?</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se encontró ninguna solución!  ¿Seguro que el módulo es primo y x es un generador?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Warning, the output number is larger than your modulus can encrypt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atención: el número obtenido es mayor de lo que tu módulo puede cifrar.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Warning, the input number is larger than your modulus can encrypt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atención: el número de entrada es mayor de lo que tu módulo puede cifrar.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The number of bits must be from 2 to 16384.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de bits debe estar entre 2 y 16384.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error, the modulus is not a decimal number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: el módulo no es un número decimal.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error, x is not a decimal number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: x no es un número decimal.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error, the value to solve for is not a decimal number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: el valor para resolver no es un número decimal.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error, the number to convert is not a decimal number of digits only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: el número que convertir no es un número decimal formado solo por dígitos.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Testing whether n is prime...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando si n es primo…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Looking for a prime...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando un primo…</translation>
     </message>
     <message>
         <location filename="../src/core/workbench/workbench_controller.cpp" line="+112"/>
         <source>Computing the autocorrelation...</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando la autocorrelación…</translation>
     </message>
     <message>
         <location line="+99"/>
         <source>Breaking the cipher...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rompiendo el cifrado…</translation>
     </message>
     <message>
         <location filename="../src/platform/crypt_document.cpp" line="-137"/>
         <source>It has a field &quot;%1&quot;%2 that documents of version %3 do not have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiene un campo &quot;%1&quot;%2 que los documentos de la versión %3 no tienen.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Its &quot;cipher&quot; is not one of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su campo &quot;cipher&quot; no es ninguno de %1.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Its &quot;preserve&quot; is not true or false.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su campo &quot;preserve&quot; no es true ni false.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Its &quot;analysis&quot; is not one of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su campo &quot;analysis&quot; no es ninguno de %1.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Its &quot;boxes&quot; is not an object of texts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su campo &quot;boxes&quot; no es un objeto de textos.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Its box &quot;%1&quot; is not a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su cuadro &quot;%1&quot; no es un texto.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source> in &quot;boxes&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation> en &quot;boxes&quot;</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>It is not a Ciphendo document (it has no &quot;format&quot;: &quot;%1&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un documento de Ciphendo (no tiene &quot;format&quot;: &quot;%1&quot;).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Its &quot;version&quot; is not a version number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su campo &quot;version&quot; no es un número de versión.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>It was written by a newer version of Ciphendo (document version %1; this version reads version %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo escribió una versión más reciente de Ciphendo (documento de la versión %1; esta versión lee la versión %2).</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>It is not a Ciphendo document, or it is damaged (%1 at byte %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un documento de Ciphendo o está dañado (%1 en el byte %2).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>It is not a Ciphendo document (it is JSON, but not an object).</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un documento de Ciphendo (es JSON, pero no un objeto).</translation>
     </message>
     <message>
         <location filename="../src/platform/profile.cpp" line="+115"/>
         <source>The profile %1 is not a regular file and was not read; every cipher counts as locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil %1 no es un archivo normal y no se ha leído; todos los cifrados cuentan como bloqueados.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The profile %1 is a link to a missing file; every cipher counts as locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil %1 es un enlace a un archivo que no existe; todos los cifrados cuentan como bloqueados.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The profile %1 is larger than 1 MB and was not read; every cipher counts as locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil %1 ocupa más de 1 MB y no se ha leído; todos los cifrados cuentan como bloqueados.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The change was not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El cambio no se ha guardado: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the profile %1 cannot be written (check the permissions of the file and its folder).</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir el perfil %1 (revisa los permisos del archivo y de su carpeta).</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>the profile %1 is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>el perfil %1 no es un archivo normal.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the profile %1 is a link to a missing file.</source>
-        <translation type="unfinished"></translation>
+        <translation>el perfil %1 es un enlace a un archivo que no existe.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the profile %1 is larger than 1 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>el perfil %1 ocupa más de 1 MB.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the profile %1 belongs to another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>el perfil %1 pertenece a otro usuario.</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>The profile %1 cannot be read; every cipher counts as locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el perfil %1; todos los cifrados cuentan como bloqueados.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>the profile %1 could not be created (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo crear el perfil %1 (%2).</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>the folder %1 of the profile cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear la carpeta %1 del perfil.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the profile %1 is busy: its lock file %2 stayed taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>el perfil %1 está ocupado: su archivo de bloqueo %2 no se liberó.</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+5"/>
         <source>the profile %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer el perfil %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the profile %1 is not a valid settings file; it was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>el perfil %1 no es un archivo de configuración válido; se ha dejado como estaba.</translation>
     </message>
     <message>
         <location filename="../src/platform/regular_file.cpp" line="-105"/>
         <source>It is too large (%1; the limit is %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Es demasiado grande (%1; el límite es %2).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>It is too large (over the limit of %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Es demasiado grande (supera el límite de %1).</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+103"/>
         <location line="+35"/>
         <source>It is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es una carpeta.</translation>
     </message>
     <message>
         <location line="-136"/>
         <source>It is a named pipe (FIFO), not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es una tubería con nombre (FIFO), no un archivo normal.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>It is a device, not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es un dispositivo, no un archivo normal.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>It is a socket, not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es un socket, no un archivo normal.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+99"/>
         <location line="+37"/>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo normal.</translation>
     </message>
     <message>
         <location line="-45"/>
         <source>No such file or directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe el archivo o la carpeta.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Its name is not valid UTF-8, so it cannot be written; choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su nombre no es UTF-8 válido, así que no se puede escribir; elige otro nombre.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>It is a symbolic link to nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es un enlace simbólico que no apunta a nada.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>It is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es de solo lectura.</translation>
     </message>
     <message>
         <location filename="../src/platform/system_unlock_codes.cpp" line="+27"/>
         <source>%1 %2 is not owned by %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 no pertenece a %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>user %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el usuario %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 %2 may be written by other users.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 permite la escritura a otros usuarios.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The unlock codes in %1 are not used: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Los códigos de desbloqueo de %1 no se usan: %2</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>it is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the file</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>its folder</source>
-        <translation type="unfinished"></translation>
+        <translation>su carpeta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it is larger than 64 KB.</source>
-        <translation type="unfinished"></translation>
+        <translation>ocupa más de 64 KB.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>it cannot be read (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer (%1).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>line %1 is not a cipher name and an Argon2id digest.</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea %1 no es un nombre de cifrado seguido de un resumen Argon2id.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source> Fix or remove it first.</source>
-        <translation type="unfinished"></translation>
+        <translation> Corrígelo o elimínalo primero.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer %1: %2</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Cannot create the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The folder</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir %1: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cannot set the permissions of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden establecer los permisos de %1.</translation>
     </message>
     <message>
         <location filename="../src/platform/utf8_text.cpp" line="+14"/>
         <source>It is not a text file (it holds NUL bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo de texto (contiene bytes NUL).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>It is not a UTF-8 text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo de texto UTF-8.</translation>
     </message>
 </context>
 <context>
