@@ -1710,144 +1710,144 @@ The analyses that find a key&apos;s length and a text&apos;s language print one 
     <message>
         <location filename="../src/gui/analysis/analysis_charts.cpp" line="+57"/>
         <source>Compare with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar con:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Reference language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma de referencia</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Guessed language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma deducido</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Choose an analysis and press Analyze to see its chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige un análisis y pulsa Analizar para ver su gráfico.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Letter frequency chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de frecuencia de letras</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Digraph chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de bigramas</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Autocorrelation chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de autocorrelación</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Frequency for Vigenère charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficos de frecuencia para Vigenère</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+2"/>
         <source>Apply key</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar clave</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Guessed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deducido: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Letter shares in percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje de cada letra</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cipher text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto cifrado</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>%1 letters. Index of coincidence %2; %3 %4, random letters %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 letras. Índice de coincidencia %2; %3 %4, letras aleatorias %5.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 %2 % (%3 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 % (%3 %)</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The most frequent digraphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Los bigramas más frecuentes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Occurrences</source>
-        <translation type="unfinished"></translation>
+        <translation>Apariciones</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>%1 letter pairs.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pares de letras.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Coincidences per shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Coincidencias por desplazamiento</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Coincidences</source>
-        <translation type="unfinished"></translation>
+        <translation>Coincidencias</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Peaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Picos</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Too few letters to rank key lengths.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay muy pocas letras para ordenar las longitudes de clave.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Key lengths:</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitudes de clave:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Frequency for Vigenère with key length %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia para Vigenère con longitud de clave %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 characters compared. Peaks at the shifts %2. Best key lengths: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 caracteres comparados. Picos en los desplazamientos: %2. Mejores longitudes de clave: %3.</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+1"/>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguno</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>No key length was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se indicó ninguna longitud de clave.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A key of %1 letters is too long to chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una clave de %1 letras es demasiado larga para el gráfico.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Suggested key: %1 (against %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave sugerida: %1 (frente a %2)</translation>
     </message>
 </context>
 <context>
@@ -1855,12 +1855,12 @@ The analyses that find a key&apos;s length and a text&apos;s language print one 
     <message>
         <location filename="../src/gui/analysis/board_letter_shares.cpp" line="+33"/>
         <source>%1: %2 times, %3 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 veces, %3 por ciento</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1868,27 +1868,27 @@ The analyses that find a key&apos;s length and a text&apos;s language print one 
     <message>
         <location filename="../src/gui/app/about_dlg.cpp" line="+22"/>
         <source>Ciphendo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciphendo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ciphendo, Version 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciphendo, versión 1.0</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Licensed GPL-3.0-or-later</source>
-        <translation type="unfinished"></translation>
+        <translation>Licencia GPL-3.0-or-later</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>About Ciphendo</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Ciphendo</translation>
     </message>
 </context>
 <context>
@@ -1896,92 +1896,96 @@ The analyses that find a key&apos;s length and a text&apos;s language print one 
     <message>
         <location filename="../src/gui/app/ciphendo_app.cpp" line="+44"/>
         <source>Text Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de texto</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos</translation>
     </message>
     <message>
         <location line="+27"/>
         <location line="+133"/>
         <source>Cannot open %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir %1:
+%2</translation>
     </message>
     <message>
         <location line="-96"/>
         <source>A workbench for teaching classical cryptography.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un banco de trabajo para enseñar criptografía clásica.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Displays version information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la información de la versión.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Documents (*.crypt) to open; any other file opens as a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentos (*.crypt) que abrir; cualquier otro archivo se abre como texto.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>[FILE...]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ARCHIVO...]</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Cannot open %1:
 It is no longer there, so it has been taken off the list of recent files.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir %1:
+Ya no existe, así que se ha quitado de la lista de archivos recientes.</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Import Cipher Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar texto cifrado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import Plain Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar texto claro</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cannot import %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede importar %1:
+%2</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The analysis splits a character beyond U+FFFF into halves that a UTF-8 text file cannot carry. Save the window as a document (*.crypt), which keeps them, or remove such characters (emoji and the like).</source>
-        <translation type="unfinished"></translation>
+        <translation>El análisis parte un carácter más allá de U+FFFF en dos mitades que un archivo de texto UTF-8 no puede contener. Guarda la ventana como documento (*.crypt), que las conserva, o quita esos caracteres (emojis y similares).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The cipher text splits a character beyond U+FFFF into halves that a UTF-8 text file cannot carry. Save the window as a document (*.crypt), which keeps them, or remove such characters (emoji and the like).</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto cifrado parte un carácter más allá de U+FFFF en dos mitades que un archivo de texto UTF-8 no puede contener. Guarda la ventana como documento (*.crypt), que las conserva, o quita esos caracteres (emojis y similares).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Export Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar análisis</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export Cipher Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar texto cifrado</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Cannot export to %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede exportar a %1:
+%2</translation>
     </message>
 </context>
 <context>
@@ -1989,29 +1993,31 @@ It is no longer there, so it has been taken off the list of recent files.</sourc
     <message>
         <location filename="../src/gui/app/ciphendo_doc.cpp" line="+23"/>
         <source>Ciphendo Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de Ciphendo</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya existe.
+¿Quieres reemplazarlo?</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Cannot save %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar %1:
+%2</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The document is too large (%1; the limit is %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>El documento es demasiado grande (%1; el límite es %2).</translation>
     </message>
 </context>
 <context>
@@ -2019,127 +2025,128 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/gui/workbench/ciphendo_view.cpp" line="+57"/>
         <source>Cypher</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifrado</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+20"/>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave</translation>
     </message>
     <message>
         <location line="-16"/>
         <location line="+24"/>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Caesar</source>
-        <translation type="unfinished"></translation>
+        <translation>César</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Substitution</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustitución</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vigenère</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigenère</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Columnar Tranposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Transposición columnar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Autokey</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoclave</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Digraphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Bigramas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Autocorrolation</source>
-        <translation type="unfinished"></translation>
+        <translation>Autocorrelación</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Frequency for Vigenère</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia para Vigenère</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Analyze</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manual
 Substitution</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustitución
+manual</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Preserve case / spaces / punctuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar mayúsculas / espacios / puntuación</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Plain Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto claro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifrar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Decrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Descifrar</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Cypher Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto cifrado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Break…</source>
-        <translation type="unfinished"></translation>
+        <translation>Romper…</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Romper</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Analysis chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico del análisis</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>%1. Shortcut: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Atajo: %2</translation>
     </message>
 </context>
 <context>
@@ -2147,37 +2154,37 @@ Substitution</source>
     <message>
         <location filename="../src/gui/analysis/dlg_candidates.cpp" line="+30"/>
         <source>Break %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Romper %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choose a key to decrypt with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige una clave para descifrar:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Candidates</source>
-        <translation type="unfinished"></translation>
+        <translation>Candidatas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Plain text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto claro</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Decrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Descifrar</translation>
     </message>
 </context>
 <context>
@@ -2185,54 +2192,54 @@ Substitution</source>
     <message>
         <location filename="../src/gui/analysis/dlg_manual.cpp" line="+68"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+28"/>
         <location line="+9"/>
         <source>Ciphertext</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto cifrado</translation>
     </message>
     <message>
         <location line="-3"/>
         <location line="+8"/>
         <source>Plaintext</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto claro</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargar</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Solve the rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolver el resto</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Use as key</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar como clave</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>Manual Substitution</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustitución manual</translation>
     </message>
     <message>
         <location line="+141"/>
         <source>Another cipher letter has the same guess</source>
-        <translation type="unfinished"></translation>
+        <translation>Otra letra cifrada tiene la misma suposición</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Solving the substitution...</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolviendo la sustitución…</translation>
     </message>
 </context>
 <context>
@@ -2240,104 +2247,104 @@ Substitution</source>
     <message>
         <location filename="../src/gui/modarith/dlg_mod_arith.cpp" line="+46"/>
         <source>Generators / primitive roots</source>
-        <translation type="unfinished"></translation>
+        <translation>Generadores / raíces primitivas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Discrete Logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Logaritmo discreto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Text to numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto a números</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+23"/>
         <source>Modulus=n</source>
-        <translation type="unfinished"></translation>
+        <translation>Módulo=n</translation>
     </message>
     <message>
         <location line="-22"/>
         <source>Is Prime?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Es primo?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Make Big Prime</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar primo grande</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+30"/>
         <source>bits</source>
-        <translation type="unfinished"></translation>
+        <translation>bits</translation>
     </message>
     <message>
         <location line="-29"/>
         <source>a of a+b mod n</source>
-        <translation type="unfinished"></translation>
+        <translation>a de a+b mod n</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>b of a+b mod n</source>
-        <translation type="unfinished"></translation>
+        <translation>b de a+b mod n</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a of a*b mod n</source>
-        <translation type="unfinished"></translation>
+        <translation>a de a*b mod n</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>b of a*b mod n</source>
-        <translation type="unfinished"></translation>
+        <translation>b de a*b mod n</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a of a^(-1) mod n</source>
-        <translation type="unfinished"></translation>
+        <translation>a de a^(-1) mod n</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a of a^b mod n</source>
-        <translation type="unfinished"></translation>
+        <translation>a de a^b mod n</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>b of a^b mod n</source>
-        <translation type="unfinished"></translation>
+        <translation>b de a^b mod n</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Is Generator?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Es generador?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Find Exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar exponente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Modular Arithmetic Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistente de aritmética modular</translation>
     </message>
 </context>
 <context>
@@ -2345,37 +2352,37 @@ Substitution</source>
     <message>
         <location filename="../src/gui/app/dlg_preferences.cpp" line="+24"/>
         <source>&amp;Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The new language is used from the next start of Ciphendo.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nuevo idioma se usará a partir del próximo inicio de Ciphendo.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado del sistema</translation>
     </message>
 </context>
 <context>
@@ -2383,23 +2390,23 @@ Substitution</source>
     <message>
         <location filename="../src/gui/locks/dlg_unlock_code.cpp" line="+24"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Type the code to unlock the cipher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el código para desbloquear el cifrado.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Unlock cipher</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear cifrado</translation>
     </message>
 </context>
 <context>
@@ -2407,67 +2414,67 @@ Substitution</source>
     <message>
         <location filename="../src/gui/workbench/dlg_working.cpp" line="+59"/>
         <source>Show Working — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el desarrollo — %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cifrado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Decryption</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descifrado</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anterior</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Siguiente</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasos</translation>
     </message>
     <message>
         <location line="+92"/>
         <source>Choose a cipher in the workbench to see its working.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige un cifrado en el banco de trabajo para ver su desarrollo.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This cipher&apos;s encryption is locked: its decryption is shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este cifrado está bloqueado para cifrar: se muestra el descifrado.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The Cypher Text box has nothing to decrypt.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuadro Texto cifrado no tiene nada que descifrar.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The Plain Text box has nothing to encrypt.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuadro Texto claro no tiene nada que cifrar.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Showing the first %1 of %2 steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se muestran los primeros %1 de %2 pasos.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Step %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso %1 de %2: %3</translation>
     </message>
 </context>
 <context>
@@ -2475,83 +2482,83 @@ Substitution</source>
     <message>
         <location filename="../src/gui/app/getting_started_dlg.cpp" line="+25"/>
         <source>Getting started: your first broken cipher</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeros pasos: tu primer cifrado roto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This walk takes you from a cipher text to its plain text in a few minutes. Keep this page open beside the workbench and follow it step by step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este recorrido te lleva de un texto cifrado a su texto claro en pocos minutos. Deja esta página abierta junto al banco de trabajo y síguela paso a paso.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>1. Open the exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Abre el ejercicio</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choose &lt;b&gt;Help &amp;gt; Examples &amp;gt; Caesar shift (Dickens)&lt;/b&gt;. A new window opens. Its &lt;b&gt;Cypher Text&lt;/b&gt; box holds a text that was encrypted with a Caesar shift: every letter was moved the same number of places along the alphabet. &lt;b&gt;Caesar&lt;/b&gt; and &lt;b&gt;Frequency&lt;/b&gt; are already chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige &lt;b&gt;Ayuda &amp;gt; Ejemplos &amp;gt; Caesar shift (Dickens)&lt;/b&gt;. Se abre una ventana nueva. Su cuadro &lt;b&gt;Texto cifrado&lt;/b&gt; contiene un texto cifrado con un desplazamiento César: cada letra se ha movido el mismo número de posiciones a lo largo del alfabeto. &lt;b&gt;César&lt;/b&gt; y &lt;b&gt;Frecuencia&lt;/b&gt; ya están elegidos.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>2. Count the letters</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Cuenta las letras</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Press &lt;b&gt;Analyze&lt;/b&gt;. The &lt;b&gt;Analysis&lt;/b&gt; box lists how often each letter occurs in the cipher text. In English the most common letter by far is &lt;b&gt;E&lt;/b&gt;, followed by T, A, O, I and N. A Caesar shift moves every E to the same cipher letter, so the most common cipher letter probably stands for E.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa &lt;b&gt;Analizar&lt;/b&gt;. El cuadro &lt;b&gt;Análisis&lt;/b&gt; indica cuántas veces aparece cada letra en el texto cifrado. En inglés, la letra más frecuente con diferencia es la &lt;b&gt;E&lt;/b&gt;, seguida de la T, la A, la O, la I y la N. Un desplazamiento César convierte todas las E en la misma letra cifrada, así que la letra cifrada más frecuente probablemente representa la E.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>3. Work out the shift</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Deduce el desplazamiento</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Here the most common cipher letter is &lt;b&gt;L&lt;/b&gt;. Count from E to L: F, G, H, I, J, K, L is &lt;b&gt;7&lt;/b&gt; places. So the key is probably 7.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí la letra cifrada más frecuente es la &lt;b&gt;L&lt;/b&gt;. Cuenta de la E a la L: F, G, H, I, J, K, L son &lt;b&gt;7&lt;/b&gt; posiciones. Así que la clave probablemente es 7.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>4. Decrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Descifra</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type &lt;b&gt;7&lt;/b&gt; in the &lt;b&gt;Key&lt;/b&gt; box and press &lt;b&gt;Decrypt&lt;/b&gt;. The plain text appears in the &lt;b&gt;Plain Text&lt;/b&gt; box in groups of four letters, &lt;i&gt;ITWA STHE BEST OFTI MES...&lt;/i&gt;: read without the gaps, it is &lt;i&gt;It was the best of times&lt;/i&gt;, the opening of Charles Dickens&apos;s &lt;i&gt;A Tale of Two Cities&lt;/i&gt; (1859). If the result is still gibberish, your guess for E was wrong: try the second most common letter as E, or as T. Decrypting is never locked; encrypting with a cipher needs the unlock code your teacher gives you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe &lt;b&gt;7&lt;/b&gt; en el cuadro &lt;b&gt;Clave&lt;/b&gt; y pulsa &lt;b&gt;Descifrar&lt;/b&gt;. El texto claro aparece en el cuadro &lt;b&gt;Texto claro&lt;/b&gt; en grupos de cuatro letras, &lt;i&gt;ITWA STHE BEST OFTI MES…&lt;/i&gt;: leído sin los espacios, dice &lt;i&gt;It was the best of times&lt;/i&gt; («Era el mejor de los tiempos»), el comienzo de &lt;i&gt;Historia de dos ciudades&lt;/i&gt; (1859), de Charles Dickens. Si el resultado sigue sin tener sentido, tu suposición para la E era errónea: prueba con la segunda letra más frecuente como E, o como T. Descifrar nunca está bloqueado; para cifrar, cada cifrado necesita el código de desbloqueo que te da tu profesor.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>5. Keep your work</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Guarda tu trabajo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;File &amp;gt; Save&lt;/b&gt; (Ctrl+S) keeps everything in the window (the texts, the key, the chosen cipher and analysis) in a &lt;b&gt;.crypt&lt;/b&gt; document. &lt;b&gt;File &amp;gt; Open&lt;/b&gt; (Ctrl+O) or the list of recent files at the bottom of the File menu brings it back. A window with unsaved changes shows an asterisk in its title and asks before it closes. &lt;b&gt;File &amp;gt; Import Text&lt;/b&gt; reads a text file into the plain text box (or into the cipher text box when that has the focus); &lt;b&gt;File &amp;gt; Export&lt;/b&gt; writes the cipher text, or the analysis, to a text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Archivo &amp;gt; Guardar&lt;/b&gt; (Ctrl+S) guarda todo lo que hay en la ventana (los textos, la clave, el cifrado y el análisis elegidos) en un documento &lt;b&gt;.crypt&lt;/b&gt;. &lt;b&gt;Archivo &amp;gt; Abrir&lt;/b&gt; (Ctrl+O) o la lista de archivos recientes al final del menú Archivo lo recuperan. Una ventana con cambios sin guardar muestra un asterisco en su título y pregunta antes de cerrarse. &lt;b&gt;Archivo &amp;gt; Importar texto&lt;/b&gt; lee un archivo de texto en el cuadro del texto claro (o en el del texto cifrado si es el que tiene el foco); &lt;b&gt;Archivo &amp;gt; Exportar&lt;/b&gt; escribe el texto cifrado, o el análisis, en un archivo de texto.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>6. Next steps</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Siguientes pasos</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Substitution (Austen)&lt;/b&gt;: every letter stands for another one. Compare the letter counts with English, then try your guesses on the &lt;b&gt;Manual Substitution&lt;/b&gt; board, which shows the text with your replacements as you type them.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Substitution (Austen)&lt;/b&gt;: cada letra representa otra. Compara el recuento de letras con el del inglés y luego prueba tus suposiciones en el tablero &lt;b&gt;Sustitución manual&lt;/b&gt;, que muestra el texto con tus sustituciones a medida que las escribes.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&lt;b&gt;Vigenere (Poe)&lt;/b&gt;: the shift changes from letter to letter with a key word. &lt;b&gt;Autocorrolation&lt;/b&gt; shows high counts at shifts that are multiples of the key length; &lt;b&gt;Frequency for Vigenère&lt;/b&gt; then counts the letters for each position of the key, and each position is a Caesar shift of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Vigenere (Poe)&lt;/b&gt;: el desplazamiento cambia de una letra a otra según una palabra clave. &lt;b&gt;Autocorrelación&lt;/b&gt; muestra recuentos altos en los desplazamientos que son múltiplos de la longitud de la clave; después, &lt;b&gt;Frecuencia para Vigenère&lt;/b&gt; cuenta las letras para cada posición de la clave, y cada posición es un desplazamiento César por sí misma.</translation>
     </message>
     <message>
         <location line="+28"/>
         <location line="+7"/>
         <source>Getting Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeros pasos</translation>
     </message>
 </context>
 <context>
@@ -2559,390 +2566,412 @@ Substitution</source>
     <message>
         <location filename="../src/gui/app/main_frame.cpp" line="+128"/>
         <source>Modular Arithmetic	Ctrl+M</source>
-        <translation type="unfinished"></translation>
+        <translation>Aritmética modular	Ctrl+M</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Modular Arithmetic</source>
-        <translation type="unfinished"></translation>
+        <translation>Aritmética modular</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de &amp;estado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show or hide the status bar
 Toggle Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra u oculta la barra de estado
+Mostrar u ocultar la barra de estado</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;New Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nueva ventana</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open another window for the active document
 New Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre otra ventana para el documento activo
+Nueva ventana</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Cascade</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cascada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Arrange windows so they overlap
 Cascade Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Organiza las ventanas superpuestas
+Ventanas en cascada</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Tile</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mosaico</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Arrange windows as non-overlapping tiles
 Tile Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Organiza las ventanas en mosaico, sin superponerse
+Ventanas en mosaico</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Arrange Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Organizar iconos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Arrange icons at the bottom of the window
 Arrange Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Organiza los iconos en la parte inferior de la ventana
+Organizar iconos</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Reset all locks</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer todos los bloqueos</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Break…</source>
-        <translation type="unfinished"></translation>
+        <translation>Romper…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Run the selected cipher&apos;s solver on the cipher text
 Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecuta el resolvedor del cifrado seleccionado sobre el texto cifrado
+Romper</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;About Ciphendo...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de Ciphendo…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Display program information, version number and copyright
 About</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la información del programa, el número de versión y el copyright
+Acerca de</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Getting Started</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Primeros pasos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Walk from a cipher text to its plain text, step by step
 Getting Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Recorre paso a paso el camino de un texto cifrado a su texto claro
+Primeros pasos</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut the selection and put it on the Clipboard
 Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Corta la selección y la pone en el portapapeles
+Cortar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy the selection and put it on the Clipboard
 Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia la selección y la pone en el portapapeles
+Copiar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insert Clipboard contents
 Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserta el contenido del portapapeles
+Pegar</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+296"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <location line="-290"/>
         <source>Next Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel siguiente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Switch to the next window pane
 Next Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasa al siguiente panel de la ventana
+Panel siguiente</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Previous Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel anterior</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Switch back to the previous window pane
 Previous Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelve al panel anterior de la ventana
+Panel anterior</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&amp;New	Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo	Ctrl+N</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Create a new document
 New</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un documento nuevo
+Nuevo</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open an existing document
 Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre un documento existente
+Abrir</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close the active document
 Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra el documento activo
+Cerrar</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save the active document
 Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda el documento activo
+Guardar</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar co&amp;mo…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save the active document with a new name
 Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda el documento activo con otro nombre
+Guardar como</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Import Text...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar texto…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Put a text file into the plain text box, or into the cipher text box when it has the focus
 Import Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Pone un archivo de texto en el cuadro del texto claro, o en el del texto cifrado si tiene el foco
+Importar texto</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Write the cipher text, or the analysis when its box has the focus, to a text file
 Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el texto cifrado, o el análisis si su cuadro tiene el foco, en un archivo de texto
+Exportar</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Pre&amp;ferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pre&amp;ferencias…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose the language of the workbench
 Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige el idioma del banco de trabajo
+Preferencias</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Open this document</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre este documento</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quit the application; prompts to save documents
 Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra la aplicación; pregunta si quieres guardar los documentos
+Salir</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ejemplos</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Open an example exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre un ejercicio de ejemplo</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Open this example exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre este ejercicio de ejemplo</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ve&amp;ntana</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Reset Locks</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer bloqueos</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Estándar</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>&amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de &amp;herramientas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show or hide the toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra u oculta la barra de herramientas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Toggle ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar la barra de herramientas</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Show &amp;Working</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el &amp;desarrollo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Watch the selected cipher work, letter by letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Observa cómo trabaja el cifrado seleccionado, letra a letra</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show Working (F9)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el desarrollo (F9)</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor&amp;tar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Print the focused box, or the analysis report</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime el cuadro que tiene el foco, o el informe del análisis</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edición</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Next Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana siguiente</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Previous Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana anterior</translation>
     </message>
 </context>
 <context>
@@ -2950,23 +2979,23 @@ Exit</source>
     <message>
         <location filename="../src/gui/analysis/vigenere_question_dlg.cpp" line="+24"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Enter the length of the expected Vigenère key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe la longitud esperada de la clave Vigenère.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Vigenère Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis Vigenère</translation>
     </message>
 </context>
 <context>
@@ -2974,17 +3003,17 @@ Exit</source>
     <message>
         <location filename="../src/gui/analysis/column_profile_chart.cpp" line="+25"/>
         <source>Key position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición %1 de la clave</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Best shift %1, key letter %2, chi-squared %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor desplazamiento %1, letra de la clave %2, chi cuadrado %3</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Position %1: key letter %2 (shift %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición %1: letra de la clave %2 (desplazamiento %3)</translation>
     </message>
 </context>
 <context>
@@ -2992,319 +3021,319 @@ Exit</source>
     <message>
         <location filename="../src/gui/modarith/helper_panels.cpp" line="+35"/>
         <source>Side panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Paneles laterales</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>More operations, the working, and the RSA and Diffie-Hellman lessons</source>
-        <translation type="unfinished"></translation>
+        <translation>Más operaciones, el desarrollo y las lecciones de RSA y Diffie-Hellman</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1; read only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; solo lectura</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1; a decimal number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; un número decimal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1; text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; texto</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Computes %1; the result goes into its box, the steps below the tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcula %1; el resultado va a su cuadro y los pasos, debajo de las pestañas</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+83"/>
         <source>a</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <location line="-83"/>
         <source>a of more operations</source>
-        <translation type="unfinished"></translation>
+        <translation>a de más operaciones</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+83"/>
         <source>b</source>
-        <translation type="unfinished"></translation>
+        <translation>b</translation>
     </message>
     <message>
         <location line="-83"/>
         <source>b of more operations</source>
-        <translation type="unfinished"></translation>
+        <translation>b de más operaciones</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>mod n (the helper&apos;s modulus)</source>
-        <translation type="unfinished"></translation>
+        <translation>mod n (el módulo del asistente)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>When checked, the operations work modulo the helper&apos;s n</source>
-        <translation type="unfinished"></translation>
+        <translation>Si está marcada, las operaciones se hacen módulo el n del asistente</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>a + b</source>
-        <translation type="unfinished"></translation>
+        <translation>a + b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a - b</source>
-        <translation type="unfinished"></translation>
+        <translation>a - b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a * b</source>
-        <translation type="unfinished"></translation>
+        <translation>a * b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a ^ b</source>
-        <translation type="unfinished"></translation>
+        <translation>a ^ b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>gcd(a, b)</source>
-        <translation type="unfinished"></translation>
+        <translation>gcd(a, b)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Extended gcd</source>
-        <translation type="unfinished"></translation>
+        <translation>mcd extendido</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Order of a mod n</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden de a mod n</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Factor a</source>
-        <translation type="unfinished"></translation>
+        <translation>Factorizar a</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Next prime after a</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente primo tras a</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Safe prime of a bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Primo seguro de a bits</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Result (gcd with Bezout coefficients: g x y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado (mcd con coeficientes de Bézout: g x y)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>result</source>
-        <translation type="unfinished"></translation>
+        <translation>resultado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Operaciones</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>a^b</source>
-        <translation type="unfinished"></translation>
+        <translation>a^b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a^(-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>a^(-1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Is Generator?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Es generador?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Find Exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar exponente</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show the working of the helper&apos;s section:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el desarrollo de la sección del asistente:</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+48"/>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>Desarrollo</translation>
     </message>
     <message>
         <location line="-43"/>
         <source>bits of p, q</source>
-        <translation type="unfinished"></translation>
+        <translation>bits de p, q</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>bits of p and q</source>
-        <translation type="unfinished"></translation>
+        <translation>bits de p y q</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1. Make p and q</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Generar p y q</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+23"/>
         <source>p</source>
-        <translation type="unfinished"></translation>
+        <translation>p</translation>
     </message>
     <message>
         <location line="-22"/>
         <source>q</source>
-        <translation type="unfinished"></translation>
+        <translation>q</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>e</source>
-        <translation type="unfinished"></translation>
+        <translation>e</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2. n, phi and d</source>
-        <translation type="unfinished"></translation>
+        <translation>2. n, phi y d</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>n</source>
-        <translation type="unfinished"></translation>
+        <translation>n</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>phi</source>
-        <translation type="unfinished"></translation>
+        <translation>phi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>d</source>
-        <translation type="unfinished"></translation>
+        <translation>d</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>message</source>
-        <translation type="unfinished"></translation>
+        <translation>mensaje</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3. Encrypt with (n, e)</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Cifrar con (n, e)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>cipher</source>
-        <translation type="unfinished"></translation>
+        <translation>cifrado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>cipher text</source>
-        <translation type="unfinished"></translation>
+        <translation>texto cifrado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4. Decrypt with d</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Descifrar con d</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>decrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>descifrado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RSA</source>
-        <translation type="unfinished"></translation>
+        <translation>RSA</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>bits of p</source>
-        <translation type="unfinished"></translation>
+        <translation>bits de p</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1. Safe prime p and generator g</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Primo seguro p y generador g</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2. Secrets a and b</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Secretos a y b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a (Alice)</source>
-        <translation type="unfinished"></translation>
+        <translation>a (Alice)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>b (Bob)</source>
-        <translation type="unfinished"></translation>
+        <translation>b (Bob)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3. Exchange A and B</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Intercambiar A y B</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A = g^a</source>
-        <translation type="unfinished"></translation>
+        <translation>A = g^a</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>B = g^b</source>
-        <translation type="unfinished"></translation>
+        <translation>B = g^b</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>shared key</source>
-        <translation type="unfinished"></translation>
+        <translation>clave compartida</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Diffie-Hellman</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffie-Hellman</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The steps and checks of the last panel button; read only</source>
-        <translation type="unfinished"></translation>
+        <translation>Los pasos y comprobaciones del último botón del panel pulsado; solo lectura</translation>
     </message>
 </context>
 <context>
@@ -3312,17 +3341,17 @@ Exit</source>
     <message>
         <location filename="../src/gui/app/keyboard_lock_indicators.cpp" line="+37"/>
         <source>CAP</source>
-        <translation type="unfinished"></translation>
+        <translation>MAY</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>NUM</source>
-        <translation type="unfinished"></translation>
+        <translation>NUM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SCRL</source>
-        <translation type="unfinished"></translation>
+        <translation>DESP</translation>
     </message>
 </context>
 <context>
@@ -3330,12 +3359,12 @@ Exit</source>
     <message>
         <location filename="../src/gui/analysis/report_view.cpp" line="+64"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar &amp;todo</translation>
     </message>
 </context>
 <context>
@@ -3343,102 +3372,102 @@ Exit</source>
     <message>
         <location filename="../src/gui/modarith/result_box_actions.cpp" line="+43"/>
         <source>%1 digits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dígitos</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The number is longer than the box; Copy puts all of it on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número no cabe en el cuadro; Copiar lo pone entero en el portapapeles.</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Send to</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enviar a</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar &amp;todo</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>n (modulus)</source>
-        <translation type="unfinished"></translation>
+        <translation>n (módulo)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a of a+b</source>
-        <translation type="unfinished"></translation>
+        <translation>a de a+b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>b of a+b</source>
-        <translation type="unfinished"></translation>
+        <translation>b de a+b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a of a*b</source>
-        <translation type="unfinished"></translation>
+        <translation>a de a*b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>b of a*b</source>
-        <translation type="unfinished"></translation>
+        <translation>b de a*b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a of a^(-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>a de a^(-1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a of a^b</source>
-        <translation type="unfinished"></translation>
+        <translation>a de a^b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>b of a^b</source>
-        <translation type="unfinished"></translation>
+        <translation>b de a^b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>x (generator)</source>
-        <translation type="unfinished"></translation>
+        <translation>x (generador)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>x^? mod n =</source>
-        <translation type="unfinished"></translation>
+        <translation>x^? mod n =</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>number (text to numbers)</source>
-        <translation type="unfinished"></translation>
+        <translation>número (texto a números)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a of more operations</source>
-        <translation type="unfinished"></translation>
+        <translation>a de más operaciones</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>b of more operations</source>
-        <translation type="unfinished"></translation>
+        <translation>b de más operaciones</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>e of RSA</source>
-        <translation type="unfinished"></translation>
+        <translation>e de RSA</translation>
     </message>
 </context>
 <context>
@@ -3446,7 +3475,7 @@ Exit</source>
     <message>
         <location filename="../src/gui/workbench/working_board.cpp" line="+29"/>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>Desarrollo</translation>
     </message>
 </context>
 <context>
@@ -3454,47 +3483,47 @@ Exit</source>
     <message>
         <location filename="../src/gui/workbench/working_model.cpp" line="+12"/>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>espacio</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>line break</source>
-        <translation type="unfinished"></translation>
+        <translation>salto de línea</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Letter %1: %2 − %3 (%4) = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Letra %1: %2 − %3 (%4) = %5</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Letter %1: %2 + %3 (%4) = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Letra %1: %2 + %3 (%4) = %5</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Letter %1: %2 → %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Letra %1: %2 → %3</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>row %1, column %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>fila %1, columna %2 (%3)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>, padding</source>
-        <translation type="unfinished"></translation>
+        <translation>, relleno</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Plain %1: %2 from %3%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Letra clara %1: %2 de la %3%4</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cipher %1: %2 from %3%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Letra cifrada %1: %2 de la %3%4</translation>
     </message>
 </context>
 </TS>
