@@ -1022,17 +1022,17 @@
     <message>
         <location filename="../src/cli/main.cpp" line="+27"/>
         <source>ciphendo-cli: argument %1 is not valid UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>ciphendo-cli: el argumento %1 no es UTF-8 válido.</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_analyze_command.cpp" line="+64"/>
         <source>The answer to the key length question of vigenere-frequency.</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta a la pregunta de la longitud de la clave de vigenere-frequency.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Missing MODE (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta MODE (%1).</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1045,109 +1045,109 @@
         <location filename="../src/cli/cli_solve_command.cpp" line="+105"/>
         <location line="+91"/>
         <source>Too many arguments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiados argumentos.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Unknown mode &quot;%1&quot; (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo desconocido &quot;%1&quot; (%2).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>--key-length applies to vigenere-frequency only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--key-length solo se aplica a vigenere-frequency.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Computing the autocorrelation...</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando la autocorrelación…</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_cipher_commands.cpp" line="-98"/>
         <source>The result splits a character beyond U+FFFF into halves that UTF-8 cannot carry; leave out -p, or remove such characters (emoji and the like) from the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>El resultado parte un carácter más allá de U+FFFF en dos mitades que UTF-8 no puede representar; quita -p o elimina esos caracteres (emojis y similares) del texto.</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>The key box.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuadro de la clave.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Preserve case / spaces / punctuation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar mayúsculas / espacios / puntuación.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>An unlock attempt before encrypting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un intento de desbloqueo antes de cifrar.</translation>
     </message>
     <message>
         <location line="+15"/>
         <location filename="../src/cli/cli_lock_commands.cpp" line="-34"/>
         <source>Missing CIPHER (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta CIPHER (%1).</translation>
     </message>
     <message>
         <location line="+7"/>
         <location filename="../src/cli/cli_lock_commands.cpp" line="+6"/>
         <source>Unknown cipher &quot;%1&quot; (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifrado desconocido &quot;%1&quot; (%2).</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_code_input.cpp" line="+78"/>
         <location line="+14"/>
         <source>Cannot read standard input: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la entrada estándar: %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <location filename="../src/cli/cli_input.cpp" line="+18"/>
         <source>The input is not valid UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>La entrada no es texto UTF-8 válido.</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_dispatch.cpp" line="+37"/>
         <source>Usage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_document_input.cpp" line="+38"/>
         <location filename="../src/cli/cli_input.cpp" line="+42"/>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir %1: %2</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Cannot read the document %1: it is larger than %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el documento %1: ocupa más de %2 bytes.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Read the text from this box (%1) of the .crypt document FILE holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lee el texto de este cuadro (%1) del documento .crypt que contiene FILE.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Unknown document field &quot;%1&quot; (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de documento desconocido &quot;%1&quot; (%2).</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Cannot read the document %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el documento %1: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>on standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>de la entrada estándar</translation>
     </message>
     <message>
         <location line="+7"/>
         <location filename="../src/cli/cli_set_code_command.cpp" line="+30"/>
         <location filename="../src/cli/cli_solve_command.cpp" line="-27"/>
         <source>Out of memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insuficiente.</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_help.cpp" line="+20"/>
@@ -1204,7 +1204,63 @@ $XDG_CONFIG_HOME/ciphendo/ciphendo.conf
 Exit status: 0 done, 1 refused (message on standard error), 2 usage error, 3 cipher locked,
 130 interrupted (Ctrl+C).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: ciphendo-cli COMMAND [ARGS]
+     ciphendo-cli help [COMMAND [SUBCOMMAND]]   ciphendo-cli COMMAND --help
+     ciphendo-cli --version
+
+Los cifrados, los análisis, los bloqueos y la aritmética modular del banco de trabajo
+Ciphendo, para usarlos en scripts.
+
+  encrypt CIPHER [-k KEY] [-p] [--unlock CODE] [--from-document FIELD] [FILE]
+  decrypt CIPHER [-k KEY] [-p] [--from-document FIELD] [FILE]
+      CIPHER: caesar | substitution | vigenere | columnar | autokey
+      -k, --key KEY     el cuadro de la clave (por omisión: vacío)
+      -p, --preserve    &quot;Conservar mayúsculas / espacios / puntuación&quot; marcada
+      --unlock CODE     un intento de desbloqueo de un cifrado bloqueado antes de cifrar;
+                        --unlock - lee el código de la entrada estándar (la forma segura)
+  analyze MODE [--key-length L] [--from-document FIELD] [FILE]
+      MODE: frequency | digraphs | autocorrelation | vigenere-frequency
+      --key-length L    la respuesta a la pregunta de la longitud de la clave
+                        (vigenere-frequency)
+  analyze ioc | kasiski | key-lengths | language [--language LANG] [FILE]
+  solve CIPHER [-l LANG] [--key-length L] [--fix PARTIAL] [FILE]
+      primera línea: la clave tal como la toma &quot;decrypt CIPHER -k KEY&quot;; luego, el texto
+                        descifrado
+      --from-document FIELD    (encrypt, decrypt, analyze, solve) el texto es este
+                        cuadro (plain | cipher | key | analysis) del documento .crypt de FILE
+  unlock CIPHER         lee una línea (el código) de la entrada estándar
+  locks                 muestra cada cifrado y &quot;locked&quot; o &quot;unlocked&quot;
+  reset-locks           vuelve a bloquear los cinco cifrados
+  set-code CIPHER       (como root) fija el código de esta máquina; lo lee de la entrada
+                        estándar
+  mod add A B [-n N]    A + B, o (A + B) mod N
+  mod sub A B [-n N]    A - B, o (A - B) mod N
+  mod mul A B [-n N]    A * B, o (A * B) mod N
+  mod pow A B [-n N]    A^B, o A^B mod N
+  mod inv A -n N        A^(-1) mod N (0 si no existe)
+  mod gcd A B           el máximo común divisor
+  mod egcd A B          g x y con g = gcd(A, B) = A*x + B*y
+  mod order X -n N      el menor k &gt;= 1 con X^k = 1 (mod N)
+  mod factor N          los factores primos de N, en orden creciente y con su multiplicidad
+  mod next-prime N      el menor primo mayor que N
+  mod make-safe-prime BITS   un primo aleatorio p = 2q + 1 (q primo) de exactamente BITS bits
+  mod is-prime -n N
+  mod make-prime BITS   un primo aleatorio de exactamente BITS bits
+  mod is-generator [X] -n N
+  mod find-exponent X Y -n N     el menor e en 1 .. N-2 con X^e = Y (mod N)
+  mod text-to-number TEXT [-n N]
+  mod number-to-text Q [-n N]
+      Un argumento numérico @FILE (o -) se lee de ese archivo (o de la entrada estándar).
+
+La entrada viene de FILE, o de la entrada estándar si falta FILE o es &quot;-&quot;, en UTF-8, o de
+un cuadro de un documento del banco de trabajo (--from-document); el resultado va a la
+salida estándar. Los textos largos se leen, se procesan y se escriben por bloques (columnar
+y autocorrelation necesitan el texto entero).
+El perfil (qué cifrados están desbloqueados) es el del banco de trabajo:
+$XDG_CONFIG_HOME/ciphendo/ciphendo.conf
+Estado de salida: 0 hecho, 1 rechazado (mensaje en la salida de error estándar), 2 error de
+uso, 3 cifrado bloqueado, 130 interrumpido (Ctrl+C).
+</translation>
     </message>
     <message>
         <location line="+54"/>
@@ -1223,7 +1279,21 @@ the result to standard output exactly, with no newline added.
                       FILE (or standard input) is a workbench document (.crypt); the
                       text is its box FIELD: plain | cipher | key | analysis
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Lee el texto de FILE, o de la entrada estándar si falta FILE o es &quot;-&quot;, y escribe el
+resultado en la salida estándar tal cual, sin añadir ningún salto de línea.
+
+  CIPHER              caesar | substitution | vigenere | columnar | autokey
+  -k, --key KEY       el cuadro de la clave (por omisión: vacío). caesar: el desplazamiento,
+                      un número; substitution: las 26 letras cifradas de la A a la Z;
+                      vigenere, columnar, autokey: una palabra clave (se usan sus letras)
+  -p, --preserve      &quot;Conservar mayúsculas / espacios / puntuación&quot; marcada: mayúsculas,
+                      espacios y puntuación se quedan donde están. Sin ella, el resultado
+                      son solo las letras, en mayúsculas, en grupos de cuatro.
+  --from-document FIELD
+                      FILE (o la entrada estándar) es un documento del banco de trabajo
+                      (.crypt); el texto es su cuadro FIELD: plain | cipher | key | analysis
+</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -1243,7 +1313,23 @@ Exit status: 0 done, 1 refused (the message, such as a bad key, or a right code 
 profile could not save, on standard error), 2 usage error, 3 the cipher is locked or the
 code was wrong.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: ciphendo-cli encrypt CIPHER [-k KEY] [-p] [--unlock CODE] [--from-document FIELD] [FILE]
+
+Cifra un texto como lo hace el botón &quot;Cifrar&quot; del banco de trabajo: el cuadro del texto
+claro es la entrada; el del texto cifrado, la salida.
+%1  --unlock CODE       un intento de desbloqueo antes de cifrar con un cifrado bloqueado;
+                      un código correcto desbloquea el cifrado en el perfil para siempre
+  --unlock -          lo mismo, con el código leído de la primera línea de la entrada
+                      estándar (el texto va detrás, salvo que se indique FILE). Es la forma
+                      segura: otros usuarios pueden ver un código escrito en la línea de
+                      comandos.
+
+Cifrar con cada cifrado está bloqueado hasta que se da su código de desbloqueo una vez
+(aquí o en el banco de trabajo); descifrar no lo está nunca.
+Estado de salida: 0 hecho, 1 rechazado (el mensaje, como una clave incorrecta o un código
+correcto que no se pudo guardar en el perfil, en la salida de error estándar), 2 error de
+uso, 3 el cifrado está bloqueado o el código era incorrecto.
+</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -1254,7 +1340,14 @@ the plain text box the output. Decryption is never locked.
 %1
 Exit status: 0 done, 1 refused (the message on standard error), 2 usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: ciphendo-cli decrypt CIPHER [-k KEY] [-p] [--from-document FIELD] [FILE]
+
+Descifra un texto como lo hace el botón &quot;Descifrar&quot; del banco de trabajo: el cuadro del
+texto cifrado es la entrada; el del texto claro, la salida. Descifrar nunca está bloqueado.
+%1
+Estado de salida: 0 hecho, 1 rechazado (el mensaje en la salida de error estándar),
+2 error de uso.
+</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1279,7 +1372,30 @@ A long autocorrelation shows its progress on standard error when that is a termi
 Ctrl+C stops it (exit status 130).
 Exit status: 0 done, 1 refused (the message on standard error), 2 usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: ciphendo-cli analyze MODE [--key-length L] [--from-document FIELD] [FILE]
+
+Analiza un texto cifrado como lo hace el botón &quot;Analizar&quot; del banco de trabajo y escribe el
+informe tal como lo muestra el cuadro de análisis (las líneas terminan en LF). El texto
+viene de FILE, o de la entrada estándar si falta FILE.
+
+  MODE                  frequency           recuento y proporción de letras, de la A a la Z
+                        digraphs            pares de letras, de más a menos frecuentes
+                        autocorrelation     coincidencias para cada desplazamiento del texto
+                        vigenere-frequency  recuento de letras para cada posición de la clave
+  -l, --key-length L    solo vigenere-frequency: la longitud de la clave, la respuesta a
+                        la pregunta del banco de trabajo; sin ella, la pregunta se da por
+                        cancelada
+  --from-document FIELD FILE (o la entrada estándar) es un documento del banco de trabajo
+                        (.crypt); el texto es su cuadro FIELD: plain | cipher | key |
+                        analysis; así,
+                        &quot;analyze frequency --from-document cipher homework.crypt&quot;
+                        revisa un documento entregado
+
+Una autocorrelación larga muestra su progreso en la salida de error estándar si esta es un
+terminal; Ctrl+C la detiene (estado de salida 130).
+Estado de salida: 0 hecho, 1 rechazado (el mensaje en la salida de error estándar),
+2 error de uso.
+</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -1295,7 +1411,20 @@ message; a wrong one prints &quot;Incorrect code&quot; on standard error.
 Exit status: 0 unlocked, 1 incorrect code or the profile could not be saved (the reason on
 standard error; the success message is then not printed), 2 usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: ciphendo-cli unlock CIPHER
+
+Lee una línea, el código de desbloqueo, de la entrada estándar y lo prueba en el bloqueo
+del cifrado, como hace la pregunta &quot;Desbloquear cifrado&quot; del banco de trabajo. Da igual
+usar mayúsculas o minúsculas. Un código correcto desbloquea para siempre el cifrado en el
+perfil (también para el banco de trabajo) y muestra el mensaje de éxito; uno incorrecto
+muestra &quot;Código incorrecto&quot; en la salida de error estándar.
+
+  CIPHER    caesar | substitution | vigenere | columnar | autokey
+
+Estado de salida: 0 desbloqueado, 1 código incorrecto o no se pudo guardar el perfil (el
+motivo en la salida de error estándar; entonces no se muestra el mensaje de éxito), 2 error
+de uso.
+</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1304,7 +1433,11 @@ standard error; the success message is then not printed), 2 usage error.
 Prints one line for each cipher: its name and &quot;locked&quot; or &quot;unlocked&quot;, as the profile holds it.
 Exit status: 0, or 2 for a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: ciphendo-cli locks
+
+Muestra una línea por cifrado: su nombre y &quot;locked&quot; o &quot;unlocked&quot;, según lo guarda el perfil.
+Estado de salida: 0, o 2 si hay un error de uso.
+</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1314,7 +1447,13 @@ Locks the encryption of all five ciphers again, as the workbench&apos;s &quot;Re
 Prints nothing. Exit status: 0, 1 when the profile could not be saved (the reason on
 standard error; the profile is then unchanged), or 2 for a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: ciphendo-cli reset-locks
+
+Vuelve a bloquear los cinco cifrados para cifrar, como hace &quot;Restablecer todos los
+bloqueos&quot; del banco de trabajo. No muestra nada. Estado de salida: 0, 1 si no se pudo
+guardar el perfil (el motivo en la salida de error estándar; el perfil queda entonces sin
+cambios), o 2 si hay un error de uso.
+</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1331,7 +1470,21 @@ writable by nobody else; otherwise the program ignores them and says so.
 
 Exit status: 0 set, 1 refused (the reason on standard error), 2 usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: ciphendo-cli set-code CIPHER
+
+Ejecútalo como root. Lee una línea, el nuevo código de desbloqueo del cifrado, de la entrada
+estándar y guarda su resumen Argon2id (nunca el código) en el archivo del sistema que leen
+el banco de trabajo y la línea de comandos de todos los usuarios, por omisión
+/etc/ciphendo/unlock-codes.conf. A partir de entonces, ese código desbloquea el cifrado en
+lugar del que se incorporó al compilar el programa. El código tiene seis o más letras A-Z
+(da igual usar mayúsculas o minúsculas). El archivo y su carpeta deben pertenecer a root y
+nadie más debe poder escribir en ellos; si no, el programa los ignora y lo avisa.
+
+  CIPHER    caesar | substitution | vigenere | columnar | autokey
+
+Estado de salida: 0 fijado, 1 rechazado (el motivo en la salida de error estándar), 2 error
+de uso.
+</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -1374,101 +1527,155 @@ it is known (the answer of PARI/GP&apos;s ispseudoprime).
 Exit status: 0 done (also for a &quot;NOT prime&quot; or &quot;NOT a generator&quot; answer), 1 refused (the
 message on standard error), 2 usage error (a modular operation without -n N among them).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: ciphendo-cli mod SUBCOMMAND ARGS [-n N]
+
+El Asistente de aritmética modular del banco de trabajo. Cada argumento es lo que se
+escribiría en el cuadro de ese nombre: un número decimal de cualquier tamaño, o &quot;&quot; para un
+cuadro vacío; -n N (o --modulus N, --modulus=N) es el cuadro del módulo. Un número dado
+como @FILE se lee de FILE, y - de la entrada estándar (una sola vez), sin los espacios y
+saltos de línea que lo rodeen: así se pasan números más largos de lo que admite un
+argumento. Un número negativo es un operando, no una opción; &quot;--&quot; termina las opciones.
+Cada respuesta ocupa una línea.
+
+  add A B [-n N]           A + B, o (A + B) mod N
+  sub A B [-n N]           A - B, o (A - B) mod N
+  mul A B [-n N]           A * B, o (A * B) mod N
+  pow A B [-n N]           A^B, o A^B mod N
+  inv A -n N               A^(-1) mod N (0 si no existe)
+  gcd A B                  el máximo común divisor, nunca negativo
+  egcd A B                 &quot;g x y&quot;: g = gcd(A, B) = A*x + B*y (coeficientes de Bézout)
+  order X -n N             el orden de X mod N: el menor k &gt;= 1 con X^k = 1 (mod N)
+  factor N                 los factores primos de N &gt;= 1, en orden creciente, cada uno
+                           tantas veces como divide a N, separados por espacios (una línea
+                           vacía para 1)
+  next-prime N             el menor primo mayor que N
+  make-safe-prime BITS     un primo seguro aleatorio p = 2q + 1, q primo, de exactamente
+                           BITS bits (de 3 a 4096), para Diffie-Hellman
+  is-prime -n N            &quot;¿Es primo?&quot;: si N es primo
+  make-prime BITS          &quot;Generar primo grande&quot;: un primo aleatorio de exactamente BITS bits
+  is-generator [X] -n N    &quot;¿Es generador?&quot;: si X genera el grupo módulo el primo N
+                           (sin X: x = 2, con un aviso en la salida de error estándar)
+  find-exponent X Y -n N   &quot;Buscar exponente&quot;: el menor e en 1 .. N-2 con X^e = Y (mod N)
+  text-to-number TEXT [-n N]   &quot;T-&gt;#&quot;: las letras de TEXT como un solo número en base 26
+  number-to-text Q [-n N]      &quot;T&lt;-#&quot;: el número Q de vuelta a letras
+
+Las respuestas &quot;... is prime&quot;, &quot;... is NOT prime&quot; y similares van a la salida estándar; los
+avisos que no detienen el trabajo (como los avisos sobre el módulo de text-to-number) van a
+la salida de error estándar. Los trabajos largos (potencias, factorizaciones, búsquedas de
+primos, is-generator, find-exponent) muestran su progreso en la salida de error estándar si
+esta es un terminal, y Ctrl+C los detiene (estado de salida 130).
+&quot;Primo&quot; significa que pasa la prueba de Baillie-PSW: exacta por debajo de 2^64, y no se
+conoce ningún compuesto que la pase (la respuesta de ispseudoprime de PARI/GP).
+Estado de salida: 0 hecho (también con una respuesta &quot;NOT prime&quot; o &quot;NOT a generator&quot;),
+1 rechazado (el mensaje en la salida de error estándar), 2 error de uso (entre ellos, una
+operación modular sin -n N).
+</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Prints (A + B) mod N, the a+b box; without -n, A + B.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra (A + B) mod N, el cuadro a+b; sin -n, A + B.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Prints (A - B) mod N; without -n, A - B.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra (A - B) mod N; sin -n, A - B.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Prints (A * B) mod N, the a*b box; without -n, A * B.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra (A * B) mod N, el cuadro a*b; sin -n, A * B.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Prints A^B mod N, the a^b box; without -n, A^B (B &gt;= 0).</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra A^B mod N, el cuadro a^b; sin -n, A^B (B &gt;= 0).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Prints A^(-1) mod N, the a^(-1) box: 0 when A has no inverse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra A^(-1) mod N, el cuadro a^(-1): 0 si A no tiene inverso.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Prints the greatest common divisor of A and B (0 for 0 and 0).</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra el máximo común divisor de A y B (0 para 0 y 0).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Prints &quot;g x y&quot; with g = gcd(A, B) = A*x + B*y: the extended Euclidean
 algorithm, whose x is the inverse of A modulo B when g = 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra &quot;g x y&quot; con g = gcd(A, B) = A*x + B*y: el algoritmo de Euclides
+extendido, cuya x es el inverso de A módulo B cuando g = 1.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Prints the order of X modulo N: the smallest k &gt;= 1 with X^k = 1 (mod N).
 Refused when X and N share a factor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra el orden de X módulo N: el menor k &gt;= 1 con X^k = 1 (mod N).
+Se rechaza si X y N tienen algún factor común.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Prints the prime factors of N &gt;= 1 in increasing order, each as often as it
 divides N, separated by blanks: &quot;2 2 3&quot; for 12, an empty line for 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra los factores primos de N &gt;= 1 en orden creciente, cada uno tantas veces
+como divide a N, separados por espacios: &quot;2 2 3&quot; para 12, una línea vacía para 1.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Prints the smallest prime above N (2 for every N below 2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra el menor primo mayor que N (2 para todo N menor que 2).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Prints a random safe prime p = 2q + 1, q prime too, of exactly BITS bits (3 to
 4096): a Diffie-Hellman modulus whose group has the large prime order q.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra un primo seguro aleatorio p = 2q + 1, con q también primo, de exactamente
+BITS bits (de 3 a 4096): un módulo de Diffie-Hellman cuyo grupo tiene el gran orden
+primo q.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&quot;Is Prime?&quot;: prints whether the modulus N is prime.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;¿Es primo?&quot;: muestra si el módulo N es primo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&quot;Make Big Prime&quot;: prints a random prime of exactly BITS bits (the bits box).</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Generar primo grande&quot;: muestra un primo aleatorio de exactamente BITS bits (el
+cuadro bits).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&quot;Is Generator?&quot;: prints whether X is a generator (primitive root) of the group
 of the prime N. Without X, x = 2 is used and a note says so on standard error.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;¿Es generador?&quot;: muestra si X es un generador (raíz primitiva) del grupo del
+primo N. Sin X, se usa x = 2 y un aviso lo indica en la salida de error estándar.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&quot;Find Exponent&quot;: prints the smallest e in 1 .. N-2 with X^e = Y (mod N), by
 trying each e in turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Buscar exponente&quot;: muestra el menor e en 1 .. N-2 con X^e = Y (mod N),
+probando cada e por orden.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&quot;T-&gt;#&quot;: prints the letters of TEXT (A = 0 ... Z = 25, case ignored, other
 characters left out) as one number in base 26, the first letter being the units
 digit. With -n N, warns on standard error when the number is not below N.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;T-&gt;#&quot;: muestra las letras de TEXT (A = 0 ... Z = 25, sin distinguir mayúsculas y
+minúsculas, sin los demás caracteres) como un solo número en base 26, con la primera
+letra como cifra de las unidades. Con -n N, avisa en la salida de error estándar si el
+número no es menor que N.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&quot;T&lt;-#&quot;: prints the number Q as letters in base 26, the way back of
 text-to-number. With -n N, warns on standard error when Q is not below N.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;T&lt;-#&quot;: muestra el número Q como letras en base 26, el camino inverso de
+text-to-number. Con -n N, avisa en la salida de error estándar si Q no es menor que N.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1479,171 +1686,179 @@ text-to-number. With -n N, warns on standard error when Q is not below N.</sourc
 The numbers are decimal, of any size; &quot;&quot; is an empty box. -n N (or --modulus N) is the modulus box.
 Exit status: 0 done, 1 refused (the message on standard error), 2 usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: ciphendo-cli %1
+
+%2
+
+Los números son decimales, de cualquier tamaño; &quot;&quot; es un cuadro vacío. -n N (o
+--modulus N) es el cuadro del módulo.
+Estado de salida: 0 hecho, 1 rechazado (el mensaje en la salida de error estándar),
+2 error de uso.
+</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_input.cpp" line="+2"/>
         <source>standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>la entrada estándar</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Cannot read the input: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la entrada: %1</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_lock_commands.cpp" line="+46"/>
         <source>Encryption with %1 is locked: run &quot;ciphendo-cli unlock %1&quot; and type the code, or add --unlock CODE.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifrar con %1 está bloqueado: ejecuta &quot;ciphendo-cli unlock %1&quot; y escribe el código, o añade --unlock CODE.</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_mod_commands.cpp" line="-20"/>
         <source>Option %1 needs a value.</source>
-        <translation type="unfinished"></translation>
+        <translation>La opción %1 necesita un valor.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Unknown option &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción desconocida &quot;%1&quot;.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Missing arguments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltan argumentos.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Missing the mod subcommand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el subcomando de mod.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Unknown mod subcommand &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Subcomando de mod desconocido &quot;%1&quot;.</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_mod_integer_commands.cpp" line="+71"/>
         <source>Missing -n N: this operation works modulo N.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta -n N: esta operación trabaja módulo N.</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+31"/>
         <source>This operation takes no modulus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta operación no admite módulo.</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>Missing -n N: the inverse is taken modulo N.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta -n N: el inverso se calcula módulo N.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Inverting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Invirtiendo…</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The number of bits of a safe prime must be from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de bits de un primo seguro debe estar entre %1 y %2.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Looking for a safe prime...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando un primo seguro…</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_mod_prime_commands.cpp" line="+104"/>
         <source>Missing -n N: this operation works on the modulus N.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta -n N: esta operación trabaja sobre el módulo N.</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_output.cpp" line="+121"/>
         <source>Cannot write to standard output: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir en la salida estándar: %1.</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_set_code_command.cpp" line="-31"/>
         <source>Missing CIPHER.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta CIPHER.</translation>
     </message>
     <message>
         <location line="+6"/>
         <location filename="../src/cli/cli_solve_command.cpp" line="-58"/>
         <source>Unknown cipher &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifrado desconocido &quot;%1&quot;.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>set-code must be run as root: %1 belongs to root.</source>
-        <translation type="unfinished"></translation>
+        <translation>set-code debe ejecutarse como root: %1 pertenece a root.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The code must be six or more letters A-Z.</source>
-        <translation type="unfinished"></translation>
+        <translation>El código debe tener seis o más letras A-Z.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The code of %1 is set in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El código de %1 queda fijado en %2.</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_solve_command.cpp" line="-26"/>
         <location line="+101"/>
         <source>The plain text&apos;s language.</source>
-        <translation type="unfinished"></translation>
+        <translation>El idioma del texto claro.</translation>
     </message>
     <message>
         <location line="-97"/>
         <source>The key length.</source>
-        <translation type="unfinished"></translation>
+        <translation>La longitud de la clave.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fixed letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Letras fijadas.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Missing CIPHER (caesar | substitution | vigenere | columnar | autokey).</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta CIPHER (caesar | substitution | vigenere | columnar | autokey).</translation>
     </message>
     <message>
         <location line="+21"/>
         <location line="+84"/>
         <source>Unknown language &quot;%1&quot; (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma desconocido &quot;%1&quot; (%2).</translation>
     </message>
     <message>
         <location line="-76"/>
         <source>--key-length applies to vigenere, autokey and columnar only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--key-length solo se aplica a vigenere, autokey y columnar.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--key-length needs a positive whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>--key-length necesita un número entero positivo.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>--fix applies to substitution only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--fix solo se aplica a substitution.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Solving...</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolviendo…</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>--language does not apply to the language mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>--language no se aplica al modo language.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The text is too short: at least %1 letters are needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto es demasiado corto: se necesitan al menos %1 letras.</translation>
     </message>
     <message>
         <location line="+70"/>
@@ -1679,7 +1894,43 @@ shows its progress on standard error when that is a terminal; Ctrl+C stops it (e
 Exit status: 0 solved (the best result found), 1 refused (no letters, too short, the
 message on standard error), 2 usage error, 130 interrupted.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: ciphendo-cli solve CIPHER [-l LANG] [--key-length L] [--fix PARTIAL]
+                       [--from-document FIELD] [FILE]
+
+Rompe un texto cifrado leído de FILE, o de la entrada estándar si falta FILE. Muestra la
+clave en la primera línea, en la forma que acepta &quot;ciphendo-cli decrypt CIPHER -k KEY&quot;, y
+después el texto claro tal como lo da ese descifrado: en modo de conservación, salvo que el
+texto cifrado esté en la forma de solo letras (letras mayúsculas, en grupos de cuatro o
+seguidas), que da el resultado de solo letras. Autokey da siempre el resultado de solo
+letras, y el descifrado de substitution escribe siempre una única tira de mayúsculas.
+
+  CIPHER              caesar         cada desplazamiento, ordenado por ajuste de n-gramas
+                      vigenere       longitud de la clave por índice de coincidencia, Kasiski
+                                     y autocorrelación; letras de la clave por chi cuadrado;
+                                     refinado al final
+                      autokey        la longitud y las letras de la clave inicial
+                      substitution   recocido simulado sobre cuadrigramas, con reinicios
+                      columnar       el número de columnas y su orden (todos los órdenes
+                                     hasta 7 columnas, ascenso de colinas a partir de ahí);
+                                     el relleno de la última fila no cuenta en la puntuación
+  -l, --language LANG %1 (por omisión: se prueban todos los idiomas, o lo deciden
+                      las letras del texto)
+  --key-length L      vigenere, autokey: la longitud de la clave; columnar: el número
+                      de columnas
+  --fix PARTIAL       substitution: 26 caracteres, la letra cifrada de cada letra de la A
+                      a la Z en la medida en que se conozca, &quot;.&quot; donde no (del tablero de
+                      sustitución manual)
+  --from-document FIELD
+                      FILE (o la entrada estándar) es un documento del banco de trabajo
+                      (.crypt); el texto es su cuadro FIELD: plain | cipher | key | analysis
+
+La búsqueda es determinista: el mismo texto y las mismas opciones dan la misma respuesta.
+Una resolución larga muestra su progreso en la salida de error estándar si esta es un
+terminal; Ctrl+C la detiene (estado de salida 130).
+Estado de salida: 0 resuelto (el mejor resultado encontrado), 1 rechazado (sin letras,
+demasiado corto, el mensaje en la salida de error estándar), 2 error de uso,
+130 interrumpido.
+</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -1702,7 +1953,30 @@ The analyses that find a key&apos;s length and a text&apos;s language print one 
   --language LANG     ioc, kasiski, key-lengths: the language to compare with (default: the
                       one whose letter frequencies the text matches best); %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Los análisis que buscan la longitud de la clave y el idioma de un texto muestran un dato
+por línea:
+
+  ioc                 &quot;letters: N&quot;, &quot;index of coincidence: X&quot;, el índice del idioma y
+                      el de letras aleatorias (&quot;English: X&quot;, &quot;random: 0.03846&quot;),
+                      &quot;friedman key length: X&quot;, y luego &quot;key length L: MEAN (C1 C2 ...)&quot;
+                      para cada longitud de clave L: el índice de coincidencia medio de
+                      sus columnas, y el de cada columna
+  kasiski             &quot;repeat SEQUENCE: positions P1 P2 ...; distances D1 D2 ...&quot; para cada
+                      secuencia repetida de tres letras o más, las más largas primero, y
+                      luego &quot;factor L: N of M distances&quot; para cada longitud de clave L que
+                      divide N de las M distancias, las más frecuentes primero
+  key-lengths         &quot;autocorrelation peaks: S1 S2 ...&quot; (los desplazamientos cuyas
+                      coincidencias destacan), y luego
+                      &quot;L: SCORE (column ioc X, kasiski X, autocorrelation X)&quot; para cada
+                      longitud de clave, la más probable primero
+  language            &quot;CODE NAME: SCORE&quot; para cada idioma, el mejor primero: cuánto se
+                      ajusta el texto tal cual al idioma (1 su texto típico, 0 letras
+                      aleatorias)
+  --language LANG     ioc, kasiski, key-lengths: el idioma con el que comparar (por
+                      omisión: aquel cuyas frecuencias de letras se ajustan mejor al
+                      texto); %1
+</translation>
     </message>
 </context>
 <context>
