@@ -212,7 +212,7 @@
     <message>
         <location line="+3"/>
         <source>The number of bits of the prime that Make Big Prime makes</source>
-        <translation>El número de bits del primo que genera Generar primo grande</translation>
+        <translation>El número de bits del primo que crea el botón Generar primo grande</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -437,7 +437,7 @@
     <message>
         <location filename="../src/core/ciphers/autokey.cpp" line="+18"/>
         <source>Autokey currently does not support preservation of punctuation.</source>
-        <translation>Por ahora, el autoclave no permite conservar la puntuación.</translation>
+        <translation>Por ahora, el cifrado autoclave no permite conservar la puntuación.</translation>
     </message>
     <message>
         <location line="+55"/>
