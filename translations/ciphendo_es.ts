@@ -1019,82 +1019,82 @@
     <message>
         <location filename="../src/core/numtheory/progress_texts.h" line="+15"/>
         <source>Test %1 of %2: trial division by the primes below %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba %1 de %2: división por tanteo entre los primos menores que %3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Test %1 of %2: strong probable-prime test to base 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba %1 de %2: prueba fuerte de primo probable en base 2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Test %1 of %2: extra strong Lucas probable-prime test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba %1 de %2: prueba extrafuerte de Lucas de primo probable</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tests %1 and %2 of %3 at once: strong to base 2, extra strong Lucas</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebas %1 y %2 de %3 a la vez: fuerte en base 2, Lucas extrafuerte</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Candidate %1 under test (about %2 are needed on average)</source>
-        <translation type="unfinished"></translation>
+        <translation>Probando el candidato %1 (de media hacen falta unos %2)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Trial division by the primes below %1; the largest unfactored part has %2 bits</source>
-        <translation type="unfinished"></translation>
+        <translation>División por tanteo entre los primos menores que %1; la mayor parte sin factorizar tiene %2 bits</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Primality test of a part of %1 bits; the largest unfactored part has %2 bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba de primalidad de una parte de %1 bits; la mayor parte sin factorizar tiene %2 bits</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pollard rho on a part of %1 bits; the largest unfactored part has %2 bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Rho de Pollard sobre una parte de %1 bits; la mayor parte sin factorizar tiene %2 bits</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ECM curve %1 of %2 (factors of up to %3 digits) on a part of %4 bits; the largest unfactored part has %5 bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva ECM %1 de %2 (factores de hasta %3 cifras) sobre una parte de %4 bits; la mayor parte sin factorizar tiene %5 bits</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Order of x: checking prime %1 of the %2 of lambda(n)</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden de x: comprobando el primo %1 de los %2 de lambda(n)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Baby-step giant-step for a prime factor of %1 bits of the order of x</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso de bebé, paso de gigante para un factor primo de %1 bits del orden de x</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pollard rho for a prime factor of %1 bits of the order of x: %2 steps done, about 2^%3 expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Rho de Pollard para un factor primo de %1 bits del orden de x: %2 pasos hechos, se esperan unos 2^%3</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Index calculus for a prime factor of %1 bits: %2 of %3 relations found</source>
-        <translation type="unfinished"></translation>
+        <translation>Cálculo del índice para un factor primo de %1 bits: %2 de %3 relaciones encontradas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Index calculus for a prime factor of %1 bits: %2 rows and %3 columns left after elimination</source>
-        <translation type="unfinished"></translation>
+        <translation>Cálculo del índice para un factor primo de %1 bits: quedan %2 filas y %3 columnas tras la eliminación</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Index calculus for a prime factor of %1 bits: solver iteration %2 of about %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Cálculo del índice para un factor primo de %1 bits: iteración %2 de unas %3 del resolvedor</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Index calculus for a prime factor of %1 bits: descent, attempt %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cálculo del índice para un factor primo de %1 bits: descenso, intento %2</translation>
     </message>
 </context>
 <context>
