@@ -1850,7 +1850,7 @@ Estado de salida: 0 hecho, 1 rechazado (el mensaje en la salida de error estánd
         <translation>Buscando un primo seguro…</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_mod_prime_commands.cpp" line="+104"/>
+        <location filename="../src/cli/cli_mod_prime_commands.cpp" line="+105"/>
         <source>Missing -n N: this operation works on the modulus N.</source>
         <translation>Falta -n N: esta operación trabaja sobre el módulo N.</translation>
     </message>
