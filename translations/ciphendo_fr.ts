@@ -6,323 +6,323 @@
     <message>
         <location filename="../src/gui/common/control_descriptions.cpp" line="+22"/>
         <source>Cipher: none</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre : aucun</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cipher: Caesar shift; the key is the shift, a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre : chiffre de César ; la clé est le décalage, un nombre</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cipher: substitution; the key is the 26 cipher letters for A to Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre : substitution ; la clé est formée des 26 lettres chiffrées de A à Z</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cipher: Vigenère; the key is a word</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre : Vigenère ; la clé est un mot</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cipher: columnar transposition; the letters of the key word order the columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre : transposition par colonnes ; les lettres du mot-clé fixent l&apos;ordre des colonnes</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cipher: autokey; the key is a word that the text continues</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre : autoclave ; la clé est un mot que le texte prolonge</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Analysis of the cipher text: letter counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse du texte chiffré : nombre de chaque lettre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Analysis of the cipher text: counts of letter pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse du texte chiffré : nombre de paires de lettres</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Analysis of the cipher text: coincidences for every shift of the text</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse du texte chiffré : coïncidences pour chaque décalage du texte</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Analysis of the cipher text: letter counts for each position of a Vigenère key; asks for the key length</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse du texte chiffré : nombre de chaque lettre pour chaque position d&apos;une clé de Vigenère ; demande la longueur de la clé</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Runs the chosen analysis on the cipher text and writes the report into the analysis box</source>
-        <translation type="unfinished"></translation>
+        <translation>Lance l&apos;analyse choisie sur le texte chiffré et écrit le rapport dans la case d&apos;analyse</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Opens the board for solving a substitution cipher letter by letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre le tableau pour casser un chiffre par substitution lettre par lettre</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The key of the chosen cipher</source>
-        <translation type="unfinished"></translation>
+        <translation>La clé du chiffre choisi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Keeps case, spaces and punctuation; otherwise the result is the letters alone, in upper case, in groups of four</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserve la casse, les espaces et la ponctuation ; sinon le résultat ne garde que les lettres, en majuscules, par groupes de quatre</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The plain text: what Encrypt reads and Decrypt writes</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte clair : ce que Chiffrer lit et ce que Déchiffrer écrit</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Encrypts the plain text with the chosen cipher and key into the cipher text box</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre le texte clair avec le chiffre et la clé choisis, dans la case du texte chiffré</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Decrypts the cipher text with the chosen cipher and key into the plain text box</source>
-        <translation type="unfinished"></translation>
+        <translation>Déchiffre le texte chiffré avec le chiffre et la clé choisis, dans la case du texte clair</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The cipher text: what Encrypt writes, and what Decrypt and the analyses read</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte chiffré : ce que Chiffrer écrit, et ce que Déchiffrer et les analyses lisent</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The report of the last analysis; read only</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport de la dernière analyse ; lecture seule</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Runs the selected cipher&apos;s solver on the cipher text and lists the keys it finds</source>
-        <translation type="unfinished"></translation>
+        <translation>Lance le solveur du chiffre choisi sur le texte chiffré et liste les clés trouvées</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Closes the About box</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferme la fenêtre À propos</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A walk from an example cipher text to its plain text, step by step</source>
-        <translation type="unfinished"></translation>
+        <translation>Un parcours pas à pas d&apos;un texte chiffré d&apos;exemple jusqu&apos;à son texte clair</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Closes the Getting Started page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferme la page Premiers pas</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The language of the workbench; System default follows the desktop&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue de l&apos;atelier ; Langue du système suit celle du bureau</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Keeps the choice for the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>Garde ce choix pour le prochain démarrage</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Closes without a change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferme sans rien changer</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Tries the typed code on the cipher&apos;s lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Essaie le code saisi sur le verrou du chiffre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Closes without unlocking; nothing is encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferme sans déverrouiller ; rien n&apos;est chiffré</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The unlock code of this cipher, as your teacher gave it</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code de déverrouillage de ce chiffre, tel que ton professeur te l&apos;a donné</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Counts the letters for each position of a key of this length</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte les lettres pour chaque position d&apos;une clé de cette longueur</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Closes without an analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferme sans analyse</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The expected length of the Vigenère key, a number</source>
-        <translation type="unfinished"></translation>
+        <translation>La longueur attendue de la clé de Vigenère, un nombre</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+1"/>
         <source>Closes the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferme le tableau</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The cipher text the board was opened with; read only</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte chiffré avec lequel le tableau a été ouvert ; lecture seule</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The cipher text with every letter replaced as the boxes above say; read only</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte chiffré dont chaque lettre est remplacée comme l&apos;indiquent les cases ci-dessus ; lecture seule</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Takes the workbench&apos;s current cipher text; the guesses stay</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprend le texte chiffré actuel de l&apos;atelier ; les hypothèses restent</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Lets the substitution solver find the letters not guessed yet, keeping yours</source>
-        <translation type="unfinished"></translation>
+        <translation>Laisse le solveur de substitution trouver les lettres pas encore devinées, en gardant les tiennes</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Puts the board&apos;s alphabet into the workbench&apos;s key box, with Substitution chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Place l&apos;alphabet du tableau dans la case de la clé de l&apos;atelier, avec Substitution choisie</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The modulus n of every section, a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>Le module n de toutes les sections, un nombre entier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tests whether the modulus n is prime</source>
-        <translation type="unfinished"></translation>
+        <translation>Teste si le module n est premier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Puts a random prime of the given number of bits into the modulus box</source>
-        <translation type="unfinished"></translation>
+        <translation>Place dans la case du module un nombre premier aléatoire du nombre de bits indiqué</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The number of bits of the prime that Make Big Prime makes</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de bits du nombre premier que produit Grand premier</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The first number to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Le premier nombre à additionner</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The second number to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Le second nombre à additionner</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>(a + b) mod n, computed as you type; read only</source>
-        <translation type="unfinished"></translation>
+        <translation>(a + b) mod n, calculé pendant la saisie ; lecture seule</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The first number to multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Le premier nombre à multiplier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The second number to multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Le second nombre à multiplier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>(a * b) mod n, computed as you type; read only</source>
-        <translation type="unfinished"></translation>
+        <translation>(a * b) mod n, calculé pendant la saisie ; lecture seule</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The number to invert modulo n</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre à inverser modulo n</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The inverse of a modulo n, computed as you type, 0 when there is none; read only</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;inverse de a modulo n, calculé pendant la saisie, 0 s&apos;il n&apos;y en a pas ; lecture seule</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The base</source>
-        <translation type="unfinished"></translation>
+        <translation>La base</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;exposant</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a to the power b, mod n, computed as you type; read only</source>
-        <translation type="unfinished"></translation>
+        <translation>a puissance b, mod n, calculé pendant la saisie ; lecture seule</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The number x: tested as a generator, and the base of the discrete logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre x : testé comme générateur, et base du logarithme discret</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Tests whether x is a generator (primitive root) modulo the prime n</source>
-        <translation type="unfinished"></translation>
+        <translation>Teste si x est un générateur (racine primitive) modulo le nombre premier n</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The value y of x to the power e = y (mod n)</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur y de x puissance e = y (mod n)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Searches the smallest exponent e with x to the power e = y (mod n)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cherche le plus petit exposant e tel que x puissance e = y (mod n)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The exponent found; read only</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;exposant trouvé ; lecture seule</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The text to turn into a number; takes as many letters as the modulus can encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte à transformer en nombre ; prend autant de lettres que le module peut en chiffrer</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The number to turn into text, or the number made of the text</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre à transformer en texte, ou le nombre obtenu à partir du texte</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Turns the letters of the text into one number in base 26</source>
-        <translation type="unfinished"></translation>
+        <translation>Transforme les lettres du texte en un seul nombre en base 26</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Turns the number back into letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Retransforme le nombre en lettres</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Closes the Modular Arithmetic Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferme l&apos;assistant d&apos;arithmétique modulaire</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>The plain letter that the cipher letter %1 stands for</source>
-        <translation type="unfinished"></translation>
+        <translation>La lettre claire que représente la lettre chiffrée %1</translation>
     </message>
 </context>
 <context>
@@ -330,12 +330,12 @@
     <message>
         <location filename="../src/gui/common/job_runner.cpp" line="+36"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Stopping...</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt en cours…</translation>
     </message>
 </context>
 <context>
@@ -343,7 +343,7 @@
     <message>
         <location filename="../src/gui/common/message_box.cpp" line="+52"/>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les modifications de %1 ?</translation>
     </message>
 </context>
 <context>
@@ -351,42 +351,42 @@
     <message>
         <location filename="../src/gui/analysis/chart_export.cpp" line="+52"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save as &amp;PNG...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en &amp;PNG…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PNG images (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images PNG (*.png)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save as &amp;SVG...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en &amp;SVG…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SVG images (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images SVG (*.svg)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save figures as &amp;CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les valeurs en &amp;CSV…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Comma-separated values (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs séparées par des virgules (*.csv)</translation>
     </message>
 </context>
 <context>
