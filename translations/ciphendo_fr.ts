@@ -121,7 +121,7 @@
     <message>
         <location line="+3"/>
         <source>The language of the workbench; System default follows the desktop&apos;s</source>
-        <translation>La langue de l&apos;atelier ; Langue du système suit celle du bureau</translation>
+        <translation>La langue de l&apos;atelier ; « Langue du système » suit celle du bureau</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -192,7 +192,7 @@
     <message>
         <location line="+4"/>
         <source>Puts the board&apos;s alphabet into the workbench&apos;s key box, with Substitution chosen</source>
-        <translation>Place l&apos;alphabet du tableau dans la case de la clé de l&apos;atelier, avec Substitution choisie</translation>
+        <translation>Place l&apos;alphabet du tableau dans la case de la clé de l&apos;atelier et choisit Substitution</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1230,7 +1230,8 @@ pour les scripts.
   unlock CIPHER         lit une ligne (le code) sur l&apos;entrée standard
   locks                 affiche chaque chiffre et « locked » ou « unlocked »
   reset-locks           reverrouille les cinq chiffres
-  set-code CIPHER       (en root) règle le code de cette machine ; le lit sur l&apos;entrée standard
+  set-code CIPHER       (en tant que root) règle le code de cette machine, lu sur l&apos;entrée
+                        standard
   mod add A B [-n N]    A + B, ou (A + B) mod N
   mod sub A B [-n N]    A - B, ou (A - B) mod N
   mod mul A B [-n N]    A * B, ou (A * B) mod N
@@ -1469,7 +1470,7 @@ Exit status: 0 set, 1 refused (the reason on standard error), 2 usage error.
 </source>
         <translation>Utilisation : ciphendo-cli set-code CIPHER
 
-À lancer en root. Lit une ligne, le nouveau code de déverrouillage du chiffre, sur l&apos;entrée
+À lancer en tant que root. Lit une ligne, le nouveau code de déverrouillage du chiffre, sur l&apos;entrée
 standard et enregistre son empreinte Argon2id (jamais le code) dans le fichier système que
 lisent l&apos;atelier et la ligne de commande de chaque utilisateur, par défaut
 /etc/ciphendo/unlock-codes.conf. Dès lors, ce code déverrouille le chiffre à la place de celui
@@ -1786,7 +1787,7 @@ Code de sortie : 0 terminé, 1 refusé (le message sur la sortie d&apos;erreur)
     <message>
         <location line="+4"/>
         <source>set-code must be run as root: %1 belongs to root.</source>
-        <translation>set-code doit être lancé en root : %1 appartient à root.</translation>
+        <translation>set-code doit être lancé en tant que root : %1 appartient à root.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -2796,7 +2797,7 @@ manuelle</translation>
     <message>
         <location line="+2"/>
         <source>Type &lt;b&gt;7&lt;/b&gt; in the &lt;b&gt;Key&lt;/b&gt; box and press &lt;b&gt;Decrypt&lt;/b&gt;. The plain text appears in the &lt;b&gt;Plain Text&lt;/b&gt; box in groups of four letters, &lt;i&gt;ITWA STHE BEST OFTI MES...&lt;/i&gt;: read without the gaps, it is &lt;i&gt;It was the best of times&lt;/i&gt;, the opening of Charles Dickens&apos;s &lt;i&gt;A Tale of Two Cities&lt;/i&gt; (1859). If the result is still gibberish, your guess for E was wrong: try the second most common letter as E, or as T. Decrypting is never locked; encrypting with a cipher needs the unlock code your teacher gives you.</source>
-        <translation>Tape &lt;b&gt;7&lt;/b&gt; dans la case &lt;b&gt;Clé&lt;/b&gt; et appuie sur &lt;b&gt;Déchiffrer&lt;/b&gt;. Le texte clair apparaît dans la case &lt;b&gt;Texte clair&lt;/b&gt; par groupes de quatre lettres, &lt;i&gt;ITWA STHE BEST OFTI MES...&lt;/i&gt; : lu sans les espaces, c&apos;est &lt;i&gt;It was the best of times&lt;/i&gt;, le début du &lt;i&gt;Conte de deux cités&lt;/i&gt; (&lt;i&gt;A Tale of Two Cities&lt;/i&gt;, 1859) de Charles Dickens. Si le résultat reste du charabia, ton hypothèse pour E était fausse : essaie la deuxième lettre la plus fréquente comme E, ou comme T. Le déchiffrement n&apos;est jamais verrouillé ; pour chiffrer avec un chiffre, il faut le code de déverrouillage que ton professeur te donne.</translation>
+        <translation>Tape &lt;b&gt;7&lt;/b&gt; dans la case &lt;b&gt;Clé&lt;/b&gt; et appuie sur &lt;b&gt;Déchiffrer&lt;/b&gt;. Le texte clair apparaît dans la case &lt;b&gt;Texte clair&lt;/b&gt; par groupes de quatre lettres, &lt;i&gt;ITWA STHE BEST OFTI MES...&lt;/i&gt; : lu sans les espaces, c&apos;est &lt;i&gt;It was the best of times&lt;/i&gt;, le début du &lt;i&gt;Conte de deux cités&lt;/i&gt; de Charles Dickens (&lt;i&gt;A Tale of Two Cities&lt;/i&gt;, 1859). Si le résultat reste du charabia, ton hypothèse pour E était fausse : essaie la deuxième lettre la plus fréquente comme E, ou comme T. Le déchiffrement n&apos;est jamais verrouillé ; pour chiffrer avec un chiffre, il faut le code de déverrouillage que ton professeur te donne.</translation>
     </message>
     <message>
         <location line="+8"/>
