@@ -6,52 +6,52 @@
     <message>
         <location filename="../src/gui/common/control_descriptions.cpp" line="+22"/>
         <source>Cipher: none</source>
-        <translation>Chiffre : aucun</translation>
+        <translation>Chiffre&#xa0;: aucun</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cipher: Caesar shift; the key is the shift, a number</source>
-        <translation>Chiffre : chiffre de César ; la clé est le décalage, un nombre</translation>
+        <translation>Chiffre&#xa0;: chiffre de César&#xa0;; la clé est le décalage, un nombre</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cipher: substitution; the key is the 26 cipher letters for A to Z</source>
-        <translation>Chiffre : substitution ; la clé est formée des 26 lettres chiffrées de A à Z</translation>
+        <translation>Chiffre&#xa0;: substitution&#xa0;; la clé est formée des 26 lettres chiffrées de A à Z</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cipher: Vigenère; the key is a word</source>
-        <translation>Chiffre : Vigenère ; la clé est un mot</translation>
+        <translation>Chiffre&#xa0;: Vigenère&#xa0;; la clé est un mot</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cipher: columnar transposition; the letters of the key word order the columns</source>
-        <translation>Chiffre : transposition par colonnes ; les lettres du mot-clé fixent l&apos;ordre des colonnes</translation>
+        <translation>Chiffre&#xa0;: transposition par colonnes&#xa0;; les lettres du mot-clé fixent l&apos;ordre des colonnes</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cipher: autokey; the key is a word that the text continues</source>
-        <translation>Chiffre : autoclave ; la clé est un mot que le texte prolonge</translation>
+        <translation>Chiffre&#xa0;: autoclave&#xa0;; la clé est un mot que le texte prolonge</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Analysis of the cipher text: letter counts</source>
-        <translation>Analyse du texte chiffré : nombre de chaque lettre</translation>
+        <translation>Analyse du texte chiffré&#xa0;: nombre de chaque lettre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Analysis of the cipher text: counts of letter pairs</source>
-        <translation>Analyse du texte chiffré : nombre de paires de lettres</translation>
+        <translation>Analyse du texte chiffré&#xa0;: nombre de paires de lettres</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Analysis of the cipher text: coincidences for every shift of the text</source>
-        <translation>Analyse du texte chiffré : coïncidences pour chaque décalage du texte</translation>
+        <translation>Analyse du texte chiffré&#xa0;: coïncidences pour chaque décalage du texte</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Analysis of the cipher text: letter counts for each position of a Vigenère key; asks for the key length</source>
-        <translation>Analyse du texte chiffré : nombre de chaque lettre pour chaque position d&apos;une clé de Vigenère ; demande la longueur de la clé</translation>
+        <translation>Analyse du texte chiffré&#xa0;: nombre de chaque lettre pour chaque position d&apos;une clé de Vigenère&#xa0;; demande la longueur de la clé</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -71,12 +71,12 @@
     <message>
         <location line="+2"/>
         <source>Keeps case, spaces and punctuation; otherwise the result is the letters alone, in upper case, in groups of four</source>
-        <translation>Conserve la casse, les espaces et la ponctuation ; sinon le résultat ne garde que les lettres, en majuscules, par groupes de quatre</translation>
+        <translation>Conserve la casse, les espaces et la ponctuation&#xa0;; sinon le résultat ne garde que les lettres, en majuscules, par groupes de quatre</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The plain text: what Encrypt reads and Decrypt writes</source>
-        <translation>Le texte clair : ce que Chiffrer lit et ce que Déchiffrer écrit</translation>
+        <translation>Le texte clair&#xa0;: ce que Chiffrer lit et ce que Déchiffrer écrit</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -91,12 +91,12 @@
     <message>
         <location line="+4"/>
         <source>The cipher text: what Encrypt writes, and what Decrypt and the analyses read</source>
-        <translation>Le texte chiffré : ce que Chiffrer écrit, et ce que Déchiffrer et les analyses lisent</translation>
+        <translation>Le texte chiffré&#xa0;: ce que Chiffrer écrit, et ce que Déchiffrer et les analyses lisent</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The report of the last analysis; read only</source>
-        <translation>Le rapport de la dernière analyse ; lecture seule</translation>
+        <translation>Le rapport de la dernière analyse&#xa0;; lecture seule</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -121,7 +121,7 @@
     <message>
         <location line="+3"/>
         <source>The language of the workbench; System default follows the desktop&apos;s</source>
-        <translation>La langue de l&apos;atelier ; « Langue du système » suit celle du bureau</translation>
+        <translation>La langue de l&apos;atelier&#xa0;; «&#xa0;Langue du système&#xa0;» suit celle du bureau</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -141,7 +141,7 @@
     <message>
         <location line="+2"/>
         <source>Closes without unlocking; nothing is encrypted</source>
-        <translation>Ferme sans déverrouiller ; rien n&apos;est chiffré</translation>
+        <translation>Ferme sans déverrouiller&#xa0;; rien n&apos;est chiffré</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -172,17 +172,17 @@
     <message>
         <location line="+2"/>
         <source>The cipher text the board was opened with; read only</source>
-        <translation>Le texte chiffré avec lequel le tableau a été ouvert ; lecture seule</translation>
+        <translation>Le texte chiffré avec lequel le tableau a été ouvert&#xa0;; lecture seule</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The cipher text with every letter replaced as the boxes above say; read only</source>
-        <translation>Le texte chiffré dont chaque lettre est remplacée comme l&apos;indiquent les cases ci-dessus ; lecture seule</translation>
+        <translation>Le texte chiffré dont chaque lettre est remplacée comme l&apos;indiquent les cases ci-dessus&#xa0;; lecture seule</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Takes the workbench&apos;s current cipher text; the guesses stay</source>
-        <translation>Reprend le texte chiffré actuel de l&apos;atelier ; les hypothèses restent</translation>
+        <translation>Reprend le texte chiffré actuel de l&apos;atelier&#xa0;; les hypothèses restent</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -227,7 +227,7 @@
     <message>
         <location line="+2"/>
         <source>(a + b) mod n, computed as you type; read only</source>
-        <translation>(a + b) mod n, calculé pendant la saisie ; lecture seule</translation>
+        <translation>(a + b) mod n, calculé pendant la saisie&#xa0;; lecture seule</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -242,7 +242,7 @@
     <message>
         <location line="+2"/>
         <source>(a * b) mod n, computed as you type; read only</source>
-        <translation>(a * b) mod n, calculé pendant la saisie ; lecture seule</translation>
+        <translation>(a * b) mod n, calculé pendant la saisie&#xa0;; lecture seule</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -252,7 +252,7 @@
     <message>
         <location line="+2"/>
         <source>The inverse of a modulo n, computed as you type, 0 when there is none; read only</source>
-        <translation>L&apos;inverse de a modulo n, calculé pendant la saisie, 0 s&apos;il n&apos;y en a pas ; lecture seule</translation>
+        <translation>L&apos;inverse de a modulo n, calculé pendant la saisie, 0 s&apos;il n&apos;y en a pas&#xa0;; lecture seule</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -267,12 +267,12 @@
     <message>
         <location line="+2"/>
         <source>a to the power b, mod n, computed as you type; read only</source>
-        <translation>a puissance b, mod n, calculé pendant la saisie ; lecture seule</translation>
+        <translation>a puissance b, mod n, calculé pendant la saisie&#xa0;; lecture seule</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The number x: tested as a generator, and the base of the discrete logarithm</source>
-        <translation>Le nombre x : testé comme générateur, et base du logarithme discret</translation>
+        <translation>Le nombre x&#xa0;: testé comme générateur, et base du logarithme discret</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -292,12 +292,12 @@
     <message>
         <location line="+3"/>
         <source>The exponent found; read only</source>
-        <translation>L&apos;exposant trouvé ; lecture seule</translation>
+        <translation>L&apos;exposant trouvé&#xa0;; lecture seule</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The text to turn into a number; takes as many letters as the modulus can encrypt</source>
-        <translation>Le texte à transformer en nombre ; prend autant de lettres que le module peut en chiffrer</translation>
+        <translation>Le texte à transformer en nombre&#xa0;; prend autant de lettres que le module peut en chiffrer</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -343,7 +343,7 @@
     <message>
         <location filename="../src/gui/common/message_box.cpp" line="+52"/>
         <source>Save changes to %1?</source>
-        <translation>Enregistrer les modifications de %1 ?</translation>
+        <translation>Enregistrer les modifications de %1&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -356,7 +356,7 @@
     <message>
         <location line="+7"/>
         <source>Could not write %1: %2</source>
-        <translation>Impossible d&apos;écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -422,12 +422,12 @@
     <message>
         <location filename="../src/core/breaking/substitution_solver.cpp" line="+240"/>
         <source>The fixed letters must be 26 characters: a cipher letter or &quot;.&quot; for each letter A to Z.</source>
-        <translation>Les lettres fixées doivent être 26 caractères : une lettre chiffrée ou « . » pour chaque lettre de A à Z.</translation>
+        <translation>Les lettres fixées doivent être 26 caractères&#xa0;: une lettre chiffrée ou «&#xa0;.&#xa0;» pour chaque lettre de A à Z.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The fixed letters may hold only letters and &quot;.&quot;.</source>
-        <translation>Les lettres fixées ne peuvent contenir que des lettres et « . ».</translation>
+        <translation>Les lettres fixées ne peuvent contenir que des lettres et «&#xa0;.&#xa0;».</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -477,7 +477,7 @@
     <message>
         <location line="+1"/>
         <source>Caesar Shift unlocked!</source>
-        <translation>Chiffre de César déverrouillé !</translation>
+        <translation>Chiffre de César déverrouillé&#xa0;!</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -487,7 +487,7 @@
     <message>
         <location line="+1"/>
         <source>Substitution unlocked!</source>
-        <translation>Substitution déverrouillée !</translation>
+        <translation>Substitution déverrouillée&#xa0;!</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -497,7 +497,7 @@
     <message>
         <location line="+1"/>
         <source>Vigenere unlocked!</source>
-        <translation>Vigenère déverrouillé !</translation>
+        <translation>Vigenère déverrouillé&#xa0;!</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -507,7 +507,7 @@
     <message>
         <location line="+1"/>
         <source>Columnar Transposition unlocked!</source>
-        <translation>Transposition par colonnes déverrouillée !</translation>
+        <translation>Transposition par colonnes déverrouillée&#xa0;!</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -517,7 +517,7 @@
     <message>
         <location line="+1"/>
         <source>Autokey unlocked!</source>
-        <translation>Autoclave déverrouillé !</translation>
+        <translation>Autoclave déverrouillé&#xa0;!</translation>
     </message>
     <message>
         <location filename="../src/core/locks/lock_table.h" line="+29"/>
@@ -674,7 +674,7 @@
     <message>
         <location line="+1"/>
         <source>Couldn&apos;t find a solution!  Are you sure the modulus is prime and x is a generator?</source>
-        <translation>Aucune solution trouvée ! Le module est-il bien premier, et x est-il un générateur ?</translation>
+        <translation>Aucune solution trouvée&#xa0;! Le module est-il bien premier, et x est-il un générateur&#xa0;?</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -734,37 +734,37 @@
     <message>
         <location filename="../src/platform/crypt_document.cpp" line="-137"/>
         <source>It has a field &quot;%1&quot;%2 that documents of version %3 do not have.</source>
-        <translation>Il contient un champ « %1 »%2 que les documents de la version %3 n&apos;ont pas.</translation>
+        <translation>Il contient un champ «&#xa0;%1&#xa0;»%2 que les documents de la version %3 n&apos;ont pas.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Its &quot;cipher&quot; is not one of %1.</source>
-        <translation>Le champ « cipher » ne fait pas partie de %1.</translation>
+        <translation>Le champ «&#xa0;cipher&#xa0;» ne fait pas partie de %1.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Its &quot;preserve&quot; is not true or false.</source>
-        <translation>Le champ « preserve » ne vaut ni true ni false.</translation>
+        <translation>Le champ «&#xa0;preserve&#xa0;» ne vaut ni true ni false.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Its &quot;analysis&quot; is not one of %1.</source>
-        <translation>Le champ « analysis » ne fait pas partie de %1.</translation>
+        <translation>Le champ «&#xa0;analysis&#xa0;» ne fait pas partie de %1.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Its &quot;boxes&quot; is not an object of texts.</source>
-        <translation>Le champ « boxes » n&apos;est pas un objet de textes.</translation>
+        <translation>Le champ «&#xa0;boxes&#xa0;» n&apos;est pas un objet de textes.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Its box &quot;%1&quot; is not a text.</source>
-        <translation>Sa case « %1 » n&apos;est pas un texte.</translation>
+        <translation>Sa case «&#xa0;%1&#xa0;» n&apos;est pas un texte.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source> in &quot;boxes&quot;</source>
-        <translation> dans « boxes »</translation>
+        <translation> dans «&#xa0;boxes&#xa0;»</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -774,12 +774,12 @@
     <message>
         <location line="+6"/>
         <source>Its &quot;version&quot; is not a version number.</source>
-        <translation>Le champ « version » n&apos;est pas un numéro de version.</translation>
+        <translation>Le champ «&#xa0;version&#xa0;» n&apos;est pas un numéro de version.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>It was written by a newer version of Ciphendo (document version %1; this version reads version %2).</source>
-        <translation>Il a été écrit par une version plus récente de Ciphendo (version de document %1 ; cette version lit la version %2).</translation>
+        <translation>Il a été écrit par une version plus récente de Ciphendo (version de document %1&#xa0;; cette version lit la version %2).</translation>
     </message>
     <message>
         <location line="+44"/>
@@ -794,22 +794,22 @@
     <message>
         <location filename="../src/platform/profile.cpp" line="+115"/>
         <source>The profile %1 is not a regular file and was not read; every cipher counts as locked.</source>
-        <translation>Le profil %1 n&apos;est pas un fichier ordinaire et n&apos;a pas été lu ; tous les chiffres sont considérés comme verrouillés.</translation>
+        <translation>Le profil %1 n&apos;est pas un fichier ordinaire et n&apos;a pas été lu&#xa0;; tous les chiffres sont considérés comme verrouillés.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The profile %1 is a link to a missing file; every cipher counts as locked.</source>
-        <translation>Le profil %1 est un lien vers un fichier absent ; tous les chiffres sont considérés comme verrouillés.</translation>
+        <translation>Le profil %1 est un lien vers un fichier absent&#xa0;; tous les chiffres sont considérés comme verrouillés.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The profile %1 is larger than 1 MB and was not read; every cipher counts as locked.</source>
-        <translation>Le profil %1 dépasse 1 Mo et n&apos;a pas été lu ; tous les chiffres sont considérés comme verrouillés.</translation>
+        <translation>Le profil %1 dépasse 1 Mo et n&apos;a pas été lu&#xa0;; tous les chiffres sont considérés comme verrouillés.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The change was not saved: %1</source>
-        <translation>La modification n&apos;a pas été enregistrée : %1</translation>
+        <translation>La modification n&apos;a pas été enregistrée&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -839,7 +839,7 @@
     <message>
         <location line="+64"/>
         <source>The profile %1 cannot be read; every cipher counts as locked.</source>
-        <translation>Le profil %1 ne peut pas être lu ; tous les chiffres sont considérés comme verrouillés.</translation>
+        <translation>Le profil %1 ne peut pas être lu&#xa0;; tous les chiffres sont considérés comme verrouillés.</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -854,7 +854,7 @@
     <message>
         <location line="+7"/>
         <source>the profile %1 is busy: its lock file %2 stayed taken.</source>
-        <translation>le profil %1 est occupé : son fichier de verrou %2 est resté pris.</translation>
+        <translation>le profil %1 est occupé&#xa0;: son fichier de verrou %2 est resté pris.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -865,12 +865,12 @@
     <message>
         <location line="+4"/>
         <source>the profile %1 is not a valid settings file; it was left as it is.</source>
-        <translation>le profil %1 n&apos;est pas un fichier de réglages valide ; il a été laissé tel quel.</translation>
+        <translation>le profil %1 n&apos;est pas un fichier de réglages valide&#xa0;; il a été laissé tel quel.</translation>
     </message>
     <message>
         <location filename="../src/platform/regular_file.cpp" line="-105"/>
         <source>It is too large (%1; the limit is %2).</source>
-        <translation>Il est trop grand (%1 ; la limite est de %2).</translation>
+        <translation>Il est trop grand (%1&#xa0;; la limite est de %2).</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -914,7 +914,7 @@
     <message>
         <location line="+31"/>
         <source>Its name is not valid UTF-8, so it cannot be written; choose another name.</source>
-        <translation>Son nom n&apos;est pas en UTF-8 valide, il ne peut donc pas être écrit ; choisis un autre nom.</translation>
+        <translation>Son nom n&apos;est pas en UTF-8 valide, il ne peut donc pas être écrit&#xa0;; choisis un autre nom.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -944,7 +944,7 @@
     <message>
         <location line="+6"/>
         <source>The unlock codes in %1 are not used: %2</source>
-        <translation>Les codes de déverrouillage de %1 ne sont pas utilisés : %2</translation>
+        <translation>Les codes de déverrouillage de %1 ne sont pas utilisés&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+44"/>
@@ -984,7 +984,7 @@
     <message>
         <location line="+3"/>
         <source>Cannot read %1: %2</source>
-        <translation>Impossible de lire %1 : %2</translation>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -999,7 +999,7 @@
     <message>
         <location line="+7"/>
         <source>Cannot write %1: %2</source>
-        <translation>Impossible d&apos;écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1022,7 +1022,7 @@
     <message>
         <location filename="../src/cli/main.cpp" line="+27"/>
         <source>ciphendo-cli: argument %1 is not valid UTF-8.</source>
-        <translation>ciphendo-cli : l&apos;argument %1 n&apos;est pas en UTF-8 valide.</translation>
+        <translation>ciphendo-cli&#xa0;: l&apos;argument %1 n&apos;est pas en UTF-8 valide.</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_analyze_command.cpp" line="+64"/>
@@ -1050,7 +1050,7 @@
     <message>
         <location line="+6"/>
         <source>Unknown mode &quot;%1&quot; (%2).</source>
-        <translation>Mode « %1 » inconnu (%2).</translation>
+        <translation>Mode «&#xa0;%1&#xa0;» inconnu (%2).</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1065,7 +1065,7 @@
     <message>
         <location filename="../src/cli/cli_cipher_commands.cpp" line="-98"/>
         <source>The result splits a character beyond U+FFFF into halves that UTF-8 cannot carry; leave out -p, or remove such characters (emoji and the like) from the text.</source>
-        <translation>Le résultat coupe en deux moitiés un caractère au-delà de U+FFFF, ce que l&apos;UTF-8 ne peut pas transporter ; retire -p, ou supprime ces caractères (émojis et autres) du texte.</translation>
+        <translation>Le résultat coupe en deux moitiés un caractère au-delà de U+FFFF, ce que l&apos;UTF-8 ne peut pas transporter&#xa0;; retire -p, ou supprime ces caractères (émojis et autres) du texte.</translation>
     </message>
     <message>
         <location line="+73"/>
@@ -1092,13 +1092,13 @@
         <location line="+7"/>
         <location filename="../src/cli/cli_lock_commands.cpp" line="+6"/>
         <source>Unknown cipher &quot;%1&quot; (%2).</source>
-        <translation>Chiffre « %1 » inconnu (%2).</translation>
+        <translation>Chiffre «&#xa0;%1&#xa0;» inconnu (%2).</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_code_input.cpp" line="+78"/>
         <location line="+14"/>
         <source>Cannot read standard input: %1</source>
-        <translation>Impossible de lire l&apos;entrée standard : %1</translation>
+        <translation>Impossible de lire l&apos;entrée standard&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -1109,18 +1109,18 @@
     <message>
         <location filename="../src/cli/cli_dispatch.cpp" line="+37"/>
         <source>Usage: %1</source>
-        <translation>Utilisation : %1</translation>
+        <translation>Utilisation&#xa0;: %1</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_document_input.cpp" line="+38"/>
         <location filename="../src/cli/cli_input.cpp" line="+42"/>
         <source>Cannot open %1: %2</source>
-        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Cannot read the document %1: it is larger than %2 bytes.</source>
-        <translation>Impossible de lire le document %1 : il dépasse %2 octets.</translation>
+        <translation>Impossible de lire le document %1&#xa0;: il dépasse %2 octets.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1130,12 +1130,12 @@
     <message>
         <location line="+13"/>
         <source>Unknown document field &quot;%1&quot; (%2).</source>
-        <translation>Champ de document « %1 » inconnu (%2).</translation>
+        <translation>Champ de document «&#xa0;%1&#xa0;» inconnu (%2).</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Cannot read the document %1: %2</source>
-        <translation>Impossible de lire le document %1 : %2</translation>
+        <translation>Impossible de lire le document %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1204,7 +1204,7 @@ $XDG_CONFIG_HOME/ciphendo/ciphendo.conf
 Exit status: 0 done, 1 refused (message on standard error), 2 usage error, 3 cipher locked,
 130 interrupted (Ctrl+C).
 </source>
-        <translation>Utilisation : ciphendo-cli COMMAND [ARGS]
+        <translation>Utilisation&#xa0;: ciphendo-cli COMMAND [ARGS]
               ciphendo-cli help [COMMAND [SUBCOMMAND]]   ciphendo-cli COMMAND --help
               ciphendo-cli --version
 
@@ -1213,22 +1213,22 @@ pour les scripts.
 
   encrypt CIPHER [-k KEY] [-p] [--unlock CODE] [--from-document FIELD] [FILE]
   decrypt CIPHER [-k KEY] [-p] [--from-document FIELD] [FILE]
-      CIPHER : caesar | substitution | vigenere | columnar | autokey
-      -k, --key KEY     la case de la clé (par défaut : vide)
-      -p, --preserve    « Conserver la casse, les espaces et la ponctuation » coché
+      CIPHER&#xa0;: caesar | substitution | vigenere | columnar | autokey
+      -k, --key KEY     la case de la clé (par défaut&#xa0;: vide)
+      -p, --preserve    «&#xa0;Conserver la casse, les espaces et la ponctuation&#xa0;» coché
       --unlock CODE     une tentative de déverrouillage d&apos;un chiffre verrouillé avant de
-                        chiffrer ; --unlock - lit le code sur l&apos;entrée standard (la forme sûre)
+                        chiffrer&#xa0;; --unlock - lit le code sur l&apos;entrée standard (la forme sûre)
   analyze MODE [--key-length L] [--from-document FIELD] [FILE]
-      MODE : frequency | digraphs | autocorrelation | vigenere-frequency
+      MODE&#xa0;: frequency | digraphs | autocorrelation | vigenere-frequency
       --key-length L    la réponse à la question de la longueur de la clé (vigenere-frequency)
   analyze ioc | kasiski | key-lengths | language [--language LANG] [FILE]
   solve CIPHER [-l LANG] [--key-length L] [--fix PARTIAL] [FILE]
-      première ligne : la clé telle que « decrypt CIPHER -k KEY » la prend ; puis le texte
+      première ligne&#xa0;: la clé telle que «&#xa0;decrypt CIPHER -k KEY&#xa0;» la prend&#xa0;; puis le texte
       déchiffré
       --from-document FIELD    (encrypt, decrypt, analyze, solve) le texte est cette
                         case (plain | cipher | key | analysis) du document .crypt dans FILE
   unlock CIPHER         lit une ligne (le code) sur l&apos;entrée standard
-  locks                 affiche chaque chiffre et « locked » ou « unlocked »
+  locks                 affiche chaque chiffre et «&#xa0;locked&#xa0;» ou «&#xa0;unlocked&#xa0;»
   reset-locks           reverrouille les cinq chiffres
   set-code CIPHER       (en tant que root) règle le code de cette machine, lu sur l&apos;entrée
                         standard
@@ -1253,13 +1253,13 @@ pour les scripts.
   mod number-to-text Q [-n N]
       Un argument numérique @FILE (ou -) est lu dans ce fichier (ou sur l&apos;entrée standard).
 
-L&apos;entrée vient de FILE, ou de l&apos;entrée standard si FILE est absent ou vaut « - », en UTF-8,
-ou d&apos;une case d&apos;un document de l&apos;atelier (--from-document) ; le résultat va sur la sortie
+L&apos;entrée vient de FILE, ou de l&apos;entrée standard si FILE est absent ou vaut «&#xa0;-&#xa0;», en UTF-8,
+ou d&apos;une case d&apos;un document de l&apos;atelier (--from-document)&#xa0;; le résultat va sur la sortie
 standard. Les longs textes sont lus, chiffrés et écrits bloc par bloc (columnar et
 autocorrelation ont besoin du texte entier).
-Le profil (quels chiffres sont déverrouillés) est celui de l&apos;atelier :
+Le profil (quels chiffres sont déverrouillés) est celui de l&apos;atelier&#xa0;:
 $XDG_CONFIG_HOME/ciphendo/ciphendo.conf
-Code de sortie : 0 terminé, 1 refusé (message sur la sortie d&apos;erreur), 2 erreur d&apos;utilisation,
+Code de sortie&#xa0;: 0 terminé, 1 refusé (message sur la sortie d&apos;erreur), 2 erreur d&apos;utilisation,
 3 chiffre verrouillé, 130 interrompu (Ctrl+C).
 </translation>
     </message>
@@ -1281,19 +1281,19 @@ the result to standard output exactly, with no newline added.
                       text is its box FIELD: plain | cipher | key | analysis
 </source>
         <translation>
-Lit le texte dans FILE, ou sur l&apos;entrée standard si FILE est absent ou vaut « - », et écrit
+Lit le texte dans FILE, ou sur l&apos;entrée standard si FILE est absent ou vaut «&#xa0;-&#xa0;», et écrit
 le résultat tel quel sur la sortie standard, sans ajouter de saut de ligne.
 
   CIPHER              caesar | substitution | vigenere | columnar | autokey
-  -k, --key KEY       la case de la clé (par défaut : vide). caesar : le décalage, un nombre ;
-                      substitution : les 26 lettres chiffrées de A à Z ; vigenere, columnar,
-                      autokey : un mot-clé (ses lettres sont utilisées)
-  -p, --preserve      « Conserver la casse, les espaces et la ponctuation » coché : la casse,
+  -k, --key KEY       la case de la clé (par défaut&#xa0;: vide). caesar&#xa0;: le décalage, un nombre&#xa0;;
+                      substitution&#xa0;: les 26 lettres chiffrées de A à Z&#xa0;; vigenere, columnar,
+                      autokey&#xa0;: un mot-clé (ses lettres sont utilisées)
+  -p, --preserve      «&#xa0;Conserver la casse, les espaces et la ponctuation&#xa0;» coché&#xa0;: la casse,
                       les espaces et la ponctuation restent à leur place. Sans cette option,
                       le résultat ne garde que les lettres, en majuscules, par groupes de quatre.
   --from-document FIELD
-                      FILE (ou l&apos;entrée standard) est un document de l&apos;atelier (.crypt) ; le
-                      texte est sa case FIELD : plain | cipher | key | analysis
+                      FILE (ou l&apos;entrée standard) est un document de l&apos;atelier (.crypt)&#xa0;; le
+                      texte est sa case FIELD&#xa0;: plain | cipher | key | analysis
 </translation>
     </message>
     <message>
@@ -1314,20 +1314,20 @@ Exit status: 0 done, 1 refused (the message, such as a bad key, or a right code 
 profile could not save, on standard error), 2 usage error, 3 the cipher is locked or the
 code was wrong.
 </source>
-        <translation>Utilisation : ciphendo-cli encrypt CIPHER [-k KEY] [-p] [--unlock CODE] [--from-document FIELD] [FILE]
+        <translation>Utilisation&#xa0;: ciphendo-cli encrypt CIPHER [-k KEY] [-p] [--unlock CODE] [--from-document FIELD] [FILE]
 
-Chiffre un texte comme le fait le bouton « Chiffrer » de l&apos;atelier : la case du texte clair est
+Chiffre un texte comme le fait le bouton «&#xa0;Chiffrer&#xa0;» de l&apos;atelier&#xa0;: la case du texte clair est
 l&apos;entrée, la case du texte chiffré la sortie.
 %1  --unlock CODE       une tentative de déverrouillage avant de chiffrer avec un chiffre
-                      verrouillé ; un code juste déverrouille le chiffre dans le profil
+                      verrouillé&#xa0;; un code juste déverrouille le chiffre dans le profil
                       pour de bon
   --unlock -          de même, avec le code lu sur la première ligne de l&apos;entrée standard
-                      (le texte le suit alors, sauf si FILE est donné). C&apos;est la forme sûre :
+                      (le texte le suit alors, sauf si FILE est donné). C&apos;est la forme sûre&#xa0;:
                       un code sur la ligne de commande peut être vu par d&apos;autres utilisateurs.
 
 Le chiffrement avec chaque chiffre est verrouillé tant que son code de déverrouillage n&apos;a pas
-été donné une fois (ici ou dans l&apos;atelier) ; le déchiffrement ne l&apos;est jamais.
-Code de sortie : 0 terminé, 1 refusé (le message, par exemple une clé incorrecte, ou un code
+été donné une fois (ici ou dans l&apos;atelier)&#xa0;; le déchiffrement ne l&apos;est jamais.
+Code de sortie&#xa0;: 0 terminé, 1 refusé (le message, par exemple une clé incorrecte, ou un code
 juste que le profil n&apos;a pas pu enregistrer, sur la sortie d&apos;erreur), 2 erreur d&apos;utilisation,
 3 le chiffre est verrouillé ou le code était faux.
 </translation>
@@ -1341,12 +1341,12 @@ the plain text box the output. Decryption is never locked.
 %1
 Exit status: 0 done, 1 refused (the message on standard error), 2 usage error.
 </source>
-        <translation>Utilisation : ciphendo-cli decrypt CIPHER [-k KEY] [-p] [--from-document FIELD] [FILE]
+        <translation>Utilisation&#xa0;: ciphendo-cli decrypt CIPHER [-k KEY] [-p] [--from-document FIELD] [FILE]
 
-Déchiffre un texte comme le fait le bouton « Déchiffrer » de l&apos;atelier : la case du texte
+Déchiffre un texte comme le fait le bouton «&#xa0;Déchiffrer&#xa0;» de l&apos;atelier&#xa0;: la case du texte
 chiffré est l&apos;entrée, la case du texte clair la sortie. Le déchiffrement n&apos;est jamais verrouillé.
 %1
-Code de sortie : 0 terminé, 1 refusé (le message sur la sortie d&apos;erreur), 2 erreur d&apos;utilisation.
+Code de sortie&#xa0;: 0 terminé, 1 refusé (le message sur la sortie d&apos;erreur), 2 erreur d&apos;utilisation.
 </translation>
     </message>
     <message>
@@ -1372,9 +1372,9 @@ A long autocorrelation shows its progress on standard error when that is a termi
 Ctrl+C stops it (exit status 130).
 Exit status: 0 done, 1 refused (the message on standard error), 2 usage error.
 </source>
-        <translation>Utilisation : ciphendo-cli analyze MODE [--key-length L] [--from-document FIELD] [FILE]
+        <translation>Utilisation&#xa0;: ciphendo-cli analyze MODE [--key-length L] [--from-document FIELD] [FILE]
 
-Analyse un texte chiffré comme le fait le bouton « Analyser » de l&apos;atelier et écrit le rapport
+Analyse un texte chiffré comme le fait le bouton «&#xa0;Analyser&#xa0;» de l&apos;atelier et écrit le rapport
 tel que la case d&apos;analyse l&apos;affiche (les lignes finissent par LF). Le texte vient de FILE, ou
 de l&apos;entrée standard si FILE est absent.
 
@@ -1384,16 +1384,16 @@ de l&apos;entrée standard si FILE est absent.
                         autocorrelation     coïncidences pour chaque décalage du texte
                         vigenere-frequency  nombre de chaque lettre pour chaque position de
                                             la clé
-  -l, --key-length L    vigenere-frequency uniquement : la longueur de la clé, la réponse à la
-                        question de l&apos;atelier ; sans elle, la question compte comme annulée
-  --from-document FIELD FILE (ou l&apos;entrée standard) est un document de l&apos;atelier (.crypt) ; le
-                        texte est sa case FIELD : plain | cipher | key | analysis, ainsi
-                        « analyze frequency --from-document cipher homework.crypt » vérifie
+  -l, --key-length L    vigenere-frequency uniquement&#xa0;: la longueur de la clé, la réponse à la
+                        question de l&apos;atelier&#xa0;; sans elle, la question compte comme annulée
+  --from-document FIELD FILE (ou l&apos;entrée standard) est un document de l&apos;atelier (.crypt)&#xa0;; le
+                        texte est sa case FIELD&#xa0;: plain | cipher | key | analysis, ainsi
+                        «&#xa0;analyze frequency --from-document cipher homework.crypt&#xa0;» vérifie
                         un document rendu
 
 Une longue autocorrélation affiche sa progression sur la sortie d&apos;erreur quand c&apos;est un
-terminal ; Ctrl+C l&apos;arrête (code de sortie 130).
-Code de sortie : 0 terminé, 1 refusé (le message sur la sortie d&apos;erreur), 2 erreur d&apos;utilisation.
+terminal&#xa0;; Ctrl+C l&apos;arrête (code de sortie 130).
+Code de sortie&#xa0;: 0 terminé, 1 refusé (le message sur la sortie d&apos;erreur), 2 erreur d&apos;utilisation.
 </translation>
     </message>
     <message>
@@ -1410,18 +1410,18 @@ message; a wrong one prints &quot;Incorrect code&quot; on standard error.
 Exit status: 0 unlocked, 1 incorrect code or the profile could not be saved (the reason on
 standard error; the success message is then not printed), 2 usage error.
 </source>
-        <translation>Utilisation : ciphendo-cli unlock CIPHER
+        <translation>Utilisation&#xa0;: ciphendo-cli unlock CIPHER
 
 Lit une ligne, le code de déverrouillage, sur l&apos;entrée standard et l&apos;essaie sur le verrou du
-chiffre, comme le fait la question « Déverrouiller le chiffre » de l&apos;atelier. La casse ne compte
+chiffre, comme le fait la question «&#xa0;Déverrouiller le chiffre&#xa0;» de l&apos;atelier. La casse ne compte
 pas. Un code juste déverrouille pour de bon le chiffrement du chiffre dans le profil (aussi
-pour l&apos;atelier) et affiche le message de réussite ; un code faux affiche « Code incorrect »
+pour l&apos;atelier) et affiche le message de réussite&#xa0;; un code faux affiche «&#xa0;Code incorrect&#xa0;»
 sur la sortie d&apos;erreur.
 
   CIPHER    caesar | substitution | vigenere | columnar | autokey
 
-Code de sortie : 0 déverrouillé, 1 code incorrect ou profil impossible à enregistrer (la raison
-sur la sortie d&apos;erreur ; le message de réussite n&apos;est alors pas affiché), 2 erreur d&apos;utilisation.
+Code de sortie&#xa0;: 0 déverrouillé, 1 code incorrect ou profil impossible à enregistrer (la raison
+sur la sortie d&apos;erreur&#xa0;; le message de réussite n&apos;est alors pas affiché), 2 erreur d&apos;utilisation.
 </translation>
     </message>
     <message>
@@ -1431,10 +1431,10 @@ sur la sortie d&apos;erreur ; le message de réussite n&apos;est alors pas affi
 Prints one line for each cipher: its name and &quot;locked&quot; or &quot;unlocked&quot;, as the profile holds it.
 Exit status: 0, or 2 for a usage error.
 </source>
-        <translation>Utilisation : ciphendo-cli locks
+        <translation>Utilisation&#xa0;: ciphendo-cli locks
 
-Affiche une ligne par chiffre : son nom et « locked » ou « unlocked », selon le profil.
-Code de sortie : 0, ou 2 pour une erreur d&apos;utilisation.
+Affiche une ligne par chiffre&#xa0;: son nom et «&#xa0;locked&#xa0;» ou «&#xa0;unlocked&#xa0;», selon le profil.
+Code de sortie&#xa0;: 0, ou 2 pour une erreur d&apos;utilisation.
 </translation>
     </message>
     <message>
@@ -1445,11 +1445,11 @@ Locks the encryption of all five ciphers again, as the workbench&apos;s &quot;Re
 Prints nothing. Exit status: 0, 1 when the profile could not be saved (the reason on
 standard error; the profile is then unchanged), or 2 for a usage error.
 </source>
-        <translation>Utilisation : ciphendo-cli reset-locks
+        <translation>Utilisation&#xa0;: ciphendo-cli reset-locks
 
-Reverrouille le chiffrement des cinq chiffres, comme le fait « Réinitialiser tous les verrous »
-dans l&apos;atelier. N&apos;affiche rien. Code de sortie : 0, 1 si le profil n&apos;a pas pu être enregistré
-(la raison sur la sortie d&apos;erreur ; le profil reste alors inchangé), ou 2 pour une erreur
+Reverrouille le chiffrement des cinq chiffres, comme le fait «&#xa0;Réinitialiser tous les verrous&#xa0;»
+dans l&apos;atelier. N&apos;affiche rien. Code de sortie&#xa0;: 0, 1 si le profil n&apos;a pas pu être enregistré
+(la raison sur la sortie d&apos;erreur&#xa0;; le profil reste alors inchangé), ou 2 pour une erreur
 d&apos;utilisation.
 </translation>
     </message>
@@ -1468,7 +1468,7 @@ writable by nobody else; otherwise the program ignores them and says so.
 
 Exit status: 0 set, 1 refused (the reason on standard error), 2 usage error.
 </source>
-        <translation>Utilisation : ciphendo-cli set-code CIPHER
+        <translation>Utilisation&#xa0;: ciphendo-cli set-code CIPHER
 
 À lancer en tant que root. Lit une ligne, le nouveau code de déverrouillage du chiffre, sur l&apos;entrée
 standard et enregistre son empreinte Argon2id (jamais le code) dans le fichier système que
@@ -1476,11 +1476,11 @@ lisent l&apos;atelier et la ligne de commande de chaque utilisateur, par défaut
 /etc/ciphendo/unlock-codes.conf. Dès lors, ce code déverrouille le chiffre à la place de celui
 avec lequel le programme a été compilé. Le code comporte six lettres A-Z ou plus (la casse ne
 compte pas). Le fichier et son dossier doivent appartenir à root et n&apos;être modifiables par
-personne d&apos;autre ; sinon le programme les ignore et le signale.
+personne d&apos;autre&#xa0;; sinon le programme les ignore et le signale.
 
   CIPHER    caesar | substitution | vigenere | columnar | autokey
 
-Code de sortie : 0 réglé, 1 refusé (la raison sur la sortie d&apos;erreur), 2 erreur d&apos;utilisation.
+Code de sortie&#xa0;: 0 réglé, 1 refusé (la raison sur la sortie d&apos;erreur), 2 erreur d&apos;utilisation.
 </translation>
     </message>
     <message>
@@ -1524,14 +1524,14 @@ it is known (the answer of PARI/GP&apos;s ispseudoprime).
 Exit status: 0 done (also for a &quot;NOT prime&quot; or &quot;NOT a generator&quot; answer), 1 refused (the
 message on standard error), 2 usage error (a modular operation without -n N among them).
 </source>
-        <translation>Utilisation : ciphendo-cli mod SUBCOMMAND ARGS [-n N]
+        <translation>Utilisation&#xa0;: ciphendo-cli mod SUBCOMMAND ARGS [-n N]
 
 L&apos;assistant d&apos;arithmétique modulaire de l&apos;atelier. Chaque argument est ce que l&apos;on taperait
-dans la case de ce nom : un nombre décimal de taille quelconque, ou &quot;&quot; pour une case vide ;
+dans la case de ce nom&#xa0;: un nombre décimal de taille quelconque, ou &quot;&quot; pour une case vide&#xa0;;
 -n N (ou --modulus N, --modulus=N) est la case du module. Un nombre donné sous la forme @FILE
 est lu dans FILE, et - sur l&apos;entrée standard (une seule fois), sans les blancs et sauts de
-ligne qui l&apos;entourent : le moyen de passer des nombres plus longs qu&apos;un argument ne peut
-l&apos;être. Un nombre négatif est un opérande, pas une option ; « -- » termine les options.
+ligne qui l&apos;entourent&#xa0;: le moyen de passer des nombres plus longs qu&apos;un argument ne peut
+l&apos;être. Un nombre négatif est un opérande, pas une option&#xa0;; «&#xa0;--&#xa0;» termine les options.
 Chaque réponse tient sur une ligne.
 
   add A B [-n N]           A + B, ou (A + B) mod N
@@ -1540,31 +1540,31 @@ Chaque réponse tient sur une ligne.
   pow A B [-n N]           A^B, ou A^B mod N
   inv A -n N               A^(-1) mod N (0 s&apos;il n&apos;existe pas)
   gcd A B                  le plus grand commun diviseur, jamais négatif
-  egcd A B                 &quot;g x y&quot; : g = gcd(A, B) = A*x + B*y (coefficients de Bézout)
-  order X -n N             l&apos;ordre de X mod N : le plus petit k &gt;= 1 tel que X^k = 1 (mod N)
+  egcd A B                 &quot;g x y&quot;&#xa0;: g = gcd(A, B) = A*x + B*y (coefficients de Bézout)
+  order X -n N             l&apos;ordre de X mod N&#xa0;: le plus petit k &gt;= 1 tel que X^k = 1 (mod N)
   factor N                 les facteurs premiers de N &gt;= 1, croissants, chacun autant de fois
                            qu&apos;il divise N, séparés par des blancs (une ligne vide pour 1)
   next-prime N             le plus petit nombre premier supérieur à N
   make-safe-prime BITS     un nombre premier sûr aléatoire p = 2q + 1, q premier, d&apos;exactement
                            BITS bits (3 à 4096), pour Diffie-Hellman
-  is-prime -n N            « Premier ? » : si N est premier
-  make-prime BITS          « Grand premier » : un nombre premier aléatoire d&apos;exactement
+  is-prime -n N            «&#xa0;Premier&#xa0;?&#xa0;»&#xa0;: si N est premier
+  make-prime BITS          «&#xa0;Grand premier&#xa0;»&#xa0;: un nombre premier aléatoire d&apos;exactement
                            BITS bits
-  is-generator [X] -n N    « Générateur ? » : si X engendre le groupe modulo le nombre
-                           premier N (sans X : x = 2, avec une remarque sur la sortie d&apos;erreur)
-  find-exponent X Y -n N   « Trouver l&apos;exposant » : le plus petit e dans 1 .. N-2 tel que
+  is-generator [X] -n N    «&#xa0;Générateur&#xa0;?&#xa0;»&#xa0;: si X engendre le groupe modulo le nombre
+                           premier N (sans X&#xa0;: x = 2, avec une remarque sur la sortie d&apos;erreur)
+  find-exponent X Y -n N   «&#xa0;Trouver l&apos;exposant&#xa0;»&#xa0;: le plus petit e dans 1 .. N-2 tel que
                            X^e = Y (mod N)
-  text-to-number TEXT [-n N]   « T-&gt;# » : les lettres de TEXT en un seul nombre en base 26
-  number-to-text Q [-n N]      « T&lt;-# » : le nombre Q reconverti en lettres
+  text-to-number TEXT [-n N]   «&#xa0;T-&gt;#&#xa0;»&#xa0;: les lettres de TEXT en un seul nombre en base 26
+  number-to-text Q [-n N]      «&#xa0;T&lt;-#&#xa0;»&#xa0;: le nombre Q reconverti en lettres
 
-Les réponses « ... is prime », « ... is NOT prime » et autres vont sur la sortie standard ; les
+Les réponses «&#xa0;... is prime&#xa0;», «&#xa0;... is NOT prime&#xa0;» et autres vont sur la sortie standard&#xa0;; les
 avertissements qui n&apos;arrêtent pas le travail (comme les avertissements sur le module de
 text-to-number) vont sur la sortie d&apos;erreur. Les longs calculs (puissances, factorisation,
 recherches de nombres premiers, is-generator, find-exponent) affichent leur progression sur la
 sortie d&apos;erreur quand c&apos;est un terminal, et Ctrl+C les arrête (code de sortie 130).
-« Premier » signifie : passe le test de Baillie-PSW, exact en dessous de 2^64 ; aucun nombre
+«&#xa0;Premier&#xa0;» signifie&#xa0;: passe le test de Baillie-PSW, exact en dessous de 2^64&#xa0;; aucun nombre
 composé qui le passe n&apos;est connu (la réponse de ispseudoprime de PARI/GP).
-Code de sortie : 0 terminé (aussi pour une réponse « NOT prime » ou « NOT a generator »),
+Code de sortie&#xa0;: 0 terminé (aussi pour une réponse «&#xa0;NOT prime&#xa0;» ou «&#xa0;NOT a generator&#xa0;»),
 1 refusé (le message sur la sortie d&apos;erreur), 2 erreur d&apos;utilisation (dont une opération
 modulaire sans -n N).
 </translation>
@@ -1572,27 +1572,27 @@ modulaire sans -n N).
     <message>
         <location line="+49"/>
         <source>Prints (A + B) mod N, the a+b box; without -n, A + B.</source>
-        <translation>Affiche (A + B) mod N, la case a+b ; sans -n, A + B.</translation>
+        <translation>Affiche (A + B) mod N, la case a+b&#xa0;; sans -n, A + B.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Prints (A - B) mod N; without -n, A - B.</source>
-        <translation>Affiche (A - B) mod N ; sans -n, A - B.</translation>
+        <translation>Affiche (A - B) mod N&#xa0;; sans -n, A - B.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Prints (A * B) mod N, the a*b box; without -n, A * B.</source>
-        <translation>Affiche (A * B) mod N, la case a*b ; sans -n, A * B.</translation>
+        <translation>Affiche (A * B) mod N, la case a*b&#xa0;; sans -n, A * B.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Prints A^B mod N, the a^b box; without -n, A^B (B &gt;= 0).</source>
-        <translation>Affiche A^B mod N, la case a^b ; sans -n, A^B (B &gt;= 0).</translation>
+        <translation>Affiche A^B mod N, la case a^b&#xa0;; sans -n, A^B (B &gt;= 0).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Prints A^(-1) mod N, the a^(-1) box: 0 when A has no inverse.</source>
-        <translation>Affiche A^(-1) mod N, la case a^(-1) : 0 si A n&apos;a pas d&apos;inverse.</translation>
+        <translation>Affiche A^(-1) mod N, la case a^(-1)&#xa0;: 0 si A n&apos;a pas d&apos;inverse.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1603,14 +1603,14 @@ modulaire sans -n N).
         <location line="+4"/>
         <source>Prints &quot;g x y&quot; with g = gcd(A, B) = A*x + B*y: the extended Euclidean
 algorithm, whose x is the inverse of A modulo B when g = 1.</source>
-        <translation>Affiche &quot;g x y&quot; avec g = gcd(A, B) = A*x + B*y : l&apos;algorithme d&apos;Euclide
+        <translation>Affiche &quot;g x y&quot; avec g = gcd(A, B) = A*x + B*y&#xa0;: l&apos;algorithme d&apos;Euclide
 étendu, dont le x est l&apos;inverse de A modulo B quand g = 1.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Prints the order of X modulo N: the smallest k &gt;= 1 with X^k = 1 (mod N).
 Refused when X and N share a factor.</source>
-        <translation>Affiche l&apos;ordre de X modulo N : le plus petit k &gt;= 1 tel que X^k = 1 (mod N).
+        <translation>Affiche l&apos;ordre de X modulo N&#xa0;: le plus petit k &gt;= 1 tel que X^k = 1 (mod N).
 Refusé quand X et N ont un facteur commun.</translation>
     </message>
     <message>
@@ -1618,7 +1618,7 @@ Refusé quand X et N ont un facteur commun.</translation>
         <source>Prints the prime factors of N &gt;= 1 in increasing order, each as often as it
 divides N, separated by blanks: &quot;2 2 3&quot; for 12, an empty line for 1.</source>
         <translation>Affiche les facteurs premiers de N &gt;= 1 par ordre croissant, chacun autant de
-fois qu&apos;il divise N, séparés par des blancs : &quot;2 2 3&quot; pour 12, une ligne vide pour 1.</translation>
+fois qu&apos;il divise N, séparés par des blancs&#xa0;: &quot;2 2 3&quot; pour 12, une ligne vide pour 1.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1630,24 +1630,24 @@ fois qu&apos;il divise N, séparés par des blancs : &quot;2 2 3&quot; pour 12,
         <source>Prints a random safe prime p = 2q + 1, q prime too, of exactly BITS bits (3 to
 4096): a Diffie-Hellman modulus whose group has the large prime order q.</source>
         <translation>Affiche un nombre premier sûr aléatoire p = 2q + 1, q premier lui aussi,
-d&apos;exactement BITS bits (3 à 4096) : un module de Diffie-Hellman dont le groupe a le
+d&apos;exactement BITS bits (3 à 4096)&#xa0;: un module de Diffie-Hellman dont le groupe a le
 grand ordre premier q.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&quot;Is Prime?&quot;: prints whether the modulus N is prime.</source>
-        <translation>« Premier ? » : indique si le module N est premier.</translation>
+        <translation>«&#xa0;Premier&#xa0;?&#xa0;»&#xa0;: indique si le module N est premier.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&quot;Make Big Prime&quot;: prints a random prime of exactly BITS bits (the bits box).</source>
-        <translation>« Grand premier » : affiche un nombre premier aléatoire d&apos;exactement BITS bits (la case des bits).</translation>
+        <translation>«&#xa0;Grand premier&#xa0;»&#xa0;: affiche un nombre premier aléatoire d&apos;exactement BITS bits (la case des bits).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&quot;Is Generator?&quot;: prints whether X is a generator (primitive root) of the group
 of the prime N. Without X, x = 2 is used and a note says so on standard error.</source>
-        <translation>« Générateur ? » : indique si X est un générateur (racine primitive) du groupe
+        <translation>«&#xa0;Générateur&#xa0;?&#xa0;»&#xa0;: indique si X est un générateur (racine primitive) du groupe
 du nombre premier N. Sans X, x = 2 est utilisé et une remarque le signale sur la
 sortie d&apos;erreur.</translation>
     </message>
@@ -1655,7 +1655,7 @@ sortie d&apos;erreur.</translation>
         <location line="+6"/>
         <source>&quot;Find Exponent&quot;: prints the smallest e in 1 .. N-2 with X^e = Y (mod N), by
 trying each e in turn.</source>
-        <translation>« Trouver l&apos;exposant » : affiche le plus petit e dans 1 .. N-2 tel que
+        <translation>«&#xa0;Trouver l&apos;exposant&#xa0;»&#xa0;: affiche le plus petit e dans 1 .. N-2 tel que
 X^e = Y (mod N), en essayant chaque e tour à tour.</translation>
     </message>
     <message>
@@ -1663,7 +1663,7 @@ X^e = Y (mod N), en essayant chaque e tour à tour.</translation>
         <source>&quot;T-&gt;#&quot;: prints the letters of TEXT (A = 0 ... Z = 25, case ignored, other
 characters left out) as one number in base 26, the first letter being the units
 digit. With -n N, warns on standard error when the number is not below N.</source>
-        <translation>« T-&gt;# » : affiche les lettres de TEXT (A = 0 ... Z = 25, casse ignorée, autres
+        <translation>«&#xa0;T-&gt;#&#xa0;»&#xa0;: affiche les lettres de TEXT (A = 0 ... Z = 25, casse ignorée, autres
 caractères omis) en un seul nombre en base 26, la première lettre étant le chiffre
 des unités. Avec -n N, avertit sur la sortie d&apos;erreur quand le nombre n&apos;est pas
 inférieur à N.</translation>
@@ -1672,7 +1672,7 @@ inférieur à N.</translation>
         <location line="+7"/>
         <source>&quot;T&lt;-#&quot;: prints the number Q as letters in base 26, the way back of
 text-to-number. With -n N, warns on standard error when Q is not below N.</source>
-        <translation>« T&lt;-# » : affiche le nombre Q en lettres en base 26, le chemin inverse de
+        <translation>«&#xa0;T&lt;-#&#xa0;»&#xa0;: affiche le nombre Q en lettres en base 26, le chemin inverse de
 text-to-number. Avec -n N, avertit sur la sortie d&apos;erreur quand Q n&apos;est pas inférieur à N.</translation>
     </message>
     <message>
@@ -1684,12 +1684,12 @@ text-to-number. Avec -n N, avertit sur la sortie d&apos;erreur quand Q n&apos;es
 The numbers are decimal, of any size; &quot;&quot; is an empty box. -n N (or --modulus N) is the modulus box.
 Exit status: 0 done, 1 refused (the message on standard error), 2 usage error.
 </source>
-        <translation>Utilisation : ciphendo-cli %1
+        <translation>Utilisation&#xa0;: ciphendo-cli %1
 
 %2
 
-Les nombres sont décimaux, de taille quelconque ; &quot;&quot; est une case vide. -n N (ou --modulus N) est la case du module.
-Code de sortie : 0 terminé, 1 refusé (le message sur la sortie d&apos;erreur), 2 erreur d&apos;utilisation.
+Les nombres sont décimaux, de taille quelconque&#xa0;; &quot;&quot; est une case vide. -n N (ou --modulus N) est la case du module.
+Code de sortie&#xa0;: 0 terminé, 1 refusé (le message sur la sortie d&apos;erreur), 2 erreur d&apos;utilisation.
 </translation>
     </message>
     <message>
@@ -1700,12 +1700,12 @@ Code de sortie : 0 terminé, 1 refusé (le message sur la sortie d&apos;erreur)
     <message>
         <location line="+23"/>
         <source>Cannot read the input: %1</source>
-        <translation>Impossible de lire l&apos;entrée : %1</translation>
+        <translation>Impossible de lire l&apos;entrée&#xa0;: %1</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_lock_commands.cpp" line="+46"/>
         <source>Encryption with %1 is locked: run &quot;ciphendo-cli unlock %1&quot; and type the code, or add --unlock CODE.</source>
-        <translation>Le chiffrement avec %1 est verrouillé : lance « ciphendo-cli unlock %1 » et saisis le code, ou ajoute --unlock CODE.</translation>
+        <translation>Le chiffrement avec %1 est verrouillé&#xa0;: lance «&#xa0;ciphendo-cli unlock %1&#xa0;» et saisis le code, ou ajoute --unlock CODE.</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_mod_commands.cpp" line="-20"/>
@@ -1715,7 +1715,7 @@ Code de sortie : 0 terminé, 1 refusé (le message sur la sortie d&apos;erreur)
     <message>
         <location line="+10"/>
         <source>Unknown option &quot;%1&quot;.</source>
-        <translation>Option « %1 » inconnue.</translation>
+        <translation>Option «&#xa0;%1&#xa0;» inconnue.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1730,12 +1730,12 @@ Code de sortie : 0 terminé, 1 refusé (le message sur la sortie d&apos;erreur)
     <message>
         <location line="+4"/>
         <source>Unknown mod subcommand &quot;%1&quot;.</source>
-        <translation>Sous-commande de mod « %1 » inconnue.</translation>
+        <translation>Sous-commande de mod «&#xa0;%1&#xa0;» inconnue.</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_mod_integer_commands.cpp" line="+71"/>
         <source>Missing -n N: this operation works modulo N.</source>
-        <translation>-n N manquant : cette opération travaille modulo N.</translation>
+        <translation>-n N manquant&#xa0;: cette opération travaille modulo N.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1746,7 +1746,7 @@ Code de sortie : 0 terminé, 1 refusé (le message sur la sortie d&apos;erreur)
     <message>
         <location line="-18"/>
         <source>Missing -n N: the inverse is taken modulo N.</source>
-        <translation>-n N manquant : l&apos;inverse se calcule modulo N.</translation>
+        <translation>-n N manquant&#xa0;: l&apos;inverse se calcule modulo N.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1766,12 +1766,12 @@ Code de sortie : 0 terminé, 1 refusé (le message sur la sortie d&apos;erreur)
     <message>
         <location filename="../src/cli/cli_mod_prime_commands.cpp" line="+104"/>
         <source>Missing -n N: this operation works on the modulus N.</source>
-        <translation>-n N manquant : cette opération travaille sur le module N.</translation>
+        <translation>-n N manquant&#xa0;: cette opération travaille sur le module N.</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_output.cpp" line="+121"/>
         <source>Cannot write to standard output: %1.</source>
-        <translation>Impossible d&apos;écrire sur la sortie standard : %1.</translation>
+        <translation>Impossible d&apos;écrire sur la sortie standard&#xa0;: %1.</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_set_code_command.cpp" line="-31"/>
@@ -1782,12 +1782,12 @@ Code de sortie : 0 terminé, 1 refusé (le message sur la sortie d&apos;erreur)
         <location line="+6"/>
         <location filename="../src/cli/cli_solve_command.cpp" line="-58"/>
         <source>Unknown cipher &quot;%1&quot;.</source>
-        <translation>Chiffre « %1 » inconnu.</translation>
+        <translation>Chiffre «&#xa0;%1&#xa0;» inconnu.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>set-code must be run as root: %1 belongs to root.</source>
-        <translation>set-code doit être lancé en tant que root : %1 appartient à root.</translation>
+        <translation>set-code doit être lancé en tant que root&#xa0;: %1 appartient à root.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -1824,7 +1824,7 @@ Code de sortie : 0 terminé, 1 refusé (le message sur la sortie d&apos;erreur)
         <location line="+21"/>
         <location line="+84"/>
         <source>Unknown language &quot;%1&quot; (%2).</source>
-        <translation>Langue « %1 » inconnue (%2).</translation>
+        <translation>Langue «&#xa0;%1&#xa0;» inconnue (%2).</translation>
     </message>
     <message>
         <location line="-76"/>
@@ -1854,7 +1854,7 @@ Code de sortie : 0 terminé, 1 refusé (le message sur la sortie d&apos;erreur)
     <message>
         <location line="+13"/>
         <source>The text is too short: at least %1 letters are needed.</source>
-        <translation>Le texte est trop court : il faut au moins %1 lettres.</translation>
+        <translation>Le texte est trop court&#xa0;: il faut au moins %1 lettres.</translation>
     </message>
     <message>
         <location line="+70"/>
@@ -1890,12 +1890,12 @@ shows its progress on standard error when that is a terminal; Ctrl+C stops it (e
 Exit status: 0 solved (the best result found), 1 refused (no letters, too short, the
 message on standard error), 2 usage error, 130 interrupted.
 </source>
-        <translation>Utilisation : ciphendo-cli solve CIPHER [-l LANG] [--key-length L] [--fix PARTIAL]
+        <translation>Utilisation&#xa0;: ciphendo-cli solve CIPHER [-l LANG] [--key-length L] [--fix PARTIAL]
                                 [--from-document FIELD] [FILE]
 
 Casse un texte chiffré lu dans FILE, ou sur l&apos;entrée standard si FILE est absent. Affiche la
-clé sur la première ligne, sous la forme que prend « ciphendo-cli decrypt CIPHER -k KEY », puis
-le texte clair exactement tel que ce déchiffrement le donne : en mode conservation, sauf si le
+clé sur la première ligne, sous la forme que prend «&#xa0;ciphendo-cli decrypt CIPHER -k KEY&#xa0;», puis
+le texte clair exactement tel que ce déchiffrement le donne&#xa0;: en mode conservation, sauf si le
 texte chiffré est sous la forme lettres seules (lettres majuscules, par groupes de quatre ou
 d&apos;un seul tenant), qui donne le résultat en lettres seules. Autokey donne toujours le résultat
 en lettres seules, et le déchiffrement par substitution écrit toujours les lettres majuscules
@@ -1908,24 +1908,24 @@ d&apos;un seul tenant.
                       autokey        la longueur et les lettres de l&apos;amorce
                       substitution   recuit simulé sur les quadrigrammes, avec redémarrages
                       columnar       le nombre de colonnes et leur ordre (tous les ordres
-                                     jusqu&apos;à 7 colonnes, montée de gradient au-delà) ; le
+                                     jusqu&apos;à 7 colonnes, montée de gradient au-delà)&#xa0;; le
                                      remplissage de la dernière ligne n&apos;entre pas dans les
                                      scores
-  -l, --language LANG %1 (par défaut : toutes les langues sont essayées, ou les lettres du
+  -l, --language LANG %1 (par défaut&#xa0;: toutes les langues sont essayées, ou les lettres du
                       texte décident)
-  --key-length L      vigenere, autokey : la longueur de la clé ; columnar : le nombre de
+  --key-length L      vigenere, autokey&#xa0;: la longueur de la clé&#xa0;; columnar&#xa0;: le nombre de
                       colonnes
-  --fix PARTIAL       substitution : 26 caractères, la lettre chiffrée de chacune des lettres
-                      de A à Z pour autant qu&apos;elle soit connue, « . » sinon (depuis le tableau
+  --fix PARTIAL       substitution&#xa0;: 26 caractères, la lettre chiffrée de chacune des lettres
+                      de A à Z pour autant qu&apos;elle soit connue, «&#xa0;.&#xa0;» sinon (depuis le tableau
                       de substitution manuelle)
   --from-document FIELD
-                      FILE (ou l&apos;entrée standard) est un document de l&apos;atelier (.crypt) ; le
-                      texte est sa case FIELD : plain | cipher | key | analysis
+                      FILE (ou l&apos;entrée standard) est un document de l&apos;atelier (.crypt)&#xa0;; le
+                      texte est sa case FIELD&#xa0;: plain | cipher | key | analysis
 
-La recherche est déterministe : le même texte et les mêmes options donnent la même réponse.
-Une longue résolution affiche sa progression sur la sortie d&apos;erreur quand c&apos;est un terminal ;
+La recherche est déterministe&#xa0;: le même texte et les mêmes options donnent la même réponse.
+Une longue résolution affiche sa progression sur la sortie d&apos;erreur quand c&apos;est un terminal&#xa0;;
 Ctrl+C l&apos;arrête (code de sortie 130).
-Code de sortie : 0 résolu (le meilleur résultat trouvé), 1 refusé (pas de lettres, texte trop
+Code de sortie&#xa0;: 0 résolu (le meilleur résultat trouvé), 1 refusé (pas de lettres, texte trop
 court, le message sur la sortie d&apos;erreur), 2 erreur d&apos;utilisation, 130 interrompu.
 </translation>
     </message>
@@ -1952,12 +1952,12 @@ The analyses that find a key&apos;s length and a text&apos;s language print one 
 </source>
         <translation>
 Les analyses qui trouvent la longueur d&apos;une clé et la langue d&apos;un texte affichent un élément
-par ligne :
+par ligne&#xa0;:
 
   ioc                 &quot;letters: N&quot;, &quot;index of coincidence: X&quot;, l&apos;indice de la langue et
                       celui de lettres aléatoires (&quot;English: X&quot;, &quot;random: 0.03846&quot;),
                       &quot;friedman key length: X&quot;, puis &quot;key length L: MEAN (C1 C2 ...)&quot;
-                      pour chaque longueur de clé L : l&apos;indice de coïncidence moyen de ses
+                      pour chaque longueur de clé L&#xa0;: l&apos;indice de coïncidence moyen de ses
                       colonnes, et celui de chaque colonne
   kasiski             &quot;repeat SEQUENCE: positions P1 P2 ...; distances D1 D2 ...&quot; pour chaque
                       séquence répétée de trois lettres ou plus, les plus longues d&apos;abord,
@@ -1966,12 +1966,12 @@ par ligne :
   key-lengths         &quot;autocorrelation peaks: S1 S2 ...&quot; (les décalages dont les coïncidences
                       se détachent), puis &quot;L: SCORE (column ioc X, kasiski X, autocorrelation
                       X)&quot; pour chaque longueur de clé, la plus probable d&apos;abord
-  language            &quot;CODE NAME: SCORE&quot; pour chaque langue, la meilleure d&apos;abord : à quel
+  language            &quot;CODE NAME: SCORE&quot; pour chaque langue, la meilleure d&apos;abord&#xa0;: à quel
                       point le texte tel quel correspond à la langue (1 un texte typique,
                       0 des lettres aléatoires)
-  --language LANG     ioc, kasiski, key-lengths : la langue de comparaison (par défaut :
+  --language LANG     ioc, kasiski, key-lengths&#xa0;: la langue de comparaison (par défaut&#xa0;:
                       celle dont les fréquences de lettres correspondent le mieux au
-                      texte) ; %1
+                      texte)&#xa0;; %1
 </translation>
     </message>
 </context>
@@ -1980,7 +1980,7 @@ par ligne :
     <message>
         <location filename="../src/gui/analysis/analysis_charts.cpp" line="+57"/>
         <source>Compare with:</source>
-        <translation>Comparer avec :</translation>
+        <translation>Comparer avec&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2026,7 +2026,7 @@ par ligne :
     <message>
         <location line="+43"/>
         <source>Guessed: %1</source>
-        <translation>Devinée : %1</translation>
+        <translation>Devinée&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2041,12 +2041,12 @@ par ligne :
     <message>
         <location line="+26"/>
         <source>%1 letters. Index of coincidence %2; %3 %4, random letters %5.</source>
-        <translation>%1 lettres. Indice de coïncidence %2 ; %3 %4, lettres aléatoires %5.</translation>
+        <translation>%1 lettres. Indice de coïncidence %2&#xa0;; %3 %4, lettres aléatoires %5.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 %2 % (%3 %)</source>
-        <translation>%1 %2 % (%3 %)</translation>
+        <translation>%1 %2&#xa0;% (%3&#xa0;%)</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -2086,7 +2086,7 @@ par ligne :
     <message>
         <location line="+2"/>
         <source>Key lengths:</source>
-        <translation>Longueurs de clé :</translation>
+        <translation>Longueurs de clé&#xa0;:</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2096,7 +2096,7 @@ par ligne :
     <message>
         <location line="+13"/>
         <source>%1 characters compared. Peaks at the shifts %2. Best key lengths: %3.</source>
-        <translation>%1 caractères comparés. Pics aux décalages %2. Meilleures longueurs de clé : %3.</translation>
+        <translation>%1 caractères comparés. Pics aux décalages %2. Meilleures longueurs de clé&#xa0;: %3.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2117,7 +2117,7 @@ par ligne :
     <message>
         <location line="+2"/>
         <source>Suggested key: %1 (against %2)</source>
-        <translation>Clé suggérée : %1 (comparée à : %2)</translation>
+        <translation>Clé suggérée&#xa0;: %1 (comparée à&#xa0;: %2)</translation>
     </message>
 </context>
 <context>
@@ -2125,12 +2125,12 @@ par ligne :
     <message>
         <location filename="../src/gui/analysis/board_letter_shares.cpp" line="+33"/>
         <source>%1: %2 times, %3 percent</source>
-        <translation>%1 : %2 fois, %3 pour cent</translation>
+        <translation>%1&#xa0;: %2 fois, %3 pour cent</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -2178,7 +2178,7 @@ par ligne :
         <location line="+133"/>
         <source>Cannot open %1:
 %2</source>
-        <translation>Impossible d&apos;ouvrir %1 :
+        <translation>Impossible d&apos;ouvrir %1&#xa0;:
 %2</translation>
     </message>
     <message>
@@ -2194,7 +2194,7 @@ par ligne :
     <message>
         <location line="+3"/>
         <source>Documents (*.crypt) to open; any other file opens as a text.</source>
-        <translation>Documents (*.crypt) à ouvrir ; tout autre fichier s&apos;ouvre comme un texte.</translation>
+        <translation>Documents (*.crypt) à ouvrir&#xa0;; tout autre fichier s&apos;ouvre comme un texte.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2210,7 +2210,7 @@ par ligne :
         <location line="+45"/>
         <source>Cannot open %1:
 It is no longer there, so it has been taken off the list of recent files.</source>
-        <translation>Impossible d&apos;ouvrir %1 :
+        <translation>Impossible d&apos;ouvrir %1&#xa0;:
 Il n&apos;existe plus, il a donc été retiré de la liste des fichiers récents.</translation>
     </message>
     <message>
@@ -2227,7 +2227,7 @@ Il n&apos;existe plus, il a donc été retiré de la liste des fichiers récents
         <location line="+5"/>
         <source>Cannot import %1:
 %2</source>
-        <translation>Impossible d&apos;importer %1 :
+        <translation>Impossible d&apos;importer %1&#xa0;:
 %2</translation>
     </message>
     <message>
@@ -2254,7 +2254,7 @@ Il n&apos;existe plus, il a donc été retiré de la liste des fichiers récents
         <location line="+7"/>
         <source>Cannot export to %1:
 %2</source>
-        <translation>Impossible d&apos;exporter vers %1 :
+        <translation>Impossible d&apos;exporter vers %1&#xa0;:
 %2</translation>
     </message>
 </context>
@@ -2275,19 +2275,19 @@ Il n&apos;existe plus, il a donc été retiré de la liste des fichiers récents
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 existe déjà.
-Veux-tu le remplacer ?</translation>
+Veux-tu le remplacer&#xa0;?</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Cannot save %1:
 %2</source>
-        <translation>Impossible d&apos;enregistrer %1 :
+        <translation>Impossible d&apos;enregistrer %1&#xa0;:
 %2</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The document is too large (%1; the limit is %2).</source>
-        <translation>Le document est trop grand (%1 ; la limite est de %2).</translation>
+        <translation>Le document est trop grand (%1&#xa0;; la limite est de %2).</translation>
     </message>
 </context>
 <context>
@@ -2416,7 +2416,7 @@ manuelle</translation>
     <message>
         <location line="+43"/>
         <source>%1. Shortcut: %2</source>
-        <translation>%1. Raccourci : %2</translation>
+        <translation>%1. Raccourci&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -2429,7 +2429,7 @@ manuelle</translation>
     <message>
         <location line="+2"/>
         <source>Choose a key to decrypt with:</source>
-        <translation>Choisis une clé pour déchiffrer :</translation>
+        <translation>Choisis une clé pour déchiffrer&#xa0;:</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2538,7 +2538,7 @@ manuelle</translation>
     <message>
         <location line="-22"/>
         <source>Is Prime?</source>
-        <translation>Premier ?</translation>
+        <translation>Premier&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2589,7 +2589,7 @@ manuelle</translation>
     <message>
         <location line="+2"/>
         <source>Is Generator?</source>
-        <translation>Générateur ?</translation>
+        <translation>Générateur&#xa0;?</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2622,7 +2622,7 @@ manuelle</translation>
     <message>
         <location filename="../src/gui/app/dlg_preferences.cpp" line="+24"/>
         <source>&amp;Language:</source>
-        <translation>&amp;Langue :</translation>
+        <translation>&amp;Langue&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2724,7 +2724,7 @@ manuelle</translation>
     <message>
         <location line="+5"/>
         <source>This cipher&apos;s encryption is locked: its decryption is shown.</source>
-        <translation>Le chiffrement de ce chiffre est verrouillé : c&apos;est son déchiffrement qui est montré.</translation>
+        <translation>Le chiffrement de ce chiffre est verrouillé&#xa0;: c&apos;est son déchiffrement qui est montré.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2744,7 +2744,7 @@ manuelle</translation>
     <message>
         <location line="+35"/>
         <source>Step %1 of %2: %3</source>
-        <translation>Étape %1 sur %2 : %3</translation>
+        <translation>Étape %1 sur %2&#xa0;: %3</translation>
     </message>
 </context>
 <context>
@@ -2752,7 +2752,7 @@ manuelle</translation>
     <message>
         <location filename="../src/gui/app/getting_started_dlg.cpp" line="+25"/>
         <source>Getting started: your first broken cipher</source>
-        <translation>Premiers pas : ton premier chiffre cassé</translation>
+        <translation>Premiers pas&#xa0;: ton premier chiffre cassé</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2767,7 +2767,7 @@ manuelle</translation>
     <message>
         <location line="+2"/>
         <source>Choose &lt;b&gt;Help &amp;gt; Examples &amp;gt; Caesar shift (Dickens)&lt;/b&gt;. A new window opens. Its &lt;b&gt;Cypher Text&lt;/b&gt; box holds a text that was encrypted with a Caesar shift: every letter was moved the same number of places along the alphabet. &lt;b&gt;Caesar&lt;/b&gt; and &lt;b&gt;Frequency&lt;/b&gt; are already chosen.</source>
-        <translation>Choisis &lt;b&gt;Aide &amp;gt; Exemples &amp;gt; Caesar shift (Dickens)&lt;/b&gt;. Une nouvelle fenêtre s&apos;ouvre. Sa case &lt;b&gt;Texte chiffré&lt;/b&gt; contient un texte chiffré avec un chiffre de César : chaque lettre a été décalée du même nombre de places dans l&apos;alphabet. &lt;b&gt;César&lt;/b&gt; et &lt;b&gt;Fréquence&lt;/b&gt; sont déjà choisis.</translation>
+        <translation>Choisis &lt;b&gt;Aide &amp;gt; Exemples &amp;gt; Caesar shift (Dickens)&lt;/b&gt;. Une nouvelle fenêtre s&apos;ouvre. Sa case &lt;b&gt;Texte chiffré&lt;/b&gt; contient un texte chiffré avec un chiffre de César&#xa0;: chaque lettre a été décalée du même nombre de places dans l&apos;alphabet. &lt;b&gt;César&lt;/b&gt; et &lt;b&gt;Fréquence&lt;/b&gt; sont déjà choisis.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2777,7 +2777,7 @@ manuelle</translation>
     <message>
         <location line="+2"/>
         <source>Press &lt;b&gt;Analyze&lt;/b&gt;. The &lt;b&gt;Analysis&lt;/b&gt; box lists how often each letter occurs in the cipher text. In English the most common letter by far is &lt;b&gt;E&lt;/b&gt;, followed by T, A, O, I and N. A Caesar shift moves every E to the same cipher letter, so the most common cipher letter probably stands for E.</source>
-        <translation>Appuie sur &lt;b&gt;Analyser&lt;/b&gt;. La case &lt;b&gt;Analyse&lt;/b&gt; indique combien de fois chaque lettre apparaît dans le texte chiffré. En anglais, la lettre de loin la plus fréquente est le &lt;b&gt;E&lt;/b&gt;, suivie de T, A, O, I et N. Un chiffre de César envoie chaque E sur la même lettre chiffrée : la lettre chiffrée la plus fréquente représente donc probablement E.</translation>
+        <translation>Appuie sur &lt;b&gt;Analyser&lt;/b&gt;. La case &lt;b&gt;Analyse&lt;/b&gt; indique combien de fois chaque lettre apparaît dans le texte chiffré. En anglais, la lettre de loin la plus fréquente est le &lt;b&gt;E&lt;/b&gt;, suivie de T, A, O, I et N. Un chiffre de César envoie chaque E sur la même lettre chiffrée&#xa0;: la lettre chiffrée la plus fréquente représente donc probablement E.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2787,7 +2787,7 @@ manuelle</translation>
     <message>
         <location line="+2"/>
         <source>Here the most common cipher letter is &lt;b&gt;L&lt;/b&gt;. Count from E to L: F, G, H, I, J, K, L is &lt;b&gt;7&lt;/b&gt; places. So the key is probably 7.</source>
-        <translation>Ici, la lettre chiffrée la plus fréquente est &lt;b&gt;L&lt;/b&gt;. Compte de E à L : F, G, H, I, J, K, L, cela fait &lt;b&gt;7&lt;/b&gt; places. La clé est donc probablement 7.</translation>
+        <translation>Ici, la lettre chiffrée la plus fréquente est &lt;b&gt;L&lt;/b&gt;. Compte de E à L&#xa0;: F, G, H, I, J, K, L, cela fait &lt;b&gt;7&lt;/b&gt; places. La clé est donc probablement 7.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2797,7 +2797,7 @@ manuelle</translation>
     <message>
         <location line="+2"/>
         <source>Type &lt;b&gt;7&lt;/b&gt; in the &lt;b&gt;Key&lt;/b&gt; box and press &lt;b&gt;Decrypt&lt;/b&gt;. The plain text appears in the &lt;b&gt;Plain Text&lt;/b&gt; box in groups of four letters, &lt;i&gt;ITWA STHE BEST OFTI MES...&lt;/i&gt;: read without the gaps, it is &lt;i&gt;It was the best of times&lt;/i&gt;, the opening of Charles Dickens&apos;s &lt;i&gt;A Tale of Two Cities&lt;/i&gt; (1859). If the result is still gibberish, your guess for E was wrong: try the second most common letter as E, or as T. Decrypting is never locked; encrypting with a cipher needs the unlock code your teacher gives you.</source>
-        <translation>Tape &lt;b&gt;7&lt;/b&gt; dans la case &lt;b&gt;Clé&lt;/b&gt; et appuie sur &lt;b&gt;Déchiffrer&lt;/b&gt;. Le texte clair apparaît dans la case &lt;b&gt;Texte clair&lt;/b&gt; par groupes de quatre lettres, &lt;i&gt;ITWA STHE BEST OFTI MES...&lt;/i&gt; : lu sans les espaces, c&apos;est &lt;i&gt;It was the best of times&lt;/i&gt;, le début du &lt;i&gt;Conte de deux cités&lt;/i&gt; de Charles Dickens (&lt;i&gt;A Tale of Two Cities&lt;/i&gt;, 1859). Si le résultat reste du charabia, ton hypothèse pour E était fausse : essaie la deuxième lettre la plus fréquente comme E, ou comme T. Le déchiffrement n&apos;est jamais verrouillé ; pour chiffrer avec un chiffre, il faut le code de déverrouillage que ton professeur te donne.</translation>
+        <translation>Tape &lt;b&gt;7&lt;/b&gt; dans la case &lt;b&gt;Clé&lt;/b&gt; et appuie sur &lt;b&gt;Déchiffrer&lt;/b&gt;. Le texte clair apparaît dans la case &lt;b&gt;Texte clair&lt;/b&gt; par groupes de quatre lettres, &lt;i&gt;ITWA STHE BEST OFTI MES...&lt;/i&gt;&#xa0;: lu sans les espaces, c&apos;est &lt;i&gt;It was the best of times&lt;/i&gt;, le début du &lt;i&gt;Conte de deux cités&lt;/i&gt; de Charles Dickens (&lt;i&gt;A Tale of Two Cities&lt;/i&gt;, 1859). Si le résultat reste du charabia, ton hypothèse pour E était fausse&#xa0;: essaie la deuxième lettre la plus fréquente comme E, ou comme T. Le déchiffrement n&apos;est jamais verrouillé&#xa0;; pour chiffrer avec un chiffre, il faut le code de déverrouillage que ton professeur te donne.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2807,7 +2807,7 @@ manuelle</translation>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;File &amp;gt; Save&lt;/b&gt; (Ctrl+S) keeps everything in the window (the texts, the key, the chosen cipher and analysis) in a &lt;b&gt;.crypt&lt;/b&gt; document. &lt;b&gt;File &amp;gt; Open&lt;/b&gt; (Ctrl+O) or the list of recent files at the bottom of the File menu brings it back. A window with unsaved changes shows an asterisk in its title and asks before it closes. &lt;b&gt;File &amp;gt; Import Text&lt;/b&gt; reads a text file into the plain text box (or into the cipher text box when that has the focus); &lt;b&gt;File &amp;gt; Export&lt;/b&gt; writes the cipher text, or the analysis, to a text file.</source>
-        <translation>&lt;b&gt;Fichier &amp;gt; Enregistrer&lt;/b&gt; (Ctrl+S) garde tout le contenu de la fenêtre (les textes, la clé, le chiffre et l&apos;analyse choisis) dans un document &lt;b&gt;.crypt&lt;/b&gt;. &lt;b&gt;Fichier &amp;gt; Ouvrir&lt;/b&gt; (Ctrl+O) ou la liste des fichiers récents en bas du menu Fichier le rouvre. Une fenêtre dont les modifications ne sont pas enregistrées affiche un astérisque dans son titre et demande confirmation avant de se fermer. &lt;b&gt;Fichier &amp;gt; Importer un texte&lt;/b&gt; lit un fichier texte dans la case du texte clair (ou dans celle du texte chiffré quand elle a le focus) ; &lt;b&gt;Fichier &amp;gt; Exporter&lt;/b&gt; écrit le texte chiffré, ou l&apos;analyse, dans un fichier texte.</translation>
+        <translation>&lt;b&gt;Fichier &amp;gt; Enregistrer&lt;/b&gt; (Ctrl+S) garde tout le contenu de la fenêtre (les textes, la clé, le chiffre et l&apos;analyse choisis) dans un document &lt;b&gt;.crypt&lt;/b&gt;. &lt;b&gt;Fichier &amp;gt; Ouvrir&lt;/b&gt; (Ctrl+O) ou la liste des fichiers récents en bas du menu Fichier le rouvre. Une fenêtre dont les modifications ne sont pas enregistrées affiche un astérisque dans son titre et demande confirmation avant de se fermer. &lt;b&gt;Fichier &amp;gt; Importer un texte&lt;/b&gt; lit un fichier texte dans la case du texte clair (ou dans celle du texte chiffré quand elle a le focus)&#xa0;; &lt;b&gt;Fichier &amp;gt; Exporter&lt;/b&gt; écrit le texte chiffré, ou l&apos;analyse, dans un fichier texte.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2817,12 +2817,12 @@ manuelle</translation>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Substitution (Austen)&lt;/b&gt;: every letter stands for another one. Compare the letter counts with English, then try your guesses on the &lt;b&gt;Manual Substitution&lt;/b&gt; board, which shows the text with your replacements as you type them.</source>
-        <translation>&lt;b&gt;Substitution (Austen)&lt;/b&gt; : chaque lettre en représente une autre. Compare le nombre de chaque lettre avec l&apos;anglais, puis essaie tes hypothèses sur le tableau &lt;b&gt;Substitution manuelle&lt;/b&gt;, qui montre le texte avec tes remplacements au fur et à mesure de la saisie.</translation>
+        <translation>&lt;b&gt;Substitution (Austen)&lt;/b&gt;&#xa0;: chaque lettre en représente une autre. Compare le nombre de chaque lettre avec l&apos;anglais, puis essaie tes hypothèses sur le tableau &lt;b&gt;Substitution manuelle&lt;/b&gt;, qui montre le texte avec tes remplacements au fur et à mesure de la saisie.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&lt;b&gt;Vigenere (Poe)&lt;/b&gt;: the shift changes from letter to letter with a key word. &lt;b&gt;Autocorrolation&lt;/b&gt; shows high counts at shifts that are multiples of the key length; &lt;b&gt;Frequency for Vigenère&lt;/b&gt; then counts the letters for each position of the key, and each position is a Caesar shift of its own.</source>
-        <translation>&lt;b&gt;Vigenere (Poe)&lt;/b&gt; : le décalage change d&apos;une lettre à l&apos;autre selon un mot-clé. &lt;b&gt;Autocorrélation&lt;/b&gt; montre des valeurs élevées aux décalages multiples de la longueur de la clé ; &lt;b&gt;Fréquence pour Vigenère&lt;/b&gt; compte ensuite les lettres pour chaque position de la clé, et chaque position est un chiffre de César à part entière.</translation>
+        <translation>&lt;b&gt;Vigenere (Poe)&lt;/b&gt;&#xa0;: le décalage change d&apos;une lettre à l&apos;autre selon un mot-clé. &lt;b&gt;Autocorrélation&lt;/b&gt; montre des valeurs élevées aux décalages multiples de la longueur de la clé&#xa0;; &lt;b&gt;Fréquence pour Vigenère&lt;/b&gt; compte ensuite les lettres pour chaque position de la clé, et chaque position est un chiffre de César à part entière.</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -3120,7 +3120,7 @@ Préférences</translation>
         <location line="+1"/>
         <source>Quit the application; prompts to save documents
 Exit</source>
-        <translation>Quitter l&apos;application ; propose d&apos;enregistrer les documents
+        <translation>Quitter l&apos;application&#xa0;; propose d&apos;enregistrer les documents
 Quitter</translation>
     </message>
     <message>
@@ -3283,7 +3283,7 @@ Quitter</translation>
     <message>
         <location line="+24"/>
         <source>Position %1: key letter %2 (shift %3)</source>
-        <translation>Position %1 : lettre de la clé %2 (décalage %3)</translation>
+        <translation>Position %1&#xa0;: lettre de la clé %2 (décalage %3)</translation>
     </message>
 </context>
 <context>
@@ -3301,22 +3301,22 @@ Quitter</translation>
     <message>
         <location line="+12"/>
         <source>%1; read only</source>
-        <translation>%1 ; lecture seule</translation>
+        <translation>%1&#xa0;; lecture seule</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1; a decimal number</source>
-        <translation>%1 ; un nombre décimal</translation>
+        <translation>%1&#xa0;; un nombre décimal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1; text</source>
-        <translation>%1 ; texte</translation>
+        <translation>%1&#xa0;; texte</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Computes %1; the result goes into its box, the steps below the tabs</source>
-        <translation>Calcule « %1 » ; le résultat va dans sa case, les étapes sous les onglets</translation>
+        <translation>Calcule «&#xa0;%1&#xa0;»&#xa0;; le résultat va dans sa case, les étapes sous les onglets</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -3403,7 +3403,7 @@ Quitter</translation>
     <message>
         <location line="+8"/>
         <source>Result (gcd with Bezout coefficients: g x y)</source>
-        <translation>Résultat (pgcd avec coefficients de Bézout : g x y)</translation>
+        <translation>Résultat (pgcd avec coefficients de Bézout&#xa0;: g x y)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3428,7 +3428,7 @@ Quitter</translation>
     <message>
         <location line="+1"/>
         <source>Is Generator?</source>
-        <translation>Générateur ?</translation>
+        <translation>Générateur&#xa0;?</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3438,7 +3438,7 @@ Quitter</translation>
     <message>
         <location line="+2"/>
         <source>Show the working of the helper&apos;s section:</source>
-        <translation>Afficher les étapes du calcul de la section de l&apos;assistant :</translation>
+        <translation>Afficher les étapes du calcul de la section de l&apos;assistant&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3603,7 +3603,7 @@ Quitter</translation>
     <message>
         <location line="+8"/>
         <source>The steps and checks of the last panel button; read only</source>
-        <translation>Les étapes et vérifications du dernier bouton du panneau ; lecture seule</translation>
+        <translation>Les étapes et vérifications du dernier bouton du panneau&#xa0;; lecture seule</translation>
     </message>
 </context>
 <context>
@@ -3652,7 +3652,7 @@ Quitter</translation>
     <message>
         <location line="+1"/>
         <source>The number is longer than the box; Copy puts all of it on the clipboard.</source>
-        <translation>Le nombre est plus long que la case ; Copier le place en entier dans le presse-papiers.</translation>
+        <translation>Le nombre est plus long que la case&#xa0;; Copier le place en entier dans le presse-papiers.</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -3763,17 +3763,17 @@ Quitter</translation>
     <message>
         <location line="+54"/>
         <source>Letter %1: %2 − %3 (%4) = %5</source>
-        <translation>Lettre %1 : %2 − %3 (%4) = %5</translation>
+        <translation>Lettre %1&#xa0;: %2 − %3 (%4) = %5</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Letter %1: %2 + %3 (%4) = %5</source>
-        <translation>Lettre %1 : %2 + %3 (%4) = %5</translation>
+        <translation>Lettre %1&#xa0;: %2 + %3 (%4) = %5</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Letter %1: %2 → %3</source>
-        <translation>Lettre %1 : %2 → %3</translation>
+        <translation>Lettre %1&#xa0;: %2 → %3</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -3788,12 +3788,12 @@ Quitter</translation>
     <message>
         <location line="+2"/>
         <source>Plain %1: %2 from %3%4</source>
-        <translation>Clair %1 : %2, pris en %3%4</translation>
+        <translation>Clair %1&#xa0;: %2, pris en %3%4</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cipher %1: %2 from %3%4</source>
-        <translation>Chiffré %1 : %2, pris en %3%4</translation>
+        <translation>Chiffré %1&#xa0;: %2, pris en %3%4</translation>
     </message>
 </context>
 </TS>
