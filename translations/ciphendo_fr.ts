@@ -669,7 +669,7 @@
     <message>
         <location line="+2"/>
         <source>No value to solve for.</source>
-        <translation>Aucune valeur à résoudre.</translation>
+        <translation>Aucune valeur cible indiquée.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -704,7 +704,7 @@
     <message>
         <location line="+2"/>
         <source>Error, the value to solve for is not a decimal number.</source>
-        <translation>Erreur, la valeur à résoudre n&apos;est pas un nombre décimal.</translation>
+        <translation>Erreur, la valeur cible n&apos;est pas un nombre décimal.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -854,7 +854,7 @@
     <message>
         <location line="+7"/>
         <source>the profile %1 is busy: its lock file %2 stayed taken.</source>
-        <translation>le profil %1 est occupé&#xa0;: son fichier de verrou %2 est resté pris.</translation>
+        <translation>le profil %1 est occupé&#xa0;: son fichier de verrouillage %2 est resté occupé.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2117,7 +2117,7 @@ par ligne&#xa0;:
     <message>
         <location line="+2"/>
         <source>Suggested key: %1 (against %2)</source>
-        <translation>Clé suggérée&#xa0;: %1 (comparée à&#xa0;: %2)</translation>
+        <translation>Clé suggérée&#xa0;: %1 (d&apos;après %2)</translation>
     </message>
 </context>
 <context>
@@ -3191,7 +3191,7 @@ Quitter</translation>
     <message>
         <location line="+3"/>
         <source>Watch the selected cipher work, letter by letter</source>
-        <translation>Regarder le chiffre choisi travailler, lettre par lettre</translation>
+        <translation>Voir le chiffre choisi à l&apos;œuvre, lettre par lettre</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3296,7 +3296,7 @@ Quitter</translation>
     <message>
         <location line="+3"/>
         <source>More operations, the working, and the RSA and Diffie-Hellman lessons</source>
-        <translation>Plus d&apos;opérations, les étapes du calcul, et les leçons RSA et Diffie-Hellman</translation>
+        <translation>Autres opérations, étapes du calcul et leçons RSA et Diffie-Hellman</translation>
     </message>
     <message>
         <location line="+12"/>
