@@ -333,7 +333,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+27"/>
         <source>Stopping...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -531,12 +531,12 @@
     </message>
     <message>
         <location line="+5"/>
-        <location line="+258"/>
+        <location line="+259"/>
         <source>Looking for a safe prime...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-243"/>
+        <location line="-244"/>
         <location filename="../src/core/modarith/prime_messages.h" line="+34"/>
         <source>Error, you didn&apos;t select a modulus</source>
         <translation type="unfinished"></translation>
@@ -570,7 +570,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Looking for p and q...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1016,6 +1016,86 @@
         <source>It is not a UTF-8 text file.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../src/core/numtheory/progress_texts.h" line="+15"/>
+        <source>Test %1 of %2: trial division by the primes below %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Test %1 of %2: strong probable-prime test to base 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Test %1 of %2: extra strong Lucas probable-prime test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tests %1 and %2 of %3 at once: strong to base 2, extra strong Lucas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Candidate %1 under test (about %2 are needed on average)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Trial division by the primes below %1; the largest unfactored part has %2 bits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Primality test of a part of %1 bits; the largest unfactored part has %2 bits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pollard rho on a part of %1 bits; the largest unfactored part has %2 bits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ECM curve %1 of %2 (factors of up to %3 digits) on a part of %4 bits; the largest unfactored part has %5 bits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Order of x: checking prime %1 of the %2 of lambda(n)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Baby-step giant-step for a prime factor of %1 bits of the order of x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pollard rho for a prime factor of %1 bits of the order of x: %2 steps done, about 2^%3 expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Index calculus for a prime factor of %1 bits: %2 of %3 relations found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Index calculus for a prime factor of %1 bits: %2 rows and %3 columns left after elimination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Index calculus for a prime factor of %1 bits: solver iteration %2 of about %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Index calculus for a prime factor of %1 bits: descent, attempt %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ciphendo-cli</name>
@@ -1368,7 +1448,9 @@ numbers longer than an argument may be. A negative number is an operand, not an 
 The answers &quot;... is prime&quot;, &quot;... is NOT prime&quot; and the like go to standard output; warnings
 that do not stop the work (such as the modulus warnings of text-to-number) go to standard
 error. Long work (powers, factoring, prime searches, is-generator, find-exponent) shows its
-progress on standard error when that is a terminal, and Ctrl+C stops it (exit status 130).
+progress on standard error when that is a terminal, with what it is doing: the primality
+test under way, the candidates tried, the factoring method and the size of the largest part
+not yet factored, rho&apos;s steps. Ctrl+C stops it (exit status 130).
 &quot;Prime&quot; means passing the Baillie-PSW test: exact below 2^64, and no composite that passes
 it is known (the answer of PARI/GP&apos;s ispseudoprime).
 Exit status: 0 done (also for a &quot;NOT prime&quot; or &quot;NOT a generator&quot; answer), 1 refused (the
@@ -1377,7 +1459,7 @@ message on standard error), 2 usage error (a modular operation without -n N amon
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+51"/>
         <source>Prints (A + B) mod N, the a+b box; without -n, A + B.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -2,7 +2,9 @@
 // The language the program speaks: the translator the locale picks, the core's texts shown
 // through it, English where there is no translation, and the choice kept in the profile.
 #include "core/locks/lock_table.h"
+#include "core/numtheory/progress_texts.h"
 #include "platform/profile.h"
+#include "platform/progress_stage_text.h"
 #include "platform/translations.h"
 
 #include <QCoreApplication>
@@ -14,7 +16,8 @@ using namespace ciphendo;
 
 namespace {
 
-// Built from tests/platform/i18n: German for "Incorrect code" and "Vigenere unlocked!".
+// Built from tests/platform/i18n: German for "Incorrect code", "Vigenere unlocked!" and a
+// progress text.
 const QString kTestFolder = QStringLiteral(":/test-i18n");
 
 class Translated : public ::testing::Test {
@@ -63,6 +66,17 @@ TEST_F(Translated, CoreTextsComeOutInGermanWhileTheTranslatorIsInstalled) {
                   QStringLiteral("Abbrechen"));
     }
     EXPECT_EQ(platform::translatedMessage(locks::kIncorrectCode), english);
+}
+
+TEST_F(Translated, ProgressTextsAreTranslatedBeforeTheirNumbersGoIn) {
+    const ProgressStage stage{numtheory::kStageCandidates, {7, 42}};
+    EXPECT_EQ(platform::progressStageText(stage),
+              QStringLiteral("Candidate 7 under test (about 42 are needed on average)"));
+    platform::Translations german(QLocale(QStringLiteral("de_DE.UTF-8")), kTestFolder);
+    german.install();
+    // The translation puts the numbers the other way round; each still goes to its place.
+    EXPECT_EQ(platform::progressStageText(stage),
+              QStringLiteral("Im Mittel sind etwa 42 nötig; Kandidat 7 wird getestet"));
 }
 
 TEST_F(Translated, TheShippedLanguagesLoadFromTheProgramsResources) {

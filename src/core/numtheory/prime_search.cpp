@@ -3,6 +3,7 @@
 
 #include "core/bigint/number_theory.h"
 #include "core/numtheory/primality.h"
+#include "core/numtheory/progress_texts.h"
 #include "core/numtheory/small_primes.h"
 
 #include <algorithm>
@@ -13,6 +14,16 @@
 namespace ciphendo::numtheory {
 
 namespace {
+
+// The fraction 1 - e^(-tested / expected), the chance that a search expecting `expected`
+// tests per prime has ended after `tested` (an honest fraction for a search of unknown
+// length), and the count itself beside it.
+void reportCandidate(const ProgressFn& progress, double tested, double expected) {
+    expected = std::max(1.0, expected);
+    progress(1.0 - std::exp(-tested / expected));
+    progress.stage(kStageCandidates, {static_cast<std::uint64_t>(tested),
+                                      static_cast<std::uint64_t>(std::llround(expected))});
+}
 
 // Below this many bits a uniform draw and a walk through the range is quicker than a sieve.
 constexpr long kSieveFromBits = 32;
@@ -89,7 +100,7 @@ std::optional<bigint::Integer> makeBigPrime(bigint::default_random_generator& ge
             if (candidate.bitLength() != static_cast<unsigned long>(bits))
                 break; // ran past 2^bits: draw again
             tested += 1;
-            reportProgress(progress, 1.0 - std::exp(-tested / expectedTests));
+            reportCandidate(progress, tested, expectedTests);
             // The sieve has done the trial division; a sieving prime itself can only be
             // struck for tiny bit counts, handled above.
             const auto prime = bailliePSW(candidate, stop);
@@ -102,12 +113,6 @@ std::optional<bigint::Integer> makeBigPrime(bigint::default_random_generator& ge
 }
 
 namespace {
-
-// 1 - e^(-tested / expected): the chance that a search expecting `expected` tests per prime
-// has ended after `tested`, an honest fraction for a search of unknown length.
-double searchProgress(double tested, double expected) {
-    return 1.0 - std::exp(-tested / std::max(1.0, expected));
-}
 
 // Whether a candidate above the sieving primes has one of them as a factor.
 bool hasSmallFactor(const bigint::Integer& n, std::size_t primes) {
@@ -146,7 +151,7 @@ std::optional<bigint::Integer> nextPrime(const bigint::Integer& n, std::stop_tok
         if (hasSmallFactor(candidate, trialPrimes))
             continue;
         tested += 1;
-        reportProgress(progress, searchProgress(tested, expected));
+        reportCandidate(progress, tested, expected);
         const auto prime = bailliePSW(candidate, stop);
         if (!prime)
             return std::nullopt;
@@ -204,7 +209,7 @@ std::optional<bigint::Integer> makeSafePrime(bigint::default_random_generator& g
             if (struck)
                 continue;
             tested += 1;
-            reportProgress(progress, searchProgress(tested, expected));
+            reportCandidate(progress, tested, expected);
             mpz_mul_2exp(p.get(), q.get(), 1);
             mpz_add_ui(p.get(), p.get(), 1);
             // p first: for a random q, 2^(p-1) = 1 (mod p) fails at once nearly always.
