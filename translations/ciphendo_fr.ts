@@ -1019,82 +1019,82 @@
     <message>
         <location filename="../src/core/numtheory/progress_texts.h" line="+15"/>
         <source>Test %1 of %2: trial division by the primes below %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Test %1 sur %2&#xa0;: divisions successives par les nombres premiers inférieurs à %3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Test %1 of %2: strong probable-prime test to base 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Test %1 sur %2&#xa0;: test de pseudo-primalité forte en base 2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Test %1 of %2: extra strong Lucas probable-prime test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test %1 sur %2&#xa0;: test de pseudo-primalité de Lucas extra-fort</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tests %1 and %2 of %3 at once: strong to base 2, extra strong Lucas</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests %1 et %2 sur %3 à la fois&#xa0;: fort en base 2, Lucas extra-fort</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Candidate %1 under test (about %2 are needed on average)</source>
-        <translation type="unfinished"></translation>
+        <translation>Candidat %1 en cours de test (il en faut environ %2 en moyenne)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Trial division by the primes below %1; the largest unfactored part has %2 bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisions successives par les nombres premiers inférieurs à %1&#xa0;; la plus grande partie non factorisée a %2 bits</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Primality test of a part of %1 bits; the largest unfactored part has %2 bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Test de primalité d&apos;une partie de %1 bits&#xa0;; la plus grande partie non factorisée a %2 bits</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pollard rho on a part of %1 bits; the largest unfactored part has %2 bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Rho de Pollard sur une partie de %1 bits&#xa0;; la plus grande partie non factorisée a %2 bits</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ECM curve %1 of %2 (factors of up to %3 digits) on a part of %4 bits; the largest unfactored part has %5 bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe ECM %1 sur %2 (facteurs d&apos;au plus %3 chiffres) sur une partie de %4 bits&#xa0;; la plus grande partie non factorisée a %5 bits</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Order of x: checking prime %1 of the %2 of lambda(n)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordre de x&#xa0;: vérification du facteur premier %1 sur les %2 de lambda(n)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Baby-step giant-step for a prime factor of %1 bits of the order of x</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de bébé, pas de géant pour un facteur premier de %1 bits de l&apos;ordre de x</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pollard rho for a prime factor of %1 bits of the order of x: %2 steps done, about 2^%3 expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Rho de Pollard pour un facteur premier de %1 bits de l&apos;ordre de x&#xa0;: %2 pas effectués, environ 2^%3 attendus</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Index calculus for a prime factor of %1 bits: %2 of %3 relations found</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul d&apos;indice pour un facteur premier de %1 bits&#xa0;: %2 relations trouvées sur %3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Index calculus for a prime factor of %1 bits: %2 rows and %3 columns left after elimination</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul d&apos;indice pour un facteur premier de %1 bits&#xa0;: %2 lignes et %3 colonnes restantes après élimination</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Index calculus for a prime factor of %1 bits: solver iteration %2 of about %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul d&apos;indice pour un facteur premier de %1 bits&#xa0;: itération %2 du solveur sur environ %3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Index calculus for a prime factor of %1 bits: descent, attempt %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul d&apos;indice pour un facteur premier de %1 bits&#xa0;: descente, tentative %2</translation>
     </message>
 </context>
 <context>
@@ -1643,7 +1643,9 @@ Les réponses «&#xa0;... is prime&#xa0;», «&#xa0;... is NOT prime&#xa0;» et 
 avertissements qui n&apos;arrêtent pas le travail (comme les avertissements sur le module de
 text-to-number) vont sur la sortie d&apos;erreur. Les longs calculs (puissances, factorisation,
 recherches de nombres premiers, is-generator, find-exponent) affichent leur progression sur la
-sortie d&apos;erreur quand c&apos;est un terminal, et Ctrl+C les arrête (code de sortie 130).
+sortie d&apos;erreur quand c&apos;est un terminal, avec ce qu&apos;ils font&#xa0;: le test de primalité en cours,
+les candidats essayés, la méthode de factorisation et la taille de la plus grande partie pas
+encore factorisée, les pas de rho. Ctrl+C les arrête (code de sortie 130).
 «&#xa0;Premier&#xa0;» signifie&#xa0;: passe le test de Baillie-PSW, exact en dessous de 2^64&#xa0;; aucun nombre
 composé qui le passe n&apos;est connu (la réponse de ispseudoprime de PARI/GP).
 Code de sortie&#xa0;: 0 terminé (aussi pour une réponse «&#xa0;NOT prime&#xa0;» ou «&#xa0;NOT a generator&#xa0;»),
@@ -1846,7 +1848,7 @@ Code de sortie&#xa0;: 0 terminé, 1 refusé (le message sur la sortie d&apos;err
         <translation>Recherche d&apos;un nombre premier sûr...</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_mod_prime_commands.cpp" line="+104"/>
+        <location filename="../src/cli/cli_mod_prime_commands.cpp" line="+105"/>
         <source>Missing -n N: this operation works on the modulus N.</source>
         <translation>-n N manquant&#xa0;: cette opération travaille sur le module N.</translation>
     </message>
