@@ -6,323 +6,323 @@
     <message>
         <location filename="../src/gui/common/control_descriptions.cpp" line="+22"/>
         <source>Cipher: none</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre: keine</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cipher: Caesar shift; the key is the shift, a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre: Caesar-Verschiebung; der Schlüssel ist die Verschiebung, eine Zahl</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cipher: substitution; the key is the 26 cipher letters for A to Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre: Substitution; der Schlüssel sind die 26 Geheimtextbuchstaben für A bis Z</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cipher: Vigenère; the key is a word</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre: Vigenère; der Schlüssel ist ein Wort</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cipher: columnar transposition; the letters of the key word order the columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre: Spaltentransposition; die Buchstaben des Schlüsselworts bestimmen die Reihenfolge der Spalten</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cipher: autokey; the key is a word that the text continues</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre: Autokey; der Schlüssel ist ein Wort, das der Text fortsetzt</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Analysis of the cipher text: letter counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse des Geheimtexts: Buchstabenhäufigkeiten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Analysis of the cipher text: counts of letter pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse des Geheimtexts: Häufigkeiten der Buchstabenpaare</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Analysis of the cipher text: coincidences for every shift of the text</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse des Geheimtexts: Koinzidenzen für jede Verschiebung des Texts</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Analysis of the cipher text: letter counts for each position of a Vigenère key; asks for the key length</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse des Geheimtexts: Buchstabenhäufigkeiten für jede Stelle eines Vigenère-Schlüssels; fragt nach der Schlüssellänge</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Runs the chosen analysis on the cipher text and writes the report into the analysis box</source>
-        <translation type="unfinished"></translation>
+        <translation>Führt die gewählte Analyse auf dem Geheimtext aus und schreibt den Bericht in das Analysefeld</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Opens the board for solving a substitution cipher letter by letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet das Brett, auf dem du eine Substitution Buchstabe für Buchstabe löst</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The key of the chosen cipher</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schlüssel der gewählten Chiffre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Keeps case, spaces and punctuation; otherwise the result is the letters alone, in upper case, in groups of four</source>
-        <translation type="unfinished"></translation>
+        <translation>Behält Groß-/Kleinschreibung, Leerzeichen und Satzzeichen bei; sonst besteht das Ergebnis nur aus den Buchstaben, in Großbuchstaben, in Vierergruppen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The plain text: what Encrypt reads and Decrypt writes</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Klartext: das, was Verschlüsseln liest und Entschlüsseln schreibt</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Encrypts the plain text with the chosen cipher and key into the cipher text box</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsselt den Klartext mit der gewählten Chiffre und dem Schlüssel in das Geheimtextfeld</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Decrypts the cipher text with the chosen cipher and key into the plain text box</source>
-        <translation type="unfinished"></translation>
+        <translation>Entschlüsselt den Geheimtext mit der gewählten Chiffre und dem Schlüssel in das Klartextfeld</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The cipher text: what Encrypt writes, and what Decrypt and the analyses read</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Geheimtext: das, was Verschlüsseln schreibt und was Entschlüsseln und die Analysen lesen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The report of the last analysis; read only</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht der letzten Analyse; schreibgeschützt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Runs the selected cipher&apos;s solver on the cipher text and lists the keys it finds</source>
-        <translation type="unfinished"></translation>
+        <translation>Führt den Löser der gewählten Chiffre auf dem Geheimtext aus und listet die gefundenen Schlüssel auf</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Closes the About box</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt das Fenster „Über Ciphendo“</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A walk from an example cipher text to its plain text, step by step</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Weg von einem Beispiel-Geheimtext zu seinem Klartext, Schritt für Schritt</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Closes the Getting Started page</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt die Seite „Erste Schritte“</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The language of the workbench; System default follows the desktop&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprache der Werkbank; „Systemstandard“ folgt der Sprache des Desktops</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Keeps the choice for the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernimmt die Auswahl für den nächsten Start</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Closes without a change</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt ohne Änderung</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Tries the typed code on the cipher&apos;s lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Probiert den eingegebenen Code an der Sperre der Chiffre aus</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Closes without unlocking; nothing is encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt ohne Entsperren; es wird nichts verschlüsselt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The unlock code of this cipher, as your teacher gave it</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Freischaltcode dieser Chiffre, so wie du ihn von deiner Lehrkraft bekommen hast</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Counts the letters for each position of a key of this length</source>
-        <translation type="unfinished"></translation>
+        <translation>Zählt die Buchstaben für jede Stelle eines Schlüssels dieser Länge</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Closes without an analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt ohne Analyse</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The expected length of the Vigenère key, a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Die erwartete Länge des Vigenère-Schlüssels, eine Zahl</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+1"/>
         <source>Closes the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt das Brett</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The cipher text the board was opened with; read only</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Geheimtext, mit dem das Brett geöffnet wurde; schreibgeschützt</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The cipher text with every letter replaced as the boxes above say; read only</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Geheimtext, in dem jeder Buchstabe so ersetzt ist, wie es die Felder darüber angeben; schreibgeschützt</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Takes the workbench&apos;s current cipher text; the guesses stay</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernimmt den aktuellen Geheimtext der Werkbank; die Vermutungen bleiben</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Lets the substitution solver find the letters not guessed yet, keeping yours</source>
-        <translation type="unfinished"></translation>
+        <translation>Lässt den Substitutionslöser die noch nicht vermuteten Buchstaben finden; deine bleiben erhalten</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Puts the board&apos;s alphabet into the workbench&apos;s key box, with Substitution chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt das Alphabet des Bretts in das Schlüsselfeld der Werkbank und wählt Substitution</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The modulus n of every section, a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Modul n aller Abschnitte, eine ganze Zahl</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tests whether the modulus n is prime</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüft, ob der Modul n eine Primzahl ist</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Puts a random prime of the given number of bits into the modulus box</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt eine zufällige Primzahl mit der angegebenen Bitzahl in das Modulfeld</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The number of bits of the prime that Make Big Prime makes</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bitzahl der Primzahl, die „Primzahl erzeugen“ erzeugt</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The first number to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Die erste Zahl der Addition</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The second number to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zweite Zahl der Addition</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>(a + b) mod n, computed as you type; read only</source>
-        <translation type="unfinished"></translation>
+        <translation>(a + b) mod n, schon beim Tippen berechnet; schreibgeschützt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The first number to multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Die erste Zahl der Multiplikation</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The second number to multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zweite Zahl der Multiplikation</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>(a * b) mod n, computed as you type; read only</source>
-        <translation type="unfinished"></translation>
+        <translation>(a * b) mod n, schon beim Tippen berechnet; schreibgeschützt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The number to invert modulo n</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahl, die modulo n invertiert wird</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The inverse of a modulo n, computed as you type, 0 when there is none; read only</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Inverse von a modulo n, schon beim Tippen berechnet, 0, wenn es keines gibt; schreibgeschützt</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The base</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Basis</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Exponent</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a to the power b, mod n, computed as you type; read only</source>
-        <translation type="unfinished"></translation>
+        <translation>a hoch b, mod n, schon beim Tippen berechnet; schreibgeschützt</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The number x: tested as a generator, and the base of the discrete logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahl x: wird als Erzeuger geprüft und ist die Basis des diskreten Logarithmus</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Tests whether x is a generator (primitive root) modulo the prime n</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüft, ob x ein Erzeuger (Primitivwurzel) modulo der Primzahl n ist</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The value y of x to the power e = y (mod n)</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert y in x hoch e = y (mod n)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Searches the smallest exponent e with x to the power e = y (mod n)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sucht den kleinsten Exponenten e mit x hoch e = y (mod n)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The exponent found; read only</source>
-        <translation type="unfinished"></translation>
+        <translation>Der gefundene Exponent; schreibgeschützt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The text to turn into a number; takes as many letters as the modulus can encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Text, der in eine Zahl umgewandelt wird; es werden so viele Buchstaben genommen, wie der Modul verschlüsseln kann</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The number to turn into text, or the number made of the text</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahl, die in Text umgewandelt wird, oder die aus dem Text gebildete Zahl</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Turns the letters of the text into one number in base 26</source>
-        <translation type="unfinished"></translation>
+        <translation>Wandelt die Buchstaben des Texts in eine einzige Zahl zur Basis 26 um</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Turns the number back into letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Wandelt die Zahl zurück in Buchstaben</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Closes the Modular Arithmetic Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt den Helfer für modulare Arithmetik</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>The plain letter that the cipher letter %1 stands for</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Klarbuchstabe, für den der Geheimtextbuchstabe %1 steht</translation>
     </message>
 </context>
 <context>
@@ -330,12 +330,12 @@
     <message>
         <location filename="../src/gui/common/job_runner.cpp" line="+36"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+27"/>
         <source>Stopping...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird angehalten…</translation>
     </message>
 </context>
 <context>
@@ -343,7 +343,7 @@
     <message>
         <location filename="../src/gui/common/message_box.cpp" line="+52"/>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an %1 speichern?</translation>
     </message>
 </context>
 <context>
@@ -351,42 +351,42 @@
     <message>
         <location filename="../src/gui/analysis/chart_export.cpp" line="+52"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save as &amp;PNG...</source>
-        <translation type="unfinished"></translation>
+        <translation>Als &amp;PNG speichern…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PNG images (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bilder (*.png)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save as &amp;SVG...</source>
-        <translation type="unfinished"></translation>
+        <translation>Als &amp;SVG speichern…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SVG images (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG-Bilder (*.svg)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save figures as &amp;CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Werte als &amp;CSV speichern…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Comma-separated values (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommagetrennte Werte (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -396,625 +396,705 @@
         <location filename="../src/platform/crypt_document.cpp" line="+203"/>
         <location filename="../src/platform/regular_file.cpp" line="+132"/>
         <source>Out of memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug Arbeitsspeicher.</translation>
     </message>
     <message>
         <location filename="../src/core/breaking/autokey_solver.cpp" line="+54"/>
         <location filename="../src/core/breaking/vigenere_solver.cpp" line="+96"/>
         <source>The key length is longer than the cipher text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schlüssellänge ist größer als der Geheimtext.</translation>
     </message>
     <message>
         <location filename="../src/core/breaking/columnar_solver.cpp" line="+228"/>
         <source>The number of columns must be at most 26 and at most the cipher text&apos;s length.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahl der Spalten darf höchstens 26 und höchstens die Länge des Geheimtexts sein.</translation>
     </message>
     <message>
         <location filename="../src/core/breaking/solve_result.h" line="+76"/>
         <source>The cipher text holds no letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Geheimtext enthält keine Buchstaben.</translation>
     </message>
     <message>
         <location filename="../src/core/breaking/solver.cpp" line="+22"/>
         <source>Unknown cipher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Chiffre.</translation>
     </message>
     <message>
         <location filename="../src/core/breaking/substitution_solver.cpp" line="+240"/>
         <source>The fixed letters must be 26 characters: a cipher letter or &quot;.&quot; for each letter A to Z.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die festen Buchstaben müssen 26 Zeichen sein: ein Geheimtextbuchstabe oder „.“ für jeden Buchstaben von A bis Z.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The fixed letters may hold only letters and &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die festen Buchstaben dürfen nur Buchstaben und „.“ enthalten.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The fixed letters give one cipher letter to two plain letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die festen Buchstaben ordnen einen Geheimtextbuchstaben zwei Klarbuchstaben zu.</translation>
     </message>
     <message>
         <location filename="../src/core/ciphers/autokey.cpp" line="+18"/>
         <source>Autokey currently does not support preservation of punctuation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Autokey kann Satzzeichen derzeit nicht beibehalten.</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>Error, expected a key with at least one letter for an autokey cypher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler, eine Autokey-Chiffre braucht einen Schlüssel mit mindestens einem Buchstaben.</translation>
     </message>
     <message>
         <location filename="../src/core/ciphers/columnar.cpp" line="+18"/>
         <source>Error, expected a key with at least one letter for a columnar transposition cypher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler, eine Spaltentransposition braucht einen Schlüssel mit mindestens einem Buchstaben.</translation>
     </message>
     <message>
         <location filename="../src/core/ciphers/substitution.cpp" line="+38"/>
         <source>Error, expected a key with 26 letters for a substitution cypher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler, eine Substitution braucht einen Schlüssel mit 26 Buchstaben.</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Key length too short</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüssel zu kurz</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Some letters did not have inverses</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Buchstaben hatten kein Inverses</translation>
     </message>
     <message>
         <location filename="../src/core/ciphers/vigenere.cpp" line="+83"/>
         <source>Error, expected a key with at least one letter for a Vigenere cypher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler, eine Vigenère-Chiffre braucht einen Schlüssel mit mindestens einem Buchstaben.</translation>
     </message>
     <message>
         <location filename="../src/core/locks/lock_table.cpp" line="+15"/>
         <source>Type the code the unlock the Caesar Shift cipher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib den Code ein, um die Caesar-Verschiebung zu entsperren.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Caesar Shift unlocked!</source>
-        <translation type="unfinished"></translation>
+        <translation>Caesar-Verschiebung entsperrt!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type the code the unlock the Substitution cipher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib den Code ein, um die Substitution zu entsperren.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Substitution unlocked!</source>
-        <translation type="unfinished"></translation>
+        <translation>Substitution entsperrt!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type the code the unlock the Vigenere cipher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib den Code ein, um Vigenère zu entsperren.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vigenere unlocked!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigenère entsperrt!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Type the code the unlock the Columnar Transposition cipher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib den Code ein, um die Spaltentransposition zu entsperren.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Columnar Transposition unlocked!</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaltentransposition entsperrt!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type the code the unlock the Autokey cipher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib den Code ein, um Autokey zu entsperren.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Autokey unlocked!</source>
-        <translation type="unfinished"></translation>
+        <translation>Autokey entsperrt!</translation>
     </message>
     <message>
         <location filename="../src/core/locks/lock_table.h" line="+29"/>
         <source>Incorrect code</source>
-        <translation type="unfinished"></translation>
+        <translation>Falscher Code</translation>
     </message>
     <message>
         <location filename="../src/core/modarith/panels_controller.cpp" line="+123"/>
         <source>The number of bits of a safe prime (in a) must be from 3 to 4096.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bitzahl einer sicheren Primzahl (in a) muss zwischen 3 und 4096 liegen.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+258"/>
+        <location line="+259"/>
         <source>Looking for a safe prime...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichere Primzahl wird gesucht…</translation>
     </message>
     <message>
-        <location line="-243"/>
+        <location line="-244"/>
         <location filename="../src/core/modarith/prime_messages.h" line="+34"/>
         <source>Error, you didn&apos;t select a modulus</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler, du hast keinen Modul angegeben</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Computing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird berechnet…</translation>
     </message>
     <message>
         <location line="+46"/>
         <location filename="../src/core/modarith/prime_messages.h" line="+36"/>
         <source>Factoring n - 1...</source>
-        <translation type="unfinished"></translation>
+        <translation>n - 1 wird faktorisiert…</translation>
     </message>
     <message>
         <location line="+9"/>
         <location filename="../src/core/modarith/prime_messages.h" line="-45"/>
         <source>Error, the modulus is not prime</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler, der Modul ist keine Primzahl</translation>
     </message>
     <message>
         <location line="+16"/>
         <location filename="../src/core/modarith/prime_messages.h" line="+47"/>
         <source>Looking for the exponent...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exponent wird gesucht…</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The number of bits of p and q must be from 8 to 16384.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bitzahl von p und q muss zwischen 8 und 16384 liegen.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Looking for p and q...</source>
-        <translation type="unfinished"></translation>
+        <translation>p und q werden gesucht…</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Testing p and q...</source>
-        <translation type="unfinished"></translation>
+        <translation>p und q werden geprüft…</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Error, p and q must be two different primes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler, p und q müssen zwei verschiedene Primzahlen sein.</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Error, n must be at least 26 to hold one letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler, n muss mindestens 26 sein, um einen Buchstaben aufzunehmen.</translation>
     </message>
     <message>
         <location line="+8"/>
         <location filename="../src/core/modarith/prime_messages.h" line="-28"/>
         <source>No text to convert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Text zum Umwandeln.</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Error, the cipher text is not numbers separated by blanks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler, der Geheimtext besteht nicht aus Zahlen, die durch Leerraum getrennt sind.</translation>
     </message>
     <message>
         <location line="+8"/>
         <location filename="../src/core/modarith/prime_messages.h" line="+4"/>
         <source>No number to convert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Zahl zum Umwandeln.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>The number of bits of p must be from 8 to 4096.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bitzahl von p muss zwischen 8 und 4096 liegen.</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Error, p must be at least 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler, p muss mindestens 5 sein.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Error, p must be positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler, p muss positiv sein.</translation>
     </message>
     <message>
         <location filename="../src/core/modarith/prime_messages.h" line="-34"/>
         <source>This is not a positive integer &gt; 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist keine positive ganze Zahl &gt; 1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This number is prime.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Zahl ist eine Primzahl.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This number is NOT prime.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Zahl ist KEINE Primzahl.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You must specify the number of bits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du musst die Bitzahl angeben.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Error, you didn&apos;t select a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler, du hast keine Zahl angegeben</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No integer selected, using x = 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine ganze Zahl angegeben, es wird x = 2 verwendet.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This number is a generator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Zahl ist ein Erzeuger.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This number is NOT a generator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Zahl ist KEIN Erzeuger.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No generator selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Erzeuger angegeben.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No value to solve for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Wert angegeben, nach dem aufgelöst werden soll.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Couldn&apos;t find a solution!  Are you sure the modulus is prime and x is a generator?</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Lösung gefunden!  Bist du sicher, dass der Modul eine Primzahl und x ein Erzeuger ist?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Warning, the output number is larger than your modulus can encrypt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung, die ausgegebene Zahl ist größer, als dein Modul verschlüsseln kann.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Warning, the input number is larger than your modulus can encrypt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung, die eingegebene Zahl ist größer, als dein Modul verschlüsseln kann.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The number of bits must be from 2 to 16384.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bitzahl muss zwischen 2 und 16384 liegen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error, the modulus is not a decimal number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler, der Modul ist keine Dezimalzahl.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error, x is not a decimal number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler, x ist keine Dezimalzahl.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error, the value to solve for is not a decimal number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler, der Wert, nach dem aufgelöst werden soll, ist keine Dezimalzahl.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error, the number to convert is not a decimal number of digits only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler, die umzuwandelnde Zahl ist keine Dezimalzahl aus reinen Ziffern.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Testing whether n is prime...</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wird geprüft, ob n eine Primzahl ist…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Looking for a prime...</source>
-        <translation type="unfinished"></translation>
+        <translation>Primzahl wird gesucht…</translation>
     </message>
     <message>
         <location filename="../src/core/workbench/workbench_controller.cpp" line="+112"/>
         <source>Computing the autocorrelation...</source>
-        <translation type="unfinished"></translation>
+        <translation>Autokorrelation wird berechnet…</translation>
     </message>
     <message>
         <location line="+99"/>
         <source>Breaking the cipher...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre wird geknackt…</translation>
     </message>
     <message>
         <location filename="../src/platform/crypt_document.cpp" line="-137"/>
         <source>It has a field &quot;%1&quot;%2 that documents of version %3 do not have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument hat ein Feld „%1“%2, das Dokumente der Version %3 nicht haben.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Its &quot;cipher&quot; is not one of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld „cipher“ hat keinen der Werte %1.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Its &quot;preserve&quot; is not true or false.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld „preserve“ ist weder true noch false.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Its &quot;analysis&quot; is not one of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld „analysis“ hat keinen der Werte %1.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Its &quot;boxes&quot; is not an object of texts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld „boxes“ ist kein Objekt aus Texten.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Its box &quot;%1&quot; is not a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld „%1“ in „boxes“ ist kein Text.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source> in &quot;boxes&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation> in „boxes“</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>It is not a Ciphendo document (it has no &quot;format&quot;: &quot;%1&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist kein Ciphendo-Dokument (es hat kein &quot;format&quot;: &quot;%1&quot;).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Its &quot;version&quot; is not a version number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld „version“ ist keine Versionsnummer.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>It was written by a newer version of Ciphendo (document version %1; this version reads version %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument wurde von einer neueren Version von Ciphendo geschrieben (Dokumentversion %1; diese Version liest Version %2).</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>It is not a Ciphendo document, or it is damaged (%1 at byte %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist kein Ciphendo-Dokument, oder es ist beschädigt (%1 bei Byte %2).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>It is not a Ciphendo document (it is JSON, but not an object).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist kein Ciphendo-Dokument (es ist JSON, aber kein Objekt).</translation>
     </message>
     <message>
         <location filename="../src/platform/profile.cpp" line="+115"/>
         <source>The profile %1 is not a regular file and was not read; every cipher counts as locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil %1 ist keine reguläre Datei und wurde nicht gelesen; jede Chiffre gilt als gesperrt.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The profile %1 is a link to a missing file; every cipher counts as locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil %1 ist ein Link auf eine fehlende Datei; jede Chiffre gilt als gesperrt.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The profile %1 is larger than 1 MB and was not read; every cipher counts as locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil %1 ist größer als 1 MB und wurde nicht gelesen; jede Chiffre gilt als gesperrt.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The change was not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderung wurde nicht gespeichert: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the profile %1 cannot be written (check the permissions of the file and its folder).</source>
-        <translation type="unfinished"></translation>
+        <translation>das Profil %1 kann nicht geschrieben werden (prüfe die Berechtigungen der Datei und ihres Ordners).</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>the profile %1 is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Profil %1 ist keine reguläre Datei.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the profile %1 is a link to a missing file.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Profil %1 ist ein Link auf eine fehlende Datei.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the profile %1 is larger than 1 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Profil %1 ist größer als 1 MB.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the profile %1 belongs to another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Profil %1 gehört einem anderen Benutzer.</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>The profile %1 cannot be read; every cipher counts as locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil %1 kann nicht gelesen werden; jede Chiffre gilt als gesperrt.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>the profile %1 could not be created (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>das Profil %1 konnte nicht angelegt werden (%2).</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>the folder %1 of the profile cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner %1 des Profils kann nicht angelegt werden.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the profile %1 is busy: its lock file %2 stayed taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Profil %1 ist belegt: seine Sperrdatei %2 blieb besetzt.</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+5"/>
         <source>the profile %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Profil %1 kann nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the profile %1 is not a valid settings file; it was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Profil %1 ist keine gültige Einstellungsdatei; es wurde unverändert gelassen.</translation>
     </message>
     <message>
         <location filename="../src/platform/regular_file.cpp" line="-105"/>
         <source>It is too large (%1; the limit is %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist zu groß (%1; die Grenze liegt bei %2).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>It is too large (over the limit of %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist zu groß (über der Grenze von %1).</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+103"/>
         <location line="+35"/>
         <source>It is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist ein Ordner.</translation>
     </message>
     <message>
         <location line="-136"/>
         <source>It is a named pipe (FIFO), not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist eine benannte Pipe (FIFO), keine reguläre Datei.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>It is a device, not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist ein Gerät, keine reguläre Datei.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>It is a socket, not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist ein Socket, keine reguläre Datei.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+99"/>
         <location line="+37"/>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist keine reguläre Datei.</translation>
     </message>
     <message>
         <location line="-45"/>
         <source>No such file or directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei oder Ordner nicht gefunden.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Its name is not valid UTF-8, so it cannot be written; choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name ist kein gültiges UTF-8, daher kann die Datei nicht geschrieben werden; wähle einen anderen Namen.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>It is a symbolic link to nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist ein symbolischer Link ins Leere.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>It is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist schreibgeschützt.</translation>
     </message>
     <message>
         <location filename="../src/platform/system_unlock_codes.cpp" line="+27"/>
         <source>%1 %2 is not owned by %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 gehört nicht %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>user %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 %2 may be written by other users.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 ist auch für andere Benutzer beschreibbar.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The unlock codes in %1 are not used: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Freischaltcodes in %1 werden nicht verwendet: %2</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>it is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist keine reguläre Datei.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the file</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>its folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ihr Ordner</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it is larger than 64 KB.</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist größer als 64 KB.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>it cannot be read (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>sie kann nicht gelesen werden (%1).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>line %1 is not a cipher name and an Argon2id digest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 besteht nicht aus einem Chiffrennamen und einem Argon2id-Hashwert.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source> Fix or remove it first.</source>
-        <translation type="unfinished"></translation>
+        <translation> Korrigiere oder entferne sie zuerst.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Cannot create the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cannot set the permissions of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Berechtigungen von %1 können nicht gesetzt werden.</translation>
     </message>
     <message>
         <location filename="../src/platform/utf8_text.cpp" line="+14"/>
         <source>It is not a text file (it holds NUL bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist keine Textdatei (sie enthält NUL-Bytes).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>It is not a UTF-8 text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist keine UTF-8-Textdatei.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/numtheory/progress_texts.h" line="+15"/>
+        <source>Test %1 of %2: trial division by the primes below %3</source>
+        <translation>Test %1 von %2: Probedivision durch die Primzahlen unter %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Test %1 of %2: strong probable-prime test to base 2</source>
+        <translation>Test %1 von %2: starker Pseudoprimzahltest zur Basis 2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Test %1 of %2: extra strong Lucas probable-prime test</source>
+        <translation>Test %1 von %2: extra starker Lucas-Pseudoprimzahltest</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tests %1 and %2 of %3 at once: strong to base 2, extra strong Lucas</source>
+        <translation>Tests %1 und %2 von %3 zugleich: stark zur Basis 2, extra stark nach Lucas</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Candidate %1 under test (about %2 are needed on average)</source>
+        <translation>Kandidat %1 wird geprüft (im Mittel sind etwa %2 nötig)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Trial division by the primes below %1; the largest unfactored part has %2 bits</source>
+        <translation>Probedivision durch die Primzahlen unter %1; der größte unzerlegte Teil hat %2 Bit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Primality test of a part of %1 bits; the largest unfactored part has %2 bits</source>
+        <translation>Primzahltest eines Teils mit %1 Bit; der größte unzerlegte Teil hat %2 Bit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pollard rho on a part of %1 bits; the largest unfactored part has %2 bits</source>
+        <translation>Pollard-Rho auf einem Teil mit %1 Bit; der größte unzerlegte Teil hat %2 Bit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ECM curve %1 of %2 (factors of up to %3 digits) on a part of %4 bits; the largest unfactored part has %5 bits</source>
+        <translation>ECM-Kurve %1 von %2 (Faktoren mit bis zu %3 Ziffern) auf einem Teil mit %4 Bit; der größte unzerlegte Teil hat %5 Bit</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Order of x: checking prime %1 of the %2 of lambda(n)</source>
+        <translation>Ordnung von x: Primzahl %1 der %2 von lambda(n) wird geprüft</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Baby-step giant-step for a prime factor of %1 bits of the order of x</source>
+        <translation>Baby-Step-Giant-Step für einen Primfaktor mit %1 Bit der Ordnung von x</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pollard rho for a prime factor of %1 bits of the order of x: %2 steps done, about 2^%3 expected</source>
+        <translation>Pollard-Rho für einen Primfaktor mit %1 Bit der Ordnung von x: %2 Schritte erledigt, etwa 2^%3 erwartet</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Index calculus for a prime factor of %1 bits: %2 of %3 relations found</source>
+        <translation>Indexkalkül für einen Primfaktor mit %1 Bit: %2 von %3 Relationen gefunden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Index calculus for a prime factor of %1 bits: %2 rows and %3 columns left after elimination</source>
+        <translation>Indexkalkül für einen Primfaktor mit %1 Bit: nach der Elimination bleiben %2 Zeilen und %3 Spalten</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Index calculus for a prime factor of %1 bits: solver iteration %2 of about %3</source>
+        <translation>Indexkalkül für einen Primfaktor mit %1 Bit: Iteration %2 von etwa %3 des Lösers</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Index calculus for a prime factor of %1 bits: descent, attempt %2</source>
+        <translation>Indexkalkül für einen Primfaktor mit %1 Bit: Abstieg, Versuch %2</translation>
     </message>
 </context>
 <context>
@@ -1022,17 +1102,17 @@
     <message>
         <location filename="../src/cli/main.cpp" line="+27"/>
         <source>ciphendo-cli: argument %1 is not valid UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>ciphendo-cli: Das Argument %1 ist kein gültiges UTF-8.</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_analyze_command.cpp" line="+64"/>
         <source>The answer to the key length question of vigenere-frequency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort auf die Frage nach der Schlüssellänge bei vigenere-frequency.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Missing MODE (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>MODE fehlt (%1).</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1045,109 +1125,109 @@
         <location filename="../src/cli/cli_solve_command.cpp" line="+105"/>
         <location line="+91"/>
         <source>Too many arguments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Argumente.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Unknown mode &quot;%1&quot; (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Modus „%1“ (%2).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>--key-length applies to vigenere-frequency only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--key-length gilt nur für vigenere-frequency.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Computing the autocorrelation...</source>
-        <translation type="unfinished"></translation>
+        <translation>Autokorrelation wird berechnet…</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_cipher_commands.cpp" line="-98"/>
         <source>The result splits a character beyond U+FFFF into halves that UTF-8 cannot carry; leave out -p, or remove such characters (emoji and the like) from the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnis teilt ein Zeichen jenseits von U+FFFF in zwei Hälften, die UTF-8 nicht aufnehmen kann; lass -p weg oder entferne solche Zeichen (Emojis und Ähnliches) aus dem Text.</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>The key box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Schlüsselfeld.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Preserve case / spaces / punctuation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß-/Kleinschreibung, Leerzeichen und Satzzeichen beibehalten.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>An unlock attempt before encrypting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Entsperrversuch vor dem Verschlüsseln.</translation>
     </message>
     <message>
         <location line="+15"/>
         <location filename="../src/cli/cli_lock_commands.cpp" line="-34"/>
         <source>Missing CIPHER (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>CIPHER fehlt (%1).</translation>
     </message>
     <message>
         <location line="+7"/>
         <location filename="../src/cli/cli_lock_commands.cpp" line="+6"/>
         <source>Unknown cipher &quot;%1&quot; (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Chiffre „%1“ (%2).</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_code_input.cpp" line="+78"/>
         <location line="+14"/>
         <source>Cannot read standard input: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Standardeingabe kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <location filename="../src/cli/cli_input.cpp" line="+18"/>
         <source>The input is not valid UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Eingabe ist kein gültiger UTF-8-Text.</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_dispatch.cpp" line="+37"/>
         <source>Usage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: %1</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_document_input.cpp" line="+38"/>
         <location filename="../src/cli/cli_input.cpp" line="+42"/>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Cannot read the document %1: it is larger than %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument %1 kann nicht gelesen werden: Es ist größer als %2 Bytes.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Read the text from this box (%1) of the .crypt document FILE holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liest den Text aus diesem Feld (%1) des .crypt-Dokuments in FILE.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Unknown document field &quot;%1&quot; (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Dokumentfeld „%1“ (%2).</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Cannot read the document %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>on standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>auf der Standardeingabe</translation>
     </message>
     <message>
         <location line="+7"/>
         <location filename="../src/cli/cli_set_code_command.cpp" line="+30"/>
         <location filename="../src/cli/cli_solve_command.cpp" line="-27"/>
         <source>Out of memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug Arbeitsspeicher.</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_help.cpp" line="+20"/>
@@ -1204,7 +1284,63 @@ $XDG_CONFIG_HOME/ciphendo/ciphendo.conf
 Exit status: 0 done, 1 refused (message on standard error), 2 usage error, 3 cipher locked,
 130 interrupted (Ctrl+C).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: ciphendo-cli COMMAND [ARGS]
+        ciphendo-cli help [COMMAND [SUBCOMMAND]]   ciphendo-cli COMMAND --help
+        ciphendo-cli --version
+
+Die Chiffren, Analysen, Sperren und die modulare Arithmetik der Ciphendo-Werkbank, für Skripte.
+
+  encrypt CIPHER [-k KEY] [-p] [--unlock CODE] [--from-document FIELD] [FILE]
+  decrypt CIPHER [-k KEY] [-p] [--from-document FIELD] [FILE]
+      CIPHER: caesar | substitution | vigenere | columnar | autokey
+      -k, --key KEY     das Schlüsselfeld (Vorgabe: leer)
+      -p, --preserve    „Groß-/Kleinschreibung, Leerzeichen und Satzzeichen beibehalten“
+                        angekreuzt
+      --unlock CODE     ein Entsperrversuch für eine gesperrte Chiffre vor dem Verschlüsseln;
+                        --unlock - liest den Code von der Standardeingabe (die sichere Form)
+  analyze MODE [--key-length L] [--from-document FIELD] [FILE]
+      MODE: frequency | digraphs | autocorrelation | vigenere-frequency
+      --key-length L    die Antwort auf die Frage nach der Schlüssellänge (vigenere-frequency)
+  analyze ioc | kasiski | key-lengths | language [--language LANG] [FILE]
+  solve CIPHER [-l LANG] [--key-length L] [--fix PARTIAL] [FILE]
+      erste Zeile: der Schlüssel so, wie &quot;decrypt CIPHER -k KEY&quot; ihn nimmt; danach der
+      entschlüsselte Text
+      --from-document FIELD    (encrypt, decrypt, analyze, solve) der Text ist dieses Feld
+                        (plain | cipher | key | analysis) des .crypt-Dokuments in FILE
+  unlock CIPHER         liest eine Zeile (den Code) von der Standardeingabe
+  locks                 gibt jede Chiffre mit &quot;locked&quot; oder &quot;unlocked&quot; aus
+  reset-locks           sperrt alle fünf Chiffren wieder
+  set-code CIPHER       (als root) setzt den Code dieses Rechners; liest ihn von der
+                        Standardeingabe
+  mod add A B [-n N]    A + B oder (A + B) mod N
+  mod sub A B [-n N]    A - B oder (A - B) mod N
+  mod mul A B [-n N]    A * B oder (A * B) mod N
+  mod pow A B [-n N]    A^B oder A^B mod N
+  mod inv A -n N        A^(-1) mod N (0, wenn es keines gibt)
+  mod gcd A B           der größte gemeinsame Teiler
+  mod egcd A B          g x y mit g = gcd(A, B) = A*x + B*y
+  mod order X -n N      das kleinste k &gt;= 1 mit X^k = 1 (mod N)
+  mod factor N          die Primfaktoren von N, aufsteigend, jeder so oft, wie er N teilt
+  mod next-prime N      die kleinste Primzahl über N
+  mod make-safe-prime BITS   eine zufällige Primzahl p = 2q + 1 (q prim) mit genau BITS Bit
+  mod is-prime -n N
+  mod make-prime BITS   eine zufällige Primzahl mit genau BITS Bit
+  mod is-generator [X] -n N
+  mod find-exponent X Y -n N     das kleinste e in 1 .. N-2 mit X^e = Y (mod N)
+  mod text-to-number TEXT [-n N]
+  mod number-to-text Q [-n N]
+      Ein Zahlargument @FILE (oder -) wird aus dieser Datei (oder der Standardeingabe) gelesen.
+
+Die Eingabe kommt als UTF-8 aus FILE oder, wenn FILE fehlt oder &quot;-&quot; ist, von der
+Standardeingabe, oder aus einem Feld eines Werkbank-Dokuments (--from-document); das Ergebnis
+geht auf die Standardausgabe.
+Lange Texte werden blockweise gelesen, ver- oder entschlüsselt und geschrieben (columnar und
+autocorrelation brauchen den ganzen Text).
+Das Profil (welche Chiffren entsperrt sind) ist das der Werkbank:
+$XDG_CONFIG_HOME/ciphendo/ciphendo.conf
+Exit-Status: 0 erledigt, 1 abgelehnt (Meldung auf der Standardfehlerausgabe), 2 Aufruffehler,
+3 Chiffre gesperrt, 130 abgebrochen (Ctrl+C).
+</translation>
     </message>
     <message>
         <location line="+54"/>
@@ -1223,7 +1359,22 @@ the result to standard output exactly, with no newline added.
                       FILE (or standard input) is a workbench document (.crypt); the
                       text is its box FIELD: plain | cipher | key | analysis
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Liest den Text aus FILE oder, wenn FILE fehlt oder &quot;-&quot; ist, von der Standardeingabe und
+schreibt das Ergebnis unverändert auf die Standardausgabe, ohne angehängten Zeilenumbruch.
+
+  CIPHER              caesar | substitution | vigenere | columnar | autokey
+  -k, --key KEY       das Schlüsselfeld (Vorgabe: leer). caesar: die Verschiebung, eine Zahl;
+                      substitution: die 26 Geheimtextbuchstaben für A bis Z; vigenere,
+                      columnar, autokey: ein Schlüsselwort (seine Buchstaben zählen)
+  -p, --preserve      „Groß-/Kleinschreibung, Leerzeichen und Satzzeichen beibehalten“
+                      angekreuzt: Groß-/Kleinschreibung, Leerzeichen und Satzzeichen
+                      bleiben, wo sie sind. Ohne die Option besteht das Ergebnis nur aus
+                      den Buchstaben, in Großbuchstaben, in Vierergruppen.
+  --from-document FIELD
+                      FILE (oder die Standardeingabe) ist ein Werkbank-Dokument (.crypt);
+                      der Text ist sein Feld FIELD: plain | cipher | key | analysis
+</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -1243,7 +1394,22 @@ Exit status: 0 done, 1 refused (the message, such as a bad key, or a right code 
 profile could not save, on standard error), 2 usage error, 3 the cipher is locked or the
 code was wrong.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: ciphendo-cli encrypt CIPHER [-k KEY] [-p] [--unlock CODE] [--from-document FIELD] [FILE]
+
+Verschlüsselt einen Text wie die Schaltfläche „Verschlüsseln“ der Werkbank: Das Klartextfeld
+ist die Eingabe, das Geheimtextfeld die Ausgabe.
+%1  --unlock CODE       ein Entsperrversuch vor dem Verschlüsseln mit einer gesperrten
+                      Chiffre; ein richtiger Code entsperrt die Chiffre im Profil dauerhaft
+  --unlock -          dasselbe mit dem Code aus der ersten Zeile der Standardeingabe (der
+                      Text folgt dann dort, außer FILE ist angegeben). Das ist die sichere
+                      Form: Einen Code auf der Befehlszeile können andere Benutzer sehen.
+
+Das Verschlüsseln mit jeder Chiffre ist gesperrt, bis ihr Freischaltcode einmal eingegeben
+wurde (hier oder in der Werkbank); das Entschlüsseln ist nie gesperrt.
+Exit-Status: 0 erledigt, 1 abgelehnt (die Meldung, etwa zu einem ungültigen Schlüssel oder
+zu einem richtigen Code, den das Profil nicht speichern konnte, auf der
+Standardfehlerausgabe), 2 Aufruffehler, 3 die Chiffre ist gesperrt oder der Code war falsch.
+</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -1254,7 +1420,15 @@ the plain text box the output. Decryption is never locked.
 %1
 Exit status: 0 done, 1 refused (the message on standard error), 2 usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: ciphendo-cli decrypt CIPHER [-k KEY] [-p] [--from-document FIELD] [FILE]
+
+Entschlüsselt einen Text wie die Schaltfläche „Entschlüsseln“ der Werkbank: Das
+Geheimtextfeld ist die Eingabe, das Klartextfeld die Ausgabe. Das Entschlüsseln ist nie
+gesperrt.
+%1
+Exit-Status: 0 erledigt, 1 abgelehnt (die Meldung auf der Standardfehlerausgabe),
+2 Aufruffehler.
+</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1279,7 +1453,28 @@ A long autocorrelation shows its progress on standard error when that is a termi
 Ctrl+C stops it (exit status 130).
 Exit status: 0 done, 1 refused (the message on standard error), 2 usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: ciphendo-cli analyze MODE [--key-length L] [--from-document FIELD] [FILE]
+
+Analysiert einen Geheimtext wie die Schaltfläche „Analysieren“ der Werkbank und schreibt den
+Bericht so, wie ihn das Analysefeld zeigt (Zeilen enden mit LF). Der Text kommt aus FILE
+oder, wenn FILE fehlt, von der Standardeingabe.
+
+  MODE                  frequency           Buchstabenhäufigkeiten und -anteile, A bis Z
+                        digraphs            Buchstabenpaare gezählt, häufigste zuerst
+                        autocorrelation     Koinzidenzen für jede Verschiebung des Texts
+                        vigenere-frequency  Buchstabenhäufigkeiten je Schlüsselstelle
+  -l, --key-length L    nur vigenere-frequency: die Schlüssellänge, die Antwort auf die
+                        Frage der Werkbank; ohne sie gilt die Frage als abgebrochen
+  --from-document FIELD FILE (oder die Standardeingabe) ist ein Werkbank-Dokument (.crypt);
+                        der Text ist sein Feld FIELD: plain | cipher | key | analysis; so
+                        prüft &quot;analyze frequency --from-document cipher homework.crypt&quot;
+                        ein abgegebenes Dokument
+
+Eine lange Autokorrelation zeigt ihren Fortschritt auf der Standardfehlerausgabe, wenn diese
+ein Terminal ist; Ctrl+C hält sie an (Exit-Status 130).
+Exit-Status: 0 erledigt, 1 abgelehnt (die Meldung auf der Standardfehlerausgabe),
+2 Aufruffehler.
+</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -1295,7 +1490,20 @@ message; a wrong one prints &quot;Incorrect code&quot; on standard error.
 Exit status: 0 unlocked, 1 incorrect code or the profile could not be saved (the reason on
 standard error; the success message is then not printed), 2 usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: ciphendo-cli unlock CIPHER
+
+Liest eine Zeile, den Freischaltcode, von der Standardeingabe und probiert ihn an der Sperre
+der Chiffre aus, wie es die Frage „Chiffre entsperren“ der Werkbank tut. Groß- und
+Kleinschreibung spielen keine Rolle. Ein richtiger Code entsperrt das Verschlüsseln mit der
+Chiffre im Profil dauerhaft (auch für die Werkbank) und gibt die Erfolgsmeldung aus; ein
+falscher gibt „Falscher Code“ auf der Standardfehlerausgabe aus.
+
+  CIPHER    caesar | substitution | vigenere | columnar | autokey
+
+Exit-Status: 0 entsperrt, 1 falscher Code oder das Profil konnte nicht gespeichert werden
+(der Grund auf der Standardfehlerausgabe; die Erfolgsmeldung wird dann nicht ausgegeben),
+2 Aufruffehler.
+</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1304,7 +1512,12 @@ standard error; the success message is then not printed), 2 usage error.
 Prints one line for each cipher: its name and &quot;locked&quot; or &quot;unlocked&quot;, as the profile holds it.
 Exit status: 0, or 2 for a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: ciphendo-cli locks
+
+Gibt für jede Chiffre eine Zeile aus: ihren Namen und &quot;locked&quot; oder &quot;unlocked&quot;, so wie es
+das Profil festhält.
+Exit-Status: 0, oder 2 bei einem Aufruffehler.
+</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1314,7 +1527,13 @@ Locks the encryption of all five ciphers again, as the workbench&apos;s &quot;Re
 Prints nothing. Exit status: 0, 1 when the profile could not be saved (the reason on
 standard error; the profile is then unchanged), or 2 for a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: ciphendo-cli reset-locks
+
+Sperrt das Verschlüsseln mit allen fünf Chiffren wieder, wie es „Alle Sperren zurücksetzen“
+in der Werkbank tut. Gibt nichts aus. Exit-Status: 0; 1, wenn das Profil nicht gespeichert
+werden konnte (der Grund auf der Standardfehlerausgabe; das Profil bleibt dann unverändert);
+oder 2 bei einem Aufruffehler.
+</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1331,7 +1550,22 @@ writable by nobody else; otherwise the program ignores them and says so.
 
 Exit status: 0 set, 1 refused (the reason on standard error), 2 usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: ciphendo-cli set-code CIPHER
+
+Als root auszuführen. Liest eine Zeile, den neuen Freischaltcode der Chiffre, von der
+Standardeingabe und speichert seinen Argon2id-Hashwert (nie den Code selbst) in der
+Systemdatei, die die Werkbank und die Befehlszeile jedes Benutzers lesen, standardmäßig
+/etc/ciphendo/unlock-codes.conf. Von da an entsperrt dieser Code die Chiffre statt des
+Codes, mit dem das Programm gebaut wurde. Der Code besteht aus sechs oder mehr Buchstaben
+A-Z (Groß- und Kleinschreibung spielen keine Rolle). Die Datei und ihr Ordner müssen root
+gehören und dürfen für niemanden sonst beschreibbar sein; sonst übergeht das Programm sie
+und meldet das.
+
+  CIPHER    caesar | substitution | vigenere | columnar | autokey
+
+Exit-Status: 0 gesetzt, 1 abgelehnt (der Grund auf der Standardfehlerausgabe),
+2 Aufruffehler.
+</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -1368,107 +1602,163 @@ numbers longer than an argument may be. A negative number is an operand, not an 
 The answers &quot;... is prime&quot;, &quot;... is NOT prime&quot; and the like go to standard output; warnings
 that do not stop the work (such as the modulus warnings of text-to-number) go to standard
 error. Long work (powers, factoring, prime searches, is-generator, find-exponent) shows its
-progress on standard error when that is a terminal, and Ctrl+C stops it (exit status 130).
+progress on standard error when that is a terminal, with what it is doing: the primality
+test under way, the candidates tried, the factoring method and the size of the largest part
+not yet factored, rho&apos;s steps. Ctrl+C stops it (exit status 130).
 &quot;Prime&quot; means passing the Baillie-PSW test: exact below 2^64, and no composite that passes
 it is known (the answer of PARI/GP&apos;s ispseudoprime).
 Exit status: 0 done (also for a &quot;NOT prime&quot; or &quot;NOT a generator&quot; answer), 1 refused (the
 message on standard error), 2 usage error (a modular operation without -n N among them).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: ciphendo-cli mod SUBCOMMAND ARGS [-n N]
+
+Der Helfer für modulare Arithmetik der Werkbank. Jedes Argument ist das, was du in das Feld
+dieses Namens tippen würdest: eine Dezimalzahl beliebiger Größe oder &quot;&quot; für ein leeres Feld;
+-n N (oder --modulus N, --modulus=N) ist das Modulfeld. Eine als @FILE angegebene Zahl wird
+aus FILE gelesen und - von der Standardeingabe (einmal), ohne Leerraum und Zeilenumbrüche
+davor und danach: der Weg für Zahlen, die länger sind, als ein Argument sein darf. Eine
+negative Zahl ist ein Operand, keine Option; &quot;--&quot; beendet die Optionen. Jede Antwort ist
+eine Zeile.
+
+  add A B [-n N]           A + B oder (A + B) mod N
+  sub A B [-n N]           A - B oder (A - B) mod N
+  mul A B [-n N]           A * B oder (A * B) mod N
+  pow A B [-n N]           A^B oder A^B mod N
+  inv A -n N               A^(-1) mod N (0, wenn es keines gibt)
+  gcd A B                  der größte gemeinsame Teiler, nie negativ
+  egcd A B                 &quot;g x y&quot;: g = gcd(A, B) = A*x + B*y (Bézout-Koeffizienten)
+  order X -n N             die Ordnung von X mod N: das kleinste k &gt;= 1 mit X^k = 1 (mod N)
+  factor N                 die Primfaktoren von N &gt;= 1, aufsteigend, jeder so oft, wie er
+                           N teilt, durch Leerzeichen getrennt (eine leere Zeile für 1)
+  next-prime N             die kleinste Primzahl über N
+  make-safe-prime BITS     eine zufällige sichere Primzahl p = 2q + 1, q prim, mit genau
+                           BITS Bit (3 bis 4096), für Diffie-Hellman
+  is-prime -n N            „Primzahl?“: ob N eine Primzahl ist
+  make-prime BITS          „Primzahl erzeugen“: eine zufällige Primzahl mit genau BITS Bit
+  is-generator [X] -n N    „Erzeuger?“: ob X die Gruppe modulo der Primzahl N erzeugt
+                           (ohne X: x = 2, mit einem Hinweis auf der Standardfehlerausgabe)
+  find-exponent X Y -n N   „Exponent finden“: das kleinste e in 1 .. N-2 mit X^e = Y (mod N)
+  text-to-number TEXT [-n N]   „T-&gt;#“: die Buchstaben von TEXT als eine Zahl zur Basis 26
+  number-to-text Q [-n N]      „T&lt;-#“: die Zahl Q zurück in Buchstaben
+
+Die Antworten &quot;... is prime&quot;, &quot;... is NOT prime&quot; und ähnliche gehen auf die Standardausgabe;
+Warnungen, die die Arbeit nicht anhalten (etwa die Modul-Warnungen von text-to-number),
+gehen auf die Standardfehlerausgabe. Lange Arbeiten (Potenzen, Faktorisieren,
+Primzahlsuche, is-generator, find-exponent) zeigen ihren Fortschritt auf der
+Standardfehlerausgabe, wenn diese ein Terminal ist, und Ctrl+C hält sie an (Exit-Status 130).
+Als Primzahl gilt, was den Baillie-PSW-Test besteht: exakt unter 2^64, und keine
+zusammengesetzte Zahl, die ihn besteht, ist bekannt (die Antwort von ispseudoprime in
+PARI/GP).
+Exit-Status: 0 erledigt (auch bei der Antwort &quot;NOT prime&quot; oder &quot;NOT a generator&quot;),
+1 abgelehnt (die Meldung auf der Standardfehlerausgabe), 2 Aufruffehler (darunter eine
+modulare Operation ohne -n N).
+</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+51"/>
         <source>Prints (A + B) mod N, the a+b box; without -n, A + B.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt (A + B) mod N aus, das Feld a+b; ohne -n: A + B.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Prints (A - B) mod N; without -n, A - B.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt (A - B) mod N aus; ohne -n: A - B.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Prints (A * B) mod N, the a*b box; without -n, A * B.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt (A * B) mod N aus, das Feld a*b; ohne -n: A * B.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Prints A^B mod N, the a^b box; without -n, A^B (B &gt;= 0).</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt A^B mod N aus, das Feld a^b; ohne -n: A^B (B &gt;= 0).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Prints A^(-1) mod N, the a^(-1) box: 0 when A has no inverse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt A^(-1) mod N aus, das Feld a^(-1): 0, wenn A kein Inverses hat.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Prints the greatest common divisor of A and B (0 for 0 and 0).</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt den größten gemeinsamen Teiler von A und B aus (0 für 0 und 0).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Prints &quot;g x y&quot; with g = gcd(A, B) = A*x + B*y: the extended Euclidean
 algorithm, whose x is the inverse of A modulo B when g = 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt &quot;g x y&quot; mit g = gcd(A, B) = A*x + B*y aus: der erweiterte euklidische
+Algorithmus, dessen x das Inverse von A modulo B ist, wenn g = 1.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Prints the order of X modulo N: the smallest k &gt;= 1 with X^k = 1 (mod N).
 Refused when X and N share a factor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt die Ordnung von X modulo N aus: das kleinste k &gt;= 1 mit X^k = 1 (mod N).
+Abgelehnt, wenn X und N einen gemeinsamen Faktor haben.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Prints the prime factors of N &gt;= 1 in increasing order, each as often as it
 divides N, separated by blanks: &quot;2 2 3&quot; for 12, an empty line for 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt die Primfaktoren von N &gt;= 1 aufsteigend aus, jeden so oft, wie er N teilt,
+durch Leerzeichen getrennt: &quot;2 2 3&quot; für 12, eine leere Zeile für 1.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Prints the smallest prime above N (2 for every N below 2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt die kleinste Primzahl über N aus (2 für jedes N unter 2).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Prints a random safe prime p = 2q + 1, q prime too, of exactly BITS bits (3 to
 4096): a Diffie-Hellman modulus whose group has the large prime order q.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt eine zufällige sichere Primzahl p = 2q + 1, auch q prim, mit genau BITS Bit
+(3 bis 4096) aus: ein Diffie-Hellman-Modul, dessen Gruppe die große Primzahl q als
+Ordnung hat.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&quot;Is Prime?&quot;: prints whether the modulus N is prime.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Primzahl?“: gibt aus, ob der Modul N eine Primzahl ist.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&quot;Make Big Prime&quot;: prints a random prime of exactly BITS bits (the bits box).</source>
-        <translation type="unfinished"></translation>
+        <translation>„Primzahl erzeugen“: gibt eine zufällige Primzahl mit genau BITS Bit aus (das Feld Bit).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&quot;Is Generator?&quot;: prints whether X is a generator (primitive root) of the group
 of the prime N. Without X, x = 2 is used and a note says so on standard error.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Erzeuger?“: gibt aus, ob X ein Erzeuger (Primitivwurzel) der Gruppe der Primzahl N
+ist. Ohne X wird x = 2 verwendet, und ein Hinweis auf der Standardfehlerausgabe sagt das.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&quot;Find Exponent&quot;: prints the smallest e in 1 .. N-2 with X^e = Y (mod N), by
 trying each e in turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Exponent finden“: gibt das kleinste e in 1 .. N-2 mit X^e = Y (mod N) aus und
+probiert dazu jedes e der Reihe nach.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&quot;T-&gt;#&quot;: prints the letters of TEXT (A = 0 ... Z = 25, case ignored, other
 characters left out) as one number in base 26, the first letter being the units
 digit. With -n N, warns on standard error when the number is not below N.</source>
-        <translation type="unfinished"></translation>
+        <translation>„T-&gt;#“: gibt die Buchstaben von TEXT (A = 0 ... Z = 25, Groß-/Kleinschreibung egal,
+andere Zeichen weggelassen) als eine Zahl zur Basis 26 aus; der erste Buchstabe ist die
+Einerstelle. Mit -n N warnt es auf der Standardfehlerausgabe, wenn die Zahl nicht unter N
+liegt.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&quot;T&lt;-#&quot;: prints the number Q as letters in base 26, the way back of
 text-to-number. With -n N, warns on standard error when Q is not below N.</source>
-        <translation type="unfinished"></translation>
+        <translation>„T&lt;-#“: gibt die Zahl Q als Buchstaben zur Basis 26 aus, der Rückweg von
+text-to-number. Mit -n N warnt es auf der Standardfehlerausgabe, wenn Q nicht unter N
+liegt.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1479,171 +1769,179 @@ text-to-number. With -n N, warns on standard error when Q is not below N.</sourc
 The numbers are decimal, of any size; &quot;&quot; is an empty box. -n N (or --modulus N) is the modulus box.
 Exit status: 0 done, 1 refused (the message on standard error), 2 usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: ciphendo-cli %1
+
+%2
+
+Die Zahlen sind dezimal und beliebig groß; &quot;&quot; ist ein leeres Feld. -n N (oder --modulus N)
+ist das Modulfeld.
+Exit-Status: 0 erledigt, 1 abgelehnt (die Meldung auf der Standardfehlerausgabe),
+2 Aufruffehler.
+</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_input.cpp" line="+2"/>
         <source>standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardeingabe</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Cannot read the input: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Eingabe kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_lock_commands.cpp" line="+46"/>
         <source>Encryption with %1 is locked: run &quot;ciphendo-cli unlock %1&quot; and type the code, or add --unlock CODE.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Verschlüsseln mit %1 ist gesperrt: Führe &quot;ciphendo-cli unlock %1&quot; aus und gib den Code ein, oder füge --unlock CODE hinzu.</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_mod_commands.cpp" line="-20"/>
         <source>Option %1 needs a value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Option %1 braucht einen Wert.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Unknown option &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Option „%1“.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Missing arguments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumente fehlen.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Missing the mod subcommand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der mod-Unterbefehl fehlt.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Unknown mod subcommand &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter mod-Unterbefehl „%1“.</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_mod_integer_commands.cpp" line="+71"/>
         <source>Missing -n N: this operation works modulo N.</source>
-        <translation type="unfinished"></translation>
+        <translation>-n N fehlt: Diese Operation rechnet modulo N.</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+31"/>
         <source>This operation takes no modulus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Operation nimmt keinen Modul.</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>Missing -n N: the inverse is taken modulo N.</source>
-        <translation type="unfinished"></translation>
+        <translation>-n N fehlt: Das Inverse wird modulo N gebildet.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Inverting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird invertiert…</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The number of bits of a safe prime must be from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bitzahl einer sicheren Primzahl muss zwischen %1 und %2 liegen.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Looking for a safe prime...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichere Primzahl wird gesucht…</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_mod_prime_commands.cpp" line="+104"/>
+        <location filename="../src/cli/cli_mod_prime_commands.cpp" line="+105"/>
         <source>Missing -n N: this operation works on the modulus N.</source>
-        <translation type="unfinished"></translation>
+        <translation>-n N fehlt: Diese Operation arbeitet mit dem Modul N.</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_output.cpp" line="+121"/>
         <source>Cannot write to standard output: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf die Standardausgabe kann nicht geschrieben werden: %1.</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_set_code_command.cpp" line="-31"/>
         <source>Missing CIPHER.</source>
-        <translation type="unfinished"></translation>
+        <translation>CIPHER fehlt.</translation>
     </message>
     <message>
         <location line="+6"/>
         <location filename="../src/cli/cli_solve_command.cpp" line="-58"/>
         <source>Unknown cipher &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Chiffre „%1“.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>set-code must be run as root: %1 belongs to root.</source>
-        <translation type="unfinished"></translation>
+        <translation>set-code muss als root ausgeführt werden: %1 gehört root.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The code must be six or more letters A-Z.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Code muss aus sechs oder mehr Buchstaben A-Z bestehen.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The code of %1 is set in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Code für %1 ist in %2 gesetzt.</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_solve_command.cpp" line="-26"/>
         <location line="+101"/>
         <source>The plain text&apos;s language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprache des Klartexts.</translation>
     </message>
     <message>
         <location line="-97"/>
         <source>The key length.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schlüssellänge.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fixed letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Feste Buchstaben.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Missing CIPHER (caesar | substitution | vigenere | columnar | autokey).</source>
-        <translation type="unfinished"></translation>
+        <translation>CIPHER fehlt (caesar | substitution | vigenere | columnar | autokey).</translation>
     </message>
     <message>
         <location line="+21"/>
         <location line="+84"/>
         <source>Unknown language &quot;%1&quot; (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Sprache „%1“ (%2).</translation>
     </message>
     <message>
         <location line="-76"/>
         <source>--key-length applies to vigenere, autokey and columnar only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--key-length gilt nur für vigenere, autokey und columnar.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--key-length needs a positive whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>--key-length braucht eine positive ganze Zahl.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>--fix applies to substitution only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--fix gilt nur für substitution.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Solving...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gelöst…</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>--language does not apply to the language mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>--language gilt nicht für den Modus language.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The text is too short: at least %1 letters are needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Text ist zu kurz: Es werden mindestens %1 Buchstaben gebraucht.</translation>
     </message>
     <message>
         <location line="+70"/>
@@ -1679,7 +1977,43 @@ shows its progress on standard error when that is a terminal; Ctrl+C stops it (e
 Exit status: 0 solved (the best result found), 1 refused (no letters, too short, the
 message on standard error), 2 usage error, 130 interrupted.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: ciphendo-cli solve CIPHER [-l LANG] [--key-length L] [--fix PARTIAL]
+                          [--from-document FIELD] [FILE]
+
+Knackt einen Geheimtext aus FILE oder, wenn FILE fehlt, von der Standardeingabe. Gibt in der
+ersten Zeile den Schlüssel aus, in der Form, die &quot;ciphendo-cli decrypt CIPHER -k KEY&quot; nimmt,
+dann den Klartext genau so, wie ihn diese Entschlüsselung liefert: mit -p (beibehalten),
+außer der Geheimtext liegt in der Nur-Buchstaben-Form vor (Großbuchstaben, in Vierergruppen
+oder in einem Stück); dann kommt das Ergebnis ebenfalls nur aus Buchstaben. Autokey liefert
+immer das Ergebnis nur aus Buchstaben, und die Substitution schreibt beim Entschlüsseln
+immer einen einzigen Block aus Großbuchstaben.
+
+  CIPHER              caesar         jede Verschiebung, bewertet nach N-Gramm-Fitness
+                      vigenere       Schlüssellänge nach Koinzidenzindex, Kasiski und
+                                     Autokorrelation, Schlüsselbuchstaben nach
+                                     Chi-Quadrat, nachgebessert
+                      autokey        Länge und Buchstaben des Startschlüssels
+                      substitution   Simulated Annealing auf Quadgrammen, mit Neustarts
+                      columnar       die Zahl der Spalten und ihre Reihenfolge (jede
+                                     Reihenfolge bis 7 Spalten, darüber Hill Climbing);
+                                     die Füllbuchstaben der letzten Zeile zählen bei der
+                                     Bewertung nicht mit
+  -l, --language LANG %1 (Vorgabe: jede Sprache wird probiert, oder die Buchstaben des
+                      Texts entscheiden)
+  --key-length L      vigenere, autokey: die Schlüssellänge; columnar: die Zahl der Spalten
+  --fix PARTIAL       substitution: 26 Zeichen, der Geheimtextbuchstabe von jedem Buchstaben
+                      A bis Z, soweit bekannt, sonst &quot;.&quot; (vom Brett der manuellen
+                      Substitution)
+  --from-document FIELD
+                      FILE (oder die Standardeingabe) ist ein Werkbank-Dokument (.crypt);
+                      der Text ist sein Feld FIELD: plain | cipher | key | analysis
+
+Die Suche ist deterministisch: Derselbe Text und dieselben Optionen ergeben dieselbe
+Antwort. Ein langes Lösen zeigt seinen Fortschritt auf der Standardfehlerausgabe, wenn
+diese ein Terminal ist; Ctrl+C hält es an (Exit-Status 130).
+Exit-Status: 0 gelöst (das beste gefundene Ergebnis), 1 abgelehnt (keine Buchstaben, zu
+kurz, die Meldung auf der Standardfehlerausgabe), 2 Aufruffehler, 130 abgebrochen.
+</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -1702,7 +2036,29 @@ The analyses that find a key&apos;s length and a text&apos;s language print one 
   --language LANG     ioc, kasiski, key-lengths: the language to compare with (default: the
                       one whose letter frequencies the text matches best); %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Die Analysen, die die Länge eines Schlüssels und die Sprache eines Texts finden, geben je
+Zeile eine Angabe aus:
+
+  ioc                 &quot;letters: N&quot;, &quot;index of coincidence: X&quot;, den Index der Sprache und
+                      den zufälliger Buchstaben (&quot;English: X&quot;, &quot;random: 0.03846&quot;),
+                      &quot;friedman key length: X&quot;, dann &quot;key length L: MEAN (C1 C2 ...)&quot; für
+                      jede Schlüssellänge L: der mittlere Koinzidenzindex ihrer Spalten und
+                      der jeder einzelnen Spalte
+  kasiski             &quot;repeat SEQUENCE: positions P1 P2 ...; distances D1 D2 ...&quot; für jede
+                      wiederholte Folge aus drei oder mehr Buchstaben, längste zuerst, dann
+                      &quot;factor L: N of M distances&quot; für jede Schlüssellänge L, die N der M
+                      Abstände teilt, die meisten zuerst
+  key-lengths         &quot;autocorrelation peaks: S1 S2 ...&quot; (die Verschiebungen, deren
+                      Koinzidenzen herausragen), dann
+                      &quot;L: SCORE (column ioc X, kasiski X, autocorrelation X)&quot; für jede
+                      Schlüssellänge, die wahrscheinlichste zuerst
+  language            &quot;CODE NAME: SCORE&quot; für jede Sprache, die beste zuerst: wie gut der
+                      Text, so wie er ist, zur Sprache passt (1 ihr typischer Text,
+                      0 zufällige Buchstaben)
+  --language LANG     ioc, kasiski, key-lengths: die Vergleichssprache (Vorgabe: die, deren
+                      Buchstabenhäufigkeiten der Text am besten trifft); %1
+</translation>
     </message>
 </context>
 <context>
@@ -1710,144 +2066,144 @@ The analyses that find a key&apos;s length and a text&apos;s language print one 
     <message>
         <location filename="../src/gui/analysis/analysis_charts.cpp" line="+57"/>
         <source>Compare with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichen mit:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Reference language</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichssprache</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Guessed language</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermutete Sprache</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Choose an analysis and press Analyze to see its chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle eine Analyse und drücke Analysieren, um ihr Diagramm zu sehen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Letter frequency chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm der Buchstabenhäufigkeiten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Digraph chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Bigrammdiagramm</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Autocorrelation chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Autokorrelationsdiagramm</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Frequency for Vigenère charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramme zu Häufigkeit für Vigenère</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+2"/>
         <source>Apply key</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüssel übernehmen</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Guessed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermutet: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Letter shares in percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchstabenanteile in Prozent</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cipher text</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheimtext</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>%1 letters. Index of coincidence %2; %3 %4, random letters %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Buchstaben. Koinzidenzindex %2; %3 %4, zufällige Buchstaben %5.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 %2 % (%3 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 % (%3 %)</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The most frequent digraphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Die häufigsten Bigramme</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Occurrences</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorkommen</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>%1 letter pairs.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Buchstabenpaare.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Coincidences per shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Koinzidenzen je Verschiebung</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Coincidences</source>
-        <translation type="unfinished"></translation>
+        <translation>Koinzidenzen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Peaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Spitzen</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Too few letters to rank key lengths.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu wenige Buchstaben, um Schlüssellängen zu bewerten.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Key lengths:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüssellängen:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Frequency for Vigenère with key length %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigkeit für Vigenère mit Schlüssellänge %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 characters compared. Peaks at the shifts %2. Best key lengths: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zeichen verglichen. Spitzen bei den Verschiebungen %2. Beste Schlüssellängen: %3.</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+1"/>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>No key length was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde keine Schlüssellänge angegeben.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A key of %1 letters is too long to chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Schlüssel mit %1 Buchstaben ist zu lang für ein Diagramm.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Suggested key: %1 (against %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgeschlagener Schlüssel: %1 (verglichen mit %2)</translation>
     </message>
 </context>
 <context>
@@ -1855,12 +2211,12 @@ The analyses that find a key&apos;s length and a text&apos;s language print one 
     <message>
         <location filename="../src/gui/analysis/board_letter_shares.cpp" line="+33"/>
         <source>%1: %2 times, %3 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2-mal, %3 Prozent</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1868,27 +2224,27 @@ The analyses that find a key&apos;s length and a text&apos;s language print one 
     <message>
         <location filename="../src/gui/app/about_dlg.cpp" line="+22"/>
         <source>Ciphendo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciphendo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ciphendo, Version 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciphendo, Version 1.0</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Licensed GPL-3.0-or-later</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenz: GPL-3.0-or-later</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>About Ciphendo</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Ciphendo</translation>
     </message>
 </context>
 <context>
@@ -1896,92 +2252,96 @@ The analyses that find a key&apos;s length and a text&apos;s language print one 
     <message>
         <location filename="../src/gui/app/ciphendo_app.cpp" line="+44"/>
         <source>Text Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdateien</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien</translation>
     </message>
     <message>
         <location line="+27"/>
         <location line="+133"/>
         <source>Cannot open %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geöffnet werden:
+%2</translation>
     </message>
     <message>
         <location line="-96"/>
         <source>A workbench for teaching classical cryptography.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Werkbank für den Unterricht in klassischer Kryptographie.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Displays version information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Versionsinformationen an.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Documents (*.crypt) to open; any other file opens as a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumente (*.crypt), die geöffnet werden; jede andere Datei wird als Text geöffnet.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>[FILE...]</source>
-        <translation type="unfinished"></translation>
+        <translation>[DATEI...]</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Cannot open %1:
 It is no longer there, so it has been taken off the list of recent files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geöffnet werden:
+Die Datei ist nicht mehr vorhanden und wurde deshalb aus der Liste der zuletzt verwendeten Dateien entfernt.</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Import Cipher Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheimtext importieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import Plain Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Klartext importieren</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cannot import %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht importiert werden:
+%2</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The analysis splits a character beyond U+FFFF into halves that a UTF-8 text file cannot carry. Save the window as a document (*.crypt), which keeps them, or remove such characters (emoji and the like).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Analyse teilt ein Zeichen jenseits von U+FFFF in zwei Hälften, die eine UTF-8-Textdatei nicht aufnehmen kann. Speichere das Fenster als Dokument (*.crypt), das sie erhält, oder entferne solche Zeichen (Emojis und Ähnliches).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The cipher text splits a character beyond U+FFFF into halves that a UTF-8 text file cannot carry. Save the window as a document (*.crypt), which keeps them, or remove such characters (emoji and the like).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Geheimtext teilt ein Zeichen jenseits von U+FFFF in zwei Hälften, die eine UTF-8-Textdatei nicht aufnehmen kann. Speichere das Fenster als Dokument (*.crypt), das sie erhält, oder entferne solche Zeichen (Emojis und Ähnliches).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Export Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse exportieren</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export Cipher Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheimtext exportieren</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Cannot export to %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Export nach %1 nicht möglich:
+%2</translation>
     </message>
 </context>
 <context>
@@ -1989,29 +2349,31 @@ It is no longer there, so it has been taken off the list of recent files.</sourc
     <message>
         <location filename="../src/gui/app/ciphendo_doc.cpp" line="+23"/>
         <source>Ciphendo Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciphendo-Dateien</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existiert bereits.
+Möchtest du die Datei ersetzen?</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Cannot save %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gespeichert werden:
+%2</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The document is too large (%1; the limit is %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument ist zu groß (%1; die Grenze liegt bei %2).</translation>
     </message>
 </context>
 <context>
@@ -2019,127 +2381,128 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/gui/workbench/ciphendo_view.cpp" line="+57"/>
         <source>Cypher</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+20"/>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüssel</translation>
     </message>
     <message>
         <location line="-16"/>
         <location line="+24"/>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Caesar</source>
-        <translation type="unfinished"></translation>
+        <translation>Caesar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Substitution</source>
-        <translation type="unfinished"></translation>
+        <translation>Substitution</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vigenère</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigenère</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Columnar Tranposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaltentransposition</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Autokey</source>
-        <translation type="unfinished"></translation>
+        <translation>Autokey</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigkeit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Digraphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Bigramme</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Autocorrolation</source>
-        <translation type="unfinished"></translation>
+        <translation>Autokorrelation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Frequency for Vigenère</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigkeit für Vigenère</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Analyze</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manual
 Substitution</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuelle
+Substitution</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Preserve case / spaces / punctuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß-/Kleinschreibung, Leerzeichen und Satzzeichen beibehalten</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Plain Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Klartext</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsseln</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Decrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Entschlüsseln</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Cypher Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheimtext</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Break…</source>
-        <translation type="unfinished"></translation>
+        <translation>Knacken…</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Knacken</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Analysis chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysediagramm</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>%1. Shortcut: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Tastenkürzel: %2</translation>
     </message>
 </context>
 <context>
@@ -2147,37 +2510,37 @@ Substitution</source>
     <message>
         <location filename="../src/gui/analysis/dlg_candidates.cpp" line="+30"/>
         <source>Break %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 knacken</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choose a key to decrypt with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle einen Schlüssel zum Entschlüsseln:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Candidates</source>
-        <translation type="unfinished"></translation>
+        <translation>Kandidaten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüssel</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Plain text</source>
-        <translation type="unfinished"></translation>
+        <translation>Klartext</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Decrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Entschlüsseln</translation>
     </message>
 </context>
 <context>
@@ -2185,54 +2548,54 @@ Substitution</source>
     <message>
         <location filename="../src/gui/analysis/dlg_manual.cpp" line="+68"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+28"/>
         <location line="+9"/>
         <source>Ciphertext</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheimtext</translation>
     </message>
     <message>
         <location line="-3"/>
         <location line="+8"/>
         <source>Plaintext</source>
-        <translation type="unfinished"></translation>
+        <translation>Klartext</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu laden</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Solve the rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Rest lösen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Use as key</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Schlüssel</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>Manual Substitution</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuelle Substitution</translation>
     </message>
     <message>
         <location line="+141"/>
         <source>Another cipher letter has the same guess</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderer Geheimtextbuchstabe hat dieselbe Vermutung</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Solving the substitution...</source>
-        <translation type="unfinished"></translation>
+        <translation>Substitution wird gelöst…</translation>
     </message>
 </context>
 <context>
@@ -2240,104 +2603,104 @@ Substitution</source>
     <message>
         <location filename="../src/gui/modarith/dlg_mod_arith.cpp" line="+46"/>
         <source>Generators / primitive roots</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeuger / Primitivwurzeln</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Discrete Logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskreter Logarithmus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Text to numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Text in Zahlen</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+23"/>
         <source>Modulus=n</source>
-        <translation type="unfinished"></translation>
+        <translation>Modul=n</translation>
     </message>
     <message>
         <location line="-22"/>
         <source>Is Prime?</source>
-        <translation type="unfinished"></translation>
+        <translation>Primzahl?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Make Big Prime</source>
-        <translation type="unfinished"></translation>
+        <translation>Primzahl erzeugen</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+30"/>
         <source>bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit</translation>
     </message>
     <message>
         <location line="-29"/>
         <source>a of a+b mod n</source>
-        <translation type="unfinished"></translation>
+        <translation>a von a+b mod n</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>b of a+b mod n</source>
-        <translation type="unfinished"></translation>
+        <translation>b von a+b mod n</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a of a*b mod n</source>
-        <translation type="unfinished"></translation>
+        <translation>a von a*b mod n</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>b of a*b mod n</source>
-        <translation type="unfinished"></translation>
+        <translation>b von a*b mod n</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a of a^(-1) mod n</source>
-        <translation type="unfinished"></translation>
+        <translation>a von a^(-1) mod n</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a of a^b mod n</source>
-        <translation type="unfinished"></translation>
+        <translation>a von a^b mod n</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>b of a^b mod n</source>
-        <translation type="unfinished"></translation>
+        <translation>b von a^b mod n</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Is Generator?</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeuger?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Find Exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Exponent finden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahl</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Modular Arithmetic Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Helfer für modulare Arithmetik</translation>
     </message>
 </context>
 <context>
@@ -2345,37 +2708,37 @@ Substitution</source>
     <message>
         <location filename="../src/gui/app/dlg_preferences.cpp" line="+24"/>
         <source>&amp;Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprache:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The new language is used from the next start of Ciphendo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neue Sprache gilt ab dem nächsten Start von Ciphendo.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemstandard</translation>
     </message>
 </context>
 <context>
@@ -2383,23 +2746,23 @@ Substitution</source>
     <message>
         <location filename="../src/gui/locks/dlg_unlock_code.cpp" line="+24"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Type the code to unlock the cipher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib den Code ein, um die Chiffre zu entsperren.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Unlock cipher</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre entsperren</translation>
     </message>
 </context>
 <context>
@@ -2407,67 +2770,67 @@ Substitution</source>
     <message>
         <location filename="../src/gui/workbench/dlg_working.cpp" line="+59"/>
         <source>Show Working — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechenweg — %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verschlüsselung</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Decryption</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entschlüsselung</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurück</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weiter</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritte</translation>
     </message>
     <message>
         <location line="+92"/>
         <source>Choose a cipher in the workbench to see its working.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle in der Werkbank eine Chiffre, um ihren Rechenweg zu sehen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This cipher&apos;s encryption is locked: its decryption is shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verschlüsselung dieser Chiffre ist gesperrt: Gezeigt wird ihre Entschlüsselung.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The Cypher Text box has nothing to decrypt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld „Geheimtext“ enthält nichts zum Entschlüsseln.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The Plain Text box has nothing to encrypt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld „Klartext“ enthält nichts zum Verschlüsseln.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Showing the first %1 of %2 steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ersten %1 von %2 Schritten werden gezeigt.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Step %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1 von %2: %3</translation>
     </message>
 </context>
 <context>
@@ -2475,83 +2838,83 @@ Substitution</source>
     <message>
         <location filename="../src/gui/app/getting_started_dlg.cpp" line="+25"/>
         <source>Getting started: your first broken cipher</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Schritte: deine erste geknackte Chiffre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This walk takes you from a cipher text to its plain text in a few minutes. Keep this page open beside the workbench and follow it step by step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Rundgang führt dich in wenigen Minuten von einem Geheimtext zu seinem Klartext. Lass diese Seite neben der Werkbank offen und folge ihr Schritt für Schritt.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>1. Open the exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Die Übung öffnen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choose &lt;b&gt;Help &amp;gt; Examples &amp;gt; Caesar shift (Dickens)&lt;/b&gt;. A new window opens. Its &lt;b&gt;Cypher Text&lt;/b&gt; box holds a text that was encrypted with a Caesar shift: every letter was moved the same number of places along the alphabet. &lt;b&gt;Caesar&lt;/b&gt; and &lt;b&gt;Frequency&lt;/b&gt; are already chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle &lt;b&gt;Hilfe &amp;gt; Beispiele &amp;gt; Caesar shift (Dickens)&lt;/b&gt;. Ein neues Fenster öffnet sich. Sein Feld &lt;b&gt;Geheimtext&lt;/b&gt; enthält einen Text, der mit einer Caesar-Verschiebung verschlüsselt wurde: Jeder Buchstabe wurde um dieselbe Zahl von Stellen im Alphabet verschoben. &lt;b&gt;Caesar&lt;/b&gt; und &lt;b&gt;Häufigkeit&lt;/b&gt; sind schon ausgewählt.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>2. Count the letters</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Die Buchstaben zählen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Press &lt;b&gt;Analyze&lt;/b&gt;. The &lt;b&gt;Analysis&lt;/b&gt; box lists how often each letter occurs in the cipher text. In English the most common letter by far is &lt;b&gt;E&lt;/b&gt;, followed by T, A, O, I and N. A Caesar shift moves every E to the same cipher letter, so the most common cipher letter probably stands for E.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücke &lt;b&gt;Analysieren&lt;/b&gt;. Das Feld &lt;b&gt;Analyse&lt;/b&gt; zeigt, wie oft jeder Buchstabe im Geheimtext vorkommt. Im Englischen ist der mit Abstand häufigste Buchstabe &lt;b&gt;E&lt;/b&gt;, gefolgt von T, A, O, I und N. Eine Caesar-Verschiebung macht aus jedem E denselben Geheimtextbuchstaben, also steht der häufigste Geheimtextbuchstabe wahrscheinlich für E.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>3. Work out the shift</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Die Verschiebung bestimmen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Here the most common cipher letter is &lt;b&gt;L&lt;/b&gt;. Count from E to L: F, G, H, I, J, K, L is &lt;b&gt;7&lt;/b&gt; places. So the key is probably 7.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier ist der häufigste Geheimtextbuchstabe &lt;b&gt;L&lt;/b&gt;. Zähle von E bis L: F, G, H, I, J, K, L sind &lt;b&gt;7&lt;/b&gt; Stellen. Der Schlüssel ist also wahrscheinlich 7.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>4. Decrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Entschlüsseln</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type &lt;b&gt;7&lt;/b&gt; in the &lt;b&gt;Key&lt;/b&gt; box and press &lt;b&gt;Decrypt&lt;/b&gt;. The plain text appears in the &lt;b&gt;Plain Text&lt;/b&gt; box in groups of four letters, &lt;i&gt;ITWA STHE BEST OFTI MES...&lt;/i&gt;: read without the gaps, it is &lt;i&gt;It was the best of times&lt;/i&gt;, the opening of Charles Dickens&apos;s &lt;i&gt;A Tale of Two Cities&lt;/i&gt; (1859). If the result is still gibberish, your guess for E was wrong: try the second most common letter as E, or as T. Decrypting is never locked; encrypting with a cipher needs the unlock code your teacher gives you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib &lt;b&gt;7&lt;/b&gt; in das Feld &lt;b&gt;Schlüssel&lt;/b&gt; ein und drücke &lt;b&gt;Entschlüsseln&lt;/b&gt;. Der Klartext erscheint im Feld &lt;b&gt;Klartext&lt;/b&gt; in Vierergruppen, &lt;i&gt;ITWA STHE BEST OFTI MES...&lt;/i&gt;: Ohne die Lücken gelesen heißt er &lt;i&gt;It was the best of times&lt;/i&gt;, der Anfang von Charles Dickens’ &lt;i&gt;A Tale of Two Cities&lt;/i&gt; (1859). Ist das Ergebnis noch Kauderwelsch, war deine Vermutung für E falsch: Probiere den zweithäufigsten Buchstaben als E oder als T. Entschlüsseln ist nie gesperrt; zum Verschlüsseln mit einer Chiffre brauchst du den Freischaltcode, den dir deine Lehrkraft gibt.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>5. Keep your work</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Deine Arbeit sichern</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;File &amp;gt; Save&lt;/b&gt; (Ctrl+S) keeps everything in the window (the texts, the key, the chosen cipher and analysis) in a &lt;b&gt;.crypt&lt;/b&gt; document. &lt;b&gt;File &amp;gt; Open&lt;/b&gt; (Ctrl+O) or the list of recent files at the bottom of the File menu brings it back. A window with unsaved changes shows an asterisk in its title and asks before it closes. &lt;b&gt;File &amp;gt; Import Text&lt;/b&gt; reads a text file into the plain text box (or into the cipher text box when that has the focus); &lt;b&gt;File &amp;gt; Export&lt;/b&gt; writes the cipher text, or the analysis, to a text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Datei &amp;gt; Speichern&lt;/b&gt; (Ctrl+S) sichert alles im Fenster (die Texte, den Schlüssel, die gewählte Chiffre und Analyse) in einem &lt;b&gt;.crypt&lt;/b&gt;-Dokument. &lt;b&gt;Datei &amp;gt; Öffnen&lt;/b&gt; (Ctrl+O) oder die Liste der zuletzt verwendeten Dateien unten im Menü Datei holt es zurück. Ein Fenster mit ungespeicherten Änderungen zeigt einen Stern im Titel und fragt nach, bevor es sich schließt. &lt;b&gt;Datei &amp;gt; Text importieren&lt;/b&gt; liest eine Textdatei in das Klartextfeld ein (oder in das Geheimtextfeld, wenn dieses den Fokus hat); &lt;b&gt;Datei &amp;gt; Exportieren&lt;/b&gt; schreibt den Geheimtext oder die Analyse in eine Textdatei.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>6. Next steps</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Wie es weitergeht</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Substitution (Austen)&lt;/b&gt;: every letter stands for another one. Compare the letter counts with English, then try your guesses on the &lt;b&gt;Manual Substitution&lt;/b&gt; board, which shows the text with your replacements as you type them.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Substitution (Austen)&lt;/b&gt;: Jeder Buchstabe steht für einen anderen. Vergleiche die Buchstabenhäufigkeiten mit dem Englischen und probiere deine Vermutungen dann auf dem Brett &lt;b&gt;Manuelle Substitution&lt;/b&gt; aus, das den Text schon beim Tippen mit deinen Ersetzungen zeigt.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&lt;b&gt;Vigenere (Poe)&lt;/b&gt;: the shift changes from letter to letter with a key word. &lt;b&gt;Autocorrolation&lt;/b&gt; shows high counts at shifts that are multiples of the key length; &lt;b&gt;Frequency for Vigenère&lt;/b&gt; then counts the letters for each position of the key, and each position is a Caesar shift of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Vigenere (Poe)&lt;/b&gt;: Die Verschiebung wechselt mit einem Schlüsselwort von Buchstabe zu Buchstabe. &lt;b&gt;Autokorrelation&lt;/b&gt; zeigt hohe Werte bei Verschiebungen, die Vielfache der Schlüssellänge sind; &lt;b&gt;Häufigkeit für Vigenère&lt;/b&gt; zählt dann die Buchstaben für jede Stelle des Schlüssels, und jede Stelle ist eine eigene Caesar-Verschiebung.</translation>
     </message>
     <message>
         <location line="+28"/>
         <location line="+7"/>
         <source>Getting Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Schritte</translation>
     </message>
 </context>
 <context>
@@ -2559,390 +2922,412 @@ Substitution</source>
     <message>
         <location filename="../src/gui/app/main_frame.cpp" line="+128"/>
         <source>Modular Arithmetic	Ctrl+M</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulare Arithmetik	Ctrl+M</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Modular Arithmetic</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulare Arithmetik</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Statusleiste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show or hide the status bar
 Toggle Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendet die Statusleiste ein oder aus
+Statusleiste ein/aus</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;New Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neues Fenster</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open another window for the active document
 New Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet ein weiteres Fenster für das aktive Dokument
+Neues Fenster</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Cascade</source>
-        <translation type="unfinished"></translation>
+        <translation>Über&amp;lappend</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Arrange windows so they overlap
 Cascade Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnet die Fenster überlappend an
+Überlappend</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne&amp;beneinander</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Arrange windows as non-overlapping tiles
 Tile Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnet die Fenster als nicht überlappende Kacheln an
+Nebeneinander</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Arrange Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Symbole anordnen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Arrange icons at the bottom of the window
 Arrange Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnet die Symbole am unteren Rand des Fensters an
+Symbole anordnen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Reset all locks</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Sperren zurücksetzen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Break…</source>
-        <translation type="unfinished"></translation>
+        <translation>Knacken…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Run the selected cipher&apos;s solver on the cipher text
 Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Führt den Löser der gewählten Chiffre auf dem Geheimtext aus
+Knacken</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;About Ciphendo...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Über Ciphendo…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Display program information, version number and copyright
 About</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt Programminformationen, Versionsnummer und Copyright an
+Über</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Getting Started</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erste Schritte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Walk from a cipher text to its plain text, step by step
 Getting Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Führt Schritt für Schritt von einem Geheimtext zu seinem Klartext
+Erste Schritte</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut the selection and put it on the Clipboard
 Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Schneidet die Auswahl aus und legt sie in die Zwischenablage
+Ausschneiden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy the selection and put it on the Clipboard
 Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiert die Auswahl in die Zwischenablage
+Kopieren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insert Clipboard contents
 Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt den Inhalt der Zwischenablage ein
+Einfügen</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+296"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <location line="-290"/>
         <source>Next Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Bereich</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Switch to the next window pane
 Next Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechselt zum nächsten Fensterbereich
+Nächster Bereich</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Previous Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger Bereich</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Switch back to the previous window pane
 Previous Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechselt zurück zum vorherigen Fensterbereich
+Vorheriger Bereich</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&amp;New	Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu	Ctrl+N</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Create a new document
 New</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt ein neues Dokument
+Neu</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open an existing document
 Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet ein vorhandenes Dokument
+Öffnen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;chließen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close the active document
 Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt das aktive Dokument
+Schließen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save the active document
 Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichert das aktive Dokument
+Speichern</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save the active document with a new name
 Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichert das aktive Dokument unter einem neuen Namen
+Speichern unter</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Import Text...</source>
-        <translation type="unfinished"></translation>
+        <translation>Text &amp;importieren…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Put a text file into the plain text box, or into the cipher text box when it has the focus
 Import Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Lädt eine Textdatei in das Klartextfeld oder, wenn das Geheimtextfeld den Fokus hat, in dieses
+Text importieren</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportieren…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Write the cipher text, or the analysis when its box has the focus, to a text file
 Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt den Geheimtext oder, wenn das Analysefeld den Fokus hat, die Analyse in eine Textdatei
+Exportieren</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Pre&amp;ferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>Einste&amp;llungen…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose the language of the workbench
 Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die Sprache der Werkbank
+Einstellungen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Open this document</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet dieses Dokument</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quit the application; prompts to save documents
 Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beendet die Anwendung; fragt, ob Dokumente gespeichert werden sollen
+Beenden</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beispiele</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Open an example exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet eine Beispielübung</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Open this example exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet diese Beispielübung</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fenster</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Reset Locks</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperren zurücksetzen</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>&amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Werkzeugleiste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show or hide the toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendet die Werkzeugleiste ein oder aus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Toggle ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleiste ein/aus</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Show &amp;Working</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechenweg zeigen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Watch the selected cipher work, letter by letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt, wie die gewählte Chiffre arbeitet, Buchstabe für Buchstabe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show Working (F9)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechenweg zeigen (F9)</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Print the focused box, or the analysis report</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckt das Feld mit dem Fokus oder den Analysebericht</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Next Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Fenster</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Previous Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriges Fenster</translation>
     </message>
 </context>
 <context>
@@ -2950,23 +3335,23 @@ Exit</source>
     <message>
         <location filename="../src/gui/analysis/vigenere_question_dlg.cpp" line="+24"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Enter the length of the expected Vigenère key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib die Länge des erwarteten Vigenère-Schlüssels ein.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Vigenère Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigenère-Analyse</translation>
     </message>
 </context>
 <context>
@@ -2974,17 +3359,17 @@ Exit</source>
     <message>
         <location filename="../src/gui/analysis/column_profile_chart.cpp" line="+25"/>
         <source>Key position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüsselstelle %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Best shift %1, key letter %2, chi-squared %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste Verschiebung %1, Schlüsselbuchstabe %2, Chi-Quadrat %3</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Position %1: key letter %2 (shift %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stelle %1: Schlüsselbuchstabe %2 (Verschiebung %3)</translation>
     </message>
 </context>
 <context>
@@ -2992,319 +3377,319 @@ Exit</source>
     <message>
         <location filename="../src/gui/modarith/helper_panels.cpp" line="+35"/>
         <source>Side panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenleisten</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>More operations, the working, and the RSA and Diffie-Hellman lessons</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Operationen, der Rechenweg und die Lektionen zu RSA und Diffie-Hellman</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1; read only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; schreibgeschützt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1; a decimal number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; eine Dezimalzahl</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1; text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; Text</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Computes %1; the result goes into its box, the steps below the tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnet %1; das Ergebnis kommt in sein Feld, die Schritte unter die Registerkarten</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+83"/>
         <source>a</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <location line="-83"/>
         <source>a of more operations</source>
-        <translation type="unfinished"></translation>
+        <translation>a der weiteren Operationen</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+83"/>
         <source>b</source>
-        <translation type="unfinished"></translation>
+        <translation>b</translation>
     </message>
     <message>
         <location line="-83"/>
         <source>b of more operations</source>
-        <translation type="unfinished"></translation>
+        <translation>b der weiteren Operationen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>mod n (the helper&apos;s modulus)</source>
-        <translation type="unfinished"></translation>
+        <translation>mod n (der Modul des Helfers)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>When checked, the operations work modulo the helper&apos;s n</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn angekreuzt, rechnen die Operationen modulo dem n des Helfers</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>a + b</source>
-        <translation type="unfinished"></translation>
+        <translation>a + b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a - b</source>
-        <translation type="unfinished"></translation>
+        <translation>a - b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a * b</source>
-        <translation type="unfinished"></translation>
+        <translation>a * b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a ^ b</source>
-        <translation type="unfinished"></translation>
+        <translation>a ^ b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>gcd(a, b)</source>
-        <translation type="unfinished"></translation>
+        <translation>gcd(a, b)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Extended gcd</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterter ggT</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Order of a mod n</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnung von a mod n</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Factor a</source>
-        <translation type="unfinished"></translation>
+        <translation>a faktorisieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Next prime after a</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Primzahl nach a</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Safe prime of a bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichere Primzahl mit a Bit</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Result (gcd with Bezout coefficients: g x y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis (ggT mit Bézout-Koeffizienten: g x y)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Operationen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>a^b</source>
-        <translation type="unfinished"></translation>
+        <translation>a^b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a^(-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>a^(-1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Is Generator?</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeuger?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Find Exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Exponent finden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show the working of the helper&apos;s section:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechenweg des Helferabschnitts zeigen:</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+48"/>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechenweg</translation>
     </message>
     <message>
         <location line="-43"/>
         <source>bits of p, q</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit von p, q</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>bits of p and q</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit von p und q</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1. Make p and q</source>
-        <translation type="unfinished"></translation>
+        <translation>1. p und q erzeugen</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+23"/>
         <source>p</source>
-        <translation type="unfinished"></translation>
+        <translation>p</translation>
     </message>
     <message>
         <location line="-22"/>
         <source>q</source>
-        <translation type="unfinished"></translation>
+        <translation>q</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>e</source>
-        <translation type="unfinished"></translation>
+        <translation>e</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2. n, phi and d</source>
-        <translation type="unfinished"></translation>
+        <translation>2. n, phi und d</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>n</source>
-        <translation type="unfinished"></translation>
+        <translation>n</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>phi</source>
-        <translation type="unfinished"></translation>
+        <translation>phi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>d</source>
-        <translation type="unfinished"></translation>
+        <translation>d</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>message</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3. Encrypt with (n, e)</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Mit (n, e) verschlüsseln</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>cipher</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheimtext</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>cipher text</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheimtext</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4. Decrypt with d</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Mit d entschlüsseln</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>decrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>entschlüsselt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RSA</source>
-        <translation type="unfinished"></translation>
+        <translation>RSA</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>bits of p</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit von p</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1. Safe prime p and generator g</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Sichere Primzahl p und Erzeuger g</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2. Secrets a and b</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Geheimnisse a und b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a (Alice)</source>
-        <translation type="unfinished"></translation>
+        <translation>a (Alice)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>b (Bob)</source>
-        <translation type="unfinished"></translation>
+        <translation>b (Bob)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3. Exchange A and B</source>
-        <translation type="unfinished"></translation>
+        <translation>3. A und B austauschen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A = g^a</source>
-        <translation type="unfinished"></translation>
+        <translation>A = g^a</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>B = g^b</source>
-        <translation type="unfinished"></translation>
+        <translation>B = g^b</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>shared key</source>
-        <translation type="unfinished"></translation>
+        <translation>gemeinsamer Schlüssel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Diffie-Hellman</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffie-Hellman</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The steps and checks of the last panel button; read only</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schritte und Prüfungen der letzten Schaltfläche dieser Leiste; schreibgeschützt</translation>
     </message>
 </context>
 <context>
@@ -3312,17 +3697,17 @@ Exit</source>
     <message>
         <location filename="../src/gui/app/keyboard_lock_indicators.cpp" line="+37"/>
         <source>CAP</source>
-        <translation type="unfinished"></translation>
+        <translation>UF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>NUM</source>
-        <translation type="unfinished"></translation>
+        <translation>NUM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SCRL</source>
-        <translation type="unfinished"></translation>
+        <translation>RF</translation>
     </message>
 </context>
 <context>
@@ -3330,12 +3715,12 @@ Exit</source>
     <message>
         <location filename="../src/gui/analysis/report_view.cpp" line="+64"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alles auswählen</translation>
     </message>
 </context>
 <context>
@@ -3343,102 +3728,102 @@ Exit</source>
     <message>
         <location filename="../src/gui/modarith/result_box_actions.cpp" line="+43"/>
         <source>%1 digits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ziffern</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The number is longer than the box; Copy puts all of it on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahl ist länger als das Feld; Kopieren legt sie vollständig in die Zwischenablage.</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Send to</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Senden an</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alles auswählen</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>n (modulus)</source>
-        <translation type="unfinished"></translation>
+        <translation>n (Modul)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a of a+b</source>
-        <translation type="unfinished"></translation>
+        <translation>a von a+b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>b of a+b</source>
-        <translation type="unfinished"></translation>
+        <translation>b von a+b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a of a*b</source>
-        <translation type="unfinished"></translation>
+        <translation>a von a*b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>b of a*b</source>
-        <translation type="unfinished"></translation>
+        <translation>b von a*b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a of a^(-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>a von a^(-1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a of a^b</source>
-        <translation type="unfinished"></translation>
+        <translation>a von a^b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>b of a^b</source>
-        <translation type="unfinished"></translation>
+        <translation>b von a^b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>x (generator)</source>
-        <translation type="unfinished"></translation>
+        <translation>x (Erzeuger)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>x^? mod n =</source>
-        <translation type="unfinished"></translation>
+        <translation>x^? mod n =</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>number (text to numbers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahl (Text in Zahlen)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a of more operations</source>
-        <translation type="unfinished"></translation>
+        <translation>a der weiteren Operationen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>b of more operations</source>
-        <translation type="unfinished"></translation>
+        <translation>b der weiteren Operationen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>e of RSA</source>
-        <translation type="unfinished"></translation>
+        <translation>e von RSA</translation>
     </message>
 </context>
 <context>
@@ -3446,7 +3831,7 @@ Exit</source>
     <message>
         <location filename="../src/gui/workbench/working_board.cpp" line="+29"/>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechenweg</translation>
     </message>
 </context>
 <context>
@@ -3454,47 +3839,47 @@ Exit</source>
     <message>
         <location filename="../src/gui/workbench/working_model.cpp" line="+12"/>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerzeichen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>line break</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenumbruch</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Letter %1: %2 − %3 (%4) = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchstabe %1: %2 − %3 (%4) = %5</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Letter %1: %2 + %3 (%4) = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchstabe %1: %2 + %3 (%4) = %5</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Letter %1: %2 → %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchstabe %1: %2 → %3</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>row %1, column %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1, Spalte %2 (%3)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>, padding</source>
-        <translation type="unfinished"></translation>
+        <translation>, Füllbuchstabe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Plain %1: %2 from %3%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Klartext %1: %2 aus %3%4</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cipher %1: %2 from %3%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheimtext %1: %2 aus %3%4</translation>
     </message>
 </context>
 </TS>

@@ -6,323 +6,323 @@
     <message>
         <location filename="../src/gui/common/control_descriptions.cpp" line="+22"/>
         <source>Cipher: none</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifrado: ninguno</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cipher: Caesar shift; the key is the shift, a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifrado: desplazamiento César; la clave es el desplazamiento, un número</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cipher: substitution; the key is the 26 cipher letters for A to Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifrado: sustitución; la clave son las 26 letras cifradas de la A a la Z</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cipher: Vigenère; the key is a word</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifrado: Vigenère; la clave es una palabra</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cipher: columnar transposition; the letters of the key word order the columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifrado: transposición columnar; las letras de la palabra clave ordenan las columnas</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cipher: autokey; the key is a word that the text continues</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifrado: autoclave; la clave es una palabra que el propio texto continúa</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Analysis of the cipher text: letter counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis del texto cifrado: recuento de letras</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Analysis of the cipher text: counts of letter pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis del texto cifrado: recuento de pares de letras</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Analysis of the cipher text: coincidences for every shift of the text</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis del texto cifrado: coincidencias para cada desplazamiento del texto</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Analysis of the cipher text: letter counts for each position of a Vigenère key; asks for the key length</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis del texto cifrado: recuento de letras para cada posición de una clave Vigenère; pregunta la longitud de la clave</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Runs the chosen analysis on the cipher text and writes the report into the analysis box</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecuta el análisis elegido sobre el texto cifrado y escribe el informe en el cuadro de análisis</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Opens the board for solving a substitution cipher letter by letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre el tablero para resolver un cifrado por sustitución letra a letra</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The key of the chosen cipher</source>
-        <translation type="unfinished"></translation>
+        <translation>La clave del cifrado elegido</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Keeps case, spaces and punctuation; otherwise the result is the letters alone, in upper case, in groups of four</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserva mayúsculas, espacios y puntuación; si no, el resultado son solo las letras, en mayúsculas, en grupos de cuatro</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The plain text: what Encrypt reads and Decrypt writes</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto claro: lo que lee Cifrar y escribe Descifrar</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Encrypts the plain text with the chosen cipher and key into the cipher text box</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifra el texto claro con el cifrado y la clave elegidos y lo pone en el cuadro del texto cifrado</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Decrypts the cipher text with the chosen cipher and key into the plain text box</source>
-        <translation type="unfinished"></translation>
+        <translation>Descifra el texto cifrado con el cifrado y la clave elegidos y lo pone en el cuadro del texto claro</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The cipher text: what Encrypt writes, and what Decrypt and the analyses read</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto cifrado: lo que escribe Cifrar y lo que leen Descifrar y los análisis</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The report of the last analysis; read only</source>
-        <translation type="unfinished"></translation>
+        <translation>El informe del último análisis; solo lectura</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Runs the selected cipher&apos;s solver on the cipher text and lists the keys it finds</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecuta el resolvedor del cifrado seleccionado sobre el texto cifrado y enumera las claves que encuentra</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Closes the About box</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra la ventana Acerca de</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A walk from an example cipher text to its plain text, step by step</source>
-        <translation type="unfinished"></translation>
+        <translation>Un recorrido paso a paso desde un texto cifrado de ejemplo hasta su texto claro</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Closes the Getting Started page</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra la página Primeros pasos</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The language of the workbench; System default follows the desktop&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>El idioma del banco de trabajo; Predeterminado del sistema sigue el del escritorio</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Keeps the choice for the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda la elección para el próximo inicio</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Closes without a change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra sin cambiar nada</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Tries the typed code on the cipher&apos;s lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba el código escrito en el bloqueo del cifrado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Closes without unlocking; nothing is encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra sin desbloquear; no se cifra nada</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The unlock code of this cipher, as your teacher gave it</source>
-        <translation type="unfinished"></translation>
+        <translation>El código de desbloqueo de este cifrado, tal como te lo dio tu profesor</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Counts the letters for each position of a key of this length</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta las letras para cada posición de una clave de esta longitud</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Closes without an analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra sin hacer el análisis</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The expected length of the Vigenère key, a number</source>
-        <translation type="unfinished"></translation>
+        <translation>La longitud esperada de la clave Vigenère, un número</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+1"/>
         <source>Closes the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra el tablero</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The cipher text the board was opened with; read only</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto cifrado con el que se abrió el tablero; solo lectura</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The cipher text with every letter replaced as the boxes above say; read only</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto cifrado con cada letra sustituida según indican los cuadros de arriba; solo lectura</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Takes the workbench&apos;s current cipher text; the guesses stay</source>
-        <translation type="unfinished"></translation>
+        <translation>Toma el texto cifrado actual del banco de trabajo; las suposiciones se mantienen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Lets the substitution solver find the letters not guessed yet, keeping yours</source>
-        <translation type="unfinished"></translation>
+        <translation>Deja que el resolvedor de sustitución encuentre las letras aún no adivinadas, manteniendo las tuyas</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Puts the board&apos;s alphabet into the workbench&apos;s key box, with Substitution chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pone el alfabeto del tablero en el cuadro de la clave del banco de trabajo, con Sustitución elegida</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The modulus n of every section, a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>El módulo n de todas las secciones, un número entero</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tests whether the modulus n is prime</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprueba si el módulo n es primo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Puts a random prime of the given number of bits into the modulus box</source>
-        <translation type="unfinished"></translation>
+        <translation>Pone en el cuadro del módulo un número primo aleatorio con el número de bits indicado</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The number of bits of the prime that Make Big Prime makes</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de bits del primo que crea el botón Generar primo grande</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The first number to add</source>
-        <translation type="unfinished"></translation>
+        <translation>El primer sumando</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The second number to add</source>
-        <translation type="unfinished"></translation>
+        <translation>El segundo sumando</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>(a + b) mod n, computed as you type; read only</source>
-        <translation type="unfinished"></translation>
+        <translation>(a + b) mod n, calculado mientras escribes; solo lectura</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The first number to multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>El primer factor de la multiplicación</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The second number to multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>El segundo factor de la multiplicación</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>(a * b) mod n, computed as you type; read only</source>
-        <translation type="unfinished"></translation>
+        <translation>(a * b) mod n, calculado mientras escribes; solo lectura</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The number to invert modulo n</source>
-        <translation type="unfinished"></translation>
+        <translation>El número que se invierte módulo n</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The inverse of a modulo n, computed as you type, 0 when there is none; read only</source>
-        <translation type="unfinished"></translation>
+        <translation>El inverso de a módulo n, calculado mientras escribes, 0 si no existe; solo lectura</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The base</source>
-        <translation type="unfinished"></translation>
+        <translation>La base</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>El exponente</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a to the power b, mod n, computed as you type; read only</source>
-        <translation type="unfinished"></translation>
+        <translation>a elevado a b, mod n, calculado mientras escribes; solo lectura</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The number x: tested as a generator, and the base of the discrete logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>El número x: el que se comprueba como generador y la base del logaritmo discreto</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Tests whether x is a generator (primitive root) modulo the prime n</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprueba si x es un generador (raíz primitiva) módulo el primo n</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The value y of x to the power e = y (mod n)</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor y de x elevado a e = y (mod n)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Searches the smallest exponent e with x to the power e = y (mod n)</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca el menor exponente e con x elevado a e = y (mod n)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The exponent found; read only</source>
-        <translation type="unfinished"></translation>
+        <translation>El exponente encontrado; solo lectura</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The text to turn into a number; takes as many letters as the modulus can encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto que se convierte en número; toma tantas letras como el módulo puede cifrar</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The number to turn into text, or the number made of the text</source>
-        <translation type="unfinished"></translation>
+        <translation>El número que se convierte en texto, o el número obtenido del texto</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Turns the letters of the text into one number in base 26</source>
-        <translation type="unfinished"></translation>
+        <translation>Convierte las letras del texto en un solo número en base 26</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Turns the number back into letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelve a convertir el número en letras</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Closes the Modular Arithmetic Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra el Asistente de aritmética modular</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>The plain letter that the cipher letter %1 stands for</source>
-        <translation type="unfinished"></translation>
+        <translation>La letra clara a la que corresponde la letra cifrada %1</translation>
     </message>
 </context>
 <context>
@@ -330,12 +330,12 @@
     <message>
         <location filename="../src/gui/common/job_runner.cpp" line="+36"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+27"/>
         <source>Stopping...</source>
-        <translation type="unfinished"></translation>
+        <translation>Deteniendo…</translation>
     </message>
 </context>
 <context>
@@ -343,7 +343,7 @@
     <message>
         <location filename="../src/gui/common/message_box.cpp" line="+52"/>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar los cambios en %1?</translation>
     </message>
 </context>
 <context>
@@ -351,42 +351,42 @@
     <message>
         <location filename="../src/gui/analysis/chart_export.cpp" line="+52"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir %1: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save as &amp;PNG...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como &amp;PNG…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PNG images (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes PNG (*.png)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save as &amp;SVG...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como &amp;SVG…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SVG images (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes SVG (*.svg)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save figures as &amp;CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar los valores como &amp;CSV…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Comma-separated values (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores separados por comas (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -396,625 +396,705 @@
         <location filename="../src/platform/crypt_document.cpp" line="+203"/>
         <location filename="../src/platform/regular_file.cpp" line="+132"/>
         <source>Out of memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insuficiente.</translation>
     </message>
     <message>
         <location filename="../src/core/breaking/autokey_solver.cpp" line="+54"/>
         <location filename="../src/core/breaking/vigenere_solver.cpp" line="+96"/>
         <source>The key length is longer than the cipher text.</source>
-        <translation type="unfinished"></translation>
+        <translation>La longitud de la clave es mayor que el texto cifrado.</translation>
     </message>
     <message>
         <location filename="../src/core/breaking/columnar_solver.cpp" line="+228"/>
         <source>The number of columns must be at most 26 and at most the cipher text&apos;s length.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de columnas no puede pasar de 26 ni de la longitud del texto cifrado.</translation>
     </message>
     <message>
         <location filename="../src/core/breaking/solve_result.h" line="+76"/>
         <source>The cipher text holds no letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto cifrado no contiene letras.</translation>
     </message>
     <message>
         <location filename="../src/core/breaking/solver.cpp" line="+22"/>
         <source>Unknown cipher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifrado desconocido.</translation>
     </message>
     <message>
         <location filename="../src/core/breaking/substitution_solver.cpp" line="+240"/>
         <source>The fixed letters must be 26 characters: a cipher letter or &quot;.&quot; for each letter A to Z.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las letras fijadas deben ser 26 caracteres: una letra cifrada o &quot;.&quot; para cada letra de la A a la Z.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The fixed letters may hold only letters and &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las letras fijadas solo pueden contener letras y &quot;.&quot;.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The fixed letters give one cipher letter to two plain letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las letras fijadas asignan la misma letra cifrada a dos letras claras.</translation>
     </message>
     <message>
         <location filename="../src/core/ciphers/autokey.cpp" line="+18"/>
         <source>Autokey currently does not support preservation of punctuation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Por ahora, el cifrado autoclave no permite conservar la puntuación.</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>Error, expected a key with at least one letter for an autokey cypher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: el cifrado autoclave necesita una clave con al menos una letra.</translation>
     </message>
     <message>
         <location filename="../src/core/ciphers/columnar.cpp" line="+18"/>
         <source>Error, expected a key with at least one letter for a columnar transposition cypher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: la transposición columnar necesita una clave con al menos una letra.</translation>
     </message>
     <message>
         <location filename="../src/core/ciphers/substitution.cpp" line="+38"/>
         <source>Error, expected a key with 26 letters for a substitution cypher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: el cifrado por sustitución necesita una clave de 26 letras.</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Key length too short</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud de clave demasiado corta</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Some letters did not have inverses</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunas letras no tenían inverso</translation>
     </message>
     <message>
         <location filename="../src/core/ciphers/vigenere.cpp" line="+83"/>
         <source>Error, expected a key with at least one letter for a Vigenere cypher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: el cifrado Vigenère necesita una clave con al menos una letra.</translation>
     </message>
     <message>
         <location filename="../src/core/locks/lock_table.cpp" line="+15"/>
         <source>Type the code the unlock the Caesar Shift cipher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el código para desbloquear el desplazamiento César.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Caesar Shift unlocked!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Desplazamiento César desbloqueado!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type the code the unlock the Substitution cipher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el código para desbloquear el cifrado por sustitución.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Substitution unlocked!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Sustitución desbloqueada!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type the code the unlock the Vigenere cipher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el código para desbloquear el cifrado Vigenère.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vigenere unlocked!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Vigenère desbloqueado!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Type the code the unlock the Columnar Transposition cipher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el código para desbloquear la transposición columnar.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Columnar Transposition unlocked!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Transposición columnar desbloqueada!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type the code the unlock the Autokey cipher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el código para desbloquear el cifrado autoclave.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Autokey unlocked!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Autoclave desbloqueado!</translation>
     </message>
     <message>
         <location filename="../src/core/locks/lock_table.h" line="+29"/>
         <source>Incorrect code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código incorrecto</translation>
     </message>
     <message>
         <location filename="../src/core/modarith/panels_controller.cpp" line="+123"/>
         <source>The number of bits of a safe prime (in a) must be from 3 to 4096.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de bits de un primo seguro (en a) debe estar entre 3 y 4096.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+258"/>
+        <location line="+259"/>
         <source>Looking for a safe prime...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando un primo seguro…</translation>
     </message>
     <message>
-        <location line="-243"/>
+        <location line="-244"/>
         <location filename="../src/core/modarith/prime_messages.h" line="+34"/>
         <source>Error, you didn&apos;t select a modulus</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: no has indicado un módulo</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Computing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando…</translation>
     </message>
     <message>
         <location line="+46"/>
         <location filename="../src/core/modarith/prime_messages.h" line="+36"/>
         <source>Factoring n - 1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Factorizando n - 1…</translation>
     </message>
     <message>
         <location line="+9"/>
         <location filename="../src/core/modarith/prime_messages.h" line="-45"/>
         <source>Error, the modulus is not prime</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: el módulo no es primo</translation>
     </message>
     <message>
         <location line="+16"/>
         <location filename="../src/core/modarith/prime_messages.h" line="+47"/>
         <source>Looking for the exponent...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando el exponente…</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The number of bits of p and q must be from 8 to 16384.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de bits de p y q debe estar entre 8 y 16384.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Looking for p and q...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando p y q…</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Testing p and q...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando p y q…</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Error, p and q must be two different primes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: p y q deben ser dos primos distintos.</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Error, n must be at least 26 to hold one letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: n debe ser al menos 26 para que quepa una letra.</translation>
     </message>
     <message>
         <location line="+8"/>
         <location filename="../src/core/modarith/prime_messages.h" line="-28"/>
         <source>No text to convert.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay texto que convertir.</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Error, the cipher text is not numbers separated by blanks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: el texto cifrado no son números separados por espacios.</translation>
     </message>
     <message>
         <location line="+8"/>
         <location filename="../src/core/modarith/prime_messages.h" line="+4"/>
         <source>No number to convert.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay número que convertir.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>The number of bits of p must be from 8 to 4096.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de bits de p debe estar entre 8 y 4096.</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Error, p must be at least 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: p debe ser al menos 5.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Error, p must be positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: p debe ser positivo.</translation>
     </message>
     <message>
         <location filename="../src/core/modarith/prime_messages.h" line="-34"/>
         <source>This is not a positive integer &gt; 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un entero positivo &gt; 1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This number is prime.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este número es primo.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This number is NOT prime.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este número NO es primo.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You must specify the number of bits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tienes que indicar el número de bits.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Error, you didn&apos;t select a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: no has indicado un número</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No integer selected, using x = 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No has indicado ningún entero; se usa x = 2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This number is a generator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este número es un generador.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This number is NOT a generator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este número NO es un generador.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No generator selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>No has indicado ningún generador.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No value to solve for.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún valor para resolver.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Couldn&apos;t find a solution!  Are you sure the modulus is prime and x is a generator?</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se encontró ninguna solución!  ¿Seguro que el módulo es primo y x es un generador?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Warning, the output number is larger than your modulus can encrypt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atención: el número obtenido es mayor de lo que tu módulo puede cifrar.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Warning, the input number is larger than your modulus can encrypt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atención: el número de entrada es mayor de lo que tu módulo puede cifrar.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The number of bits must be from 2 to 16384.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de bits debe estar entre 2 y 16384.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error, the modulus is not a decimal number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: el módulo no es un número decimal.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error, x is not a decimal number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: x no es un número decimal.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error, the value to solve for is not a decimal number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: el valor para resolver no es un número decimal.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error, the number to convert is not a decimal number of digits only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: el número que convertir no es un número decimal formado solo por dígitos.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Testing whether n is prime...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando si n es primo…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Looking for a prime...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando un primo…</translation>
     </message>
     <message>
         <location filename="../src/core/workbench/workbench_controller.cpp" line="+112"/>
         <source>Computing the autocorrelation...</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando la autocorrelación…</translation>
     </message>
     <message>
         <location line="+99"/>
         <source>Breaking the cipher...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rompiendo el cifrado…</translation>
     </message>
     <message>
         <location filename="../src/platform/crypt_document.cpp" line="-137"/>
         <source>It has a field &quot;%1&quot;%2 that documents of version %3 do not have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiene un campo &quot;%1&quot;%2 que los documentos de la versión %3 no tienen.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Its &quot;cipher&quot; is not one of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su campo &quot;cipher&quot; no es ninguno de %1.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Its &quot;preserve&quot; is not true or false.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su campo &quot;preserve&quot; no es true ni false.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Its &quot;analysis&quot; is not one of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su campo &quot;analysis&quot; no es ninguno de %1.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Its &quot;boxes&quot; is not an object of texts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su campo &quot;boxes&quot; no es un objeto de textos.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Its box &quot;%1&quot; is not a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su cuadro &quot;%1&quot; no es un texto.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source> in &quot;boxes&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation> en &quot;boxes&quot;</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>It is not a Ciphendo document (it has no &quot;format&quot;: &quot;%1&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un documento de Ciphendo (no tiene &quot;format&quot;: &quot;%1&quot;).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Its &quot;version&quot; is not a version number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su campo &quot;version&quot; no es un número de versión.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>It was written by a newer version of Ciphendo (document version %1; this version reads version %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo escribió una versión más reciente de Ciphendo (documento de la versión %1; esta versión lee la versión %2).</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>It is not a Ciphendo document, or it is damaged (%1 at byte %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un documento de Ciphendo o está dañado (%1 en el byte %2).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>It is not a Ciphendo document (it is JSON, but not an object).</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un documento de Ciphendo (es JSON, pero no un objeto).</translation>
     </message>
     <message>
         <location filename="../src/platform/profile.cpp" line="+115"/>
         <source>The profile %1 is not a regular file and was not read; every cipher counts as locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil %1 no es un archivo normal y no se ha leído; todos los cifrados cuentan como bloqueados.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The profile %1 is a link to a missing file; every cipher counts as locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil %1 es un enlace a un archivo que no existe; todos los cifrados cuentan como bloqueados.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The profile %1 is larger than 1 MB and was not read; every cipher counts as locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil %1 ocupa más de 1 MB y no se ha leído; todos los cifrados cuentan como bloqueados.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The change was not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El cambio no se ha guardado: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the profile %1 cannot be written (check the permissions of the file and its folder).</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir el perfil %1 (revisa los permisos del archivo y de su carpeta).</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>the profile %1 is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>el perfil %1 no es un archivo normal.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the profile %1 is a link to a missing file.</source>
-        <translation type="unfinished"></translation>
+        <translation>el perfil %1 es un enlace a un archivo que no existe.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the profile %1 is larger than 1 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>el perfil %1 ocupa más de 1 MB.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the profile %1 belongs to another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>el perfil %1 pertenece a otro usuario.</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>The profile %1 cannot be read; every cipher counts as locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el perfil %1; todos los cifrados cuentan como bloqueados.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>the profile %1 could not be created (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo crear el perfil %1 (%2).</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>the folder %1 of the profile cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear la carpeta %1 del perfil.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the profile %1 is busy: its lock file %2 stayed taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>el perfil %1 está ocupado: su archivo de bloqueo %2 no se liberó.</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+5"/>
         <source>the profile %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer el perfil %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the profile %1 is not a valid settings file; it was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>el perfil %1 no es un archivo de configuración válido; se ha dejado como estaba.</translation>
     </message>
     <message>
         <location filename="../src/platform/regular_file.cpp" line="-105"/>
         <source>It is too large (%1; the limit is %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Es demasiado grande (%1; el límite es %2).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>It is too large (over the limit of %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Es demasiado grande (supera el límite de %1).</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+103"/>
         <location line="+35"/>
         <source>It is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es una carpeta.</translation>
     </message>
     <message>
         <location line="-136"/>
         <source>It is a named pipe (FIFO), not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es una tubería con nombre (FIFO), no un archivo normal.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>It is a device, not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es un dispositivo, no un archivo normal.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>It is a socket, not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es un socket, no un archivo normal.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+99"/>
         <location line="+37"/>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo normal.</translation>
     </message>
     <message>
         <location line="-45"/>
         <source>No such file or directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe el archivo o la carpeta.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Its name is not valid UTF-8, so it cannot be written; choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su nombre no es UTF-8 válido, así que no se puede escribir; elige otro nombre.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>It is a symbolic link to nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es un enlace simbólico que no apunta a nada.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>It is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es de solo lectura.</translation>
     </message>
     <message>
         <location filename="../src/platform/system_unlock_codes.cpp" line="+27"/>
         <source>%1 %2 is not owned by %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 no pertenece a %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>user %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el usuario %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 %2 may be written by other users.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 permite la escritura a otros usuarios.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The unlock codes in %1 are not used: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Los códigos de desbloqueo de %1 no se usan: %2</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>it is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the file</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>its folder</source>
-        <translation type="unfinished"></translation>
+        <translation>su carpeta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it is larger than 64 KB.</source>
-        <translation type="unfinished"></translation>
+        <translation>ocupa más de 64 KB.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>it cannot be read (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer (%1).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>line %1 is not a cipher name and an Argon2id digest.</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea %1 no es un nombre de cifrado seguido de un resumen Argon2id.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source> Fix or remove it first.</source>
-        <translation type="unfinished"></translation>
+        <translation> Corrígelo o elimínalo primero.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer %1: %2</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Cannot create the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The folder</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir %1: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cannot set the permissions of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden establecer los permisos de %1.</translation>
     </message>
     <message>
         <location filename="../src/platform/utf8_text.cpp" line="+14"/>
         <source>It is not a text file (it holds NUL bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo de texto (contiene bytes NUL).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>It is not a UTF-8 text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo de texto UTF-8.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/numtheory/progress_texts.h" line="+15"/>
+        <source>Test %1 of %2: trial division by the primes below %3</source>
+        <translation>Prueba %1 de %2: división por tanteo entre los primos menores que %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Test %1 of %2: strong probable-prime test to base 2</source>
+        <translation>Prueba %1 de %2: prueba fuerte de primo probable en base 2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Test %1 of %2: extra strong Lucas probable-prime test</source>
+        <translation>Prueba %1 de %2: prueba extrafuerte de Lucas de primo probable</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tests %1 and %2 of %3 at once: strong to base 2, extra strong Lucas</source>
+        <translation>Pruebas %1 y %2 de %3 a la vez: fuerte en base 2, Lucas extrafuerte</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Candidate %1 under test (about %2 are needed on average)</source>
+        <translation>Probando el candidato %1 (de media hacen falta unos %2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Trial division by the primes below %1; the largest unfactored part has %2 bits</source>
+        <translation>División por tanteo entre los primos menores que %1; la mayor parte sin factorizar tiene %2 bits</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Primality test of a part of %1 bits; the largest unfactored part has %2 bits</source>
+        <translation>Prueba de primalidad de una parte de %1 bits; la mayor parte sin factorizar tiene %2 bits</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pollard rho on a part of %1 bits; the largest unfactored part has %2 bits</source>
+        <translation>Rho de Pollard sobre una parte de %1 bits; la mayor parte sin factorizar tiene %2 bits</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ECM curve %1 of %2 (factors of up to %3 digits) on a part of %4 bits; the largest unfactored part has %5 bits</source>
+        <translation>Curva ECM %1 de %2 (factores de hasta %3 cifras) sobre una parte de %4 bits; la mayor parte sin factorizar tiene %5 bits</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Order of x: checking prime %1 of the %2 of lambda(n)</source>
+        <translation>Orden de x: comprobando el primo %1 de los %2 de lambda(n)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Baby-step giant-step for a prime factor of %1 bits of the order of x</source>
+        <translation>Paso de bebé, paso de gigante para un factor primo de %1 bits del orden de x</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pollard rho for a prime factor of %1 bits of the order of x: %2 steps done, about 2^%3 expected</source>
+        <translation>Rho de Pollard para un factor primo de %1 bits del orden de x: %2 pasos hechos, se esperan unos 2^%3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Index calculus for a prime factor of %1 bits: %2 of %3 relations found</source>
+        <translation>Cálculo del índice para un factor primo de %1 bits: %2 de %3 relaciones encontradas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Index calculus for a prime factor of %1 bits: %2 rows and %3 columns left after elimination</source>
+        <translation>Cálculo del índice para un factor primo de %1 bits: quedan %2 filas y %3 columnas tras la eliminación</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Index calculus for a prime factor of %1 bits: solver iteration %2 of about %3</source>
+        <translation>Cálculo del índice para un factor primo de %1 bits: iteración %2 de unas %3 del resolvedor</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Index calculus for a prime factor of %1 bits: descent, attempt %2</source>
+        <translation>Cálculo del índice para un factor primo de %1 bits: descenso, intento %2</translation>
     </message>
 </context>
 <context>
@@ -1022,17 +1102,17 @@
     <message>
         <location filename="../src/cli/main.cpp" line="+27"/>
         <source>ciphendo-cli: argument %1 is not valid UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>ciphendo-cli: el argumento %1 no es UTF-8 válido.</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_analyze_command.cpp" line="+64"/>
         <source>The answer to the key length question of vigenere-frequency.</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta a la pregunta de la longitud de la clave de vigenere-frequency.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Missing MODE (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta MODE (%1).</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1045,109 +1125,109 @@
         <location filename="../src/cli/cli_solve_command.cpp" line="+105"/>
         <location line="+91"/>
         <source>Too many arguments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiados argumentos.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Unknown mode &quot;%1&quot; (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo desconocido &quot;%1&quot; (%2).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>--key-length applies to vigenere-frequency only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--key-length solo se aplica a vigenere-frequency.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Computing the autocorrelation...</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando la autocorrelación…</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_cipher_commands.cpp" line="-98"/>
         <source>The result splits a character beyond U+FFFF into halves that UTF-8 cannot carry; leave out -p, or remove such characters (emoji and the like) from the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>El resultado parte un carácter más allá de U+FFFF en dos mitades que UTF-8 no puede representar; quita -p o elimina esos caracteres (emojis y similares) del texto.</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>The key box.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuadro de la clave.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Preserve case / spaces / punctuation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar mayúsculas / espacios / puntuación.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>An unlock attempt before encrypting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un intento de desbloqueo antes de cifrar.</translation>
     </message>
     <message>
         <location line="+15"/>
         <location filename="../src/cli/cli_lock_commands.cpp" line="-34"/>
         <source>Missing CIPHER (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta CIPHER (%1).</translation>
     </message>
     <message>
         <location line="+7"/>
         <location filename="../src/cli/cli_lock_commands.cpp" line="+6"/>
         <source>Unknown cipher &quot;%1&quot; (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifrado desconocido &quot;%1&quot; (%2).</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_code_input.cpp" line="+78"/>
         <location line="+14"/>
         <source>Cannot read standard input: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la entrada estándar: %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <location filename="../src/cli/cli_input.cpp" line="+18"/>
         <source>The input is not valid UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>La entrada no es texto UTF-8 válido.</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_dispatch.cpp" line="+37"/>
         <source>Usage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_document_input.cpp" line="+38"/>
         <location filename="../src/cli/cli_input.cpp" line="+42"/>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir %1: %2</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Cannot read the document %1: it is larger than %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el documento %1: ocupa más de %2 bytes.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Read the text from this box (%1) of the .crypt document FILE holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lee el texto de este cuadro (%1) del documento .crypt que contiene FILE.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Unknown document field &quot;%1&quot; (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de documento desconocido &quot;%1&quot; (%2).</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Cannot read the document %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el documento %1: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>on standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>de la entrada estándar</translation>
     </message>
     <message>
         <location line="+7"/>
         <location filename="../src/cli/cli_set_code_command.cpp" line="+30"/>
         <location filename="../src/cli/cli_solve_command.cpp" line="-27"/>
         <source>Out of memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insuficiente.</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_help.cpp" line="+20"/>
@@ -1204,7 +1284,63 @@ $XDG_CONFIG_HOME/ciphendo/ciphendo.conf
 Exit status: 0 done, 1 refused (message on standard error), 2 usage error, 3 cipher locked,
 130 interrupted (Ctrl+C).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: ciphendo-cli COMMAND [ARGS]
+     ciphendo-cli help [COMMAND [SUBCOMMAND]]   ciphendo-cli COMMAND --help
+     ciphendo-cli --version
+
+Los cifrados, los análisis, los bloqueos y la aritmética modular del banco de trabajo
+Ciphendo, para usarlos en scripts.
+
+  encrypt CIPHER [-k KEY] [-p] [--unlock CODE] [--from-document FIELD] [FILE]
+  decrypt CIPHER [-k KEY] [-p] [--from-document FIELD] [FILE]
+      CIPHER: caesar | substitution | vigenere | columnar | autokey
+      -k, --key KEY     el cuadro de la clave (por omisión: vacío)
+      -p, --preserve    &quot;Conservar mayúsculas / espacios / puntuación&quot; marcada
+      --unlock CODE     un intento de desbloqueo de un cifrado bloqueado antes de cifrar;
+                        --unlock - lee el código de la entrada estándar (la forma segura)
+  analyze MODE [--key-length L] [--from-document FIELD] [FILE]
+      MODE: frequency | digraphs | autocorrelation | vigenere-frequency
+      --key-length L    la respuesta a la pregunta de la longitud de la clave
+                        (vigenere-frequency)
+  analyze ioc | kasiski | key-lengths | language [--language LANG] [FILE]
+  solve CIPHER [-l LANG] [--key-length L] [--fix PARTIAL] [FILE]
+      primera línea: la clave tal como la toma &quot;decrypt CIPHER -k KEY&quot;; luego, el texto
+                        descifrado
+      --from-document FIELD    (encrypt, decrypt, analyze, solve) el texto es este
+                        cuadro (plain | cipher | key | analysis) del documento .crypt de FILE
+  unlock CIPHER         lee una línea (el código) de la entrada estándar
+  locks                 muestra cada cifrado y &quot;locked&quot; o &quot;unlocked&quot;
+  reset-locks           vuelve a bloquear los cinco cifrados
+  set-code CIPHER       (como root) fija el código de esta máquina; lo lee de la entrada
+                        estándar
+  mod add A B [-n N]    A + B, o (A + B) mod N
+  mod sub A B [-n N]    A - B, o (A - B) mod N
+  mod mul A B [-n N]    A * B, o (A * B) mod N
+  mod pow A B [-n N]    A^B, o A^B mod N
+  mod inv A -n N        A^(-1) mod N (0 si no existe)
+  mod gcd A B           el máximo común divisor
+  mod egcd A B          g x y con g = gcd(A, B) = A*x + B*y
+  mod order X -n N      el menor k &gt;= 1 con X^k = 1 (mod N)
+  mod factor N          los factores primos de N, en orden creciente y con su multiplicidad
+  mod next-prime N      el menor primo mayor que N
+  mod make-safe-prime BITS   un primo aleatorio p = 2q + 1 (q primo) de exactamente BITS bits
+  mod is-prime -n N
+  mod make-prime BITS   un primo aleatorio de exactamente BITS bits
+  mod is-generator [X] -n N
+  mod find-exponent X Y -n N     el menor e en 1 .. N-2 con X^e = Y (mod N)
+  mod text-to-number TEXT [-n N]
+  mod number-to-text Q [-n N]
+      Un argumento numérico @FILE (o -) se lee de ese archivo (o de la entrada estándar).
+
+La entrada viene de FILE, o de la entrada estándar si falta FILE o es &quot;-&quot;, en UTF-8, o de
+un cuadro de un documento del banco de trabajo (--from-document); el resultado va a la
+salida estándar. Los textos largos se leen, se procesan y se escriben por bloques (columnar
+y autocorrelation necesitan el texto entero).
+El perfil (qué cifrados están desbloqueados) es el del banco de trabajo:
+$XDG_CONFIG_HOME/ciphendo/ciphendo.conf
+Estado de salida: 0 hecho, 1 rechazado (mensaje en la salida de error estándar), 2 error de
+uso, 3 cifrado bloqueado, 130 interrumpido (Ctrl+C).
+</translation>
     </message>
     <message>
         <location line="+54"/>
@@ -1223,7 +1359,21 @@ the result to standard output exactly, with no newline added.
                       FILE (or standard input) is a workbench document (.crypt); the
                       text is its box FIELD: plain | cipher | key | analysis
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Lee el texto de FILE, o de la entrada estándar si falta FILE o es &quot;-&quot;, y escribe el
+resultado en la salida estándar tal cual, sin añadir ningún salto de línea.
+
+  CIPHER              caesar | substitution | vigenere | columnar | autokey
+  -k, --key KEY       el cuadro de la clave (por omisión: vacío). caesar: el desplazamiento,
+                      un número; substitution: las 26 letras cifradas de la A a la Z;
+                      vigenere, columnar, autokey: una palabra clave (se usan sus letras)
+  -p, --preserve      &quot;Conservar mayúsculas / espacios / puntuación&quot; marcada: mayúsculas,
+                      espacios y puntuación se quedan donde están. Sin ella, el resultado
+                      son solo las letras, en mayúsculas, en grupos de cuatro.
+  --from-document FIELD
+                      FILE (o la entrada estándar) es un documento del banco de trabajo
+                      (.crypt); el texto es su cuadro FIELD: plain | cipher | key | analysis
+</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -1243,7 +1393,23 @@ Exit status: 0 done, 1 refused (the message, such as a bad key, or a right code 
 profile could not save, on standard error), 2 usage error, 3 the cipher is locked or the
 code was wrong.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: ciphendo-cli encrypt CIPHER [-k KEY] [-p] [--unlock CODE] [--from-document FIELD] [FILE]
+
+Cifra un texto como lo hace el botón &quot;Cifrar&quot; del banco de trabajo: el cuadro del texto
+claro es la entrada; el del texto cifrado, la salida.
+%1  --unlock CODE       un intento de desbloqueo antes de cifrar con un cifrado bloqueado;
+                      un código correcto desbloquea el cifrado en el perfil para siempre
+  --unlock -          lo mismo, con el código leído de la primera línea de la entrada
+                      estándar (el texto va detrás, salvo que se indique FILE). Es la forma
+                      segura: otros usuarios pueden ver un código escrito en la línea de
+                      comandos.
+
+Cifrar con cada cifrado está bloqueado hasta que se da su código de desbloqueo una vez
+(aquí o en el banco de trabajo); descifrar no lo está nunca.
+Estado de salida: 0 hecho, 1 rechazado (el mensaje, como una clave incorrecta o un código
+correcto que no se pudo guardar en el perfil, en la salida de error estándar), 2 error de
+uso, 3 el cifrado está bloqueado o el código era incorrecto.
+</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -1254,7 +1420,14 @@ the plain text box the output. Decryption is never locked.
 %1
 Exit status: 0 done, 1 refused (the message on standard error), 2 usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: ciphendo-cli decrypt CIPHER [-k KEY] [-p] [--from-document FIELD] [FILE]
+
+Descifra un texto como lo hace el botón &quot;Descifrar&quot; del banco de trabajo: el cuadro del
+texto cifrado es la entrada; el del texto claro, la salida. Descifrar nunca está bloqueado.
+%1
+Estado de salida: 0 hecho, 1 rechazado (el mensaje en la salida de error estándar),
+2 error de uso.
+</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1279,7 +1452,30 @@ A long autocorrelation shows its progress on standard error when that is a termi
 Ctrl+C stops it (exit status 130).
 Exit status: 0 done, 1 refused (the message on standard error), 2 usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: ciphendo-cli analyze MODE [--key-length L] [--from-document FIELD] [FILE]
+
+Analiza un texto cifrado como lo hace el botón &quot;Analizar&quot; del banco de trabajo y escribe el
+informe tal como lo muestra el cuadro de análisis (las líneas terminan en LF). El texto
+viene de FILE, o de la entrada estándar si falta FILE.
+
+  MODE                  frequency           recuento y proporción de letras, de la A a la Z
+                        digraphs            pares de letras, de más a menos frecuentes
+                        autocorrelation     coincidencias para cada desplazamiento del texto
+                        vigenere-frequency  recuento de letras para cada posición de la clave
+  -l, --key-length L    solo vigenere-frequency: la longitud de la clave, la respuesta a
+                        la pregunta del banco de trabajo; sin ella, la pregunta se da por
+                        cancelada
+  --from-document FIELD FILE (o la entrada estándar) es un documento del banco de trabajo
+                        (.crypt); el texto es su cuadro FIELD: plain | cipher | key |
+                        analysis; así,
+                        &quot;analyze frequency --from-document cipher homework.crypt&quot;
+                        revisa un documento entregado
+
+Una autocorrelación larga muestra su progreso en la salida de error estándar si esta es un
+terminal; Ctrl+C la detiene (estado de salida 130).
+Estado de salida: 0 hecho, 1 rechazado (el mensaje en la salida de error estándar),
+2 error de uso.
+</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -1295,7 +1491,20 @@ message; a wrong one prints &quot;Incorrect code&quot; on standard error.
 Exit status: 0 unlocked, 1 incorrect code or the profile could not be saved (the reason on
 standard error; the success message is then not printed), 2 usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: ciphendo-cli unlock CIPHER
+
+Lee una línea, el código de desbloqueo, de la entrada estándar y lo prueba en el bloqueo
+del cifrado, como hace la pregunta &quot;Desbloquear cifrado&quot; del banco de trabajo. Da igual
+usar mayúsculas o minúsculas. Un código correcto desbloquea para siempre el cifrado en el
+perfil (también para el banco de trabajo) y muestra el mensaje de éxito; uno incorrecto
+muestra &quot;Código incorrecto&quot; en la salida de error estándar.
+
+  CIPHER    caesar | substitution | vigenere | columnar | autokey
+
+Estado de salida: 0 desbloqueado, 1 código incorrecto o no se pudo guardar el perfil (el
+motivo en la salida de error estándar; entonces no se muestra el mensaje de éxito), 2 error
+de uso.
+</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1304,7 +1513,11 @@ standard error; the success message is then not printed), 2 usage error.
 Prints one line for each cipher: its name and &quot;locked&quot; or &quot;unlocked&quot;, as the profile holds it.
 Exit status: 0, or 2 for a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: ciphendo-cli locks
+
+Muestra una línea por cifrado: su nombre y &quot;locked&quot; o &quot;unlocked&quot;, según lo guarda el perfil.
+Estado de salida: 0, o 2 si hay un error de uso.
+</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1314,7 +1527,13 @@ Locks the encryption of all five ciphers again, as the workbench&apos;s &quot;Re
 Prints nothing. Exit status: 0, 1 when the profile could not be saved (the reason on
 standard error; the profile is then unchanged), or 2 for a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: ciphendo-cli reset-locks
+
+Vuelve a bloquear los cinco cifrados para cifrar, como hace &quot;Restablecer todos los
+bloqueos&quot; del banco de trabajo. No muestra nada. Estado de salida: 0, 1 si no se pudo
+guardar el perfil (el motivo en la salida de error estándar; el perfil queda entonces sin
+cambios), o 2 si hay un error de uso.
+</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1331,7 +1550,21 @@ writable by nobody else; otherwise the program ignores them and says so.
 
 Exit status: 0 set, 1 refused (the reason on standard error), 2 usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: ciphendo-cli set-code CIPHER
+
+Ejecútalo como root. Lee una línea, el nuevo código de desbloqueo del cifrado, de la entrada
+estándar y guarda su resumen Argon2id (nunca el código) en el archivo del sistema que leen
+el banco de trabajo y la línea de comandos de todos los usuarios, por omisión
+/etc/ciphendo/unlock-codes.conf. A partir de entonces, ese código desbloquea el cifrado en
+lugar del que se incorporó al compilar el programa. El código tiene seis o más letras A-Z
+(da igual usar mayúsculas o minúsculas). El archivo y su carpeta deben pertenecer a root y
+nadie más debe poder escribir en ellos; si no, el programa los ignora y lo avisa.
+
+  CIPHER    caesar | substitution | vigenere | columnar | autokey
+
+Estado de salida: 0 fijado, 1 rechazado (el motivo en la salida de error estándar), 2 error
+de uso.
+</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -1368,107 +1601,163 @@ numbers longer than an argument may be. A negative number is an operand, not an 
 The answers &quot;... is prime&quot;, &quot;... is NOT prime&quot; and the like go to standard output; warnings
 that do not stop the work (such as the modulus warnings of text-to-number) go to standard
 error. Long work (powers, factoring, prime searches, is-generator, find-exponent) shows its
-progress on standard error when that is a terminal, and Ctrl+C stops it (exit status 130).
+progress on standard error when that is a terminal, with what it is doing: the primality
+test under way, the candidates tried, the factoring method and the size of the largest part
+not yet factored, rho&apos;s steps. Ctrl+C stops it (exit status 130).
 &quot;Prime&quot; means passing the Baillie-PSW test: exact below 2^64, and no composite that passes
 it is known (the answer of PARI/GP&apos;s ispseudoprime).
 Exit status: 0 done (also for a &quot;NOT prime&quot; or &quot;NOT a generator&quot; answer), 1 refused (the
 message on standard error), 2 usage error (a modular operation without -n N among them).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: ciphendo-cli mod SUBCOMMAND ARGS [-n N]
+
+El Asistente de aritmética modular del banco de trabajo. Cada argumento es lo que se
+escribiría en el cuadro de ese nombre: un número decimal de cualquier tamaño, o &quot;&quot; para un
+cuadro vacío; -n N (o --modulus N, --modulus=N) es el cuadro del módulo. Un número dado
+como @FILE se lee de FILE, y - de la entrada estándar (una sola vez), sin los espacios y
+saltos de línea que lo rodeen: así se pasan números más largos de lo que admite un
+argumento. Un número negativo es un operando, no una opción; &quot;--&quot; termina las opciones.
+Cada respuesta ocupa una línea.
+
+  add A B [-n N]           A + B, o (A + B) mod N
+  sub A B [-n N]           A - B, o (A - B) mod N
+  mul A B [-n N]           A * B, o (A * B) mod N
+  pow A B [-n N]           A^B, o A^B mod N
+  inv A -n N               A^(-1) mod N (0 si no existe)
+  gcd A B                  el máximo común divisor, nunca negativo
+  egcd A B                 &quot;g x y&quot;: g = gcd(A, B) = A*x + B*y (coeficientes de Bézout)
+  order X -n N             el orden de X mod N: el menor k &gt;= 1 con X^k = 1 (mod N)
+  factor N                 los factores primos de N &gt;= 1, en orden creciente, cada uno
+                           tantas veces como divide a N, separados por espacios (una línea
+                           vacía para 1)
+  next-prime N             el menor primo mayor que N
+  make-safe-prime BITS     un primo seguro aleatorio p = 2q + 1, q primo, de exactamente
+                           BITS bits (de 3 a 4096), para Diffie-Hellman
+  is-prime -n N            &quot;¿Es primo?&quot;: si N es primo
+  make-prime BITS          &quot;Generar primo grande&quot;: un primo aleatorio de exactamente BITS bits
+  is-generator [X] -n N    &quot;¿Es generador?&quot;: si X genera el grupo módulo el primo N
+                           (sin X: x = 2, con un aviso en la salida de error estándar)
+  find-exponent X Y -n N   &quot;Buscar exponente&quot;: el menor e en 1 .. N-2 con X^e = Y (mod N)
+  text-to-number TEXT [-n N]   &quot;T-&gt;#&quot;: las letras de TEXT como un solo número en base 26
+  number-to-text Q [-n N]      &quot;T&lt;-#&quot;: el número Q de vuelta a letras
+
+Las respuestas &quot;... is prime&quot;, &quot;... is NOT prime&quot; y similares van a la salida estándar; los
+avisos que no detienen el trabajo (como los avisos sobre el módulo de text-to-number) van a
+la salida de error estándar. Los trabajos largos (potencias, factorizaciones, búsquedas de
+primos, is-generator, find-exponent) muestran su progreso en la salida de error estándar si
+esta es un terminal, y Ctrl+C los detiene (estado de salida 130).
+&quot;Primo&quot; significa que pasa la prueba de Baillie-PSW: exacta por debajo de 2^64, y no se
+conoce ningún compuesto que la pase (la respuesta de ispseudoprime de PARI/GP).
+Estado de salida: 0 hecho (también con una respuesta &quot;NOT prime&quot; o &quot;NOT a generator&quot;),
+1 rechazado (el mensaje en la salida de error estándar), 2 error de uso (entre ellos, una
+operación modular sin -n N).
+</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+51"/>
         <source>Prints (A + B) mod N, the a+b box; without -n, A + B.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra (A + B) mod N, el cuadro a+b; sin -n, A + B.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Prints (A - B) mod N; without -n, A - B.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra (A - B) mod N; sin -n, A - B.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Prints (A * B) mod N, the a*b box; without -n, A * B.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra (A * B) mod N, el cuadro a*b; sin -n, A * B.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Prints A^B mod N, the a^b box; without -n, A^B (B &gt;= 0).</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra A^B mod N, el cuadro a^b; sin -n, A^B (B &gt;= 0).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Prints A^(-1) mod N, the a^(-1) box: 0 when A has no inverse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra A^(-1) mod N, el cuadro a^(-1): 0 si A no tiene inverso.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Prints the greatest common divisor of A and B (0 for 0 and 0).</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra el máximo común divisor de A y B (0 para 0 y 0).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Prints &quot;g x y&quot; with g = gcd(A, B) = A*x + B*y: the extended Euclidean
 algorithm, whose x is the inverse of A modulo B when g = 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra &quot;g x y&quot; con g = gcd(A, B) = A*x + B*y: el algoritmo de Euclides
+extendido, cuya x es el inverso de A módulo B cuando g = 1.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Prints the order of X modulo N: the smallest k &gt;= 1 with X^k = 1 (mod N).
 Refused when X and N share a factor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra el orden de X módulo N: el menor k &gt;= 1 con X^k = 1 (mod N).
+Se rechaza si X y N tienen algún factor común.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Prints the prime factors of N &gt;= 1 in increasing order, each as often as it
 divides N, separated by blanks: &quot;2 2 3&quot; for 12, an empty line for 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra los factores primos de N &gt;= 1 en orden creciente, cada uno tantas veces
+como divide a N, separados por espacios: &quot;2 2 3&quot; para 12, una línea vacía para 1.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Prints the smallest prime above N (2 for every N below 2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra el menor primo mayor que N (2 para todo N menor que 2).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Prints a random safe prime p = 2q + 1, q prime too, of exactly BITS bits (3 to
 4096): a Diffie-Hellman modulus whose group has the large prime order q.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra un primo seguro aleatorio p = 2q + 1, con q también primo, de exactamente
+BITS bits (de 3 a 4096): un módulo de Diffie-Hellman cuyo grupo tiene el gran orden
+primo q.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&quot;Is Prime?&quot;: prints whether the modulus N is prime.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;¿Es primo?&quot;: muestra si el módulo N es primo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&quot;Make Big Prime&quot;: prints a random prime of exactly BITS bits (the bits box).</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Generar primo grande&quot;: muestra un primo aleatorio de exactamente BITS bits (el
+cuadro bits).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&quot;Is Generator?&quot;: prints whether X is a generator (primitive root) of the group
 of the prime N. Without X, x = 2 is used and a note says so on standard error.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;¿Es generador?&quot;: muestra si X es un generador (raíz primitiva) del grupo del
+primo N. Sin X, se usa x = 2 y un aviso lo indica en la salida de error estándar.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&quot;Find Exponent&quot;: prints the smallest e in 1 .. N-2 with X^e = Y (mod N), by
 trying each e in turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Buscar exponente&quot;: muestra el menor e en 1 .. N-2 con X^e = Y (mod N),
+probando cada e por orden.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&quot;T-&gt;#&quot;: prints the letters of TEXT (A = 0 ... Z = 25, case ignored, other
 characters left out) as one number in base 26, the first letter being the units
 digit. With -n N, warns on standard error when the number is not below N.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;T-&gt;#&quot;: muestra las letras de TEXT (A = 0 ... Z = 25, sin distinguir mayúsculas y
+minúsculas, sin los demás caracteres) como un solo número en base 26, con la primera
+letra como cifra de las unidades. Con -n N, avisa en la salida de error estándar si el
+número no es menor que N.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&quot;T&lt;-#&quot;: prints the number Q as letters in base 26, the way back of
 text-to-number. With -n N, warns on standard error when Q is not below N.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;T&lt;-#&quot;: muestra el número Q como letras en base 26, el camino inverso de
+text-to-number. Con -n N, avisa en la salida de error estándar si Q no es menor que N.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1479,171 +1768,179 @@ text-to-number. With -n N, warns on standard error when Q is not below N.</sourc
 The numbers are decimal, of any size; &quot;&quot; is an empty box. -n N (or --modulus N) is the modulus box.
 Exit status: 0 done, 1 refused (the message on standard error), 2 usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: ciphendo-cli %1
+
+%2
+
+Los números son decimales, de cualquier tamaño; &quot;&quot; es un cuadro vacío. -n N (o
+--modulus N) es el cuadro del módulo.
+Estado de salida: 0 hecho, 1 rechazado (el mensaje en la salida de error estándar),
+2 error de uso.
+</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_input.cpp" line="+2"/>
         <source>standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>la entrada estándar</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Cannot read the input: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la entrada: %1</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_lock_commands.cpp" line="+46"/>
         <source>Encryption with %1 is locked: run &quot;ciphendo-cli unlock %1&quot; and type the code, or add --unlock CODE.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifrar con %1 está bloqueado: ejecuta &quot;ciphendo-cli unlock %1&quot; y escribe el código, o añade --unlock CODE.</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_mod_commands.cpp" line="-20"/>
         <source>Option %1 needs a value.</source>
-        <translation type="unfinished"></translation>
+        <translation>La opción %1 necesita un valor.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Unknown option &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción desconocida &quot;%1&quot;.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Missing arguments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltan argumentos.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Missing the mod subcommand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el subcomando de mod.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Unknown mod subcommand &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Subcomando de mod desconocido &quot;%1&quot;.</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_mod_integer_commands.cpp" line="+71"/>
         <source>Missing -n N: this operation works modulo N.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta -n N: esta operación trabaja módulo N.</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+31"/>
         <source>This operation takes no modulus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta operación no admite módulo.</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>Missing -n N: the inverse is taken modulo N.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta -n N: el inverso se calcula módulo N.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Inverting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Invirtiendo…</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The number of bits of a safe prime must be from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de bits de un primo seguro debe estar entre %1 y %2.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Looking for a safe prime...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando un primo seguro…</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_mod_prime_commands.cpp" line="+104"/>
+        <location filename="../src/cli/cli_mod_prime_commands.cpp" line="+105"/>
         <source>Missing -n N: this operation works on the modulus N.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta -n N: esta operación trabaja sobre el módulo N.</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_output.cpp" line="+121"/>
         <source>Cannot write to standard output: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir en la salida estándar: %1.</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_set_code_command.cpp" line="-31"/>
         <source>Missing CIPHER.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta CIPHER.</translation>
     </message>
     <message>
         <location line="+6"/>
         <location filename="../src/cli/cli_solve_command.cpp" line="-58"/>
         <source>Unknown cipher &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifrado desconocido &quot;%1&quot;.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>set-code must be run as root: %1 belongs to root.</source>
-        <translation type="unfinished"></translation>
+        <translation>set-code debe ejecutarse como root: %1 pertenece a root.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The code must be six or more letters A-Z.</source>
-        <translation type="unfinished"></translation>
+        <translation>El código debe tener seis o más letras A-Z.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The code of %1 is set in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El código de %1 queda fijado en %2.</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_solve_command.cpp" line="-26"/>
         <location line="+101"/>
         <source>The plain text&apos;s language.</source>
-        <translation type="unfinished"></translation>
+        <translation>El idioma del texto claro.</translation>
     </message>
     <message>
         <location line="-97"/>
         <source>The key length.</source>
-        <translation type="unfinished"></translation>
+        <translation>La longitud de la clave.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fixed letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Letras fijadas.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Missing CIPHER (caesar | substitution | vigenere | columnar | autokey).</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta CIPHER (caesar | substitution | vigenere | columnar | autokey).</translation>
     </message>
     <message>
         <location line="+21"/>
         <location line="+84"/>
         <source>Unknown language &quot;%1&quot; (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma desconocido &quot;%1&quot; (%2).</translation>
     </message>
     <message>
         <location line="-76"/>
         <source>--key-length applies to vigenere, autokey and columnar only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--key-length solo se aplica a vigenere, autokey y columnar.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--key-length needs a positive whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>--key-length necesita un número entero positivo.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>--fix applies to substitution only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--fix solo se aplica a substitution.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Solving...</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolviendo…</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>--language does not apply to the language mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>--language no se aplica al modo language.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The text is too short: at least %1 letters are needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto es demasiado corto: se necesitan al menos %1 letras.</translation>
     </message>
     <message>
         <location line="+70"/>
@@ -1679,7 +1976,43 @@ shows its progress on standard error when that is a terminal; Ctrl+C stops it (e
 Exit status: 0 solved (the best result found), 1 refused (no letters, too short, the
 message on standard error), 2 usage error, 130 interrupted.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: ciphendo-cli solve CIPHER [-l LANG] [--key-length L] [--fix PARTIAL]
+                       [--from-document FIELD] [FILE]
+
+Rompe un texto cifrado leído de FILE, o de la entrada estándar si falta FILE. Muestra la
+clave en la primera línea, en la forma que acepta &quot;ciphendo-cli decrypt CIPHER -k KEY&quot;, y
+después el texto claro tal como lo da ese descifrado: en modo de conservación, salvo que el
+texto cifrado esté en la forma de solo letras (letras mayúsculas, en grupos de cuatro o
+seguidas), que da el resultado de solo letras. Autokey da siempre el resultado de solo
+letras, y el descifrado de substitution escribe siempre una única tira de mayúsculas.
+
+  CIPHER              caesar         cada desplazamiento, ordenado por ajuste de n-gramas
+                      vigenere       longitud de la clave por índice de coincidencia, Kasiski
+                                     y autocorrelación; letras de la clave por chi cuadrado;
+                                     refinado al final
+                      autokey        la longitud y las letras de la clave inicial
+                      substitution   recocido simulado sobre cuadrigramas, con reinicios
+                      columnar       el número de columnas y su orden (todos los órdenes
+                                     hasta 7 columnas, ascenso de colinas a partir de ahí);
+                                     el relleno de la última fila no cuenta en la puntuación
+  -l, --language LANG %1 (por omisión: se prueban todos los idiomas, o lo deciden
+                      las letras del texto)
+  --key-length L      vigenere, autokey: la longitud de la clave; columnar: el número
+                      de columnas
+  --fix PARTIAL       substitution: 26 caracteres, la letra cifrada de cada letra de la A
+                      a la Z en la medida en que se conozca, &quot;.&quot; donde no (del tablero de
+                      sustitución manual)
+  --from-document FIELD
+                      FILE (o la entrada estándar) es un documento del banco de trabajo
+                      (.crypt); el texto es su cuadro FIELD: plain | cipher | key | analysis
+
+La búsqueda es determinista: el mismo texto y las mismas opciones dan la misma respuesta.
+Una resolución larga muestra su progreso en la salida de error estándar si esta es un
+terminal; Ctrl+C la detiene (estado de salida 130).
+Estado de salida: 0 resuelto (el mejor resultado encontrado), 1 rechazado (sin letras,
+demasiado corto, el mensaje en la salida de error estándar), 2 error de uso,
+130 interrumpido.
+</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -1702,7 +2035,30 @@ The analyses that find a key&apos;s length and a text&apos;s language print one 
   --language LANG     ioc, kasiski, key-lengths: the language to compare with (default: the
                       one whose letter frequencies the text matches best); %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Los análisis que buscan la longitud de la clave y el idioma de un texto muestran un dato
+por línea:
+
+  ioc                 &quot;letters: N&quot;, &quot;index of coincidence: X&quot;, el índice del idioma y
+                      el de letras aleatorias (&quot;English: X&quot;, &quot;random: 0.03846&quot;),
+                      &quot;friedman key length: X&quot;, y luego &quot;key length L: MEAN (C1 C2 ...)&quot;
+                      para cada longitud de clave L: el índice de coincidencia medio de
+                      sus columnas, y el de cada columna
+  kasiski             &quot;repeat SEQUENCE: positions P1 P2 ...; distances D1 D2 ...&quot; para cada
+                      secuencia repetida de tres letras o más, las más largas primero, y
+                      luego &quot;factor L: N of M distances&quot; para cada longitud de clave L que
+                      divide N de las M distancias, las más frecuentes primero
+  key-lengths         &quot;autocorrelation peaks: S1 S2 ...&quot; (los desplazamientos cuyas
+                      coincidencias destacan), y luego
+                      &quot;L: SCORE (column ioc X, kasiski X, autocorrelation X)&quot; para cada
+                      longitud de clave, la más probable primero
+  language            &quot;CODE NAME: SCORE&quot; para cada idioma, el mejor primero: cuánto se
+                      ajusta el texto tal cual al idioma (1 su texto típico, 0 letras
+                      aleatorias)
+  --language LANG     ioc, kasiski, key-lengths: el idioma con el que comparar (por
+                      omisión: aquel cuyas frecuencias de letras se ajustan mejor al
+                      texto); %1
+</translation>
     </message>
 </context>
 <context>
@@ -1710,144 +2066,144 @@ The analyses that find a key&apos;s length and a text&apos;s language print one 
     <message>
         <location filename="../src/gui/analysis/analysis_charts.cpp" line="+57"/>
         <source>Compare with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar con:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Reference language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma de referencia</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Guessed language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma deducido</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Choose an analysis and press Analyze to see its chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige un análisis y pulsa Analizar para ver su gráfico.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Letter frequency chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de frecuencia de letras</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Digraph chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de bigramas</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Autocorrelation chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de autocorrelación</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Frequency for Vigenère charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficos de frecuencia para Vigenère</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+2"/>
         <source>Apply key</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar clave</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Guessed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deducido: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Letter shares in percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje de cada letra</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cipher text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto cifrado</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>%1 letters. Index of coincidence %2; %3 %4, random letters %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 letras. Índice de coincidencia %2; %3 %4, letras aleatorias %5.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 %2 % (%3 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 % (%3 %)</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The most frequent digraphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Los bigramas más frecuentes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Occurrences</source>
-        <translation type="unfinished"></translation>
+        <translation>Apariciones</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>%1 letter pairs.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pares de letras.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Coincidences per shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Coincidencias por desplazamiento</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Coincidences</source>
-        <translation type="unfinished"></translation>
+        <translation>Coincidencias</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Peaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Picos</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Too few letters to rank key lengths.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay muy pocas letras para ordenar las longitudes de clave.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Key lengths:</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitudes de clave:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Frequency for Vigenère with key length %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia para Vigenère con longitud de clave %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 characters compared. Peaks at the shifts %2. Best key lengths: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 caracteres comparados. Picos en los desplazamientos: %2. Mejores longitudes de clave: %3.</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+1"/>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguno</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>No key length was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se indicó ninguna longitud de clave.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A key of %1 letters is too long to chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una clave de %1 letras es demasiado larga para el gráfico.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Suggested key: %1 (against %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave sugerida: %1 (frente a %2)</translation>
     </message>
 </context>
 <context>
@@ -1855,12 +2211,12 @@ The analyses that find a key&apos;s length and a text&apos;s language print one 
     <message>
         <location filename="../src/gui/analysis/board_letter_shares.cpp" line="+33"/>
         <source>%1: %2 times, %3 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 veces, %3 por ciento</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1868,27 +2224,27 @@ The analyses that find a key&apos;s length and a text&apos;s language print one 
     <message>
         <location filename="../src/gui/app/about_dlg.cpp" line="+22"/>
         <source>Ciphendo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciphendo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ciphendo, Version 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciphendo, versión 1.0</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Licensed GPL-3.0-or-later</source>
-        <translation type="unfinished"></translation>
+        <translation>Licencia GPL-3.0-or-later</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>About Ciphendo</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Ciphendo</translation>
     </message>
 </context>
 <context>
@@ -1896,92 +2252,96 @@ The analyses that find a key&apos;s length and a text&apos;s language print one 
     <message>
         <location filename="../src/gui/app/ciphendo_app.cpp" line="+44"/>
         <source>Text Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de texto</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos</translation>
     </message>
     <message>
         <location line="+27"/>
         <location line="+133"/>
         <source>Cannot open %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir %1:
+%2</translation>
     </message>
     <message>
         <location line="-96"/>
         <source>A workbench for teaching classical cryptography.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un banco de trabajo para enseñar criptografía clásica.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Displays version information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la información de la versión.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Documents (*.crypt) to open; any other file opens as a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentos (*.crypt) que abrir; cualquier otro archivo se abre como texto.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>[FILE...]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ARCHIVO...]</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Cannot open %1:
 It is no longer there, so it has been taken off the list of recent files.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir %1:
+Ya no existe, así que se ha quitado de la lista de archivos recientes.</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Import Cipher Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar texto cifrado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import Plain Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar texto claro</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cannot import %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede importar %1:
+%2</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The analysis splits a character beyond U+FFFF into halves that a UTF-8 text file cannot carry. Save the window as a document (*.crypt), which keeps them, or remove such characters (emoji and the like).</source>
-        <translation type="unfinished"></translation>
+        <translation>El análisis parte un carácter más allá de U+FFFF en dos mitades que un archivo de texto UTF-8 no puede contener. Guarda la ventana como documento (*.crypt), que las conserva, o quita esos caracteres (emojis y similares).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The cipher text splits a character beyond U+FFFF into halves that a UTF-8 text file cannot carry. Save the window as a document (*.crypt), which keeps them, or remove such characters (emoji and the like).</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto cifrado parte un carácter más allá de U+FFFF en dos mitades que un archivo de texto UTF-8 no puede contener. Guarda la ventana como documento (*.crypt), que las conserva, o quita esos caracteres (emojis y similares).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Export Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar análisis</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export Cipher Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar texto cifrado</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Cannot export to %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede exportar a %1:
+%2</translation>
     </message>
 </context>
 <context>
@@ -1989,29 +2349,31 @@ It is no longer there, so it has been taken off the list of recent files.</sourc
     <message>
         <location filename="../src/gui/app/ciphendo_doc.cpp" line="+23"/>
         <source>Ciphendo Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de Ciphendo</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya existe.
+¿Quieres reemplazarlo?</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Cannot save %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar %1:
+%2</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The document is too large (%1; the limit is %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>El documento es demasiado grande (%1; el límite es %2).</translation>
     </message>
 </context>
 <context>
@@ -2019,127 +2381,128 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/gui/workbench/ciphendo_view.cpp" line="+57"/>
         <source>Cypher</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifrado</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+20"/>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave</translation>
     </message>
     <message>
         <location line="-16"/>
         <location line="+24"/>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Caesar</source>
-        <translation type="unfinished"></translation>
+        <translation>César</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Substitution</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustitución</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vigenère</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigenère</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Columnar Tranposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Transposición columnar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Autokey</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoclave</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Digraphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Bigramas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Autocorrolation</source>
-        <translation type="unfinished"></translation>
+        <translation>Autocorrelación</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Frequency for Vigenère</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia para Vigenère</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Analyze</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manual
 Substitution</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustitución
+manual</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Preserve case / spaces / punctuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar mayúsculas / espacios / puntuación</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Plain Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto claro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifrar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Decrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Descifrar</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Cypher Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto cifrado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Break…</source>
-        <translation type="unfinished"></translation>
+        <translation>Romper…</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Romper</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Analysis chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico del análisis</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>%1. Shortcut: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Atajo: %2</translation>
     </message>
 </context>
 <context>
@@ -2147,37 +2510,37 @@ Substitution</source>
     <message>
         <location filename="../src/gui/analysis/dlg_candidates.cpp" line="+30"/>
         <source>Break %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Romper %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choose a key to decrypt with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige una clave para descifrar:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Candidates</source>
-        <translation type="unfinished"></translation>
+        <translation>Candidatas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Plain text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto claro</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Decrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Descifrar</translation>
     </message>
 </context>
 <context>
@@ -2185,54 +2548,54 @@ Substitution</source>
     <message>
         <location filename="../src/gui/analysis/dlg_manual.cpp" line="+68"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+28"/>
         <location line="+9"/>
         <source>Ciphertext</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto cifrado</translation>
     </message>
     <message>
         <location line="-3"/>
         <location line="+8"/>
         <source>Plaintext</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto claro</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargar</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Solve the rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolver el resto</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Use as key</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar como clave</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>Manual Substitution</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustitución manual</translation>
     </message>
     <message>
         <location line="+141"/>
         <source>Another cipher letter has the same guess</source>
-        <translation type="unfinished"></translation>
+        <translation>Otra letra cifrada tiene la misma suposición</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Solving the substitution...</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolviendo la sustitución…</translation>
     </message>
 </context>
 <context>
@@ -2240,104 +2603,104 @@ Substitution</source>
     <message>
         <location filename="../src/gui/modarith/dlg_mod_arith.cpp" line="+46"/>
         <source>Generators / primitive roots</source>
-        <translation type="unfinished"></translation>
+        <translation>Generadores / raíces primitivas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Discrete Logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Logaritmo discreto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Text to numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto a números</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+23"/>
         <source>Modulus=n</source>
-        <translation type="unfinished"></translation>
+        <translation>Módulo=n</translation>
     </message>
     <message>
         <location line="-22"/>
         <source>Is Prime?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Es primo?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Make Big Prime</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar primo grande</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+30"/>
         <source>bits</source>
-        <translation type="unfinished"></translation>
+        <translation>bits</translation>
     </message>
     <message>
         <location line="-29"/>
         <source>a of a+b mod n</source>
-        <translation type="unfinished"></translation>
+        <translation>a de a+b mod n</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>b of a+b mod n</source>
-        <translation type="unfinished"></translation>
+        <translation>b de a+b mod n</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a of a*b mod n</source>
-        <translation type="unfinished"></translation>
+        <translation>a de a*b mod n</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>b of a*b mod n</source>
-        <translation type="unfinished"></translation>
+        <translation>b de a*b mod n</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a of a^(-1) mod n</source>
-        <translation type="unfinished"></translation>
+        <translation>a de a^(-1) mod n</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a of a^b mod n</source>
-        <translation type="unfinished"></translation>
+        <translation>a de a^b mod n</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>b of a^b mod n</source>
-        <translation type="unfinished"></translation>
+        <translation>b de a^b mod n</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Is Generator?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Es generador?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Find Exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar exponente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Modular Arithmetic Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistente de aritmética modular</translation>
     </message>
 </context>
 <context>
@@ -2345,37 +2708,37 @@ Substitution</source>
     <message>
         <location filename="../src/gui/app/dlg_preferences.cpp" line="+24"/>
         <source>&amp;Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The new language is used from the next start of Ciphendo.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nuevo idioma se usará a partir del próximo inicio de Ciphendo.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado del sistema</translation>
     </message>
 </context>
 <context>
@@ -2383,23 +2746,23 @@ Substitution</source>
     <message>
         <location filename="../src/gui/locks/dlg_unlock_code.cpp" line="+24"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Type the code to unlock the cipher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el código para desbloquear el cifrado.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Unlock cipher</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear cifrado</translation>
     </message>
 </context>
 <context>
@@ -2407,67 +2770,67 @@ Substitution</source>
     <message>
         <location filename="../src/gui/workbench/dlg_working.cpp" line="+59"/>
         <source>Show Working — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el desarrollo — %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cifrado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Decryption</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descifrado</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anterior</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Siguiente</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasos</translation>
     </message>
     <message>
         <location line="+92"/>
         <source>Choose a cipher in the workbench to see its working.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige un cifrado en el banco de trabajo para ver su desarrollo.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This cipher&apos;s encryption is locked: its decryption is shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este cifrado está bloqueado para cifrar: se muestra el descifrado.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The Cypher Text box has nothing to decrypt.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuadro Texto cifrado no tiene nada que descifrar.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The Plain Text box has nothing to encrypt.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuadro Texto claro no tiene nada que cifrar.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Showing the first %1 of %2 steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se muestran los primeros %1 de %2 pasos.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Step %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso %1 de %2: %3</translation>
     </message>
 </context>
 <context>
@@ -2475,83 +2838,83 @@ Substitution</source>
     <message>
         <location filename="../src/gui/app/getting_started_dlg.cpp" line="+25"/>
         <source>Getting started: your first broken cipher</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeros pasos: tu primer cifrado roto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This walk takes you from a cipher text to its plain text in a few minutes. Keep this page open beside the workbench and follow it step by step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este recorrido te lleva de un texto cifrado a su texto claro en pocos minutos. Deja esta página abierta junto al banco de trabajo y síguela paso a paso.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>1. Open the exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Abre el ejercicio</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choose &lt;b&gt;Help &amp;gt; Examples &amp;gt; Caesar shift (Dickens)&lt;/b&gt;. A new window opens. Its &lt;b&gt;Cypher Text&lt;/b&gt; box holds a text that was encrypted with a Caesar shift: every letter was moved the same number of places along the alphabet. &lt;b&gt;Caesar&lt;/b&gt; and &lt;b&gt;Frequency&lt;/b&gt; are already chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige &lt;b&gt;Ayuda &amp;gt; Ejemplos &amp;gt; Caesar shift (Dickens)&lt;/b&gt;. Se abre una ventana nueva. Su cuadro &lt;b&gt;Texto cifrado&lt;/b&gt; contiene un texto cifrado con un desplazamiento César: cada letra se ha movido el mismo número de posiciones a lo largo del alfabeto. &lt;b&gt;César&lt;/b&gt; y &lt;b&gt;Frecuencia&lt;/b&gt; ya están elegidos.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>2. Count the letters</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Cuenta las letras</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Press &lt;b&gt;Analyze&lt;/b&gt;. The &lt;b&gt;Analysis&lt;/b&gt; box lists how often each letter occurs in the cipher text. In English the most common letter by far is &lt;b&gt;E&lt;/b&gt;, followed by T, A, O, I and N. A Caesar shift moves every E to the same cipher letter, so the most common cipher letter probably stands for E.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa &lt;b&gt;Analizar&lt;/b&gt;. El cuadro &lt;b&gt;Análisis&lt;/b&gt; indica cuántas veces aparece cada letra en el texto cifrado. En inglés, la letra más frecuente con diferencia es la &lt;b&gt;E&lt;/b&gt;, seguida de la T, la A, la O, la I y la N. Un desplazamiento César convierte todas las E en la misma letra cifrada, así que la letra cifrada más frecuente probablemente representa la E.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>3. Work out the shift</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Deduce el desplazamiento</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Here the most common cipher letter is &lt;b&gt;L&lt;/b&gt;. Count from E to L: F, G, H, I, J, K, L is &lt;b&gt;7&lt;/b&gt; places. So the key is probably 7.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí la letra cifrada más frecuente es la &lt;b&gt;L&lt;/b&gt;. Cuenta de la E a la L: F, G, H, I, J, K, L son &lt;b&gt;7&lt;/b&gt; posiciones. Así que la clave probablemente es 7.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>4. Decrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Descifra</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type &lt;b&gt;7&lt;/b&gt; in the &lt;b&gt;Key&lt;/b&gt; box and press &lt;b&gt;Decrypt&lt;/b&gt;. The plain text appears in the &lt;b&gt;Plain Text&lt;/b&gt; box in groups of four letters, &lt;i&gt;ITWA STHE BEST OFTI MES...&lt;/i&gt;: read without the gaps, it is &lt;i&gt;It was the best of times&lt;/i&gt;, the opening of Charles Dickens&apos;s &lt;i&gt;A Tale of Two Cities&lt;/i&gt; (1859). If the result is still gibberish, your guess for E was wrong: try the second most common letter as E, or as T. Decrypting is never locked; encrypting with a cipher needs the unlock code your teacher gives you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe &lt;b&gt;7&lt;/b&gt; en el cuadro &lt;b&gt;Clave&lt;/b&gt; y pulsa &lt;b&gt;Descifrar&lt;/b&gt;. El texto claro aparece en el cuadro &lt;b&gt;Texto claro&lt;/b&gt; en grupos de cuatro letras, &lt;i&gt;ITWA STHE BEST OFTI MES…&lt;/i&gt;: leído sin los espacios, dice &lt;i&gt;It was the best of times&lt;/i&gt; («Era el mejor de los tiempos»), el comienzo de &lt;i&gt;Historia de dos ciudades&lt;/i&gt; (1859), de Charles Dickens. Si el resultado sigue sin tener sentido, tu suposición para la E era errónea: prueba con la segunda letra más frecuente como E, o como T. Descifrar nunca está bloqueado; para cifrar, cada cifrado necesita el código de desbloqueo que te da tu profesor.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>5. Keep your work</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Guarda tu trabajo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;File &amp;gt; Save&lt;/b&gt; (Ctrl+S) keeps everything in the window (the texts, the key, the chosen cipher and analysis) in a &lt;b&gt;.crypt&lt;/b&gt; document. &lt;b&gt;File &amp;gt; Open&lt;/b&gt; (Ctrl+O) or the list of recent files at the bottom of the File menu brings it back. A window with unsaved changes shows an asterisk in its title and asks before it closes. &lt;b&gt;File &amp;gt; Import Text&lt;/b&gt; reads a text file into the plain text box (or into the cipher text box when that has the focus); &lt;b&gt;File &amp;gt; Export&lt;/b&gt; writes the cipher text, or the analysis, to a text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Archivo &amp;gt; Guardar&lt;/b&gt; (Ctrl+S) guarda todo lo que hay en la ventana (los textos, la clave, el cifrado y el análisis elegidos) en un documento &lt;b&gt;.crypt&lt;/b&gt;. &lt;b&gt;Archivo &amp;gt; Abrir&lt;/b&gt; (Ctrl+O) o la lista de archivos recientes al final del menú Archivo lo recuperan. Una ventana con cambios sin guardar muestra un asterisco en su título y pregunta antes de cerrarse. &lt;b&gt;Archivo &amp;gt; Importar texto&lt;/b&gt; lee un archivo de texto en el cuadro del texto claro (o en el del texto cifrado si es el que tiene el foco); &lt;b&gt;Archivo &amp;gt; Exportar&lt;/b&gt; escribe el texto cifrado, o el análisis, en un archivo de texto.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>6. Next steps</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Siguientes pasos</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Substitution (Austen)&lt;/b&gt;: every letter stands for another one. Compare the letter counts with English, then try your guesses on the &lt;b&gt;Manual Substitution&lt;/b&gt; board, which shows the text with your replacements as you type them.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Substitution (Austen)&lt;/b&gt;: cada letra representa otra. Compara el recuento de letras con el del inglés y luego prueba tus suposiciones en el tablero &lt;b&gt;Sustitución manual&lt;/b&gt;, que muestra el texto con tus sustituciones a medida que las escribes.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&lt;b&gt;Vigenere (Poe)&lt;/b&gt;: the shift changes from letter to letter with a key word. &lt;b&gt;Autocorrolation&lt;/b&gt; shows high counts at shifts that are multiples of the key length; &lt;b&gt;Frequency for Vigenère&lt;/b&gt; then counts the letters for each position of the key, and each position is a Caesar shift of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Vigenere (Poe)&lt;/b&gt;: el desplazamiento cambia de una letra a otra según una palabra clave. &lt;b&gt;Autocorrelación&lt;/b&gt; muestra recuentos altos en los desplazamientos que son múltiplos de la longitud de la clave; después, &lt;b&gt;Frecuencia para Vigenère&lt;/b&gt; cuenta las letras para cada posición de la clave, y cada posición es un desplazamiento César por sí misma.</translation>
     </message>
     <message>
         <location line="+28"/>
         <location line="+7"/>
         <source>Getting Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeros pasos</translation>
     </message>
 </context>
 <context>
@@ -2559,390 +2922,412 @@ Substitution</source>
     <message>
         <location filename="../src/gui/app/main_frame.cpp" line="+128"/>
         <source>Modular Arithmetic	Ctrl+M</source>
-        <translation type="unfinished"></translation>
+        <translation>Aritmética modular	Ctrl+M</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Modular Arithmetic</source>
-        <translation type="unfinished"></translation>
+        <translation>Aritmética modular</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de &amp;estado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show or hide the status bar
 Toggle Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra u oculta la barra de estado
+Mostrar u ocultar la barra de estado</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;New Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nueva ventana</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open another window for the active document
 New Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre otra ventana para el documento activo
+Nueva ventana</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Cascade</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cascada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Arrange windows so they overlap
 Cascade Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Organiza las ventanas superpuestas
+Ventanas en cascada</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Tile</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mosaico</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Arrange windows as non-overlapping tiles
 Tile Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Organiza las ventanas en mosaico, sin superponerse
+Ventanas en mosaico</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Arrange Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Organizar iconos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Arrange icons at the bottom of the window
 Arrange Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Organiza los iconos en la parte inferior de la ventana
+Organizar iconos</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Reset all locks</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer todos los bloqueos</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Break…</source>
-        <translation type="unfinished"></translation>
+        <translation>Romper…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Run the selected cipher&apos;s solver on the cipher text
 Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecuta el resolvedor del cifrado seleccionado sobre el texto cifrado
+Romper</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;About Ciphendo...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de Ciphendo…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Display program information, version number and copyright
 About</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la información del programa, el número de versión y el copyright
+Acerca de</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Getting Started</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Primeros pasos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Walk from a cipher text to its plain text, step by step
 Getting Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Recorre paso a paso el camino de un texto cifrado a su texto claro
+Primeros pasos</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut the selection and put it on the Clipboard
 Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Corta la selección y la pone en el portapapeles
+Cortar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy the selection and put it on the Clipboard
 Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia la selección y la pone en el portapapeles
+Copiar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insert Clipboard contents
 Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserta el contenido del portapapeles
+Pegar</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+296"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <location line="-290"/>
         <source>Next Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel siguiente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Switch to the next window pane
 Next Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasa al siguiente panel de la ventana
+Panel siguiente</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Previous Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel anterior</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Switch back to the previous window pane
 Previous Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelve al panel anterior de la ventana
+Panel anterior</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&amp;New	Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo	Ctrl+N</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Create a new document
 New</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un documento nuevo
+Nuevo</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open an existing document
 Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre un documento existente
+Abrir</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close the active document
 Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra el documento activo
+Cerrar</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save the active document
 Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda el documento activo
+Guardar</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar co&amp;mo…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save the active document with a new name
 Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda el documento activo con otro nombre
+Guardar como</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Import Text...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar texto…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Put a text file into the plain text box, or into the cipher text box when it has the focus
 Import Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Pone un archivo de texto en el cuadro del texto claro, o en el del texto cifrado si tiene el foco
+Importar texto</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Write the cipher text, or the analysis when its box has the focus, to a text file
 Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el texto cifrado, o el análisis si su cuadro tiene el foco, en un archivo de texto
+Exportar</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Pre&amp;ferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pre&amp;ferencias…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose the language of the workbench
 Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige el idioma del banco de trabajo
+Preferencias</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Open this document</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre este documento</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quit the application; prompts to save documents
 Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra la aplicación; pregunta si quieres guardar los documentos
+Salir</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ejemplos</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Open an example exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre un ejercicio de ejemplo</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Open this example exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre este ejercicio de ejemplo</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ve&amp;ntana</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Reset Locks</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer bloqueos</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Estándar</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>&amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de &amp;herramientas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show or hide the toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra u oculta la barra de herramientas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Toggle ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar la barra de herramientas</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Show &amp;Working</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el &amp;desarrollo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Watch the selected cipher work, letter by letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Observa cómo trabaja el cifrado seleccionado, letra a letra</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show Working (F9)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el desarrollo (F9)</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor&amp;tar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Print the focused box, or the analysis report</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime el cuadro que tiene el foco, o el informe del análisis</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edición</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Next Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana siguiente</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Previous Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana anterior</translation>
     </message>
 </context>
 <context>
@@ -2950,23 +3335,23 @@ Exit</source>
     <message>
         <location filename="../src/gui/analysis/vigenere_question_dlg.cpp" line="+24"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Enter the length of the expected Vigenère key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe la longitud esperada de la clave Vigenère.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Vigenère Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis Vigenère</translation>
     </message>
 </context>
 <context>
@@ -2974,17 +3359,17 @@ Exit</source>
     <message>
         <location filename="../src/gui/analysis/column_profile_chart.cpp" line="+25"/>
         <source>Key position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición %1 de la clave</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Best shift %1, key letter %2, chi-squared %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor desplazamiento %1, letra de la clave %2, chi cuadrado %3</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Position %1: key letter %2 (shift %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición %1: letra de la clave %2 (desplazamiento %3)</translation>
     </message>
 </context>
 <context>
@@ -2992,319 +3377,319 @@ Exit</source>
     <message>
         <location filename="../src/gui/modarith/helper_panels.cpp" line="+35"/>
         <source>Side panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Paneles laterales</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>More operations, the working, and the RSA and Diffie-Hellman lessons</source>
-        <translation type="unfinished"></translation>
+        <translation>Más operaciones, el desarrollo y las lecciones de RSA y Diffie-Hellman</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1; read only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; solo lectura</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1; a decimal number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; un número decimal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1; text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; texto</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Computes %1; the result goes into its box, the steps below the tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcula %1; el resultado va a su cuadro y los pasos, debajo de las pestañas</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+83"/>
         <source>a</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <location line="-83"/>
         <source>a of more operations</source>
-        <translation type="unfinished"></translation>
+        <translation>a de más operaciones</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+83"/>
         <source>b</source>
-        <translation type="unfinished"></translation>
+        <translation>b</translation>
     </message>
     <message>
         <location line="-83"/>
         <source>b of more operations</source>
-        <translation type="unfinished"></translation>
+        <translation>b de más operaciones</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>mod n (the helper&apos;s modulus)</source>
-        <translation type="unfinished"></translation>
+        <translation>mod n (el módulo del asistente)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>When checked, the operations work modulo the helper&apos;s n</source>
-        <translation type="unfinished"></translation>
+        <translation>Si está marcada, las operaciones se hacen módulo el n del asistente</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>a + b</source>
-        <translation type="unfinished"></translation>
+        <translation>a + b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a - b</source>
-        <translation type="unfinished"></translation>
+        <translation>a - b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a * b</source>
-        <translation type="unfinished"></translation>
+        <translation>a * b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a ^ b</source>
-        <translation type="unfinished"></translation>
+        <translation>a ^ b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>gcd(a, b)</source>
-        <translation type="unfinished"></translation>
+        <translation>gcd(a, b)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Extended gcd</source>
-        <translation type="unfinished"></translation>
+        <translation>mcd extendido</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Order of a mod n</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden de a mod n</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Factor a</source>
-        <translation type="unfinished"></translation>
+        <translation>Factorizar a</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Next prime after a</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente primo tras a</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Safe prime of a bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Primo seguro de a bits</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Result (gcd with Bezout coefficients: g x y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado (mcd con coeficientes de Bézout: g x y)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>result</source>
-        <translation type="unfinished"></translation>
+        <translation>resultado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Operaciones</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>a^b</source>
-        <translation type="unfinished"></translation>
+        <translation>a^b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a^(-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>a^(-1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Is Generator?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Es generador?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Find Exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar exponente</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show the working of the helper&apos;s section:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el desarrollo de la sección del asistente:</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+48"/>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>Desarrollo</translation>
     </message>
     <message>
         <location line="-43"/>
         <source>bits of p, q</source>
-        <translation type="unfinished"></translation>
+        <translation>bits de p, q</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>bits of p and q</source>
-        <translation type="unfinished"></translation>
+        <translation>bits de p y q</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1. Make p and q</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Generar p y q</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+23"/>
         <source>p</source>
-        <translation type="unfinished"></translation>
+        <translation>p</translation>
     </message>
     <message>
         <location line="-22"/>
         <source>q</source>
-        <translation type="unfinished"></translation>
+        <translation>q</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>e</source>
-        <translation type="unfinished"></translation>
+        <translation>e</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2. n, phi and d</source>
-        <translation type="unfinished"></translation>
+        <translation>2. n, phi y d</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>n</source>
-        <translation type="unfinished"></translation>
+        <translation>n</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>phi</source>
-        <translation type="unfinished"></translation>
+        <translation>phi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>d</source>
-        <translation type="unfinished"></translation>
+        <translation>d</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>message</source>
-        <translation type="unfinished"></translation>
+        <translation>mensaje</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3. Encrypt with (n, e)</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Cifrar con (n, e)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>cipher</source>
-        <translation type="unfinished"></translation>
+        <translation>cifrado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>cipher text</source>
-        <translation type="unfinished"></translation>
+        <translation>texto cifrado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4. Decrypt with d</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Descifrar con d</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>decrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>descifrado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RSA</source>
-        <translation type="unfinished"></translation>
+        <translation>RSA</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>bits of p</source>
-        <translation type="unfinished"></translation>
+        <translation>bits de p</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1. Safe prime p and generator g</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Primo seguro p y generador g</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2. Secrets a and b</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Secretos a y b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a (Alice)</source>
-        <translation type="unfinished"></translation>
+        <translation>a (Alice)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>b (Bob)</source>
-        <translation type="unfinished"></translation>
+        <translation>b (Bob)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3. Exchange A and B</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Intercambiar A y B</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A = g^a</source>
-        <translation type="unfinished"></translation>
+        <translation>A = g^a</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>B = g^b</source>
-        <translation type="unfinished"></translation>
+        <translation>B = g^b</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>shared key</source>
-        <translation type="unfinished"></translation>
+        <translation>clave compartida</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Diffie-Hellman</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffie-Hellman</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The steps and checks of the last panel button; read only</source>
-        <translation type="unfinished"></translation>
+        <translation>Los pasos y comprobaciones del último botón del panel pulsado; solo lectura</translation>
     </message>
 </context>
 <context>
@@ -3312,17 +3697,17 @@ Exit</source>
     <message>
         <location filename="../src/gui/app/keyboard_lock_indicators.cpp" line="+37"/>
         <source>CAP</source>
-        <translation type="unfinished"></translation>
+        <translation>MAY</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>NUM</source>
-        <translation type="unfinished"></translation>
+        <translation>NUM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SCRL</source>
-        <translation type="unfinished"></translation>
+        <translation>DESP</translation>
     </message>
 </context>
 <context>
@@ -3330,12 +3715,12 @@ Exit</source>
     <message>
         <location filename="../src/gui/analysis/report_view.cpp" line="+64"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar &amp;todo</translation>
     </message>
 </context>
 <context>
@@ -3343,102 +3728,102 @@ Exit</source>
     <message>
         <location filename="../src/gui/modarith/result_box_actions.cpp" line="+43"/>
         <source>%1 digits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dígitos</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The number is longer than the box; Copy puts all of it on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número no cabe en el cuadro; Copiar lo pone entero en el portapapeles.</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Send to</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enviar a</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar &amp;todo</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>n (modulus)</source>
-        <translation type="unfinished"></translation>
+        <translation>n (módulo)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a of a+b</source>
-        <translation type="unfinished"></translation>
+        <translation>a de a+b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>b of a+b</source>
-        <translation type="unfinished"></translation>
+        <translation>b de a+b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a of a*b</source>
-        <translation type="unfinished"></translation>
+        <translation>a de a*b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>b of a*b</source>
-        <translation type="unfinished"></translation>
+        <translation>b de a*b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a of a^(-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>a de a^(-1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a of a^b</source>
-        <translation type="unfinished"></translation>
+        <translation>a de a^b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>b of a^b</source>
-        <translation type="unfinished"></translation>
+        <translation>b de a^b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>x (generator)</source>
-        <translation type="unfinished"></translation>
+        <translation>x (generador)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>x^? mod n =</source>
-        <translation type="unfinished"></translation>
+        <translation>x^? mod n =</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>number (text to numbers)</source>
-        <translation type="unfinished"></translation>
+        <translation>número (texto a números)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a of more operations</source>
-        <translation type="unfinished"></translation>
+        <translation>a de más operaciones</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>b of more operations</source>
-        <translation type="unfinished"></translation>
+        <translation>b de más operaciones</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>e of RSA</source>
-        <translation type="unfinished"></translation>
+        <translation>e de RSA</translation>
     </message>
 </context>
 <context>
@@ -3446,7 +3831,7 @@ Exit</source>
     <message>
         <location filename="../src/gui/workbench/working_board.cpp" line="+29"/>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>Desarrollo</translation>
     </message>
 </context>
 <context>
@@ -3454,47 +3839,47 @@ Exit</source>
     <message>
         <location filename="../src/gui/workbench/working_model.cpp" line="+12"/>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>espacio</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>line break</source>
-        <translation type="unfinished"></translation>
+        <translation>salto de línea</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Letter %1: %2 − %3 (%4) = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Letra %1: %2 − %3 (%4) = %5</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Letter %1: %2 + %3 (%4) = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Letra %1: %2 + %3 (%4) = %5</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Letter %1: %2 → %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Letra %1: %2 → %3</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>row %1, column %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>fila %1, columna %2 (%3)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>, padding</source>
-        <translation type="unfinished"></translation>
+        <translation>, relleno</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Plain %1: %2 from %3%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Letra clara %1: %2 de la %3%4</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cipher %1: %2 from %3%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Letra cifrada %1: %2 de la %3%4</translation>
     </message>
 </context>
 </TS>

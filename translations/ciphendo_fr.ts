@@ -6,323 +6,323 @@
     <message>
         <location filename="../src/gui/common/control_descriptions.cpp" line="+22"/>
         <source>Cipher: none</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre&#xa0;: aucun</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cipher: Caesar shift; the key is the shift, a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre&#xa0;: chiffre de César&#xa0;; la clé est le décalage, un nombre</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cipher: substitution; the key is the 26 cipher letters for A to Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre&#xa0;: substitution&#xa0;; la clé est formée des 26 lettres chiffrées de A à Z</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cipher: Vigenère; the key is a word</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre&#xa0;: Vigenère&#xa0;; la clé est un mot</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cipher: columnar transposition; the letters of the key word order the columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre&#xa0;: transposition par colonnes&#xa0;; les lettres du mot-clé fixent l&apos;ordre des colonnes</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cipher: autokey; the key is a word that the text continues</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre&#xa0;: autoclave&#xa0;; la clé est un mot que le texte prolonge</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Analysis of the cipher text: letter counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse du texte chiffré&#xa0;: nombre de chaque lettre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Analysis of the cipher text: counts of letter pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse du texte chiffré&#xa0;: nombre de paires de lettres</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Analysis of the cipher text: coincidences for every shift of the text</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse du texte chiffré&#xa0;: coïncidences pour chaque décalage du texte</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Analysis of the cipher text: letter counts for each position of a Vigenère key; asks for the key length</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse du texte chiffré&#xa0;: nombre de chaque lettre pour chaque position d&apos;une clé de Vigenère&#xa0;; demande la longueur de la clé</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Runs the chosen analysis on the cipher text and writes the report into the analysis box</source>
-        <translation type="unfinished"></translation>
+        <translation>Lance l&apos;analyse choisie sur le texte chiffré et écrit le rapport dans la case d&apos;analyse</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Opens the board for solving a substitution cipher letter by letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre le tableau pour casser un chiffre par substitution lettre par lettre</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The key of the chosen cipher</source>
-        <translation type="unfinished"></translation>
+        <translation>La clé du chiffre choisi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Keeps case, spaces and punctuation; otherwise the result is the letters alone, in upper case, in groups of four</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserve la casse, les espaces et la ponctuation&#xa0;; sinon le résultat ne garde que les lettres, en majuscules, par groupes de quatre</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The plain text: what Encrypt reads and Decrypt writes</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte clair&#xa0;: ce que Chiffrer lit et ce que Déchiffrer écrit</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Encrypts the plain text with the chosen cipher and key into the cipher text box</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre le texte clair avec le chiffre et la clé choisis, dans la case du texte chiffré</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Decrypts the cipher text with the chosen cipher and key into the plain text box</source>
-        <translation type="unfinished"></translation>
+        <translation>Déchiffre le texte chiffré avec le chiffre et la clé choisis, dans la case du texte clair</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The cipher text: what Encrypt writes, and what Decrypt and the analyses read</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte chiffré&#xa0;: ce que Chiffrer écrit, et ce que Déchiffrer et les analyses lisent</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The report of the last analysis; read only</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport de la dernière analyse&#xa0;; lecture seule</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Runs the selected cipher&apos;s solver on the cipher text and lists the keys it finds</source>
-        <translation type="unfinished"></translation>
+        <translation>Lance le solveur du chiffre choisi sur le texte chiffré et liste les clés trouvées</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Closes the About box</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferme la fenêtre À propos</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A walk from an example cipher text to its plain text, step by step</source>
-        <translation type="unfinished"></translation>
+        <translation>Un parcours pas à pas d&apos;un texte chiffré d&apos;exemple jusqu&apos;à son texte clair</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Closes the Getting Started page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferme la page Premiers pas</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The language of the workbench; System default follows the desktop&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue de l&apos;atelier&#xa0;; «&#xa0;Langue du système&#xa0;» suit celle du bureau</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Keeps the choice for the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>Garde ce choix pour le prochain démarrage</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Closes without a change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferme sans rien changer</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Tries the typed code on the cipher&apos;s lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Essaie le code saisi sur le verrou du chiffre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Closes without unlocking; nothing is encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferme sans déverrouiller&#xa0;; rien n&apos;est chiffré</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The unlock code of this cipher, as your teacher gave it</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code de déverrouillage de ce chiffre, tel que ton professeur te l&apos;a donné</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Counts the letters for each position of a key of this length</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte les lettres pour chaque position d&apos;une clé de cette longueur</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Closes without an analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferme sans analyse</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The expected length of the Vigenère key, a number</source>
-        <translation type="unfinished"></translation>
+        <translation>La longueur attendue de la clé de Vigenère, un nombre</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+1"/>
         <source>Closes the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferme le tableau</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The cipher text the board was opened with; read only</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte chiffré avec lequel le tableau a été ouvert&#xa0;; lecture seule</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The cipher text with every letter replaced as the boxes above say; read only</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte chiffré dont chaque lettre est remplacée comme l&apos;indiquent les cases ci-dessus&#xa0;; lecture seule</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Takes the workbench&apos;s current cipher text; the guesses stay</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprend le texte chiffré actuel de l&apos;atelier&#xa0;; les hypothèses restent</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Lets the substitution solver find the letters not guessed yet, keeping yours</source>
-        <translation type="unfinished"></translation>
+        <translation>Laisse le solveur de substitution trouver les lettres pas encore devinées, en gardant les tiennes</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Puts the board&apos;s alphabet into the workbench&apos;s key box, with Substitution chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Place l&apos;alphabet du tableau dans la case de la clé de l&apos;atelier et choisit Substitution</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The modulus n of every section, a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>Le module n de toutes les sections, un nombre entier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tests whether the modulus n is prime</source>
-        <translation type="unfinished"></translation>
+        <translation>Teste si le module n est premier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Puts a random prime of the given number of bits into the modulus box</source>
-        <translation type="unfinished"></translation>
+        <translation>Place dans la case du module un nombre premier aléatoire du nombre de bits indiqué</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The number of bits of the prime that Make Big Prime makes</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de bits du nombre premier que produit Grand premier</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The first number to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Le premier nombre à additionner</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The second number to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Le second nombre à additionner</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>(a + b) mod n, computed as you type; read only</source>
-        <translation type="unfinished"></translation>
+        <translation>(a + b) mod n, calculé pendant la saisie&#xa0;; lecture seule</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The first number to multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Le premier nombre à multiplier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The second number to multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Le second nombre à multiplier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>(a * b) mod n, computed as you type; read only</source>
-        <translation type="unfinished"></translation>
+        <translation>(a * b) mod n, calculé pendant la saisie&#xa0;; lecture seule</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The number to invert modulo n</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre à inverser modulo n</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The inverse of a modulo n, computed as you type, 0 when there is none; read only</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;inverse de a modulo n, calculé pendant la saisie, 0 s&apos;il n&apos;y en a pas&#xa0;; lecture seule</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The base</source>
-        <translation type="unfinished"></translation>
+        <translation>La base</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;exposant</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a to the power b, mod n, computed as you type; read only</source>
-        <translation type="unfinished"></translation>
+        <translation>a puissance b, mod n, calculé pendant la saisie&#xa0;; lecture seule</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The number x: tested as a generator, and the base of the discrete logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre x&#xa0;: testé comme générateur, et base du logarithme discret</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Tests whether x is a generator (primitive root) modulo the prime n</source>
-        <translation type="unfinished"></translation>
+        <translation>Teste si x est un générateur (racine primitive) modulo le nombre premier n</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The value y of x to the power e = y (mod n)</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur y de x puissance e = y (mod n)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Searches the smallest exponent e with x to the power e = y (mod n)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cherche le plus petit exposant e tel que x puissance e = y (mod n)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The exponent found; read only</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;exposant trouvé&#xa0;; lecture seule</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The text to turn into a number; takes as many letters as the modulus can encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte à transformer en nombre&#xa0;; prend autant de lettres que le module peut en chiffrer</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The number to turn into text, or the number made of the text</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre à transformer en texte, ou le nombre obtenu à partir du texte</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Turns the letters of the text into one number in base 26</source>
-        <translation type="unfinished"></translation>
+        <translation>Transforme les lettres du texte en un seul nombre en base 26</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Turns the number back into letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Retransforme le nombre en lettres</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Closes the Modular Arithmetic Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferme l&apos;assistant d&apos;arithmétique modulaire</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>The plain letter that the cipher letter %1 stands for</source>
-        <translation type="unfinished"></translation>
+        <translation>La lettre claire que représente la lettre chiffrée %1</translation>
     </message>
 </context>
 <context>
@@ -330,12 +330,12 @@
     <message>
         <location filename="../src/gui/common/job_runner.cpp" line="+36"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+27"/>
         <source>Stopping...</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt en cours…</translation>
     </message>
 </context>
 <context>
@@ -343,7 +343,7 @@
     <message>
         <location filename="../src/gui/common/message_box.cpp" line="+52"/>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les modifications de %1&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -351,42 +351,42 @@
     <message>
         <location filename="../src/gui/analysis/chart_export.cpp" line="+52"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save as &amp;PNG...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en &amp;PNG…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PNG images (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images PNG (*.png)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save as &amp;SVG...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en &amp;SVG…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SVG images (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images SVG (*.svg)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save figures as &amp;CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les valeurs en &amp;CSV…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Comma-separated values (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs séparées par des virgules (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -396,625 +396,705 @@
         <location filename="../src/platform/crypt_document.cpp" line="+203"/>
         <location filename="../src/platform/regular_file.cpp" line="+132"/>
         <source>Out of memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante.</translation>
     </message>
     <message>
         <location filename="../src/core/breaking/autokey_solver.cpp" line="+54"/>
         <location filename="../src/core/breaking/vigenere_solver.cpp" line="+96"/>
         <source>The key length is longer than the cipher text.</source>
-        <translation type="unfinished"></translation>
+        <translation>La longueur de la clé dépasse celle du texte chiffré.</translation>
     </message>
     <message>
         <location filename="../src/core/breaking/columnar_solver.cpp" line="+228"/>
         <source>The number of columns must be at most 26 and at most the cipher text&apos;s length.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de colonnes doit être au plus 26 et au plus la longueur du texte chiffré.</translation>
     </message>
     <message>
         <location filename="../src/core/breaking/solve_result.h" line="+76"/>
         <source>The cipher text holds no letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte chiffré ne contient aucune lettre.</translation>
     </message>
     <message>
         <location filename="../src/core/breaking/solver.cpp" line="+22"/>
         <source>Unknown cipher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre inconnu.</translation>
     </message>
     <message>
         <location filename="../src/core/breaking/substitution_solver.cpp" line="+240"/>
         <source>The fixed letters must be 26 characters: a cipher letter or &quot;.&quot; for each letter A to Z.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les lettres fixées doivent être 26 caractères&#xa0;: une lettre chiffrée ou «&#xa0;.&#xa0;» pour chaque lettre de A à Z.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The fixed letters may hold only letters and &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les lettres fixées ne peuvent contenir que des lettres et «&#xa0;.&#xa0;».</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The fixed letters give one cipher letter to two plain letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les lettres fixées donnent la même lettre chiffrée à deux lettres claires.</translation>
     </message>
     <message>
         <location filename="../src/core/ciphers/autokey.cpp" line="+18"/>
         <source>Autokey currently does not support preservation of punctuation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chiffre autoclave ne permet pas encore de conserver la ponctuation.</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>Error, expected a key with at least one letter for an autokey cypher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur, le chiffre autoclave attend une clé d&apos;au moins une lettre.</translation>
     </message>
     <message>
         <location filename="../src/core/ciphers/columnar.cpp" line="+18"/>
         <source>Error, expected a key with at least one letter for a columnar transposition cypher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur, la transposition par colonnes attend une clé d&apos;au moins une lettre.</translation>
     </message>
     <message>
         <location filename="../src/core/ciphers/substitution.cpp" line="+38"/>
         <source>Error, expected a key with 26 letters for a substitution cypher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur, le chiffre par substitution attend une clé de 26 lettres.</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Key length too short</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé trop courte</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Some letters did not have inverses</source>
-        <translation type="unfinished"></translation>
+        <translation>Certaines lettres n&apos;avaient pas d&apos;inverse</translation>
     </message>
     <message>
         <location filename="../src/core/ciphers/vigenere.cpp" line="+83"/>
         <source>Error, expected a key with at least one letter for a Vigenere cypher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur, le chiffre de Vigenère attend une clé d&apos;au moins une lettre.</translation>
     </message>
     <message>
         <location filename="../src/core/locks/lock_table.cpp" line="+15"/>
         <source>Type the code the unlock the Caesar Shift cipher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisis le code pour déverrouiller le chiffre de César.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Caesar Shift unlocked!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre de César déverrouillé&#xa0;!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type the code the unlock the Substitution cipher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisis le code pour déverrouiller le chiffre par substitution.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Substitution unlocked!</source>
-        <translation type="unfinished"></translation>
+        <translation>Substitution déverrouillée&#xa0;!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type the code the unlock the Vigenere cipher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisis le code pour déverrouiller le chiffre de Vigenère.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vigenere unlocked!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigenère déverrouillé&#xa0;!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Type the code the unlock the Columnar Transposition cipher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisis le code pour déverrouiller la transposition par colonnes.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Columnar Transposition unlocked!</source>
-        <translation type="unfinished"></translation>
+        <translation>Transposition par colonnes déverrouillée&#xa0;!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type the code the unlock the Autokey cipher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisis le code pour déverrouiller le chiffre autoclave.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Autokey unlocked!</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoclave déverrouillé&#xa0;!</translation>
     </message>
     <message>
         <location filename="../src/core/locks/lock_table.h" line="+29"/>
         <source>Incorrect code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code incorrect</translation>
     </message>
     <message>
         <location filename="../src/core/modarith/panels_controller.cpp" line="+123"/>
         <source>The number of bits of a safe prime (in a) must be from 3 to 4096.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de bits d&apos;un nombre premier sûr (dans a) doit être compris entre 3 et 4096.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+258"/>
+        <location line="+259"/>
         <source>Looking for a safe prime...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche d&apos;un nombre premier sûr…</translation>
     </message>
     <message>
-        <location line="-243"/>
+        <location line="-244"/>
         <location filename="../src/core/modarith/prime_messages.h" line="+34"/>
         <source>Error, you didn&apos;t select a modulus</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur, tu n&apos;as pas choisi de module</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Computing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul en cours…</translation>
     </message>
     <message>
         <location line="+46"/>
         <location filename="../src/core/modarith/prime_messages.h" line="+36"/>
         <source>Factoring n - 1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Factorisation de n - 1…</translation>
     </message>
     <message>
         <location line="+9"/>
         <location filename="../src/core/modarith/prime_messages.h" line="-45"/>
         <source>Error, the modulus is not prime</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur, le module n&apos;est pas premier</translation>
     </message>
     <message>
         <location line="+16"/>
         <location filename="../src/core/modarith/prime_messages.h" line="+47"/>
         <source>Looking for the exponent...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de l&apos;exposant…</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The number of bits of p and q must be from 8 to 16384.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de bits de p et q doit être compris entre 8 et 16384.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Looking for p and q...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de p et q…</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Testing p and q...</source>
-        <translation type="unfinished"></translation>
+        <translation>Test de p et q…</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Error, p and q must be two different primes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur, p et q doivent être deux nombres premiers différents.</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Error, n must be at least 26 to hold one letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur, n doit valoir au moins 26 pour contenir une lettre.</translation>
     </message>
     <message>
         <location line="+8"/>
         <location filename="../src/core/modarith/prime_messages.h" line="-28"/>
         <source>No text to convert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun texte à convertir.</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Error, the cipher text is not numbers separated by blanks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur, le texte chiffré n&apos;est pas une suite de nombres séparés par des blancs.</translation>
     </message>
     <message>
         <location line="+8"/>
         <location filename="../src/core/modarith/prime_messages.h" line="+4"/>
         <source>No number to convert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun nombre à convertir.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>The number of bits of p must be from 8 to 4096.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de bits de p doit être compris entre 8 et 4096.</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Error, p must be at least 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur, p doit valoir au moins 5.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Error, p must be positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur, p doit être positif.</translation>
     </message>
     <message>
         <location filename="../src/core/modarith/prime_messages.h" line="-34"/>
         <source>This is not a positive integer &gt; 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un entier positif &gt; 1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This number is prime.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce nombre est premier.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This number is NOT prime.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce nombre n&apos;est PAS premier.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You must specify the number of bits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu dois indiquer le nombre de bits.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Error, you didn&apos;t select a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur, tu n&apos;as pas choisi de nombre</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No integer selected, using x = 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun entier choisi, x = 2 est utilisé.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This number is a generator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce nombre est un générateur.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This number is NOT a generator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce nombre n&apos;est PAS un générateur.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No generator selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun générateur choisi.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No value to solve for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune valeur cible indiquée.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Couldn&apos;t find a solution!  Are you sure the modulus is prime and x is a generator?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune solution trouvée&#xa0;! Le module est-il bien premier, et x est-il un générateur&#xa0;?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Warning, the output number is larger than your modulus can encrypt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention, le nombre obtenu dépasse ce que ton module peut chiffrer.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Warning, the input number is larger than your modulus can encrypt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention, le nombre donné dépasse ce que ton module peut chiffrer.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The number of bits must be from 2 to 16384.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de bits doit être compris entre 2 et 16384.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error, the modulus is not a decimal number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur, le module n&apos;est pas un nombre décimal.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error, x is not a decimal number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur, x n&apos;est pas un nombre décimal.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error, the value to solve for is not a decimal number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur, la valeur cible n&apos;est pas un nombre décimal.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error, the number to convert is not a decimal number of digits only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur, le nombre à convertir n&apos;est pas un nombre décimal formé uniquement de chiffres.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Testing whether n is prime...</source>
-        <translation type="unfinished"></translation>
+        <translation>Test de primalité de n…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Looking for a prime...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche d&apos;un nombre premier…</translation>
     </message>
     <message>
         <location filename="../src/core/workbench/workbench_controller.cpp" line="+112"/>
         <source>Computing the autocorrelation...</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul de l&apos;autocorrélation…</translation>
     </message>
     <message>
         <location line="+99"/>
         <source>Breaking the cipher...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cassage du chiffre…</translation>
     </message>
     <message>
         <location filename="../src/platform/crypt_document.cpp" line="-137"/>
         <source>It has a field &quot;%1&quot;%2 that documents of version %3 do not have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il contient un champ «&#xa0;%1&#xa0;»%2 que les documents de la version %3 n&apos;ont pas.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Its &quot;cipher&quot; is not one of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ «&#xa0;cipher&#xa0;» ne fait pas partie de %1.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Its &quot;preserve&quot; is not true or false.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ «&#xa0;preserve&#xa0;» ne vaut ni true ni false.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Its &quot;analysis&quot; is not one of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ «&#xa0;analysis&#xa0;» ne fait pas partie de %1.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Its &quot;boxes&quot; is not an object of texts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ «&#xa0;boxes&#xa0;» n&apos;est pas un objet de textes.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Its box &quot;%1&quot; is not a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa case «&#xa0;%1&#xa0;» n&apos;est pas un texte.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source> in &quot;boxes&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation> dans «&#xa0;boxes&#xa0;»</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>It is not a Ciphendo document (it has no &quot;format&quot;: &quot;%1&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un document Ciphendo (il n&apos;a pas de &quot;format&quot;: &quot;%1&quot;).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Its &quot;version&quot; is not a version number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ «&#xa0;version&#xa0;» n&apos;est pas un numéro de version.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>It was written by a newer version of Ciphendo (document version %1; this version reads version %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il a été écrit par une version plus récente de Ciphendo (version de document %1&#xa0;; cette version lit la version %2).</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>It is not a Ciphendo document, or it is damaged (%1 at byte %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un document Ciphendo, ou il est endommagé (%1 à l&apos;octet %2).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>It is not a Ciphendo document (it is JSON, but not an object).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un document Ciphendo (c&apos;est du JSON, mais pas un objet).</translation>
     </message>
     <message>
         <location filename="../src/platform/profile.cpp" line="+115"/>
         <source>The profile %1 is not a regular file and was not read; every cipher counts as locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil %1 n&apos;est pas un fichier ordinaire et n&apos;a pas été lu&#xa0;; tous les chiffres sont considérés comme verrouillés.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The profile %1 is a link to a missing file; every cipher counts as locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil %1 est un lien vers un fichier absent&#xa0;; tous les chiffres sont considérés comme verrouillés.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The profile %1 is larger than 1 MB and was not read; every cipher counts as locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil %1 dépasse 1 Mo et n&apos;a pas été lu&#xa0;; tous les chiffres sont considérés comme verrouillés.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The change was not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La modification n&apos;a pas été enregistrée&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the profile %1 cannot be written (check the permissions of the file and its folder).</source>
-        <translation type="unfinished"></translation>
+        <translation>le profil %1 ne peut pas être écrit (vérifie les droits du fichier et de son dossier).</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>the profile %1 is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>le profil %1 n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the profile %1 is a link to a missing file.</source>
-        <translation type="unfinished"></translation>
+        <translation>le profil %1 est un lien vers un fichier absent.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the profile %1 is larger than 1 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>le profil %1 dépasse 1 Mo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the profile %1 belongs to another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>le profil %1 appartient à un autre utilisateur.</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>The profile %1 cannot be read; every cipher counts as locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil %1 ne peut pas être lu&#xa0;; tous les chiffres sont considérés comme verrouillés.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>the profile %1 could not be created (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>le profil %1 n&apos;a pas pu être créé (%2).</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>the folder %1 of the profile cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier %1 du profil ne peut pas être créé.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the profile %1 is busy: its lock file %2 stayed taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>le profil %1 est occupé&#xa0;: son fichier de verrouillage %2 est resté occupé.</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+5"/>
         <source>the profile %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>le profil %1 ne peut pas être lu.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the profile %1 is not a valid settings file; it was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>le profil %1 n&apos;est pas un fichier de réglages valide&#xa0;; il a été laissé tel quel.</translation>
     </message>
     <message>
         <location filename="../src/platform/regular_file.cpp" line="-105"/>
         <source>It is too large (%1; the limit is %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il est trop grand (%1&#xa0;; la limite est de %2).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>It is too large (over the limit of %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il est trop grand (au-delà de la limite de %1).</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+103"/>
         <location line="+35"/>
         <source>It is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est un dossier.</translation>
     </message>
     <message>
         <location line="-136"/>
         <source>It is a named pipe (FIFO), not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est un tube nommé (FIFO), pas un fichier ordinaire.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>It is a device, not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est un périphérique, pas un fichier ordinaire.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>It is a socket, not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est un socket, pas un fichier ordinaire.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+99"/>
         <location line="+37"/>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <location line="-45"/>
         <source>No such file or directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier ou dossier de ce nom.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Its name is not valid UTF-8, so it cannot be written; choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Son nom n&apos;est pas en UTF-8 valide, il ne peut donc pas être écrit&#xa0;; choisis un autre nom.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>It is a symbolic link to nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est un lien symbolique qui ne mène nulle part.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>It is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il est en lecture seule.</translation>
     </message>
     <message>
         <location filename="../src/platform/system_unlock_codes.cpp" line="+27"/>
         <source>%1 %2 is not owned by %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 n&apos;appartient pas à %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>user %1</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;utilisateur %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 %2 may be written by other users.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 peut être modifié par d&apos;autres utilisateurs.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The unlock codes in %1 are not used: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Les codes de déverrouillage de %1 ne sont pas utilisés&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>it is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the file</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>its folder</source>
-        <translation type="unfinished"></translation>
+        <translation>son dossier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it is larger than 64 KB.</source>
-        <translation type="unfinished"></translation>
+        <translation>il dépasse 64 Ko.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>it cannot be read (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne peut pas être lu (%1).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>line %1 is not a cipher name and an Argon2id digest.</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne %1 n&apos;est pas un nom de chiffre suivi d&apos;une empreinte Argon2id.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source> Fix or remove it first.</source>
-        <translation type="unfinished"></translation>
+        <translation> Corrige-le ou supprime-le d&apos;abord.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Cannot create the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cannot set the permissions of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de régler les droits de %1.</translation>
     </message>
     <message>
         <location filename="../src/platform/utf8_text.cpp" line="+14"/>
         <source>It is not a text file (it holds NUL bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un fichier texte (il contient des octets NUL).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>It is not a UTF-8 text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un fichier texte UTF-8.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/numtheory/progress_texts.h" line="+15"/>
+        <source>Test %1 of %2: trial division by the primes below %3</source>
+        <translation>Test %1 sur %2&#xa0;: divisions successives par les nombres premiers inférieurs à %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Test %1 of %2: strong probable-prime test to base 2</source>
+        <translation>Test %1 sur %2&#xa0;: test de pseudo-primalité forte en base 2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Test %1 of %2: extra strong Lucas probable-prime test</source>
+        <translation>Test %1 sur %2&#xa0;: test de pseudo-primalité de Lucas extra-fort</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tests %1 and %2 of %3 at once: strong to base 2, extra strong Lucas</source>
+        <translation>Tests %1 et %2 sur %3 à la fois&#xa0;: fort en base 2, Lucas extra-fort</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Candidate %1 under test (about %2 are needed on average)</source>
+        <translation>Candidat %1 en cours de test (il en faut environ %2 en moyenne)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Trial division by the primes below %1; the largest unfactored part has %2 bits</source>
+        <translation>Divisions successives par les nombres premiers inférieurs à %1&#xa0;; la plus grande partie non factorisée a %2 bits</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Primality test of a part of %1 bits; the largest unfactored part has %2 bits</source>
+        <translation>Test de primalité d&apos;une partie de %1 bits&#xa0;; la plus grande partie non factorisée a %2 bits</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pollard rho on a part of %1 bits; the largest unfactored part has %2 bits</source>
+        <translation>Rho de Pollard sur une partie de %1 bits&#xa0;; la plus grande partie non factorisée a %2 bits</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ECM curve %1 of %2 (factors of up to %3 digits) on a part of %4 bits; the largest unfactored part has %5 bits</source>
+        <translation>Courbe ECM %1 sur %2 (facteurs d&apos;au plus %3 chiffres) sur une partie de %4 bits&#xa0;; la plus grande partie non factorisée a %5 bits</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Order of x: checking prime %1 of the %2 of lambda(n)</source>
+        <translation>Ordre de x&#xa0;: vérification du facteur premier %1 sur les %2 de lambda(n)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Baby-step giant-step for a prime factor of %1 bits of the order of x</source>
+        <translation>Pas de bébé, pas de géant pour un facteur premier de %1 bits de l&apos;ordre de x</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pollard rho for a prime factor of %1 bits of the order of x: %2 steps done, about 2^%3 expected</source>
+        <translation>Rho de Pollard pour un facteur premier de %1 bits de l&apos;ordre de x&#xa0;: %2 pas effectués, environ 2^%3 attendus</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Index calculus for a prime factor of %1 bits: %2 of %3 relations found</source>
+        <translation>Calcul d&apos;indice pour un facteur premier de %1 bits&#xa0;: %2 relations trouvées sur %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Index calculus for a prime factor of %1 bits: %2 rows and %3 columns left after elimination</source>
+        <translation>Calcul d&apos;indice pour un facteur premier de %1 bits&#xa0;: %2 lignes et %3 colonnes restantes après élimination</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Index calculus for a prime factor of %1 bits: solver iteration %2 of about %3</source>
+        <translation>Calcul d&apos;indice pour un facteur premier de %1 bits&#xa0;: itération %2 du solveur sur environ %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Index calculus for a prime factor of %1 bits: descent, attempt %2</source>
+        <translation>Calcul d&apos;indice pour un facteur premier de %1 bits&#xa0;: descente, tentative %2</translation>
     </message>
 </context>
 <context>
@@ -1022,17 +1102,17 @@
     <message>
         <location filename="../src/cli/main.cpp" line="+27"/>
         <source>ciphendo-cli: argument %1 is not valid UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>ciphendo-cli&#xa0;: l&apos;argument %1 n&apos;est pas en UTF-8 valide.</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_analyze_command.cpp" line="+64"/>
         <source>The answer to the key length question of vigenere-frequency.</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse à la question de la longueur de la clé de vigenere-frequency.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Missing MODE (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>MODE manquant (%1).</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1045,109 +1125,109 @@
         <location filename="../src/cli/cli_solve_command.cpp" line="+105"/>
         <location line="+91"/>
         <source>Too many arguments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop d&apos;arguments.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Unknown mode &quot;%1&quot; (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode «&#xa0;%1&#xa0;» inconnu (%2).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>--key-length applies to vigenere-frequency only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--key-length ne s&apos;applique qu&apos;à vigenere-frequency.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Computing the autocorrelation...</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul de l&apos;autocorrélation...</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_cipher_commands.cpp" line="-98"/>
         <source>The result splits a character beyond U+FFFF into halves that UTF-8 cannot carry; leave out -p, or remove such characters (emoji and the like) from the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le résultat coupe en deux moitiés un caractère au-delà de U+FFFF, ce que l&apos;UTF-8 ne peut pas transporter&#xa0;; retire -p, ou supprime ces caractères (émojis et autres) du texte.</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>The key box.</source>
-        <translation type="unfinished"></translation>
+        <translation>La case de la clé.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Preserve case / spaces / punctuation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver la casse, les espaces et la ponctuation.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>An unlock attempt before encrypting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une tentative de déverrouillage avant de chiffrer.</translation>
     </message>
     <message>
         <location line="+15"/>
         <location filename="../src/cli/cli_lock_commands.cpp" line="-34"/>
         <source>Missing CIPHER (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>CIPHER manquant (%1).</translation>
     </message>
     <message>
         <location line="+7"/>
         <location filename="../src/cli/cli_lock_commands.cpp" line="+6"/>
         <source>Unknown cipher &quot;%1&quot; (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre «&#xa0;%1&#xa0;» inconnu (%2).</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_code_input.cpp" line="+78"/>
         <location line="+14"/>
         <source>Cannot read standard input: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire l&apos;entrée standard&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <location filename="../src/cli/cli_input.cpp" line="+18"/>
         <source>The input is not valid UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;entrée n&apos;est pas un texte UTF-8 valide.</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_dispatch.cpp" line="+37"/>
         <source>Usage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation&#xa0;: %1</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_document_input.cpp" line="+38"/>
         <location filename="../src/cli/cli_input.cpp" line="+42"/>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Cannot read the document %1: it is larger than %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le document %1&#xa0;: il dépasse %2 octets.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Read the text from this box (%1) of the .crypt document FILE holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire le texte dans cette case (%1) du document .crypt contenu dans FILE.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Unknown document field &quot;%1&quot; (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ de document «&#xa0;%1&#xa0;» inconnu (%2).</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Cannot read the document %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le document %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>on standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>sur l&apos;entrée standard</translation>
     </message>
     <message>
         <location line="+7"/>
         <location filename="../src/cli/cli_set_code_command.cpp" line="+30"/>
         <location filename="../src/cli/cli_solve_command.cpp" line="-27"/>
         <source>Out of memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante.</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_help.cpp" line="+20"/>
@@ -1204,7 +1284,64 @@ $XDG_CONFIG_HOME/ciphendo/ciphendo.conf
 Exit status: 0 done, 1 refused (message on standard error), 2 usage error, 3 cipher locked,
 130 interrupted (Ctrl+C).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation&#xa0;: ciphendo-cli COMMAND [ARGS]
+              ciphendo-cli help [COMMAND [SUBCOMMAND]]   ciphendo-cli COMMAND --help
+              ciphendo-cli --version
+
+Les chiffres, les analyses, les verrous et l&apos;arithmétique modulaire de l&apos;atelier Ciphendo,
+pour les scripts.
+
+  encrypt CIPHER [-k KEY] [-p] [--unlock CODE] [--from-document FIELD] [FILE]
+  decrypt CIPHER [-k KEY] [-p] [--from-document FIELD] [FILE]
+      CIPHER&#xa0;: caesar | substitution | vigenere | columnar | autokey
+      -k, --key KEY     la case de la clé (par défaut&#xa0;: vide)
+      -p, --preserve    «&#xa0;Conserver la casse, les espaces et la ponctuation&#xa0;» coché
+      --unlock CODE     une tentative de déverrouillage d&apos;un chiffre verrouillé avant de
+                        chiffrer&#xa0;; --unlock - lit le code sur l&apos;entrée standard (la forme sûre)
+  analyze MODE [--key-length L] [--from-document FIELD] [FILE]
+      MODE&#xa0;: frequency | digraphs | autocorrelation | vigenere-frequency
+      --key-length L    la réponse à la question de la longueur de la clé (vigenere-frequency)
+  analyze ioc | kasiski | key-lengths | language [--language LANG] [FILE]
+  solve CIPHER [-l LANG] [--key-length L] [--fix PARTIAL] [FILE]
+      première ligne&#xa0;: la clé telle que «&#xa0;decrypt CIPHER -k KEY&#xa0;» la prend&#xa0;; puis le texte
+      déchiffré
+      --from-document FIELD    (encrypt, decrypt, analyze, solve) le texte est cette
+                        case (plain | cipher | key | analysis) du document .crypt dans FILE
+  unlock CIPHER         lit une ligne (le code) sur l&apos;entrée standard
+  locks                 affiche chaque chiffre et «&#xa0;locked&#xa0;» ou «&#xa0;unlocked&#xa0;»
+  reset-locks           reverrouille les cinq chiffres
+  set-code CIPHER       (en tant que root) règle le code de cette machine, lu sur l&apos;entrée
+                        standard
+  mod add A B [-n N]    A + B, ou (A + B) mod N
+  mod sub A B [-n N]    A - B, ou (A - B) mod N
+  mod mul A B [-n N]    A * B, ou (A * B) mod N
+  mod pow A B [-n N]    A^B, ou A^B mod N
+  mod inv A -n N        A^(-1) mod N (0 s&apos;il n&apos;existe pas)
+  mod gcd A B           le plus grand commun diviseur
+  mod egcd A B          g x y avec g = gcd(A, B) = A*x + B*y
+  mod order X -n N      le plus petit k &gt;= 1 tel que X^k = 1 (mod N)
+  mod factor N          les facteurs premiers de N, croissants, répétés autant de fois qu&apos;ils
+                        divisent N
+  mod next-prime N      le plus petit nombre premier supérieur à N
+  mod make-safe-prime BITS   un nombre premier aléatoire p = 2q + 1 (q premier) d&apos;exactement
+                        BITS bits
+  mod is-prime -n N
+  mod make-prime BITS   un nombre premier aléatoire d&apos;exactement BITS bits
+  mod is-generator [X] -n N
+  mod find-exponent X Y -n N     le plus petit e dans 1 .. N-2 tel que X^e = Y (mod N)
+  mod text-to-number TEXT [-n N]
+  mod number-to-text Q [-n N]
+      Un argument numérique @FILE (ou -) est lu dans ce fichier (ou sur l&apos;entrée standard).
+
+L&apos;entrée vient de FILE, ou de l&apos;entrée standard si FILE est absent ou vaut «&#xa0;-&#xa0;», en UTF-8,
+ou d&apos;une case d&apos;un document de l&apos;atelier (--from-document)&#xa0;; le résultat va sur la sortie
+standard. Les longs textes sont lus, chiffrés et écrits bloc par bloc (columnar et
+autocorrelation ont besoin du texte entier).
+Le profil (quels chiffres sont déverrouillés) est celui de l&apos;atelier&#xa0;:
+$XDG_CONFIG_HOME/ciphendo/ciphendo.conf
+Code de sortie&#xa0;: 0 terminé, 1 refusé (message sur la sortie d&apos;erreur), 2 erreur d&apos;utilisation,
+3 chiffre verrouillé, 130 interrompu (Ctrl+C).
+</translation>
     </message>
     <message>
         <location line="+54"/>
@@ -1223,7 +1360,21 @@ the result to standard output exactly, with no newline added.
                       FILE (or standard input) is a workbench document (.crypt); the
                       text is its box FIELD: plain | cipher | key | analysis
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Lit le texte dans FILE, ou sur l&apos;entrée standard si FILE est absent ou vaut «&#xa0;-&#xa0;», et écrit
+le résultat tel quel sur la sortie standard, sans ajouter de saut de ligne.
+
+  CIPHER              caesar | substitution | vigenere | columnar | autokey
+  -k, --key KEY       la case de la clé (par défaut&#xa0;: vide). caesar&#xa0;: le décalage, un nombre&#xa0;;
+                      substitution&#xa0;: les 26 lettres chiffrées de A à Z&#xa0;; vigenere, columnar,
+                      autokey&#xa0;: un mot-clé (ses lettres sont utilisées)
+  -p, --preserve      «&#xa0;Conserver la casse, les espaces et la ponctuation&#xa0;» coché&#xa0;: la casse,
+                      les espaces et la ponctuation restent à leur place. Sans cette option,
+                      le résultat ne garde que les lettres, en majuscules, par groupes de quatre.
+  --from-document FIELD
+                      FILE (ou l&apos;entrée standard) est un document de l&apos;atelier (.crypt)&#xa0;; le
+                      texte est sa case FIELD&#xa0;: plain | cipher | key | analysis
+</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -1243,7 +1394,23 @@ Exit status: 0 done, 1 refused (the message, such as a bad key, or a right code 
 profile could not save, on standard error), 2 usage error, 3 the cipher is locked or the
 code was wrong.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation&#xa0;: ciphendo-cli encrypt CIPHER [-k KEY] [-p] [--unlock CODE] [--from-document FIELD] [FILE]
+
+Chiffre un texte comme le fait le bouton «&#xa0;Chiffrer&#xa0;» de l&apos;atelier&#xa0;: la case du texte clair est
+l&apos;entrée, la case du texte chiffré la sortie.
+%1  --unlock CODE       une tentative de déverrouillage avant de chiffrer avec un chiffre
+                      verrouillé&#xa0;; un code juste déverrouille le chiffre dans le profil
+                      pour de bon
+  --unlock -          de même, avec le code lu sur la première ligne de l&apos;entrée standard
+                      (le texte le suit alors, sauf si FILE est donné). C&apos;est la forme sûre&#xa0;:
+                      un code sur la ligne de commande peut être vu par d&apos;autres utilisateurs.
+
+Le chiffrement avec chaque chiffre est verrouillé tant que son code de déverrouillage n&apos;a pas
+été donné une fois (ici ou dans l&apos;atelier)&#xa0;; le déchiffrement ne l&apos;est jamais.
+Code de sortie&#xa0;: 0 terminé, 1 refusé (le message, par exemple une clé incorrecte, ou un code
+juste que le profil n&apos;a pas pu enregistrer, sur la sortie d&apos;erreur), 2 erreur d&apos;utilisation,
+3 le chiffre est verrouillé ou le code était faux.
+</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -1254,7 +1421,13 @@ the plain text box the output. Decryption is never locked.
 %1
 Exit status: 0 done, 1 refused (the message on standard error), 2 usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation&#xa0;: ciphendo-cli decrypt CIPHER [-k KEY] [-p] [--from-document FIELD] [FILE]
+
+Déchiffre un texte comme le fait le bouton «&#xa0;Déchiffrer&#xa0;» de l&apos;atelier&#xa0;: la case du texte
+chiffré est l&apos;entrée, la case du texte clair la sortie. Le déchiffrement n&apos;est jamais verrouillé.
+%1
+Code de sortie&#xa0;: 0 terminé, 1 refusé (le message sur la sortie d&apos;erreur), 2 erreur d&apos;utilisation.
+</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1279,7 +1452,29 @@ A long autocorrelation shows its progress on standard error when that is a termi
 Ctrl+C stops it (exit status 130).
 Exit status: 0 done, 1 refused (the message on standard error), 2 usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation&#xa0;: ciphendo-cli analyze MODE [--key-length L] [--from-document FIELD] [FILE]
+
+Analyse un texte chiffré comme le fait le bouton «&#xa0;Analyser&#xa0;» de l&apos;atelier et écrit le rapport
+tel que la case d&apos;analyse l&apos;affiche (les lignes finissent par LF). Le texte vient de FILE, ou
+de l&apos;entrée standard si FILE est absent.
+
+  MODE                  frequency           nombre et part de chaque lettre, de A à Z
+                        digraphs            nombre de paires de lettres, les plus fréquentes
+                                            d&apos;abord
+                        autocorrelation     coïncidences pour chaque décalage du texte
+                        vigenere-frequency  nombre de chaque lettre pour chaque position de
+                                            la clé
+  -l, --key-length L    vigenere-frequency uniquement&#xa0;: la longueur de la clé, la réponse à la
+                        question de l&apos;atelier&#xa0;; sans elle, la question compte comme annulée
+  --from-document FIELD FILE (ou l&apos;entrée standard) est un document de l&apos;atelier (.crypt)&#xa0;; le
+                        texte est sa case FIELD&#xa0;: plain | cipher | key | analysis, ainsi
+                        «&#xa0;analyze frequency --from-document cipher homework.crypt&#xa0;» vérifie
+                        un document rendu
+
+Une longue autocorrélation affiche sa progression sur la sortie d&apos;erreur quand c&apos;est un
+terminal&#xa0;; Ctrl+C l&apos;arrête (code de sortie 130).
+Code de sortie&#xa0;: 0 terminé, 1 refusé (le message sur la sortie d&apos;erreur), 2 erreur d&apos;utilisation.
+</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -1295,7 +1490,19 @@ message; a wrong one prints &quot;Incorrect code&quot; on standard error.
 Exit status: 0 unlocked, 1 incorrect code or the profile could not be saved (the reason on
 standard error; the success message is then not printed), 2 usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation&#xa0;: ciphendo-cli unlock CIPHER
+
+Lit une ligne, le code de déverrouillage, sur l&apos;entrée standard et l&apos;essaie sur le verrou du
+chiffre, comme le fait la question «&#xa0;Déverrouiller le chiffre&#xa0;» de l&apos;atelier. La casse ne compte
+pas. Un code juste déverrouille pour de bon le chiffrement du chiffre dans le profil (aussi
+pour l&apos;atelier) et affiche le message de réussite&#xa0;; un code faux affiche «&#xa0;Code incorrect&#xa0;»
+sur la sortie d&apos;erreur.
+
+  CIPHER    caesar | substitution | vigenere | columnar | autokey
+
+Code de sortie&#xa0;: 0 déverrouillé, 1 code incorrect ou profil impossible à enregistrer (la raison
+sur la sortie d&apos;erreur&#xa0;; le message de réussite n&apos;est alors pas affiché), 2 erreur d&apos;utilisation.
+</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1304,7 +1511,11 @@ standard error; the success message is then not printed), 2 usage error.
 Prints one line for each cipher: its name and &quot;locked&quot; or &quot;unlocked&quot;, as the profile holds it.
 Exit status: 0, or 2 for a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation&#xa0;: ciphendo-cli locks
+
+Affiche une ligne par chiffre&#xa0;: son nom et «&#xa0;locked&#xa0;» ou «&#xa0;unlocked&#xa0;», selon le profil.
+Code de sortie&#xa0;: 0, ou 2 pour une erreur d&apos;utilisation.
+</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1314,7 +1525,13 @@ Locks the encryption of all five ciphers again, as the workbench&apos;s &quot;Re
 Prints nothing. Exit status: 0, 1 when the profile could not be saved (the reason on
 standard error; the profile is then unchanged), or 2 for a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation&#xa0;: ciphendo-cli reset-locks
+
+Reverrouille le chiffrement des cinq chiffres, comme le fait «&#xa0;Réinitialiser tous les verrous&#xa0;»
+dans l&apos;atelier. N&apos;affiche rien. Code de sortie&#xa0;: 0, 1 si le profil n&apos;a pas pu être enregistré
+(la raison sur la sortie d&apos;erreur&#xa0;; le profil reste alors inchangé), ou 2 pour une erreur
+d&apos;utilisation.
+</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1331,7 +1548,20 @@ writable by nobody else; otherwise the program ignores them and says so.
 
 Exit status: 0 set, 1 refused (the reason on standard error), 2 usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation&#xa0;: ciphendo-cli set-code CIPHER
+
+À lancer en tant que root. Lit une ligne, le nouveau code de déverrouillage du chiffre, sur l&apos;entrée
+standard et enregistre son empreinte Argon2id (jamais le code) dans le fichier système que
+lisent l&apos;atelier et la ligne de commande de chaque utilisateur, par défaut
+/etc/ciphendo/unlock-codes.conf. Dès lors, ce code déverrouille le chiffre à la place de celui
+avec lequel le programme a été compilé. Le code comporte six lettres A-Z ou plus (la casse ne
+compte pas). Le fichier et son dossier doivent appartenir à root et n&apos;être modifiables par
+personne d&apos;autre&#xa0;; sinon le programme les ignore et le signale.
+
+  CIPHER    caesar | substitution | vigenere | columnar | autokey
+
+Code de sortie&#xa0;: 0 réglé, 1 refusé (la raison sur la sortie d&apos;erreur), 2 erreur d&apos;utilisation.
+</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -1368,107 +1598,166 @@ numbers longer than an argument may be. A negative number is an operand, not an 
 The answers &quot;... is prime&quot;, &quot;... is NOT prime&quot; and the like go to standard output; warnings
 that do not stop the work (such as the modulus warnings of text-to-number) go to standard
 error. Long work (powers, factoring, prime searches, is-generator, find-exponent) shows its
-progress on standard error when that is a terminal, and Ctrl+C stops it (exit status 130).
+progress on standard error when that is a terminal, with what it is doing: the primality
+test under way, the candidates tried, the factoring method and the size of the largest part
+not yet factored, rho&apos;s steps. Ctrl+C stops it (exit status 130).
 &quot;Prime&quot; means passing the Baillie-PSW test: exact below 2^64, and no composite that passes
 it is known (the answer of PARI/GP&apos;s ispseudoprime).
 Exit status: 0 done (also for a &quot;NOT prime&quot; or &quot;NOT a generator&quot; answer), 1 refused (the
 message on standard error), 2 usage error (a modular operation without -n N among them).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation&#xa0;: ciphendo-cli mod SUBCOMMAND ARGS [-n N]
+
+L&apos;assistant d&apos;arithmétique modulaire de l&apos;atelier. Chaque argument est ce que l&apos;on taperait
+dans la case de ce nom&#xa0;: un nombre décimal de taille quelconque, ou &quot;&quot; pour une case vide&#xa0;;
+-n N (ou --modulus N, --modulus=N) est la case du module. Un nombre donné sous la forme @FILE
+est lu dans FILE, et - sur l&apos;entrée standard (une seule fois), sans les blancs et sauts de
+ligne qui l&apos;entourent&#xa0;: le moyen de passer des nombres plus longs qu&apos;un argument ne peut
+l&apos;être. Un nombre négatif est un opérande, pas une option&#xa0;; «&#xa0;--&#xa0;» termine les options.
+Chaque réponse tient sur une ligne.
+
+  add A B [-n N]           A + B, ou (A + B) mod N
+  sub A B [-n N]           A - B, ou (A - B) mod N
+  mul A B [-n N]           A * B, ou (A * B) mod N
+  pow A B [-n N]           A^B, ou A^B mod N
+  inv A -n N               A^(-1) mod N (0 s&apos;il n&apos;existe pas)
+  gcd A B                  le plus grand commun diviseur, jamais négatif
+  egcd A B                 &quot;g x y&quot;&#xa0;: g = gcd(A, B) = A*x + B*y (coefficients de Bézout)
+  order X -n N             l&apos;ordre de X mod N&#xa0;: le plus petit k &gt;= 1 tel que X^k = 1 (mod N)
+  factor N                 les facteurs premiers de N &gt;= 1, croissants, chacun autant de fois
+                           qu&apos;il divise N, séparés par des blancs (une ligne vide pour 1)
+  next-prime N             le plus petit nombre premier supérieur à N
+  make-safe-prime BITS     un nombre premier sûr aléatoire p = 2q + 1, q premier, d&apos;exactement
+                           BITS bits (3 à 4096), pour Diffie-Hellman
+  is-prime -n N            «&#xa0;Premier&#xa0;?&#xa0;»&#xa0;: si N est premier
+  make-prime BITS          «&#xa0;Grand premier&#xa0;»&#xa0;: un nombre premier aléatoire d&apos;exactement
+                           BITS bits
+  is-generator [X] -n N    «&#xa0;Générateur&#xa0;?&#xa0;»&#xa0;: si X engendre le groupe modulo le nombre
+                           premier N (sans X&#xa0;: x = 2, avec une remarque sur la sortie d&apos;erreur)
+  find-exponent X Y -n N   «&#xa0;Trouver l&apos;exposant&#xa0;»&#xa0;: le plus petit e dans 1 .. N-2 tel que
+                           X^e = Y (mod N)
+  text-to-number TEXT [-n N]   «&#xa0;T-&gt;#&#xa0;»&#xa0;: les lettres de TEXT en un seul nombre en base 26
+  number-to-text Q [-n N]      «&#xa0;T&lt;-#&#xa0;»&#xa0;: le nombre Q reconverti en lettres
+
+Les réponses «&#xa0;... is prime&#xa0;», «&#xa0;... is NOT prime&#xa0;» et autres vont sur la sortie standard&#xa0;; les
+avertissements qui n&apos;arrêtent pas le travail (comme les avertissements sur le module de
+text-to-number) vont sur la sortie d&apos;erreur. Les longs calculs (puissances, factorisation,
+recherches de nombres premiers, is-generator, find-exponent) affichent leur progression sur la
+sortie d&apos;erreur quand c&apos;est un terminal, avec ce qu&apos;ils font&#xa0;: le test de primalité en cours,
+les candidats essayés, la méthode de factorisation et la taille de la plus grande partie pas
+encore factorisée, les pas de rho. Ctrl+C les arrête (code de sortie 130).
+«&#xa0;Premier&#xa0;» signifie&#xa0;: passe le test de Baillie-PSW, exact en dessous de 2^64&#xa0;; aucun nombre
+composé qui le passe n&apos;est connu (la réponse de ispseudoprime de PARI/GP).
+Code de sortie&#xa0;: 0 terminé (aussi pour une réponse «&#xa0;NOT prime&#xa0;» ou «&#xa0;NOT a generator&#xa0;»),
+1 refusé (le message sur la sortie d&apos;erreur), 2 erreur d&apos;utilisation (dont une opération
+modulaire sans -n N).
+</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+51"/>
         <source>Prints (A + B) mod N, the a+b box; without -n, A + B.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche (A + B) mod N, la case a+b&#xa0;; sans -n, A + B.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Prints (A - B) mod N; without -n, A - B.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche (A - B) mod N&#xa0;; sans -n, A - B.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Prints (A * B) mod N, the a*b box; without -n, A * B.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche (A * B) mod N, la case a*b&#xa0;; sans -n, A * B.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Prints A^B mod N, the a^b box; without -n, A^B (B &gt;= 0).</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche A^B mod N, la case a^b&#xa0;; sans -n, A^B (B &gt;= 0).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Prints A^(-1) mod N, the a^(-1) box: 0 when A has no inverse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche A^(-1) mod N, la case a^(-1)&#xa0;: 0 si A n&apos;a pas d&apos;inverse.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Prints the greatest common divisor of A and B (0 for 0 and 0).</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche le plus grand commun diviseur de A et B (0 pour 0 et 0).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Prints &quot;g x y&quot; with g = gcd(A, B) = A*x + B*y: the extended Euclidean
 algorithm, whose x is the inverse of A modulo B when g = 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche &quot;g x y&quot; avec g = gcd(A, B) = A*x + B*y&#xa0;: l&apos;algorithme d&apos;Euclide
+étendu, dont le x est l&apos;inverse de A modulo B quand g = 1.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Prints the order of X modulo N: the smallest k &gt;= 1 with X^k = 1 (mod N).
 Refused when X and N share a factor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche l&apos;ordre de X modulo N&#xa0;: le plus petit k &gt;= 1 tel que X^k = 1 (mod N).
+Refusé quand X et N ont un facteur commun.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Prints the prime factors of N &gt;= 1 in increasing order, each as often as it
 divides N, separated by blanks: &quot;2 2 3&quot; for 12, an empty line for 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche les facteurs premiers de N &gt;= 1 par ordre croissant, chacun autant de
+fois qu&apos;il divise N, séparés par des blancs&#xa0;: &quot;2 2 3&quot; pour 12, une ligne vide pour 1.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Prints the smallest prime above N (2 for every N below 2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche le plus petit nombre premier supérieur à N (2 pour tout N inférieur à 2).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Prints a random safe prime p = 2q + 1, q prime too, of exactly BITS bits (3 to
 4096): a Diffie-Hellman modulus whose group has the large prime order q.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche un nombre premier sûr aléatoire p = 2q + 1, q premier lui aussi,
+d&apos;exactement BITS bits (3 à 4096)&#xa0;: un module de Diffie-Hellman dont le groupe a le
+grand ordre premier q.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&quot;Is Prime?&quot;: prints whether the modulus N is prime.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;Premier&#xa0;?&#xa0;»&#xa0;: indique si le module N est premier.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&quot;Make Big Prime&quot;: prints a random prime of exactly BITS bits (the bits box).</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;Grand premier&#xa0;»&#xa0;: affiche un nombre premier aléatoire d&apos;exactement BITS bits (la case des bits).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&quot;Is Generator?&quot;: prints whether X is a generator (primitive root) of the group
 of the prime N. Without X, x = 2 is used and a note says so on standard error.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;Générateur&#xa0;?&#xa0;»&#xa0;: indique si X est un générateur (racine primitive) du groupe
+du nombre premier N. Sans X, x = 2 est utilisé et une remarque le signale sur la
+sortie d&apos;erreur.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&quot;Find Exponent&quot;: prints the smallest e in 1 .. N-2 with X^e = Y (mod N), by
 trying each e in turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;Trouver l&apos;exposant&#xa0;»&#xa0;: affiche le plus petit e dans 1 .. N-2 tel que
+X^e = Y (mod N), en essayant chaque e tour à tour.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&quot;T-&gt;#&quot;: prints the letters of TEXT (A = 0 ... Z = 25, case ignored, other
 characters left out) as one number in base 26, the first letter being the units
 digit. With -n N, warns on standard error when the number is not below N.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;T-&gt;#&#xa0;»&#xa0;: affiche les lettres de TEXT (A = 0 ... Z = 25, casse ignorée, autres
+caractères omis) en un seul nombre en base 26, la première lettre étant le chiffre
+des unités. Avec -n N, avertit sur la sortie d&apos;erreur quand le nombre n&apos;est pas
+inférieur à N.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&quot;T&lt;-#&quot;: prints the number Q as letters in base 26, the way back of
 text-to-number. With -n N, warns on standard error when Q is not below N.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;T&lt;-#&#xa0;»&#xa0;: affiche le nombre Q en lettres en base 26, le chemin inverse de
+text-to-number. Avec -n N, avertit sur la sortie d&apos;erreur quand Q n&apos;est pas inférieur à N.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1479,171 +1768,177 @@ text-to-number. With -n N, warns on standard error when Q is not below N.</sourc
 The numbers are decimal, of any size; &quot;&quot; is an empty box. -n N (or --modulus N) is the modulus box.
 Exit status: 0 done, 1 refused (the message on standard error), 2 usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation&#xa0;: ciphendo-cli %1
+
+%2
+
+Les nombres sont décimaux, de taille quelconque&#xa0;; &quot;&quot; est une case vide. -n N (ou --modulus N) est la case du module.
+Code de sortie&#xa0;: 0 terminé, 1 refusé (le message sur la sortie d&apos;erreur), 2 erreur d&apos;utilisation.
+</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_input.cpp" line="+2"/>
         <source>standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;entrée standard</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Cannot read the input: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire l&apos;entrée&#xa0;: %1</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_lock_commands.cpp" line="+46"/>
         <source>Encryption with %1 is locked: run &quot;ciphendo-cli unlock %1&quot; and type the code, or add --unlock CODE.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chiffrement avec %1 est verrouillé&#xa0;: lance «&#xa0;ciphendo-cli unlock %1&#xa0;» et saisis le code, ou ajoute --unlock CODE.</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_mod_commands.cpp" line="-20"/>
         <source>Option %1 needs a value.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;option %1 attend une valeur.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Unknown option &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Option «&#xa0;%1&#xa0;» inconnue.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Missing arguments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arguments manquants.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Missing the mod subcommand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-commande de mod manquante.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Unknown mod subcommand &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-commande de mod «&#xa0;%1&#xa0;» inconnue.</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_mod_integer_commands.cpp" line="+71"/>
         <source>Missing -n N: this operation works modulo N.</source>
-        <translation type="unfinished"></translation>
+        <translation>-n N manquant&#xa0;: cette opération travaille modulo N.</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+31"/>
         <source>This operation takes no modulus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette opération ne prend pas de module.</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>Missing -n N: the inverse is taken modulo N.</source>
-        <translation type="unfinished"></translation>
+        <translation>-n N manquant&#xa0;: l&apos;inverse se calcule modulo N.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Inverting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Inversion...</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The number of bits of a safe prime must be from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de bits d&apos;un nombre premier sûr doit être compris entre %1 et %2.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Looking for a safe prime...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche d&apos;un nombre premier sûr...</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_mod_prime_commands.cpp" line="+104"/>
+        <location filename="../src/cli/cli_mod_prime_commands.cpp" line="+105"/>
         <source>Missing -n N: this operation works on the modulus N.</source>
-        <translation type="unfinished"></translation>
+        <translation>-n N manquant&#xa0;: cette opération travaille sur le module N.</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_output.cpp" line="+121"/>
         <source>Cannot write to standard output: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire sur la sortie standard&#xa0;: %1.</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_set_code_command.cpp" line="-31"/>
         <source>Missing CIPHER.</source>
-        <translation type="unfinished"></translation>
+        <translation>CIPHER manquant.</translation>
     </message>
     <message>
         <location line="+6"/>
         <location filename="../src/cli/cli_solve_command.cpp" line="-58"/>
         <source>Unknown cipher &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre «&#xa0;%1&#xa0;» inconnu.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>set-code must be run as root: %1 belongs to root.</source>
-        <translation type="unfinished"></translation>
+        <translation>set-code doit être lancé en tant que root&#xa0;: %1 appartient à root.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The code must be six or more letters A-Z.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code doit comporter six lettres A-Z ou plus.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The code of %1 is set in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code de %1 est réglé dans %2.</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_solve_command.cpp" line="-26"/>
         <location line="+101"/>
         <source>The plain text&apos;s language.</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue du texte clair.</translation>
     </message>
     <message>
         <location line="-97"/>
         <source>The key length.</source>
-        <translation type="unfinished"></translation>
+        <translation>La longueur de la clé.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fixed letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettres fixées.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Missing CIPHER (caesar | substitution | vigenere | columnar | autokey).</source>
-        <translation type="unfinished"></translation>
+        <translation>CIPHER manquant (caesar | substitution | vigenere | columnar | autokey).</translation>
     </message>
     <message>
         <location line="+21"/>
         <location line="+84"/>
         <source>Unknown language &quot;%1&quot; (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue «&#xa0;%1&#xa0;» inconnue (%2).</translation>
     </message>
     <message>
         <location line="-76"/>
         <source>--key-length applies to vigenere, autokey and columnar only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--key-length ne s&apos;applique qu&apos;à vigenere, autokey et columnar.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--key-length needs a positive whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>--key-length attend un nombre entier positif.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>--fix applies to substitution only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--fix ne s&apos;applique qu&apos;à substitution.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Solving...</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution...</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>--language does not apply to the language mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>--language ne s&apos;applique pas au mode language.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The text is too short: at least %1 letters are needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte est trop court&#xa0;: il faut au moins %1 lettres.</translation>
     </message>
     <message>
         <location line="+70"/>
@@ -1679,7 +1974,44 @@ shows its progress on standard error when that is a terminal; Ctrl+C stops it (e
 Exit status: 0 solved (the best result found), 1 refused (no letters, too short, the
 message on standard error), 2 usage error, 130 interrupted.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation&#xa0;: ciphendo-cli solve CIPHER [-l LANG] [--key-length L] [--fix PARTIAL]
+                                [--from-document FIELD] [FILE]
+
+Casse un texte chiffré lu dans FILE, ou sur l&apos;entrée standard si FILE est absent. Affiche la
+clé sur la première ligne, sous la forme que prend «&#xa0;ciphendo-cli decrypt CIPHER -k KEY&#xa0;», puis
+le texte clair exactement tel que ce déchiffrement le donne&#xa0;: en mode conservation, sauf si le
+texte chiffré est sous la forme lettres seules (lettres majuscules, par groupes de quatre ou
+d&apos;un seul tenant), qui donne le résultat en lettres seules. Autokey donne toujours le résultat
+en lettres seules, et le déchiffrement par substitution écrit toujours les lettres majuscules
+d&apos;un seul tenant.
+
+  CIPHER              caesar         chaque décalage classé selon l&apos;adéquation des n-grammes
+                      vigenere       longueur de la clé par indice de coïncidence, Kasiski et
+                                     autocorrélation, lettres de la clé par khi carré, puis
+                                     affinées
+                      autokey        la longueur et les lettres de l&apos;amorce
+                      substitution   recuit simulé sur les quadrigrammes, avec redémarrages
+                      columnar       le nombre de colonnes et leur ordre (tous les ordres
+                                     jusqu&apos;à 7 colonnes, montée de gradient au-delà)&#xa0;; le
+                                     remplissage de la dernière ligne n&apos;entre pas dans les
+                                     scores
+  -l, --language LANG %1 (par défaut&#xa0;: toutes les langues sont essayées, ou les lettres du
+                      texte décident)
+  --key-length L      vigenere, autokey&#xa0;: la longueur de la clé&#xa0;; columnar&#xa0;: le nombre de
+                      colonnes
+  --fix PARTIAL       substitution&#xa0;: 26 caractères, la lettre chiffrée de chacune des lettres
+                      de A à Z pour autant qu&apos;elle soit connue, «&#xa0;.&#xa0;» sinon (depuis le tableau
+                      de substitution manuelle)
+  --from-document FIELD
+                      FILE (ou l&apos;entrée standard) est un document de l&apos;atelier (.crypt)&#xa0;; le
+                      texte est sa case FIELD&#xa0;: plain | cipher | key | analysis
+
+La recherche est déterministe&#xa0;: le même texte et les mêmes options donnent la même réponse.
+Une longue résolution affiche sa progression sur la sortie d&apos;erreur quand c&apos;est un terminal&#xa0;;
+Ctrl+C l&apos;arrête (code de sortie 130).
+Code de sortie&#xa0;: 0 résolu (le meilleur résultat trouvé), 1 refusé (pas de lettres, texte trop
+court, le message sur la sortie d&apos;erreur), 2 erreur d&apos;utilisation, 130 interrompu.
+</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -1702,7 +2034,29 @@ The analyses that find a key&apos;s length and a text&apos;s language print one 
   --language LANG     ioc, kasiski, key-lengths: the language to compare with (default: the
                       one whose letter frequencies the text matches best); %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Les analyses qui trouvent la longueur d&apos;une clé et la langue d&apos;un texte affichent un élément
+par ligne&#xa0;:
+
+  ioc                 &quot;letters: N&quot;, &quot;index of coincidence: X&quot;, l&apos;indice de la langue et
+                      celui de lettres aléatoires (&quot;English: X&quot;, &quot;random: 0.03846&quot;),
+                      &quot;friedman key length: X&quot;, puis &quot;key length L: MEAN (C1 C2 ...)&quot;
+                      pour chaque longueur de clé L&#xa0;: l&apos;indice de coïncidence moyen de ses
+                      colonnes, et celui de chaque colonne
+  kasiski             &quot;repeat SEQUENCE: positions P1 P2 ...; distances D1 D2 ...&quot; pour chaque
+                      séquence répétée de trois lettres ou plus, les plus longues d&apos;abord,
+                      puis &quot;factor L: N of M distances&quot; pour chaque longueur de clé L qui
+                      divise N des M distances, les plus nombreuses d&apos;abord
+  key-lengths         &quot;autocorrelation peaks: S1 S2 ...&quot; (les décalages dont les coïncidences
+                      se détachent), puis &quot;L: SCORE (column ioc X, kasiski X, autocorrelation
+                      X)&quot; pour chaque longueur de clé, la plus probable d&apos;abord
+  language            &quot;CODE NAME: SCORE&quot; pour chaque langue, la meilleure d&apos;abord&#xa0;: à quel
+                      point le texte tel quel correspond à la langue (1 un texte typique,
+                      0 des lettres aléatoires)
+  --language LANG     ioc, kasiski, key-lengths&#xa0;: la langue de comparaison (par défaut&#xa0;:
+                      celle dont les fréquences de lettres correspondent le mieux au
+                      texte)&#xa0;; %1
+</translation>
     </message>
 </context>
 <context>
@@ -1710,144 +2064,144 @@ The analyses that find a key&apos;s length and a text&apos;s language print one 
     <message>
         <location filename="../src/gui/analysis/analysis_charts.cpp" line="+57"/>
         <source>Compare with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer avec&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Reference language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue de référence</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Guessed language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue devinée</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Choose an analysis and press Analyze to see its chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisis une analyse et appuie sur Analyser pour voir son graphique.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Letter frequency chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique des fréquences des lettres</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Digraph chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique des bigrammes</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Autocorrelation chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique d&apos;autocorrélation</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Frequency for Vigenère charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphiques de fréquence pour Vigenère</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+2"/>
         <source>Apply key</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer la clé</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Guessed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Devinée&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Letter shares in percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Parts des lettres en pourcentage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cipher text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte chiffré</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>%1 letters. Index of coincidence %2; %3 %4, random letters %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lettres. Indice de coïncidence %2&#xa0;; %3 %4, lettres aléatoires %5.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 %2 % (%3 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2&#xa0;% (%3&#xa0;%)</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The most frequent digraphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Les bigrammes les plus fréquents</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Occurrences</source>
-        <translation type="unfinished"></translation>
+        <translation>Occurrences</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>%1 letter pairs.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 paires de lettres.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Coincidences per shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Coïncidences par décalage</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Coincidences</source>
-        <translation type="unfinished"></translation>
+        <translation>Coïncidences</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Peaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Pics</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Too few letters to rank key lengths.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop peu de lettres pour classer les longueurs de clé.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Key lengths:</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueurs de clé&#xa0;:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Frequency for Vigenère with key length %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence pour Vigenère avec une clé de longueur %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 characters compared. Peaks at the shifts %2. Best key lengths: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 caractères comparés. Pics aux décalages %2. Meilleures longueurs de clé&#xa0;: %3.</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+1"/>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>No key length was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune longueur de clé n&apos;a été donnée.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A key of %1 letters is too long to chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une clé de %1 lettres est trop longue pour le graphique.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Suggested key: %1 (against %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé suggérée&#xa0;: %1 (d&apos;après %2)</translation>
     </message>
 </context>
 <context>
@@ -1855,12 +2209,12 @@ The analyses that find a key&apos;s length and a text&apos;s language print one 
     <message>
         <location filename="../src/gui/analysis/board_letter_shares.cpp" line="+33"/>
         <source>%1: %2 times, %3 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 fois, %3 pour cent</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1868,27 +2222,27 @@ The analyses that find a key&apos;s length and a text&apos;s language print one 
     <message>
         <location filename="../src/gui/app/about_dlg.cpp" line="+22"/>
         <source>Ciphendo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciphendo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ciphendo, Version 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciphendo, version 1.0</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Licensed GPL-3.0-or-later</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous licence GPL-3.0-or-later</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>About Ciphendo</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Ciphendo</translation>
     </message>
 </context>
 <context>
@@ -1896,92 +2250,96 @@ The analyses that find a key&apos;s length and a text&apos;s language print one 
     <message>
         <location filename="../src/gui/app/ciphendo_app.cpp" line="+44"/>
         <source>Text Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers texte</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers</translation>
     </message>
     <message>
         <location line="+27"/>
         <location line="+133"/>
         <source>Cannot open %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;:
+%2</translation>
     </message>
     <message>
         <location line="-96"/>
         <source>A workbench for teaching classical cryptography.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un atelier pour enseigner la cryptographie classique.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Displays version information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche les informations de version.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Documents (*.crypt) to open; any other file opens as a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Documents (*.crypt) à ouvrir&#xa0;; tout autre fichier s&apos;ouvre comme un texte.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>[FILE...]</source>
-        <translation type="unfinished"></translation>
+        <translation>[FICHIER...]</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Cannot open %1:
 It is no longer there, so it has been taken off the list of recent files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;:
+Il n&apos;existe plus, il a donc été retiré de la liste des fichiers récents.</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Import Cipher Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer le texte chiffré</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import Plain Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer le texte clair</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cannot import %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;importer %1&#xa0;:
+%2</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The analysis splits a character beyond U+FFFF into halves that a UTF-8 text file cannot carry. Save the window as a document (*.crypt), which keeps them, or remove such characters (emoji and the like).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;analyse coupe en deux moitiés un caractère au-delà de U+FFFF, ce qu&apos;un fichier texte UTF-8 ne peut pas transporter. Enregistre la fenêtre comme document (*.crypt), qui les conserve, ou supprime ces caractères (émojis et autres).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The cipher text splits a character beyond U+FFFF into halves that a UTF-8 text file cannot carry. Save the window as a document (*.crypt), which keeps them, or remove such characters (emoji and the like).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte chiffré coupe en deux moitiés un caractère au-delà de U+FFFF, ce qu&apos;un fichier texte UTF-8 ne peut pas transporter. Enregistre la fenêtre comme document (*.crypt), qui les conserve, ou supprime ces caractères (émojis et autres).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Export Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter l&apos;analyse</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export Cipher Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le texte chiffré</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Cannot export to %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exporter vers %1&#xa0;:
+%2</translation>
     </message>
 </context>
 <context>
@@ -1989,29 +2347,31 @@ It is no longer there, so it has been taken off the list of recent files.</sourc
     <message>
         <location filename="../src/gui/app/ciphendo_doc.cpp" line="+23"/>
         <source>Ciphendo Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers Ciphendo</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà.
+Veux-tu le remplacer&#xa0;?</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Cannot save %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer %1&#xa0;:
+%2</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The document is too large (%1; the limit is %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le document est trop grand (%1&#xa0;; la limite est de %2).</translation>
     </message>
 </context>
 <context>
@@ -2019,127 +2379,128 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/gui/workbench/ciphendo_view.cpp" line="+57"/>
         <source>Cypher</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+20"/>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé</translation>
     </message>
     <message>
         <location line="-16"/>
         <location line="+24"/>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Caesar</source>
-        <translation type="unfinished"></translation>
+        <translation>César</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Substitution</source>
-        <translation type="unfinished"></translation>
+        <translation>Substitution</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vigenère</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigenère</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Columnar Tranposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Transposition par colonnes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Autokey</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoclave</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Digraphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Bigrammes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Autocorrolation</source>
-        <translation type="unfinished"></translation>
+        <translation>Autocorrélation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Frequency for Vigenère</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence pour Vigenère</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Analyze</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyser</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manual
 Substitution</source>
-        <translation type="unfinished"></translation>
+        <translation>Substitution
+manuelle</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Preserve case / spaces / punctuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver la casse, les espaces et la ponctuation</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Plain Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte clair</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffrer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Decrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Déchiffrer</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Cypher Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte chiffré</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Break…</source>
-        <translation type="unfinished"></translation>
+        <translation>Casser…</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Casser</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Analysis chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique d&apos;analyse</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>%1. Shortcut: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Raccourci&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -2147,37 +2508,37 @@ Substitution</source>
     <message>
         <location filename="../src/gui/analysis/dlg_candidates.cpp" line="+30"/>
         <source>Break %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Casser %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choose a key to decrypt with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisis une clé pour déchiffrer&#xa0;:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Candidates</source>
-        <translation type="unfinished"></translation>
+        <translation>Candidats</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Plain text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte clair</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Decrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Déchiffrer</translation>
     </message>
 </context>
 <context>
@@ -2185,54 +2546,54 @@ Substitution</source>
     <message>
         <location filename="../src/gui/analysis/dlg_manual.cpp" line="+68"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+28"/>
         <location line="+9"/>
         <source>Ciphertext</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte chiffré</translation>
     </message>
     <message>
         <location line="-3"/>
         <location line="+8"/>
         <source>Plaintext</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte clair</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Recharger</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Solve the rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Résoudre le reste</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Use as key</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser comme clé</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>Manual Substitution</source>
-        <translation type="unfinished"></translation>
+        <translation>Substitution manuelle</translation>
     </message>
     <message>
         <location line="+141"/>
         <source>Another cipher letter has the same guess</source>
-        <translation type="unfinished"></translation>
+        <translation>Une autre lettre chiffrée a la même hypothèse</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Solving the substitution...</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution de la substitution…</translation>
     </message>
 </context>
 <context>
@@ -2240,104 +2601,104 @@ Substitution</source>
     <message>
         <location filename="../src/gui/modarith/dlg_mod_arith.cpp" line="+46"/>
         <source>Generators / primitive roots</source>
-        <translation type="unfinished"></translation>
+        <translation>Générateurs / racines primitives</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Discrete Logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Logarithme discret</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Text to numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte en nombres</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+23"/>
         <source>Modulus=n</source>
-        <translation type="unfinished"></translation>
+        <translation>Module=n</translation>
     </message>
     <message>
         <location line="-22"/>
         <source>Is Prime?</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Make Big Prime</source>
-        <translation type="unfinished"></translation>
+        <translation>Grand premier</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+30"/>
         <source>bits</source>
-        <translation type="unfinished"></translation>
+        <translation>bits</translation>
     </message>
     <message>
         <location line="-29"/>
         <source>a of a+b mod n</source>
-        <translation type="unfinished"></translation>
+        <translation>a de a+b mod n</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>b of a+b mod n</source>
-        <translation type="unfinished"></translation>
+        <translation>b de a+b mod n</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a of a*b mod n</source>
-        <translation type="unfinished"></translation>
+        <translation>a de a*b mod n</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>b of a*b mod n</source>
-        <translation type="unfinished"></translation>
+        <translation>b de a*b mod n</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a of a^(-1) mod n</source>
-        <translation type="unfinished"></translation>
+        <translation>a de a^(-1) mod n</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a of a^b mod n</source>
-        <translation type="unfinished"></translation>
+        <translation>a de a^b mod n</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>b of a^b mod n</source>
-        <translation type="unfinished"></translation>
+        <translation>b de a^b mod n</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Is Generator?</source>
-        <translation type="unfinished"></translation>
+        <translation>Générateur&#xa0;?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Find Exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver l&apos;exposant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Modular Arithmetic Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant d&apos;arithmétique modulaire</translation>
     </message>
 </context>
 <context>
@@ -2345,37 +2706,37 @@ Substitution</source>
     <message>
         <location filename="../src/gui/app/dlg_preferences.cpp" line="+24"/>
         <source>&amp;Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langue&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The new language is used from the next start of Ciphendo.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nouvelle langue sera utilisée au prochain démarrage de Ciphendo.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue du système</translation>
     </message>
 </context>
 <context>
@@ -2383,23 +2744,23 @@ Substitution</source>
     <message>
         <location filename="../src/gui/locks/dlg_unlock_code.cpp" line="+24"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Type the code to unlock the cipher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisis le code pour déverrouiller le chiffre.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Unlock cipher</source>
-        <translation type="unfinished"></translation>
+        <translation>Déverrouiller le chiffre</translation>
     </message>
 </context>
 <context>
@@ -2407,67 +2768,67 @@ Substitution</source>
     <message>
         <location filename="../src/gui/workbench/dlg_working.cpp" line="+59"/>
         <source>Show Working — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Étapes du calcul — %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiffrement</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Decryption</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Déchiffrement</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Précédent</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivant</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Étapes</translation>
     </message>
     <message>
         <location line="+92"/>
         <source>Choose a cipher in the workbench to see its working.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisis un chiffre dans l&apos;atelier pour voir les étapes de son calcul.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This cipher&apos;s encryption is locked: its decryption is shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chiffrement de ce chiffre est verrouillé&#xa0;: c&apos;est son déchiffrement qui est montré.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The Cypher Text box has nothing to decrypt.</source>
-        <translation type="unfinished"></translation>
+        <translation>La case Texte chiffré n&apos;a rien à déchiffrer.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The Plain Text box has nothing to encrypt.</source>
-        <translation type="unfinished"></translation>
+        <translation>La case Texte clair n&apos;a rien à chiffrer.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Showing the first %1 of %2 steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage des %1 premières étapes sur %2.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Step %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape %1 sur %2&#xa0;: %3</translation>
     </message>
 </context>
 <context>
@@ -2475,83 +2836,83 @@ Substitution</source>
     <message>
         <location filename="../src/gui/app/getting_started_dlg.cpp" line="+25"/>
         <source>Getting started: your first broken cipher</source>
-        <translation type="unfinished"></translation>
+        <translation>Premiers pas&#xa0;: ton premier chiffre cassé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This walk takes you from a cipher text to its plain text in a few minutes. Keep this page open beside the workbench and follow it step by step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce parcours te mène d&apos;un texte chiffré à son texte clair en quelques minutes. Garde cette page ouverte à côté de l&apos;atelier et suis-la pas à pas.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>1. Open the exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Ouvrir l&apos;exercice</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choose &lt;b&gt;Help &amp;gt; Examples &amp;gt; Caesar shift (Dickens)&lt;/b&gt;. A new window opens. Its &lt;b&gt;Cypher Text&lt;/b&gt; box holds a text that was encrypted with a Caesar shift: every letter was moved the same number of places along the alphabet. &lt;b&gt;Caesar&lt;/b&gt; and &lt;b&gt;Frequency&lt;/b&gt; are already chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisis &lt;b&gt;Aide &amp;gt; Exemples &amp;gt; Caesar shift (Dickens)&lt;/b&gt;. Une nouvelle fenêtre s&apos;ouvre. Sa case &lt;b&gt;Texte chiffré&lt;/b&gt; contient un texte chiffré avec un chiffre de César&#xa0;: chaque lettre a été décalée du même nombre de places dans l&apos;alphabet. &lt;b&gt;César&lt;/b&gt; et &lt;b&gt;Fréquence&lt;/b&gt; sont déjà choisis.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>2. Count the letters</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Compter les lettres</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Press &lt;b&gt;Analyze&lt;/b&gt;. The &lt;b&gt;Analysis&lt;/b&gt; box lists how often each letter occurs in the cipher text. In English the most common letter by far is &lt;b&gt;E&lt;/b&gt;, followed by T, A, O, I and N. A Caesar shift moves every E to the same cipher letter, so the most common cipher letter probably stands for E.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuie sur &lt;b&gt;Analyser&lt;/b&gt;. La case &lt;b&gt;Analyse&lt;/b&gt; indique combien de fois chaque lettre apparaît dans le texte chiffré. En anglais, la lettre de loin la plus fréquente est le &lt;b&gt;E&lt;/b&gt;, suivie de T, A, O, I et N. Un chiffre de César envoie chaque E sur la même lettre chiffrée&#xa0;: la lettre chiffrée la plus fréquente représente donc probablement E.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>3. Work out the shift</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Trouver le décalage</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Here the most common cipher letter is &lt;b&gt;L&lt;/b&gt;. Count from E to L: F, G, H, I, J, K, L is &lt;b&gt;7&lt;/b&gt; places. So the key is probably 7.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ici, la lettre chiffrée la plus fréquente est &lt;b&gt;L&lt;/b&gt;. Compte de E à L&#xa0;: F, G, H, I, J, K, L, cela fait &lt;b&gt;7&lt;/b&gt; places. La clé est donc probablement 7.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>4. Decrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Déchiffrer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type &lt;b&gt;7&lt;/b&gt; in the &lt;b&gt;Key&lt;/b&gt; box and press &lt;b&gt;Decrypt&lt;/b&gt;. The plain text appears in the &lt;b&gt;Plain Text&lt;/b&gt; box in groups of four letters, &lt;i&gt;ITWA STHE BEST OFTI MES...&lt;/i&gt;: read without the gaps, it is &lt;i&gt;It was the best of times&lt;/i&gt;, the opening of Charles Dickens&apos;s &lt;i&gt;A Tale of Two Cities&lt;/i&gt; (1859). If the result is still gibberish, your guess for E was wrong: try the second most common letter as E, or as T. Decrypting is never locked; encrypting with a cipher needs the unlock code your teacher gives you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tape &lt;b&gt;7&lt;/b&gt; dans la case &lt;b&gt;Clé&lt;/b&gt; et appuie sur &lt;b&gt;Déchiffrer&lt;/b&gt;. Le texte clair apparaît dans la case &lt;b&gt;Texte clair&lt;/b&gt; par groupes de quatre lettres, &lt;i&gt;ITWA STHE BEST OFTI MES...&lt;/i&gt;&#xa0;: lu sans les espaces, c&apos;est &lt;i&gt;It was the best of times&lt;/i&gt;, le début du &lt;i&gt;Conte de deux cités&lt;/i&gt; de Charles Dickens (&lt;i&gt;A Tale of Two Cities&lt;/i&gt;, 1859). Si le résultat reste du charabia, ton hypothèse pour E était fausse&#xa0;: essaie la deuxième lettre la plus fréquente comme E, ou comme T. Le déchiffrement n&apos;est jamais verrouillé&#xa0;; pour chiffrer avec un chiffre, il faut le code de déverrouillage que ton professeur te donne.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>5. Keep your work</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Garder ton travail</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;File &amp;gt; Save&lt;/b&gt; (Ctrl+S) keeps everything in the window (the texts, the key, the chosen cipher and analysis) in a &lt;b&gt;.crypt&lt;/b&gt; document. &lt;b&gt;File &amp;gt; Open&lt;/b&gt; (Ctrl+O) or the list of recent files at the bottom of the File menu brings it back. A window with unsaved changes shows an asterisk in its title and asks before it closes. &lt;b&gt;File &amp;gt; Import Text&lt;/b&gt; reads a text file into the plain text box (or into the cipher text box when that has the focus); &lt;b&gt;File &amp;gt; Export&lt;/b&gt; writes the cipher text, or the analysis, to a text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Fichier &amp;gt; Enregistrer&lt;/b&gt; (Ctrl+S) garde tout le contenu de la fenêtre (les textes, la clé, le chiffre et l&apos;analyse choisis) dans un document &lt;b&gt;.crypt&lt;/b&gt;. &lt;b&gt;Fichier &amp;gt; Ouvrir&lt;/b&gt; (Ctrl+O) ou la liste des fichiers récents en bas du menu Fichier le rouvre. Une fenêtre dont les modifications ne sont pas enregistrées affiche un astérisque dans son titre et demande confirmation avant de se fermer. &lt;b&gt;Fichier &amp;gt; Importer un texte&lt;/b&gt; lit un fichier texte dans la case du texte clair (ou dans celle du texte chiffré quand elle a le focus)&#xa0;; &lt;b&gt;Fichier &amp;gt; Exporter&lt;/b&gt; écrit le texte chiffré, ou l&apos;analyse, dans un fichier texte.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>6. Next steps</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Pour aller plus loin</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Substitution (Austen)&lt;/b&gt;: every letter stands for another one. Compare the letter counts with English, then try your guesses on the &lt;b&gt;Manual Substitution&lt;/b&gt; board, which shows the text with your replacements as you type them.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Substitution (Austen)&lt;/b&gt;&#xa0;: chaque lettre en représente une autre. Compare le nombre de chaque lettre avec l&apos;anglais, puis essaie tes hypothèses sur le tableau &lt;b&gt;Substitution manuelle&lt;/b&gt;, qui montre le texte avec tes remplacements au fur et à mesure de la saisie.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&lt;b&gt;Vigenere (Poe)&lt;/b&gt;: the shift changes from letter to letter with a key word. &lt;b&gt;Autocorrolation&lt;/b&gt; shows high counts at shifts that are multiples of the key length; &lt;b&gt;Frequency for Vigenère&lt;/b&gt; then counts the letters for each position of the key, and each position is a Caesar shift of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Vigenere (Poe)&lt;/b&gt;&#xa0;: le décalage change d&apos;une lettre à l&apos;autre selon un mot-clé. &lt;b&gt;Autocorrélation&lt;/b&gt; montre des valeurs élevées aux décalages multiples de la longueur de la clé&#xa0;; &lt;b&gt;Fréquence pour Vigenère&lt;/b&gt; compte ensuite les lettres pour chaque position de la clé, et chaque position est un chiffre de César à part entière.</translation>
     </message>
     <message>
         <location line="+28"/>
         <location line="+7"/>
         <source>Getting Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Premiers pas</translation>
     </message>
 </context>
 <context>
@@ -2559,390 +2920,412 @@ Substitution</source>
     <message>
         <location filename="../src/gui/app/main_frame.cpp" line="+128"/>
         <source>Modular Arithmetic	Ctrl+M</source>
-        <translation type="unfinished"></translation>
+        <translation>Arithmétique modulaire	Ctrl+M</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Modular Arithmetic</source>
-        <translation type="unfinished"></translation>
+        <translation>Arithmétique modulaire</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;é&amp;tat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show or hide the status bar
 Toggle Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer la barre d&apos;état
+Afficher/masquer la barre d&apos;état</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;New Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvelle fenêtre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open another window for the active document
 New Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une autre fenêtre pour le document actif
+Nouvelle fenêtre</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Cascade</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cascade</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Arrange windows so they overlap
 Cascade Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposer les fenêtres en les superposant
+Fenêtres en cascade</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Tile</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mosaïque</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Arrange windows as non-overlapping tiles
 Tile Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposer les fenêtres en mosaïque, sans chevauchement
+Fenêtres en mosaïque</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Arrange Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réorganiser les icônes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Arrange icons at the bottom of the window
 Arrange Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Réorganiser les icônes en bas de la fenêtre
+Réorganiser les icônes</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Reset all locks</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser tous les verrous</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Break…</source>
-        <translation type="unfinished"></translation>
+        <translation>Casser…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Run the selected cipher&apos;s solver on the cipher text
 Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer le solveur du chiffre choisi sur le texte chiffré
+Casser</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;About Ciphendo...</source>
-        <translation type="unfinished"></translation>
+        <translation>À pr&amp;opos de Ciphendo…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Display program information, version number and copyright
 About</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les informations sur le programme, le numéro de version et les droits d&apos;auteur
+À propos</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Getting Started</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Premiers pas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Walk from a cipher text to its plain text, step by step
 Getting Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller d&apos;un texte chiffré à son texte clair, pas à pas
+Premiers pas</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut the selection and put it on the Clipboard
 Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper la sélection et la placer dans le presse-papiers
+Couper</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy the selection and put it on the Clipboard
 Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la sélection et la placer dans le presse-papiers
+Copier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insert Clipboard contents
 Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer le contenu du presse-papiers
+Coller</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+296"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <location line="-290"/>
         <source>Next Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Volet suivant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Switch to the next window pane
 Next Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer au volet suivant de la fenêtre
+Volet suivant</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Previous Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Volet précédent</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Switch back to the previous window pane
 Previous Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir au volet précédent de la fenêtre
+Volet précédent</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&amp;New	Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau	Ctrl+N</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Create a new document
 New</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un nouveau document
+Nouveau</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open an existing document
 Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un document existant
+Ouvrir</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close the active document
 Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer le document actif
+Fermer</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save the active document
 Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le document actif
+Enregistrer</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save the active document with a new name
 Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le document actif sous un nouveau nom
+Enregistrer sous</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Import Text...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer un texte…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Put a text file into the plain text box, or into the cipher text box when it has the focus
 Import Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer un fichier texte dans la case du texte clair, ou dans celle du texte chiffré quand elle a le focus
+Importer un texte</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Write the cipher text, or the analysis when its box has the focus, to a text file
 Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire le texte chiffré, ou l&apos;analyse quand sa case a le focus, dans un fichier texte
+Exporter</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Pre&amp;ferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Préférences…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose the language of the workbench
 Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la langue de l&apos;atelier
+Préférences</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Open this document</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir ce document</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quit the application; prompts to save documents
 Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter l&apos;application&#xa0;; propose d&apos;enregistrer les documents
+Quitter</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aid&amp;e</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exemples</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Open an example exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un exercice d&apos;exemple</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Open this example exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir cet exercice d&apos;exemple</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fe&amp;nêtre</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Reset Locks</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser les verrous</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>&amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Barre d&apos;outils</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show or hide the toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer la barre d&apos;outils</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Toggle ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher/masquer la barre d&apos;outils</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Show &amp;Working</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les étapes du &amp;calcul</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Watch the selected cipher work, letter by letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir le chiffre choisi à l&apos;œuvre, lettre par lettre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show Working (F9)</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les étapes du calcul (F9)</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Print the focused box, or the analysis report</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer la case qui a le focus, ou le rapport d&apos;analyse</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Édition</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Next Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre suivante</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Previous Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre précédente</translation>
     </message>
 </context>
 <context>
@@ -2950,23 +3333,23 @@ Exit</source>
     <message>
         <location filename="../src/gui/analysis/vigenere_question_dlg.cpp" line="+24"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Enter the length of the expected Vigenère key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique la longueur attendue de la clé de Vigenère.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Vigenère Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse de Vigenère</translation>
     </message>
 </context>
 <context>
@@ -2974,17 +3357,17 @@ Exit</source>
     <message>
         <location filename="../src/gui/analysis/column_profile_chart.cpp" line="+25"/>
         <source>Key position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Position %1 de la clé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Best shift %1, key letter %2, chi-squared %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur décalage %1, lettre de la clé %2, khi carré %3</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Position %1: key letter %2 (shift %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Position %1&#xa0;: lettre de la clé %2 (décalage %3)</translation>
     </message>
 </context>
 <context>
@@ -2992,319 +3375,319 @@ Exit</source>
     <message>
         <location filename="../src/gui/modarith/helper_panels.cpp" line="+35"/>
         <source>Side panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Panneaux latéraux</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>More operations, the working, and the RSA and Diffie-Hellman lessons</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres opérations, étapes du calcul et leçons RSA et Diffie-Hellman</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1; read only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;; lecture seule</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1; a decimal number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;; un nombre décimal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1; text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;; texte</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Computes %1; the result goes into its box, the steps below the tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcule «&#xa0;%1&#xa0;»&#xa0;; le résultat va dans sa case, les étapes sous les onglets</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+83"/>
         <source>a</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <location line="-83"/>
         <source>a of more operations</source>
-        <translation type="unfinished"></translation>
+        <translation>a des autres opérations</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+83"/>
         <source>b</source>
-        <translation type="unfinished"></translation>
+        <translation>b</translation>
     </message>
     <message>
         <location line="-83"/>
         <source>b of more operations</source>
-        <translation type="unfinished"></translation>
+        <translation>b des autres opérations</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>mod n (the helper&apos;s modulus)</source>
-        <translation type="unfinished"></translation>
+        <translation>mod n (le module de l&apos;assistant)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>When checked, the operations work modulo the helper&apos;s n</source>
-        <translation type="unfinished"></translation>
+        <translation>Si la case est cochée, les opérations travaillent modulo le n de l&apos;assistant</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>a + b</source>
-        <translation type="unfinished"></translation>
+        <translation>a + b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a - b</source>
-        <translation type="unfinished"></translation>
+        <translation>a - b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a * b</source>
-        <translation type="unfinished"></translation>
+        <translation>a * b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a ^ b</source>
-        <translation type="unfinished"></translation>
+        <translation>a ^ b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>gcd(a, b)</source>
-        <translation type="unfinished"></translation>
+        <translation>pgcd(a, b)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Extended gcd</source>
-        <translation type="unfinished"></translation>
+        <translation>pgcd étendu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Order of a mod n</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordre de a mod n</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Factor a</source>
-        <translation type="unfinished"></translation>
+        <translation>Factoriser a</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Next prime after a</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier après a</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Safe prime of a bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier sûr de a bits</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Result (gcd with Bezout coefficients: g x y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat (pgcd avec coefficients de Bézout&#xa0;: g x y)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>result</source>
-        <translation type="unfinished"></translation>
+        <translation>résultat</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Opérations</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>a^b</source>
-        <translation type="unfinished"></translation>
+        <translation>a^b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a^(-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>a^(-1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Is Generator?</source>
-        <translation type="unfinished"></translation>
+        <translation>Générateur&#xa0;?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Find Exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver l&apos;exposant</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show the working of the helper&apos;s section:</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les étapes du calcul de la section de l&apos;assistant&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+48"/>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>Étapes du calcul</translation>
     </message>
     <message>
         <location line="-43"/>
         <source>bits of p, q</source>
-        <translation type="unfinished"></translation>
+        <translation>bits de p, q</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>bits of p and q</source>
-        <translation type="unfinished"></translation>
+        <translation>bits de p et q</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1. Make p and q</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Produire p et q</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+23"/>
         <source>p</source>
-        <translation type="unfinished"></translation>
+        <translation>p</translation>
     </message>
     <message>
         <location line="-22"/>
         <source>q</source>
-        <translation type="unfinished"></translation>
+        <translation>q</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>e</source>
-        <translation type="unfinished"></translation>
+        <translation>e</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2. n, phi and d</source>
-        <translation type="unfinished"></translation>
+        <translation>2. n, phi et d</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>n</source>
-        <translation type="unfinished"></translation>
+        <translation>n</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>phi</source>
-        <translation type="unfinished"></translation>
+        <translation>phi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>d</source>
-        <translation type="unfinished"></translation>
+        <translation>d</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>message</source>
-        <translation type="unfinished"></translation>
+        <translation>message</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3. Encrypt with (n, e)</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Chiffrer avec (n, e)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>cipher</source>
-        <translation type="unfinished"></translation>
+        <translation>chiffré</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>cipher text</source>
-        <translation type="unfinished"></translation>
+        <translation>texte chiffré</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4. Decrypt with d</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Déchiffrer avec d</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>decrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>déchiffré</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RSA</source>
-        <translation type="unfinished"></translation>
+        <translation>RSA</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>bits of p</source>
-        <translation type="unfinished"></translation>
+        <translation>bits de p</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1. Safe prime p and generator g</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Nombre premier sûr p et générateur g</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2. Secrets a and b</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Secrets a et b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a (Alice)</source>
-        <translation type="unfinished"></translation>
+        <translation>a (Alice)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>b (Bob)</source>
-        <translation type="unfinished"></translation>
+        <translation>b (Bob)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3. Exchange A and B</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Échanger A et B</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A = g^a</source>
-        <translation type="unfinished"></translation>
+        <translation>A = g^a</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>B = g^b</source>
-        <translation type="unfinished"></translation>
+        <translation>B = g^b</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>shared key</source>
-        <translation type="unfinished"></translation>
+        <translation>clé partagée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Diffie-Hellman</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffie-Hellman</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The steps and checks of the last panel button; read only</source>
-        <translation type="unfinished"></translation>
+        <translation>Les étapes et vérifications du dernier bouton du panneau&#xa0;; lecture seule</translation>
     </message>
 </context>
 <context>
@@ -3312,17 +3695,17 @@ Exit</source>
     <message>
         <location filename="../src/gui/app/keyboard_lock_indicators.cpp" line="+37"/>
         <source>CAP</source>
-        <translation type="unfinished"></translation>
+        <translation>MAJ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>NUM</source>
-        <translation type="unfinished"></translation>
+        <translation>NUM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SCRL</source>
-        <translation type="unfinished"></translation>
+        <translation>DEF</translation>
     </message>
 </context>
 <context>
@@ -3330,12 +3713,12 @@ Exit</source>
     <message>
         <location filename="../src/gui/analysis/report_view.cpp" line="+64"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout &amp;sélectionner</translation>
     </message>
 </context>
 <context>
@@ -3343,102 +3726,102 @@ Exit</source>
     <message>
         <location filename="../src/gui/modarith/result_box_actions.cpp" line="+43"/>
         <source>%1 digits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 chiffres</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The number is longer than the box; Copy puts all of it on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre est plus long que la case&#xa0;; Copier le place en entier dans le presse-papiers.</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Send to</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Envoyer vers</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout &amp;sélectionner</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>n (modulus)</source>
-        <translation type="unfinished"></translation>
+        <translation>n (module)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a of a+b</source>
-        <translation type="unfinished"></translation>
+        <translation>a de a+b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>b of a+b</source>
-        <translation type="unfinished"></translation>
+        <translation>b de a+b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a of a*b</source>
-        <translation type="unfinished"></translation>
+        <translation>a de a*b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>b of a*b</source>
-        <translation type="unfinished"></translation>
+        <translation>b de a*b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a of a^(-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>a de a^(-1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a of a^b</source>
-        <translation type="unfinished"></translation>
+        <translation>a de a^b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>b of a^b</source>
-        <translation type="unfinished"></translation>
+        <translation>b de a^b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>x (generator)</source>
-        <translation type="unfinished"></translation>
+        <translation>x (générateur)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>x^? mod n =</source>
-        <translation type="unfinished"></translation>
+        <translation>x^? mod n =</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>number (text to numbers)</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre (texte en nombres)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a of more operations</source>
-        <translation type="unfinished"></translation>
+        <translation>a des autres opérations</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>b of more operations</source>
-        <translation type="unfinished"></translation>
+        <translation>b des autres opérations</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>e of RSA</source>
-        <translation type="unfinished"></translation>
+        <translation>e de RSA</translation>
     </message>
 </context>
 <context>
@@ -3446,7 +3829,7 @@ Exit</source>
     <message>
         <location filename="../src/gui/workbench/working_board.cpp" line="+29"/>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>Étapes du calcul</translation>
     </message>
 </context>
 <context>
@@ -3454,47 +3837,47 @@ Exit</source>
     <message>
         <location filename="../src/gui/workbench/working_model.cpp" line="+12"/>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>espace</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>line break</source>
-        <translation type="unfinished"></translation>
+        <translation>saut de ligne</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Letter %1: %2 − %3 (%4) = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettre %1&#xa0;: %2 − %3 (%4) = %5</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Letter %1: %2 + %3 (%4) = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettre %1&#xa0;: %2 + %3 (%4) = %5</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Letter %1: %2 → %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettre %1&#xa0;: %2 → %3</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>row %1, column %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1, colonne %2 (%3)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>, padding</source>
-        <translation type="unfinished"></translation>
+        <translation>, remplissage</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Plain %1: %2 from %3%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Clair %1&#xa0;: %2, pris en %3%4</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cipher %1: %2 from %3%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffré %1&#xa0;: %2, pris en %3%4</translation>
     </message>
 </context>
 </TS>

@@ -35,10 +35,13 @@ constexpr std::u16string_view kLineBreak = u"\n";
 template <typename Counter>
 std::optional<QString> countBlocks(const QCommandLineParser& parser, const QString& path,
                                    Counter& counter) {
-    return readCommandBlocks(parser, path, [&counter](std::u16string_view block) {
-        counter.add(block);
-        return true;
-    });
+    return readCommandBlocks(
+        parser, path,
+        [&counter](std::u16string_view block) {
+            counter.add(block);
+            return true;
+        },
+        kCountedBlockBytes);
 }
 
 } // namespace

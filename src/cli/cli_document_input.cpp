@@ -79,9 +79,9 @@ std::optional<QString> checkFromDocument(const QCommandLineParser& parser) {
 }
 
 std::optional<QString> readCommandBlocks(const QCommandLineParser& parser, const QString& path,
-                                         const BlockConsumer& consume) {
+                                         const BlockConsumer& consume, qint64 blockBytes) {
     if (!parser.isSet(fromDocumentOption()))
-        return readInputBlocks(path, consume);
+        return readInputBlocks(path, consume, blockBytes);
     QString error;
     const std::optional<std::u16string> text = readCommandInput(parser, path, error);
     if (!text)

@@ -23,7 +23,8 @@ std::optional<QString> checkFromDocument(const QCommandLineParser& parser);
 // The command's input a block at a time, as readInputBlocks() hands it over; a document's box
 // comes as one block.
 std::optional<QString> readCommandBlocks(const QCommandLineParser& parser, const QString& path,
-                                         const BlockConsumer& consume);
+                                         const BlockConsumer& consume,
+                                         qint64 blockBytes = kWrittenBlockBytes);
 
 // The command's input text: FILE (empty: standard input) as a text, or the chosen box of
 // the document it holds. On failure the message to show is in `error`.

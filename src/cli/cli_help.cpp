@@ -217,7 +217,9 @@ numbers longer than an argument may be. A negative number is an operand, not an 
 The answers "... is prime", "... is NOT prime" and the like go to standard output; warnings
 that do not stop the work (such as the modulus warnings of text-to-number) go to standard
 error. Long work (powers, factoring, prime searches, is-generator, find-exponent) shows its
-progress on standard error when that is a terminal, and Ctrl+C stops it (exit status 130).
+progress on standard error when that is a terminal, with what it is doing: the primality
+test under way, the candidates tried, the factoring method and the size of the largest part
+not yet factored, rho's steps. Ctrl+C stops it (exit status 130).
 "Prime" means passing the Baillie-PSW test: exact below 2^64, and no composite that passes
 it is known (the answer of PARI/GP's ispseudoprime).
 Exit status: 0 done (also for a "NOT prime" or "NOT a generator" answer), 1 refused (the

@@ -3,9 +3,10 @@
 // code units the core works on.
 #include "cli/cli_io.h"
 
+#include "platform/utf8_text.h"
+
 #include <QCoreApplication>
 #include <QFile>
-#include <QStringDecoder>
 
 #include <cstring>
 #include <memory>
@@ -16,22 +17,6 @@ namespace {
 
 QString notUtf8() {
     return QCoreApplication::translate("ciphendo-cli", "The input is not valid UTF-8 text.");
-}
-
-// Bytes read at a time: large enough that system calls cost little, small enough that the
-// chunk and its decoded text stay in the processor's cache.
-constexpr qint64 kChunkBytes = qint64{1} << 17;
-
-// Qt skips a leading byte order mark unless told to keep it; here it is text like any other
-// code unit, so a file or argument that starts with one comes back unchanged. Each call
-// decodes a whole number of characters, so no state is carried between calls.
-QStringDecoder makeDecoder() {
-    return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
-                                                    QStringDecoder::Flag::ConvertInitialBom);
-}
-
-QChar* asQChar(char16_t* units) {
-    return reinterpret_cast<QChar*>(units);
 }
 
 // The length of the longest prefix of bytes that does not end inside a UTF-8 sequence. Only
@@ -69,18 +54,19 @@ std::optional<QString> openInput(const QString& path, QFile& file) {
 // sequence cut by the end of a chunk waits for the next one.
 class Utf8Reader {
 public:
+    Utf8Reader(QFile& file, qint64 chunkBytes)
+        : m_file(file), m_chunkBytes(chunkBytes), m_bytes(std::make_unique_for_overwrite<char[]>(
+                                                      static_cast<std::size_t>(chunkBytes) + 3)) {}
+
     // Code units one decoded chunk may need: one per byte, held-back bytes included.
-    static constexpr std::size_t kRoom = static_cast<std::size_t>(kChunkBytes) + 3;
+    std::size_t room() const { return static_cast<std::size_t>(m_chunkBytes) + 3; }
 
-    explicit Utf8Reader(QFile& file)
-        : m_file(file), m_bytes(std::make_unique_for_overwrite<char[]>(kChunkBytes + 3)) {}
-
-    // Decodes the next chunk into out (room for kRoom units) and returns the number of code
+    // Decodes the next chunk into out (room() units) and returns the number of code
     // units written, 0 only at the end of the input; or the message of a failure.
     std::optional<QString> next(char16_t* out, std::size_t& units) {
         units = 0;
         while (!m_atEnd) {
-            const qint64 got = m_file.read(m_bytes.get() + m_held, kChunkBytes);
+            const qint64 got = m_file.read(m_bytes.get() + m_held, m_chunkBytes);
             if (got < 0)
                 return QCoreApplication::translate("ciphendo-cli", "Cannot read the input: %1")
                     .arg(m_file.errorString());
@@ -88,11 +74,13 @@ public:
             const qsizetype have = m_held + got;
             // At the end whatever is held back is decoded too: cut short, it is an error.
             const qsizetype whole = m_atEnd ? have : completeSequences(m_bytes.get(), have);
-            const QChar* end =
-                m_decoder.appendToBuffer(asQChar(out), QByteArrayView(m_bytes.get(), whole));
-            if (m_decoder.hasError())
+            // A leading byte order mark is text like any other code unit, so a file that
+            // starts with one comes back unchanged.
+            const auto decoded = platform::decodeUtf8Units(
+                std::string_view(m_bytes.get(), static_cast<std::size_t>(whole)), out);
+            if (!decoded)
                 return notUtf8();
-            units = static_cast<std::size_t>(end - asQChar(out));
+            units = *decoded;
             m_held = have - whole;
             std::memmove(m_bytes.get(), m_bytes.get() + whole, static_cast<std::size_t>(m_held));
             if (units > 0)
@@ -103,7 +91,7 @@ public:
 
 private:
     QFile& m_file;
-    QStringDecoder m_decoder = makeDecoder();
+    qint64 m_chunkBytes;
     std::unique_ptr<char[]> m_bytes;
     qsizetype m_held = 0;
     bool m_atEnd = false;
@@ -112,12 +100,12 @@ private:
 } // namespace
 
 std::optional<std::u16string> decodeUtf8(QByteArrayView bytes) {
-    QStringDecoder decoder = makeDecoder();
     std::u16string text(static_cast<std::size_t>(bytes.size()), u'\0');
-    const QChar* end = decoder.appendToBuffer(asQChar(text.data()), bytes);
-    if (decoder.hasError())
+    const auto units = platform::decodeUtf8Units(
+        std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())), text.data());
+    if (!units)
         return std::nullopt;
-    text.resize(static_cast<std::size_t>(end - asQChar(text.data())));
+    text.resize(*units);
     return text;
 }
 
@@ -125,12 +113,13 @@ bool isStandardInput(const QString& path) {
     return path.isEmpty() || path == QLatin1String("-");
 }
 
-std::optional<QString> readInputBlocks(const QString& path, const BlockConsumer& consume) {
+std::optional<QString> readInputBlocks(const QString& path, const BlockConsumer& consume,
+                                       qint64 blockBytes) {
     QFile file;
     if (auto error = openInput(path, file))
         return error;
-    Utf8Reader reader(file);
-    const auto block = std::make_unique_for_overwrite<char16_t[]>(Utf8Reader::kRoom);
+    Utf8Reader reader(file, blockBytes);
+    const auto block = std::make_unique_for_overwrite<char16_t[]>(reader.room());
     for (;;) {
         std::size_t units = 0;
         if (auto error = reader.next(block.get(), units))
@@ -148,15 +137,15 @@ std::optional<std::u16string> readInputText(const QString& path, QString& error)
     }
     // A file holds at least as many bytes as its text has code units, so its size is room
     // enough; a pipe's text grows as it comes.
+    Utf8Reader reader(file, kWrittenBlockBytes);
     std::u16string text;
     if (!file.isSequential())
-        text.reserve(static_cast<std::size_t>(file.size()) + Utf8Reader::kRoom);
-    Utf8Reader reader(file);
+        text.reserve(static_cast<std::size_t>(file.size()) + reader.room());
     for (std::size_t length = 0;;) {
-        if (text.capacity() < length + Utf8Reader::kRoom)
-            text.reserve(2 * (length + Utf8Reader::kRoom));
+        if (text.capacity() < length + reader.room())
+            text.reserve(2 * (length + reader.room()));
         // Decoded into room at the string's end; the size is then cut to what was written.
-        text.resize(length + Utf8Reader::kRoom);
+        text.resize(length + reader.room());
         std::size_t units = 0;
         if (auto failure = reader.next(text.data() + length, units)) {
             error = *failure;

@@ -36,7 +36,17 @@ bool isStandardInput(const QString& path);
 // reading early. Returns the message to show when the input cannot be read or is not valid
 // UTF-8 (whatever was consumed before then is to be dropped), nullopt otherwise.
 using BlockConsumer = std::function<bool(std::u16string_view block)>;
-std::optional<QString> readInputBlocks(const QString& path, const BlockConsumer& consume);
+
+// Bytes read at a time. A command that writes its output block by block reads the larger
+// blocks: how much of a text that turns out not to be UTF-8 it writes before the refusal
+// depends on them, so they stay as they are. A command that only counts reads smaller ones,
+// which stay in the processor's cache together with their decoded text, so that the kernel
+// copies each block into memory already in the cache.
+constexpr qint64 kWrittenBlockBytes = qint64{1} << 17;
+constexpr qint64 kCountedBlockBytes = qint64{1} << 15;
+
+std::optional<QString> readInputBlocks(const QString& path, const BlockConsumer& consume,
+                                       qint64 blockBytes = kWrittenBlockBytes);
 
 // The whole of FILE, or of standard input, as UTF-16, decoded straight into the string that
 // is returned. On failure the message to show is in `error`.

@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -19,6 +20,7 @@
 #else
 #include <QSocketNotifier>
 
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #define CIPHENDO_ISATTY isatty
@@ -98,31 +100,67 @@ private:
 #endif
 };
 
-// The percentage on one line of the terminal, redrawn in place.
+// Columns of the terminal on standard error; a line longer than this would wrap, and the
+// next redraw would start on the wrong line.
+int terminalColumns() {
+#ifndef _WIN32
+    winsize size{};
+    if (::ioctl(CIPHENDO_FILENO(stderr), TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
+        return size.ws_col;
+#endif
+    return 80;
+}
+
+// The percentage, and what the work is doing, on one line of the terminal, redrawn in place.
 class ProgressLine {
 public:
-    explicit ProgressLine(const QString& title) : m_label(title.toUtf8()) {}
+    explicit ProgressLine(const QString& title) : m_title(title) {
+        m_redraw.setSingleShot(true);
+        QObject::connect(&m_redraw, &QTimer::timeout, [this] { draw(); });
+    }
     ~ProgressLine() {
-        if (m_shown >= 0)
-            std::fprintf(stderr, "\r%*s\r", static_cast<int>(m_label.size()) + 5, "");
+        if (m_width > 0)
+            std::fprintf(stderr, "\r%*s\r", m_width, "");
     }
     ProgressLine(const ProgressLine&) = delete;
     ProgressLine& operator=(const ProgressLine&) = delete;
 
-    void show(int permille) {
+    // Drawn at once, or, within kRefreshMs of the last drawing, at the end of that time.
+    void show(int permille, const QString& stage) {
         const int percent = permille / 10;
-        if (percent == m_shown || (m_shown >= 0 && m_sinceShown.elapsed() < kRefreshMs))
+        if (percent == m_percent && stage == m_stage)
             return;
-        m_shown = percent;
-        m_sinceShown.start();
-        std::fprintf(stderr, "\r%s %3d%%", m_label.constData(), percent);
-        std::fflush(stderr);
+        m_percent = percent;
+        m_stage = stage;
+        if (m_width == 0 || m_sinceShown.elapsed() >= kRefreshMs)
+            draw();
+        else if (!m_redraw.isActive())
+            m_redraw.start(static_cast<int>(kRefreshMs - m_sinceShown.elapsed()));
     }
 
 private:
-    QByteArray m_label;
-    int m_shown = -1;
+    void draw() {
+        m_redraw.stop();
+        m_sinceShown.start();
+        QString line =
+            QStringLiteral("%1 %2%").arg(m_title, QString::number(m_percent).rightJustified(3));
+        if (!m_stage.isEmpty())
+            line += QStringLiteral("  ") + m_stage;
+        line.truncate(terminalColumns() - 1);
+        const QByteArray bytes = line.toUtf8();
+        const int width = static_cast<int>(line.size());
+        // Blanks over what is left of a longer line before.
+        std::fprintf(stderr, "\r%s%*s", bytes.constData(), std::max(0, m_width - width), "");
+        m_width = std::max(m_width, width);
+        std::fflush(stderr);
+    }
+
+    QString m_title;
+    int m_percent = -1;
+    QString m_stage;
+    int m_width = 0; // the widest line drawn
     QElapsedTimer m_sinceShown;
+    QTimer m_redraw;
 };
 
 } // namespace
@@ -136,15 +174,16 @@ bool runCliJob(const QString& title, const Job& job) {
 
     std::optional<ProgressLine> line;
     if (terminal) {
-        QTimer::singleShot(kShowAfterMs, &loop, [&] {
+        const auto show = [&] {
+            if (line)
+                line->show(background.permille(), background.stageText());
+        };
+        QTimer::singleShot(kShowAfterMs, &loop, [&line, &title, show] {
             line.emplace(title);
-            line->show(background.permille());
+            show();
         });
-        QObject::connect(&background, &platform::BackgroundJob::progressChanged, &loop,
-                         [&](int permille) {
-                             if (line)
-                                 line->show(permille);
-                         });
+        QObject::connect(&background, &platform::BackgroundJob::progressChanged, &loop, show);
+        QObject::connect(&background, &platform::BackgroundJob::stageChanged, &loop, show);
     }
     // The flag is set before the notice is sent: when it is already set, no wait is needed.
     if (!background.isFinished())

@@ -10,6 +10,7 @@
 #include "core/modarith/mod_arith_controller.h"
 #include "core/modarith/mod_arith_ids.h"
 #include "core/modarith/prime_messages.h"
+#include "platform/translations.h"
 
 #include <QCoreApplication>
 
@@ -35,7 +36,7 @@ public:
     }
 
     bool runJob(std::u16string_view title, const Job& job) override {
-        interrupted = !runCliJob(toQString(title), job);
+        interrupted = !runCliJob(platform::translatedMessage(title), job);
         return !interrupted;
     }
 

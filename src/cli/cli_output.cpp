@@ -4,9 +4,9 @@
 #include "cli/cli_io.h"
 
 #include "platform/translations.h"
-#include <QCoreApplication>
+#include "platform/utf8_text.h"
 
-#include <QStringEncoder>
+#include <QCoreApplication>
 
 #include <cerrno>
 #include <cstdio>
@@ -53,23 +53,21 @@ constexpr std::size_t kEncodeUnits = std::size_t{1} << 16;
 } // namespace
 
 QByteArray encodeUtf8(std::u16string_view text) {
-    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
-    return encoder.encode(toQString(text));
+    QByteArray bytes(static_cast<qsizetype>(3 * text.size()), Qt::Uninitialized);
+    bytes.truncate(static_cast<qsizetype>(platform::encodeUtf8Units(text, bytes.data())));
+    return bytes;
 }
 
 bool writeStdout(std::u16string_view text) {
     // Up to three bytes for each code unit; a surrogate pair takes four for two.
     static const std::unique_ptr<char[]> buffer =
         std::make_unique_for_overwrite<char[]>(3 * kEncodeUnits);
-    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
     while (!text.empty()) {
         std::size_t n = std::min(text.size(), kEncodeUnits);
         // A pair is encoded as one character, so a piece never ends between its halves.
         if (n < text.size() && isHighSurrogate(text[n - 1]))
             --n;
-        const char* end = encoder.appendToBuffer(
-            buffer.get(), QStringView(text.data(), static_cast<qsizetype>(n)));
-        if (!writeBytes(buffer.get(), static_cast<std::size_t>(end - buffer.get())))
+        if (!writeBytes(buffer.get(), platform::encodeUtf8Units(text.substr(0, n), buffer.get())))
             return false;
         text.remove_prefix(n);
     }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/background_job.h"
 
+#include "platform/progress_stage_text.h"
+
 #include <QMetaObject>
 
 #include <algorithm>
@@ -10,7 +12,9 @@ namespace ciphendo::platform {
 BackgroundJob::BackgroundJob(Job job, QObject* parent) : QObject(parent) {
     m_worker = std::jthread([this, job = std::move(job)] {
         try {
-            job(m_stop.get_token(), [this](double fraction) { onProgress(fraction); });
+            job(m_stop.get_token(),
+                ProgressFn([this](double fraction) { onProgress(fraction); },
+                           [this](const ProgressStage& stage) { onStage(stage); }));
         } catch (...) {
             m_failure = std::current_exception();
         }
@@ -37,6 +41,29 @@ void BackgroundJob::onProgress(double fraction) {
             emit progressChanged(m_permille.load());
         },
         Qt::QueuedConnection);
+}
+
+void BackgroundJob::onStage(const ProgressStage& stage) {
+    {
+        const std::lock_guard lock(m_stageMutex);
+        if (m_stage && m_stage->text == stage.text && m_stage->args == stage.args)
+            return;
+        m_stage = stage;
+    }
+    if (m_stagePosted.exchange(true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_stagePosted.store(false);
+            emit stageChanged();
+        },
+        Qt::QueuedConnection);
+}
+
+QString BackgroundJob::stageText() const {
+    const std::lock_guard lock(m_stageMutex);
+    return m_stage ? progressStageText(*m_stage) : QString();
 }
 
 void BackgroundJob::rethrowFailure() const {

@@ -4,9 +4,12 @@
 #include "core/common/job.h"
 
 #include <QObject>
+#include <QString>
 
 #include <atomic>
 #include <exception>
+#include <mutex>
+#include <optional>
 #include <stop_token>
 #include <thread>
 
@@ -34,6 +37,8 @@ public:
     // How far the work has come, in thousandths.
     int permille() const { return m_permille.load(); }
     static constexpr int kSteps = 1000;
+    // What the work last said it is doing, filled in for display; empty until it says.
+    QString stageText() const;
 
     // Once finished: the exception the work ended with, if any, is thrown again here, on the
     // waiting thread, where the front end's handlers catch it (an allocation failure, say).
@@ -41,16 +46,22 @@ public:
 
 signals:
     void progressChanged(int permille);
+    // The work said what it is doing: read it with stageText().
+    void stageChanged();
     void finished();
 
 private:
     void onProgress(double fraction);
+    void onStage(const ProgressStage& stage);
 
     std::stop_source m_stop;
     std::atomic<int> m_permille{0};
     // Set while a progress notice waits in the event queue: the work may report as often as
     // it likes, and the queue holds at most one notice at a time.
     std::atomic<bool> m_progressPosted{false};
+    mutable std::mutex m_stageMutex;
+    std::optional<ProgressStage> m_stage;
+    std::atomic<bool> m_stagePosted{false};
     std::atomic<bool> m_finished{false};
     std::exception_ptr m_failure;
     std::jthread m_worker;

@@ -5,7 +5,9 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstddef>
 #include <optional>
+#include <string_view>
 
 // Text files, as the workbench imports and exports them: UTF-8, code unit for code unit.
 namespace ciphendo::platform {
@@ -19,5 +21,19 @@ std::optional<QString> decodeUtf8Text(const QByteArray& bytes, QString& error);
 // Whether the text holds a surrogate without its partner. The boxes can hold one (the
 // columnar transposition moves code units), UTF-8 cannot carry it.
 bool holdsLoneSurrogate(QStringView text);
+
+// The block codec of the command line, which moves whole files through it: it decodes and
+// encodes as Qt's UTF-8 codec does (no state between calls, a byte order mark kept as a
+// character), straight into memory the caller owns, sixteen at a time over ASCII.
+
+// Decodes bytes into `out`, which has room for bytes.size() code units, and returns the
+// number of code units written; nullopt when the bytes are not UTF-8 as RFC 3629 has it
+// (a stray or missing continuation byte, an overlong form, a surrogate, a code point beyond
+// U+10FFFF, a sequence cut short by the end). What `out` holds is then unspecified.
+std::optional<std::size_t> decodeUtf8Units(std::string_view bytes, char16_t* out);
+
+// Encodes code units into `out`, which has room for 3 * units.size() bytes, and returns the
+// number of bytes written. A surrogate without its partner becomes U+FFFD, as Qt writes it.
+std::size_t encodeUtf8Units(std::u16string_view units, char* out);
 
 } // namespace ciphendo::platform

@@ -14,18 +14,23 @@ TEST(CliStreams, DashIsStandardInput) {
     EXPECT_TRUE(cli.run({"analyze", "frequency", "-"}, "aab").out.startsWith("A: 2\nB: 1\nC: 0\n"));
 }
 
-// A file is read in chunks of 128 KiB: a character of two, three or four bytes that straddles
-// a chunk's end at any offset comes through whole, and one cut short by the end is refused.
+// A file is read in chunks of 128 KiB (32 KiB when it is only counted): a character of two,
+// three or four bytes that straddles a chunk's end at any offset comes through whole, and one
+// cut short by the end is refused.
 TEST(CliStreams, CharactersAcrossChunkEndsSurvive) {
     constexpr int kChunk = 1 << 17;
+    constexpr int kCountedChunk = 1 << 15;
     CliRunner cli;
     const QString path = cli.configDir() + QStringLiteral("/text.txt");
-    const auto decryptFile = [&](const QByteArray& text) {
+    const auto runOnFile = [&](const QByteArray& text, QStringList args) {
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(text);
         file.close();
-        return cli.run({"decrypt", "caesar", "-k", "0", path});
+        return cli.run(args << path);
+    };
+    const auto decryptFile = [&](const QByteArray& text) {
+        return runOnFile(text, {"decrypt", "caesar", "-k", "0"});
     };
     for (const QByteArray& character :
          {QByteArray("\xC3\xA9"), QByteArray("\xE2\x82\xAC"), QByteArray("\xF0\x9F\x98\x80")}) {
@@ -37,6 +42,16 @@ TEST(CliStreams, CharactersAcrossChunkEndsSurvive) {
             const CliRun cut = decryptFile(QByteArray(kChunk - shift, 'a') + character.left(1));
             EXPECT_EQ(cut.exitCode, 1) << shift;
             EXPECT_TRUE(cut.err.contains("UTF-8"));
+
+            const QByteArray counted = QByteArray(kCountedChunk - shift, 'a') + character + "Zz";
+            const CliRun counts = runOnFile(counted, {"analyze", "frequency"});
+            EXPECT_EQ(counts.exitCode, 0) << shift;
+            EXPECT_TRUE(counts.out.startsWith("A: " + QByteArray::number(kCountedChunk - shift)));
+            EXPECT_TRUE(counts.out.endsWith("Z: 2\n")) << shift;
+            const CliRun countedCut =
+                runOnFile(counted + character.left(1), {"analyze", "frequency"});
+            EXPECT_EQ(countedCut.exitCode, 1) << shift;
+            EXPECT_TRUE(countedCut.out.isEmpty());
         }
     }
 }

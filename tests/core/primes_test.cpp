@@ -7,6 +7,7 @@
 #include "core/numtheory/generator.h"
 #include "core/numtheory/primality.h"
 #include "core/numtheory/prime_search.h"
+#include "core/numtheory/small_primes.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +132,25 @@ TEST(PrimalityTest, ExtraStrongLucasTestPassesPrimesAndOnlyItsKnownPseudoprimes)
         *numtheory::detail::extraStrongLucasProbablePrime(Integer::powerOfTwo(521) - 1, {}));
     EXPECT_FALSE(*numtheory::detail::extraStrongLucasProbablePrime(
         big("1427247692705959880439315947500961989719490561"), {}));
+}
+
+// The short list serves what it holds and the long one the rest; either starts with the first
+// `count` odd primes. Counts: 6542 primes below 2^16 and 82025 below 2^20, 2 among them.
+TEST(SmallPrimesTest, EveryCountGetsAListThatStartsWithThatManyPrimes) {
+    const auto& trial = numtheory::detail::trialOddPrimes();
+    EXPECT_EQ(trial.size(), 6541u);
+    EXPECT_EQ(trial.back(), 65521u);
+    const auto& all = numtheory::detail::smallOddPrimes(numtheory::detail::kSmallOddPrimeCount);
+    ASSERT_EQ(all.size(), numtheory::detail::kSmallOddPrimeCount);
+    EXPECT_EQ(all.back(), 1048573u);
+    for (std::size_t count : {std::size_t{0}, std::size_t{1}, trial.size(), trial.size() + 1,
+                              numtheory::detail::kSmallOddPrimeCount}) {
+        const auto& list = numtheory::detail::smallOddPrimes(count);
+        ASSERT_GE(list.size(), count);
+        EXPECT_TRUE(std::equal(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(count),
+                               all.begin()))
+            << count;
+    }
 }
 
 TEST(MakeBigPrimeTest, HasExactlyTheBitsAskedForAndIsPrime) {

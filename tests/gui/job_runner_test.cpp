@@ -3,6 +3,8 @@
 // the window is free again.
 #include "gui/common/job_runner.h"
 
+#include "core/numtheory/progress_texts.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProgressDialog>
@@ -10,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
 #include <thread>
 
 namespace {
@@ -57,6 +60,43 @@ private slots:
         const bool finished = ciphendo::gui::runJobWithProgress(&window, "Working", untilStopped);
         QVERIFY(!finished);
         QVERIFY(clock.elapsed() < 10000);
+    }
+
+    void theLabelShowsWhatTheWorkIsDoingUnderTheTitle() {
+        QWidget window;
+        window.show();
+        std::atomic<int> candidate{0};
+        QStringList labels;
+        QTimer poll;
+        poll.setInterval(5);
+        connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || !dialog->isVisible())
+                return;
+            if (labels.isEmpty() || labels.back() != dialog->labelText())
+                labels.append(dialog->labelText());
+            if (labels.size() == 1) {
+                candidate.store(2); // the work moves on to its next stage
+            } else {
+                poll.stop();
+                dialog->findChild<QPushButton*>()->click();
+            }
+        });
+        poll.start();
+        const auto job = [&](std::stop_token stop, const ciphendo::ProgressFn& progress) {
+            progress.stage(ciphendo::numtheory::kStageCandidates, {1, 42});
+            while (candidate.load() != 2 && !stop.stop_requested())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            progress.stage(ciphendo::numtheory::kStageCandidates, {2, 42});
+            untilStopped(stop, progress);
+        };
+        QVERIFY(!ciphendo::gui::runJobWithProgress(&window, "Looking for a prime...", job));
+        QCOMPARE(labels, (QStringList{
+                             "Looking for a prime...\nCandidate 1 under test (about 42 are "
+                             "needed on average)",
+                             "Looking for a prime...\nCandidate 2 under test (about 42 are "
+                             "needed on average)",
+                         }));
     }
 };
 

@@ -7,7 +7,9 @@
 #include "core/modarith/mod_arith_ids.h"
 #include "core/modarith/panel_ids.h"
 #include "core/modarith/panels_controller.h"
+#include "core/numtheory/progress_texts.h"
 #include "platform/profile.h"
+#include "platform/progress_stage_text.h"
 #include "platform/translations.h"
 
 #include <QCoreApplication>
@@ -19,8 +21,8 @@ using namespace ciphendo;
 
 namespace {
 
-// Built from tests/platform/i18n: German for "Incorrect code", "Vigenere unlocked!", "Error,
-// %1 is empty." and two box names.
+// Built from tests/platform/i18n: German for "Incorrect code", "Vigenere unlocked!", a
+// progress text, "Error, %1 is empty." and two box names.
 const QString kTestFolder = QStringLiteral(":/test-i18n");
 
 class Translated : public ::testing::Test {
@@ -123,6 +125,17 @@ TEST_F(Translated, EachPlaceholderIsFilledOnceWithItsValue) {
         EXPECT_EQ(m.english(), c.english);
         EXPECT_EQ(platform::translatedMessage(m), QString::fromStdU16String(c.english));
     }
+}
+
+TEST_F(Translated, ProgressTextsAreTranslatedBeforeTheirNumbersGoIn) {
+    const ProgressStage stage{numtheory::kStageCandidates, {7, 42}};
+    EXPECT_EQ(platform::progressStageText(stage),
+              QStringLiteral("Candidate 7 under test (about 42 are needed on average)"));
+    platform::Translations german(QLocale(QStringLiteral("de_DE.UTF-8")), kTestFolder);
+    german.install();
+    // The translation puts the numbers the other way round; each still goes to its place.
+    EXPECT_EQ(platform::progressStageText(stage),
+              QStringLiteral("Im Mittel sind etwa 42 nötig; Kandidat 7 wird getestet"));
 }
 
 TEST_F(Translated, TheShippedLanguagesLoadFromTheProgramsResources) {

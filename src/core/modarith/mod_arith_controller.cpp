@@ -283,8 +283,8 @@ void ModArithController::OnIsPrime() {
     // enough to deserve Cancel.
     std::optional<bool> prime;
     if (!m_host.runJob(kJobPrimality,
-                       [&](std::stop_token stop, const ProgressFn&) {
-                           prime = numtheory::isProbablePrime(n, stop);
+                       [&](std::stop_token stop, const ProgressFn& progress) {
+                           prime = numtheory::isProbablePrime(n, stop, progress);
                        }) ||
         !prime)
         return;
@@ -327,8 +327,8 @@ void ModArithController::OnIsGenerator() {
         return;
     std::optional<bool> prime;
     if (!m_host.runJob(kJobPrimality,
-                       [&](std::stop_token stop, const ProgressFn&) {
-                           prime = numtheory::isProbablePrime(*n, stop);
+                       [&](std::stop_token stop, const ProgressFn& progress) {
+                           prime = numtheory::isProbablePrime(*n, stop, progress);
                        }) ||
         !prime)
         return;
@@ -465,7 +465,8 @@ bool ModArithController::confirmExponentSearch(const Integer& n) {
     const bool cached = m_bFactorsValid != 0;
     if (!m_host.runJob(kJobFactoring,
                        [&](std::stop_token stop, const ProgressFn& progress) {
-                           prime = numtheory::isProbablePrime(n, stop);
+                           // Each part tells its own stages and runs the bar from the start.
+                           prime = numtheory::isProbablePrime(n, stop, progress);
                            if (prime && *prime && !cached)
                                factors = numtheory::distinctPrimeFactors(n - 1, stop, progress);
                        }) ||

@@ -197,7 +197,7 @@ void HelperPanelsController::workGenerator() {
     bool prime = false;
     if (!m_host.runJob(CIPHENDO_TR_NOOP("ciphendo", "Factoring n - 1..."),
                        [&](std::stop_token stop, const ProgressFn& progress) {
-                           const auto isPrime = numtheory::isProbablePrime(*n, stop);
+                           const auto isPrime = numtheory::isProbablePrime(*n, stop, progress);
                            prime = isPrime.value_or(false);
                            if (prime)
                                text = generatorWorking(x, *n, stop, progress);
@@ -239,14 +239,15 @@ void HelperPanelsController::rsaPrimes() {
         return;
     }
     std::optional<Integer> p, q;
-    if (!m_host.runJob(CIPHENDO_TR_NOOP("ciphendo", "Looking for p and q..."),
-                       [&](std::stop_token stop, const ProgressFn& progress) {
-                           bigint::default_random_generator generator;
-                           p = numtheory::makeBigPrime(generator, bits, stop, {});
-                           do
-                               q = numtheory::makeBigPrime(generator, bits, stop, progress);
-                           while (p && q && *p == *q);
-                       }) ||
+    if (!m_host.runJob(
+            CIPHENDO_TR_NOOP("ciphendo", "Looking for p and q..."),
+            [&](std::stop_token stop, const ProgressFn& progress) {
+                bigint::default_random_generator generator;
+                p = numtheory::makeBigPrime(generator, bits, stop, progress.part(0, 0.5));
+                do
+                    q = numtheory::makeBigPrime(generator, bits, stop, progress.part(0.5, 1));
+                while (p && q && *p == *q);
+            }) ||
         !p || !q)
         return;
     m_form.setText(kEditRsaP, str(*p));
@@ -267,9 +268,9 @@ void HelperPanelsController::rsaKeys() {
         return;
     std::optional<bool> pPrime, qPrime;
     if (!m_host.runJob(CIPHENDO_TR_NOOP("ciphendo", "Testing p and q..."),
-                       [&](std::stop_token stop, const ProgressFn&) {
-                           pPrime = numtheory::isProbablePrime(*p, stop);
-                           qPrime = numtheory::isProbablePrime(*q, stop);
+                       [&](std::stop_token stop, const ProgressFn& progress) {
+                           pPrime = numtheory::isProbablePrime(*p, stop, progress.part(0, 0.5));
+                           qPrime = numtheory::isProbablePrime(*q, stop, progress.part(0.5, 1));
                        }) ||
         !pPrime || !qPrime)
         return;

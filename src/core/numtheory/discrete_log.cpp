@@ -6,6 +6,7 @@
 #include "core/numtheory/factoring.h"
 #include "core/numtheory/montgomery.h"
 #include "core/numtheory/primality.h"
+#include "core/numtheory/progress_texts.h"
 
 #include <algorithm>
 #include <array>
@@ -235,8 +236,15 @@ private:
     }
 
     void report(u64 steps) {
-        const double total = m_steps.fetch_add(static_cast<double>(steps)) + steps;
+        const double before = m_steps.fetch_add(static_cast<double>(steps));
+        const double total = before + static_cast<double>(steps);
         reportProgress(m_progress, std::min(0.99, 1.0 - std::exp(-total / m_expected)));
+        // The count beside it, at its first report and then every 2^20 steps or so: the
+        // walks report far more often than anyone reads.
+        constexpr double kStageEvery = 1 << 20;
+        if (before == 0 || std::floor(total / kStageEvery) != std::floor(before / kStageEvery))
+            m_progress.stage(kStageLogRho, {m_q.bitLength(), static_cast<std::uint64_t>(total),
+                                            (m_q.bitLength() + 1) / 2});
     }
 
     enum class Step { Continue, Restart, Done };
@@ -314,6 +322,25 @@ double indexCalculusFraction(const IndexCalculusProgress& s) {
     return 0.95;
 }
 
+void reportIndexCalculusStage(const ProgressFn& progress, const Integer& q,
+                              const IndexCalculusProgress& s) {
+    const std::uint64_t bits = q.bitLength();
+    switch (s.stage) {
+    case IndexCalculusStage::Relations:
+        progress.stage(kStageLogRelations, {bits, s.done, s.total});
+        return;
+    case IndexCalculusStage::Elimination:
+        progress.stage(kStageLogElimination, {bits, s.done, s.total});
+        return;
+    case IndexCalculusStage::Solver:
+        progress.stage(kStageLogSolver, {bits, s.done, s.total});
+        return;
+    case IndexCalculusStage::Descent:
+        progress.stage(kStageLogDescent, {bits, s.done});
+        return;
+    }
+}
+
 // Seconds per rho step on one core by the size of n, as measured on the reference machine:
 // one Montgomery product of one or two words, or a product of the facility's integers.
 double rhoStepSeconds(unsigned long nBits) {
@@ -364,13 +391,16 @@ std::optional<Integer> logPrimeOrder(const A& a, const typename A::Value& g,
     const Integer& q = method.prime;
     if (h == a.one())
         return Integer(0);
-    if (method.method == LogMethod::BabyStepGiantStep)
+    if (method.method == LogMethod::BabyStepGiantStep) {
+        progress.stage(kStageLogBabyGiant, {q.bitLength()});
         return babyGiant(a, g, h, q, stop);
+    }
     if (method.method == LogMethod::IndexCalculus) {
         if (!ic)
             ic = std::make_unique<IndexCalculus>(n, q, threads);
         auto d = ic->log(a.toInteger(g), a.toInteger(h), stop, [&](const IndexCalculusProgress& s) {
             reportProgress(progress, indexCalculusFraction(s));
+            reportIndexCalculusStage(progress, q, s);
             if (onStage)
                 onStage({&method, s});
         });
@@ -525,7 +555,8 @@ ExponentResult findExponent(const ExponentQuery& query, std::stop_token stop,
     if (threads == 0)
         threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
 
-    const auto prime = isProbablePrime(n, stop);
+    // The preparations tell their stages; the bar is the logarithm's.
+    const auto prime = isProbablePrime(n, stop, progress.part(0, 0));
     if (!prime)
         return stopped();
     const Integer x = bigint::mod(query.x, n);
@@ -542,7 +573,7 @@ ExponentResult findExponent(const ExponentQuery& query, std::stop_token stop,
     const std::vector<Integer>* factors = query.factorsOfNMinusOne;
     if (factors == nullptr) {
         // Factoring is the first part of the work; the logarithm reports the rest.
-        computed = distinctPrimeFactors(n - 1, stop, {});
+        computed = distinctPrimeFactors(n - 1, stop, progress.part(0, 0));
         if (!computed)
             return stopped();
         factors = &*computed;

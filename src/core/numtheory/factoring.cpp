@@ -4,6 +4,7 @@
 #include "core/bigint/random_generator.h"
 #include "core/numtheory/montgomery.h"
 #include "core/numtheory/primality.h"
+#include "core/numtheory/progress_texts.h"
 #include "core/numtheory/small_primes.h"
 
 #include <ecm.h>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <set>
 
 namespace ciphendo::numtheory {
 
@@ -101,15 +103,16 @@ constexpr double kEcmMaxMemory = 256.0 * 1024 * 1024; // bytes
 struct EcmLevel {
     double b1;
     int curves;
+    int digits; // the factor size the level is tuned for
 };
-constexpr std::array<EcmLevel, 8> kEcmLevels{{{2000, 25},
-                                              {11000, 90},
-                                              {50000, 300},
-                                              {250000, 700},
-                                              {1e6, 1800},
-                                              {3e6, 5100},
-                                              {11e6, 10600},
-                                              {43e6, 19300}}};
+constexpr std::array<EcmLevel, 8> kEcmLevels{{{2000, 25, 15},
+                                              {11000, 90, 20},
+                                              {50000, 300, 25},
+                                              {250000, 700, 30},
+                                              {1e6, 1800, 35},
+                                              {3e6, 5100, 40},
+                                              {11e6, 10600, 45},
+                                              {43e6, 19300, 50}}};
 
 class Factorizer {
 public:
@@ -122,12 +125,14 @@ public:
             return true;
         if (mpz_fits_ulong_p(m.get()))
             return runWord(mpz_get_ui(m.get()));
+        m_unfactored.insert(m.bitLength());
+        m_progress.stage(kStageFactorTrialDivision, {kTrialBound, largestUnfactored()});
         const unsigned long twos = mpz_scan1(m.get(), 0);
         if (twos > 0) {
             addPrime(bigint::Integer(2), twos);
             mpz_tdiv_q_2exp(m.get(), m.get(), twos);
         }
-        for (std::uint32_t p : detail::smallOddPrimes()) {
+        for (std::uint32_t p : detail::trialOddPrimes()) {
             if (p >= kTrialBound || m == 1)
                 break;
             if (mpz_cmp_ui(m.get(), static_cast<unsigned long>(p) * p) < 0)
@@ -138,12 +143,15 @@ public:
                 addPrime(bigint::Integer(static_cast<long>(p)), removed);
             }
         }
+        // Trial division leaves one part: the number itself, made smaller.
+        m_unfactored.clear();
         if (m == 1)
             return true;
         if (mpz_cmp_ui(m.get(), static_cast<unsigned long>(kTrialBound) * kTrialBound) < 0) {
             addPrime(m, 1);
             return true;
         }
+        m_unfactored.insert(m.bitLength());
         return split(m);
     }
 
@@ -190,16 +198,35 @@ private:
         reportProgress(m_progress, std::min(1.0, m_doneBits / m_totalBits));
     }
 
-    // Adds the prime factors of an odd c > 1 with no factor below kTrialBound.
+    std::uint64_t largestUnfactored() const {
+        return m_unfactored.empty() ? 0 : *m_unfactored.rbegin();
+    }
+    // c, one of the unfactored parts, is split into primes or into the parts given.
+    void resolved(const bigint::Integer& c, std::initializer_list<const bigint::Integer*> parts) {
+        if (const auto it = m_unfactored.find(c.bitLength()); it != m_unfactored.end())
+            m_unfactored.erase(it);
+        for (const bigint::Integer* part : parts)
+            m_unfactored.insert(part->bitLength());
+    }
+    void stageOn(std::u16string_view text, const bigint::Integer& c) const {
+        m_progress.stage(text, {c.bitLength(), largestUnfactored()});
+    }
+
+    // Adds the prime factors of an odd c > 1 with no factor below kTrialBound; c is one of
+    // the unfactored parts until it is split.
     bool split(const bigint::Integer& c) {
         if (m_stop.stop_requested())
             return false;
-        if (mpz_fits_ulong_p(c.get()))
+        if (mpz_fits_ulong_p(c.get())) {
+            resolved(c, {});
             return splitWord(mpz_get_ui(c.get()));
+        }
+        stageOn(kStageFactorPrimality, c);
         const auto prime = isProbablePrime(c, m_stop);
         if (!prime)
             return false;
         if (*prime) {
+            resolved(c, {});
             addPrime(c, 1);
             return true;
         }
@@ -207,6 +234,7 @@ private:
             return splitPower(c);
         bigint::Integer factor;
         if (c.bitLength() <= 128) {
+            stageOn(kStageFactorRho, c);
             const u128 n = toU128(c);
             const Mont128 m(n);
             // Enough steps for factors up to about 40 bits; larger ones are ECM's.
@@ -220,6 +248,7 @@ private:
             return false;
         bigint::Integer cofactor;
         mpz_divexact(cofactor.get(), c.get(), factor.get());
+        resolved(c, {&factor, &cofactor});
         return split(factor) && split(cofactor);
     }
 
@@ -250,8 +279,10 @@ private:
         bigint::Integer root;
         const unsigned long bits = c.bitLength();
         for (unsigned long k = 2; k <= bits; ++k) {
-            if (mpz_root(root.get(), c.get(), k) != 0)
+            if (mpz_root(root.get(), c.get(), k) != 0) {
+                resolved(c, {&root});
                 return split(root);
+            }
         }
         return split(c); // not reached for a perfect power
     }
@@ -266,6 +297,10 @@ private:
             for (int curve = 0; curve < l.curves && !found; ++curve) {
                 if (m_stop.stop_requested())
                     break;
+                m_progress.stage(kStageFactorEcm, {static_cast<std::uint64_t>(curve + 1),
+                                                   static_cast<std::uint64_t>(l.curves),
+                                                   static_cast<std::uint64_t>(l.digits),
+                                                   c.bitLength(), largestUnfactored()});
                 ecm_params params;
                 ecm_init(params);
                 params->stop_asap = ecmStopAsap;
@@ -293,6 +328,8 @@ private:
     double m_doneBits = 0;
     unsigned long m_seedCounter = 1;
     std::vector<bigint::Integer> m_primes;
+    // The bit sizes of the parts not yet split into primes, for the progress text.
+    std::multiset<std::uint64_t> m_unfactored;
 };
 
 } // namespace

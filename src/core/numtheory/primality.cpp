@@ -3,6 +3,7 @@
 
 #include "core/bigint/number_theory.h"
 #include "core/numtheory/montgomery.h"
+#include "core/numtheory/progress_texts.h"
 #include "core/numtheory/small_primes.h"
 
 #include <algorithm>
@@ -16,6 +17,11 @@ namespace ciphendo::numtheory {
 namespace {
 
 using detail::Mont64;
+
+// Above a word, a verdict takes trial division by the primes below the bound, then the two
+// tests of Baillie-PSW.
+constexpr std::uint64_t kPrimalityTests = 3;
+constexpr std::uint32_t kTrialDivisionBound = 2000;
 
 // Jim Sinclair's bases: no composite below 2^64 passes all seven.
 constexpr std::array<std::uint64_t, 7> kBases64{2, 325, 9375, 28178, 450775, 9780504, 1795265022};
@@ -46,7 +52,7 @@ bool isPrimeU64(std::uint64_t n) {
         return false;
     if (n % 2 == 0)
         return n == 2;
-    for (std::uint32_t p : detail::smallOddPrimes()) {
+    for (std::uint32_t p : detail::trialOddPrimes()) {
         if (static_cast<std::uint64_t>(p) * p > n)
             return true;
         if (n % p == 0)
@@ -286,11 +292,16 @@ std::optional<bool> extraStrongLucasProbablePrime(const bigint::Integer& n,
     const unsigned long r = mpz_scan1(s.get(), 0);
     mpz_tdiv_q_2exp(s.get(), s.get(), r);
 
+    // The work is a step per bit of s, then up to r - 1 squarings: for n + 1 a power of two
+    // (a Mersenne number) nearly all of it is in the squarings.
+    const double ladderSteps = static_cast<double>(mpz_sizeinbase(s.get(), 2));
+    const double steps = ladderSteps + static_cast<double>(r);
+
     ModReducer reducer(n);
     bigint::Integer V(static_cast<long>(P)), W(static_cast<long>(P * P - 2));
     reducer.reduce(V);
     reducer.reduce(W);
-    if (!lucasLadder(n, s, P, V, W, stop, progress))
+    if (!lucasLadder(n, s, P, V, W, stop, progress.part(0, ladderSteps / steps)))
         return std::nullopt;
     // U_s = 0 exactly when 2 V_s+1 = P V_s, since D U_s = 2 V_s+1 - P V_s and D is prime to n.
     const bigint::Integer nMinusTwo = n - 2;
@@ -309,6 +320,8 @@ std::optional<bool> extraStrongLucasProbablePrime(const bigint::Integer& n,
             return true;
         if (stop.stop_requested())
             return std::nullopt;
+        if ((t & 63) == 0)
+            reportProgress(progress, (ladderSteps + static_cast<double>(t)) / steps);
         mpz_mul(V.get(), V.get(), V.get());
         mpz_sub_ui(V.get(), V.get(), 2);
         reducer.reduce(V);
@@ -322,17 +335,18 @@ std::optional<bool> bailliePSW(const bigint::Integer& n, std::stop_token stop,
                                const ProgressFn& progress) {
     if (n.bitLength() < detail::kParallelLadderBits) {
         // The Lucas test costs about twice the strong test.
+        progress.stage(kStagePrimeBase2, {2, kPrimalityTests});
         const auto base2 =
-            detail::strongProbablePrime(n, bigint::Integer(2), stop,
-                                        [&progress](double f) { reportProgress(progress, f / 3); });
+            detail::strongProbablePrime(n, bigint::Integer(2), stop, progress.part(0, 1.0 / 3));
         if (!base2 || !*base2)
             return base2;
-        return detail::extraStrongLucasProbablePrime(
-            n, stop, [&progress](double f) { reportProgress(progress, (1 + 2 * f) / 3); });
+        progress.stage(kStagePrimeLucas, {3, kPrimalityTests});
+        return detail::extraStrongLucasProbablePrime(n, stop, progress.part(1.0 / 3, 1));
     }
     // Large: the two tests at once, the Lucas test on threads of its own. A failed strong
     // test stops the Lucas test, and the caller's stop stops both. Progress is reported from
     // this thread only: the share of the slower test done.
+    progress.stage(kStagePrimeBase2AndLucas, {2, 3, kPrimalityTests});
     std::stop_source lucasStop;
     const std::stop_callback forward(stop, [&lucasStop] { lucasStop.request_stop(); });
     std::atomic<double> lucasDone{0};
@@ -355,6 +369,7 @@ std::optional<bool> bailliePSW(const bigint::Integer& n, std::stop_token stop,
         reportProgress(progress, lucasDone.load());
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+    reportProgress(progress, lucasDone.load());
     lucasThread.join();
     if (stop.stop_requested())
         return std::nullopt;
@@ -369,8 +384,9 @@ std::optional<bool> isProbablePrime(const bigint::Integer& n, std::stop_token st
         return isPrimeU64(mpz_get_ui(n.get()));
     if (n.isEven())
         return false;
-    for (std::uint32_t p : detail::smallOddPrimes()) {
-        if (p > 2000)
+    progress.stage(kStagePrimeTrialDivision, {1, kPrimalityTests, kTrialDivisionBound});
+    for (std::uint32_t p : detail::trialOddPrimes()) {
+        if (p > kTrialDivisionBound)
             break;
         if (mpz_divisible_ui_p(n.get(), p))
             return false;

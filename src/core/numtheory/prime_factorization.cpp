@@ -3,6 +3,7 @@
 
 #include "core/bigint/number_theory.h"
 #include "core/numtheory/factoring.h"
+#include "core/numtheory/progress_texts.h"
 
 #include <algorithm>
 #include <map>
@@ -29,8 +30,7 @@ std::optional<Integer> multiplicativeOrder(const Integer& x, const Integer& n, s
     if (n == 1)
         return Integer(1);
     // Half the progress for n, half for the factors of lambda(n).
-    const ProgressFn firstHalf = [&progress](double f) { reportProgress(progress, f / 2); };
-    const auto factorsOfN = primeFactorization(n, stop, firstHalf);
+    const auto factorsOfN = primeFactorization(n, stop, progress.part(0, 0.5));
     if (!factorsOfN)
         return std::nullopt;
 
@@ -53,7 +53,8 @@ std::optional<Integer> multiplicativeOrder(const Integer& x, const Integer& n, s
         }
         if (pp.exponent > 1)
             lcmWith({{pp.prime, pp.exponent - 1}});
-        const auto ofPMinusOne = primeFactorization(pp.prime - 1, stop);
+        // Its stages are told; the bar stays at half.
+        const auto ofPMinusOne = primeFactorization(pp.prime - 1, stop, progress.part(0.5, 0.5));
         if (!ofPMinusOne)
             return std::nullopt;
         lcmWith(*ofPMinusOne);
@@ -66,6 +67,7 @@ std::optional<Integer> multiplicativeOrder(const Integer& x, const Integer& n, s
     Integer order = lambda, candidate;
     std::size_t done = 0;
     for (const auto& [q, e] : lambdaPrimes) {
+        progress.stage(kStageOrderPrimes, {done + 1, lambdaPrimes.size()});
         for (unsigned long i = 0; i < e; ++i) {
             if (stop.stop_requested())
                 return std::nullopt;

@@ -3,6 +3,7 @@
 
 #include "core/bigint/number_theory.h"
 #include "core/numtheory/primality.h"
+#include "core/numtheory/progress_texts.h"
 #include "core/numtheory/small_primes.h"
 
 #include <algorithm>
@@ -14,6 +15,16 @@ namespace ciphendo::numtheory {
 
 namespace {
 
+// The fraction 1 - e^(-tested / expected), the chance that a search expecting `expected`
+// tests per prime has ended after `tested` (an honest fraction for a search of unknown
+// length), and the count itself beside it.
+void reportCandidate(const ProgressFn& progress, double tested, double expected) {
+    expected = std::max(1.0, expected);
+    progress(1.0 - std::exp(-tested / expected));
+    progress.stage(kStageCandidates, {static_cast<std::uint64_t>(tested),
+                                      static_cast<std::uint64_t>(std::llround(expected))});
+}
+
 // Below this many bits a uniform draw and a walk through the range is quicker than a sieve.
 constexpr long kSieveFromBits = 32;
 
@@ -22,9 +33,9 @@ constexpr long kSieveFromBits = 32;
 // the powers they save. Measured: 4 per bit is best up to 1024 bits; from 2048 bits, where a
 // power costs milliseconds, 16 per bit saves a seventh of the tests and of the time.
 std::size_t sievePrimeCount(long bits) {
-    const std::size_t all = detail::smallOddPrimes().size();
     const std::size_t perBit = bits >= 2048 ? 16 : 4;
-    return std::min<std::size_t>(all, static_cast<std::size_t>(bits) * perBit);
+    return std::min<std::size_t>(detail::kSmallOddPrimeCount,
+                                 static_cast<std::size_t>(bits) * perBit);
 }
 
 std::optional<bigint::Integer> smallPrime(bigint::default_random_generator& generator, long bits,
@@ -50,8 +61,8 @@ std::optional<bigint::Integer> makeBigPrime(bigint::default_random_generator& ge
     if (bits < kSieveFromBits)
         return smallPrime(generator, bits, stop);
 
-    const auto& primes = detail::smallOddPrimes();
     const std::size_t sieveCount = sievePrimeCount(bits);
+    const auto& primes = detail::smallOddPrimes(sieveCount);
     // About 2.9 primes fall in a window of `bits` odd numbers; twice that leaves a redraw
     // for one start in three hundred.
     const std::size_t window = static_cast<std::size_t>(bits) * 2;
@@ -89,7 +100,7 @@ std::optional<bigint::Integer> makeBigPrime(bigint::default_random_generator& ge
             if (candidate.bitLength() != static_cast<unsigned long>(bits))
                 break; // ran past 2^bits: draw again
             tested += 1;
-            reportProgress(progress, 1.0 - std::exp(-tested / expectedTests));
+            reportCandidate(progress, tested, expectedTests);
             // The sieve has done the trial division; a sieving prime itself can only be
             // struck for tiny bit counts, handled above.
             const auto prime = bailliePSW(candidate, stop);
@@ -103,15 +114,9 @@ std::optional<bigint::Integer> makeBigPrime(bigint::default_random_generator& ge
 
 namespace {
 
-// 1 - e^(-tested / expected): the chance that a search expecting `expected` tests per prime
-// has ended after `tested`, an honest fraction for a search of unknown length.
-double searchProgress(double tested, double expected) {
-    return 1.0 - std::exp(-tested / std::max(1.0, expected));
-}
-
 // Whether a candidate above the sieving primes has one of them as a factor.
 bool hasSmallFactor(const bigint::Integer& n, std::size_t primes) {
-    const auto& small = detail::smallOddPrimes();
+    const auto& small = detail::smallOddPrimes(primes);
     for (std::size_t k = 0; k < primes && k < small.size(); ++k)
         if (mpz_divisible_ui_p(n.get(), small[k]))
             return true;
@@ -135,10 +140,10 @@ std::optional<bigint::Integer> nextPrime(const bigint::Integer& n, std::stop_tok
     if (candidate.isEven())
         candidate += 1;
     const std::size_t trialPrimes =
-        std::min<std::size_t>(detail::smallOddPrimes().size(), 4 * n.bitLength());
+        std::min<std::size_t>(detail::kSmallOddPrimeCount, 4 * n.bitLength());
     const double expected =
         static_cast<double>(n.bitLength()) * std::log(2.0) / 2.0 * 2.0 * 0.5615 /
-        std::log(static_cast<double>(detail::smallOddPrimes()[trialPrimes - 1]));
+        std::log(static_cast<double>(detail::smallOddPrimes(trialPrimes)[trialPrimes - 1]));
     double tested = 0;
     for (;; candidate += 2) {
         if (stop.stop_requested())
@@ -146,7 +151,7 @@ std::optional<bigint::Integer> nextPrime(const bigint::Integer& n, std::stop_tok
         if (hasSmallFactor(candidate, trialPrimes))
             continue;
         tested += 1;
-        reportProgress(progress, searchProgress(tested, expected));
+        reportCandidate(progress, tested, expected);
         const auto prime = bailliePSW(candidate, stop);
         if (!prime)
             return std::nullopt;
@@ -159,10 +164,10 @@ std::optional<bigint::Integer> makeSafePrime(bigint::default_random_generator& g
                                              std::stop_token stop, const ProgressFn& progress) {
     if (bits <= 4) // 5 and 7 (3 bits); no 4-bit safe prime is larger than 11: 11 itself
         return bigint::Integer(bits == 3 ? (generator.randomBits(1) == 0 ? 5 : 7) : 11);
-    const auto& primes = detail::smallOddPrimes();
     // Sieving primes below q's own size, so that a struck q is never a sieving prime.
     std::size_t sieveCount =
-        std::min<std::size_t>(primes.size(), 8 * static_cast<std::size_t>(bits));
+        std::min<std::size_t>(detail::kSmallOddPrimeCount, 8 * static_cast<std::size_t>(bits));
+    const auto& primes = detail::smallOddPrimes(sieveCount);
     while (sieveCount > 0 && bits - 1 <= 32 &&
            static_cast<std::uint64_t>(primes[sieveCount - 1]) >= (std::uint64_t{1} << (bits - 2)))
         --sieveCount;
@@ -204,7 +209,7 @@ std::optional<bigint::Integer> makeSafePrime(bigint::default_random_generator& g
             if (struck)
                 continue;
             tested += 1;
-            reportProgress(progress, searchProgress(tested, expected));
+            reportCandidate(progress, tested, expected);
             mpz_mul_2exp(p.get(), q.get(), 1);
             mpz_add_ui(p.get(), p.get(), 1);
             // p first: for a random q, 2^(p-1) = 1 (mod p) fails at once nearly always.

@@ -20,7 +20,14 @@ std::vector<std::uint32_t> oddPrimesBelow(std::uint32_t bound) {
     return primes;
 }
 
-const std::vector<std::uint32_t>& smallOddPrimes() {
+const std::vector<std::uint32_t>& trialOddPrimes() {
+    static const std::vector<std::uint32_t> primes = oddPrimesBelow(1u << 16);
+    return primes;
+}
+
+const std::vector<std::uint32_t>& smallOddPrimes(std::size_t count) {
+    if (count <= trialOddPrimes().size())
+        return trialOddPrimes();
     static const std::vector<std::uint32_t> primes = oddPrimesBelow(1u << 20);
     return primes;
 }
@@ -28,7 +35,7 @@ const std::vector<std::uint32_t>& smallOddPrimes() {
 const std::vector<WordDivisor>& smallWordDivisors() {
     static const std::vector<WordDivisor> divisors = [] {
         std::vector<WordDivisor> out;
-        for (std::uint32_t p : smallOddPrimes()) {
+        for (std::uint32_t p : trialOddPrimes()) {
             if (p >= (1u << 12))
                 break;
             std::uint64_t inv = p; // Newton's iteration doubles the correct low bits

@@ -3,6 +3,7 @@
 
 #include "gui/analysis/chart_export.h"
 #include "gui/analysis/column_profile_chart.h"
+#include "gui/analysis/language_name.h"
 #include "platform/qt_text.h"
 
 #include <QBarCategoryAxis>
@@ -32,11 +33,6 @@ QStringList alphabet() {
     for (char16_t c = u'A'; c <= u'Z'; ++c)
         letters << QString(QChar(c));
     return letters;
-}
-
-QString languageName(const language::LanguageStats* language) {
-    return QString::fromUtf8(language->name().data(),
-                             static_cast<qsizetype>(language->name().size()));
 }
 
 void clearLayout(QLayout* layout) {

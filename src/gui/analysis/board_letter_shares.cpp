@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/analysis/board_letter_shares.h"
 
+#include "gui/analysis/language_name.h"
+
 #include <QLabel>
 
 #include <algorithm>
@@ -46,10 +48,8 @@ void BoardLetterShares::showFigures(const analysis::FrequencyFigures& figures) {
         shares << QStringLiteral("%1 %2")
                       .arg(QChar(u'a' + letter))
                       .arg(figures.referencePercent[static_cast<std::size_t>(letter)], 0, 'f', 1);
-    const auto& name = figures.language->name();
     m_reference->setText(
-        tr("%1: %2").arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
-                         shares.join(QStringLiteral("  "))));
+        tr("%1: %2").arg(languageName(figures.language), shares.join(QStringLiteral("  "))));
     m_reference->setAccessibleName(m_reference->text());
 }
 

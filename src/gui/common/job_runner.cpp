@@ -44,10 +44,19 @@ bool runJobWithProgress(QWidget* parent, const QString& title, const Job& job) {
     dialog.setValue(background.permille());
 
     bool cancelled = false;
+    // The title stays on top; what the work is doing goes on the line under it.
+    const auto showStage = [&] {
+        if (cancelled)
+            return;
+        const QString stage = background.stageText();
+        dialog.setLabelText(stage.isEmpty() ? title : title + QLatin1Char('\n') + stage);
+    };
+    showStage();
     QEventLoop loop;
     QObject::connect(&background, &platform::BackgroundJob::finished, &loop, &QEventLoop::quit);
     QObject::connect(&background, &platform::BackgroundJob::progressChanged, &dialog,
                      &QProgressDialog::setValue);
+    QObject::connect(&background, &platform::BackgroundJob::stageChanged, &dialog, showStage);
     const auto cancel = [&] {
         cancelled = true;
         background.requestStop();

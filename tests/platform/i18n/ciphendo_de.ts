@@ -1,7 +1,7 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<!-- A German translator of a few texts, for the tests of the loader and of messages made
-     of a template and its values. -->
+<!-- A German translator of a few texts, for the tests of the loader, of progress texts and
+     of messages made of a template and its values. -->
 <TS version="2.1" language="de">
 <context>
     <name>ciphendo</name>
@@ -24,6 +24,10 @@
     <message>
         <source>the modulus</source>
         <translation>der Modul</translation>
+    </message>
+    <message>
+        <source>Candidate %1 under test (about %2 are needed on average)</source>
+        <translation>Im Mittel sind etwa %2 nötig; Kandidat %1 wird getestet</translation>
     </message>
 </context>
 </TS>

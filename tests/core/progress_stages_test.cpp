@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the long number work says it is doing, in the order it does it: the primality tests,
+// the candidates of a prime search, the factoring methods and the parts left unfactored.
+#include "core/bigint/number_theory.h"
+#include "core/numtheory/discrete_log.h"
+#include "core/numtheory/factoring.h"
+#include "core/numtheory/primality.h"
+#include "core/numtheory/prime_factorization.h"
+#include "core/numtheory/prime_search.h"
+#include "core/numtheory/progress_texts.h"
+
+#include "support/prime_fields.h"
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+using ciphendo::ProgressFn;
+using ciphendo::ProgressStage;
+using ciphendo::bigint::Integer;
+namespace numtheory = ciphendo::numtheory;
+using Args = std::vector<std::uint64_t>;
+
+namespace {
+
+// Every stage a computation reports, and the fractions beside them.
+struct Recorder {
+    std::mutex mutex;
+    std::vector<ProgressStage> stages;
+    std::vector<double> fractions;
+
+    ProgressFn fn() {
+        return ProgressFn(
+            [this](double f) {
+                const std::lock_guard lock(mutex);
+                fractions.push_back(f);
+            },
+            [this](const ProgressStage& s) {
+                const std::lock_guard lock(mutex);
+                stages.push_back(s);
+            });
+    }
+    // The templates in order, a repeat of the one before left out.
+    std::vector<std::u16string_view> texts() const {
+        std::vector<std::u16string_view> out;
+        for (const ProgressStage& s : stages)
+            if (out.empty() || out.back() != s.text)
+                out.push_back(s.text);
+        return out;
+    }
+};
+
+Integer mersenne(unsigned long k) {
+    return Integer::powerOfTwo(k) - 1;
+}
+
+} // namespace
+
+TEST(ProgressStages, PrimalityNamesEachTestOfThree) {
+    struct Case {
+        const char* name;
+        Integer n;
+        std::vector<ProgressStage> expected;
+    };
+    const ProgressStage trial{numtheory::kStagePrimeTrialDivision, {1, 3, 2000}};
+    const ProgressStage base2{numtheory::kStagePrimeBase2, {2, 3}};
+    const ProgressStage lucas{numtheory::kStagePrimeLucas, {3, 3}};
+    const std::vector<Case> cases = {
+        {"a prime passes all three, one after another", mersenne(521), {trial, base2, lucas}},
+        {"a composite with a small factor ends at trial division", mersenne(521) * 1999, {trial}},
+        // 2003 is the first prime above trial division's bound.
+        {"a composite failing base 2 never reaches the Lucas test",
+         mersenne(521) * 2003,
+         {trial, base2}},
+        // Every 2^p - 1 with p prime is a strong pseudoprime to base 2.
+        {"a composite passing base 2 is caught by the Lucas test",
+         mersenne(523),
+         {trial, base2, lucas}},
+        {"a large prime runs the last two at once",
+         mersenne(4423),
+         {trial, {numtheory::kStagePrimeBase2AndLucas, {2, 3, 3}}}},
+        {"below 2^64 the answer is immediate and says nothing", Integer(1000003), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Recorder recorder;
+        ASSERT_TRUE(numtheory::isProbablePrime(c.n, {}, recorder.fn()).has_value());
+        ASSERT_EQ(recorder.stages.size(), c.expected.size());
+        for (std::size_t i = 0; i < c.expected.size(); ++i) {
+            EXPECT_EQ(recorder.stages[i].text, c.expected[i].text);
+            EXPECT_EQ(recorder.stages[i].args, c.expected[i].args);
+        }
+    }
+}
+
+TEST(ProgressStages, MersennePrimalityBarReachesTheEnd) {
+    // n + 1 a power of two puts the Lucas test's work in its squarings, after the ladder.
+    Recorder recorder;
+    ASSERT_EQ(numtheory::isProbablePrime(mersenne(521), {}, recorder.fn()), true);
+    ASSERT_FALSE(recorder.fractions.empty());
+    EXPECT_GT(recorder.fractions.back(), 0.9);
+}
+
+TEST(ProgressStages, FactoringGoesFromTrialDivisionThroughRhoToEcm) {
+    // Two 60-bit primes are out of rho's reach within its budget; ECM finds them. 3 is
+    // trial division's.
+    const Integer p(std::string_view("576460752303435851"));
+    const Integer q(std::string_view("1152921504606848017"));
+    const Integer m = p * q * 3;
+    Recorder recorder;
+    const auto factors = numtheory::distinctPrimeFactors(m, {}, recorder.fn());
+    ASSERT_TRUE(factors.has_value());
+    EXPECT_EQ(*factors, (std::vector<Integer>{Integer(3), p, q}));
+
+    const std::vector<std::u16string_view> expected = {
+        numtheory::kStageFactorTrialDivision, numtheory::kStageFactorPrimality,
+        numtheory::kStageFactorRho, numtheory::kStageFactorEcm};
+    EXPECT_EQ(recorder.texts(), expected);
+    const std::uint64_t pq = (p * q).bitLength();
+    EXPECT_EQ(recorder.stages.front().args, (Args{4096, m.bitLength()}));
+    EXPECT_EQ(recorder.stages[1].args, (Args{pq, pq}));
+    EXPECT_EQ(recorder.stages[2].args, (Args{pq, pq}));
+    // Curve 1 of the first level's 25, for factors of up to 15 digits.
+    EXPECT_EQ(recorder.stages[3].args, (Args{1, 25, 15, pq, pq}));
+}
+
+TEST(ProgressStages, LargestUnfactoredPartShrinksAsPartsSplit) {
+    // Above 128 bits ECM works alone; each factor it takes off leaves a smaller part, and a
+    // prime part is done.
+    const Integer p1 = *numtheory::nextPrime(Integer::powerOfTwo(50));
+    const Integer p2 = *numtheory::nextPrime(Integer::powerOfTwo(60));
+    const Integer p3 = *numtheory::nextPrime(Integer::powerOfTwo(70));
+    const Integer m = p1 * p2 * p3;
+    Recorder recorder;
+    ASSERT_TRUE(numtheory::distinctPrimeFactors(m, {}, recorder.fn()).has_value());
+    std::uint64_t previous = m.bitLength();
+    bool shrank = false;
+    for (const ProgressStage& s : recorder.stages) {
+        const std::uint64_t largest = s.args.back();
+        EXPECT_LE(largest, previous);
+        shrank = shrank || largest < m.bitLength();
+        previous = largest;
+    }
+    EXPECT_TRUE(shrank);
+    // The last part worked on is the largest left: what remains fits a word.
+    const Args& last = recorder.stages.back().args;
+    EXPECT_EQ(last.back(), last.at(last.size() - 2));
+}
+
+TEST(ProgressStages, PrimeSearchCountsItsCandidates) {
+    Recorder recorder;
+    const auto p = numtheory::nextPrime(Integer::powerOfTwo(200), {}, recorder.fn());
+    ASSERT_TRUE(p.has_value());
+    ASSERT_FALSE(recorder.stages.empty());
+    for (std::size_t i = 0; i < recorder.stages.size(); ++i) {
+        const ProgressStage& s = recorder.stages[i];
+        EXPECT_EQ(s.text, numtheory::kStageCandidates);
+        ASSERT_EQ(s.args.size(), 2u);
+        EXPECT_EQ(s.args[0], i + 1);
+        EXPECT_EQ(s.args[1], recorder.stages[0].args[1]);
+    }
+}
+
+TEST(ProgressStages, OrderOfXFactorsThenChecksEachPrimeOfLambda) {
+    // n = 2^89 - 1 is prime, so lambda(n) = n - 1, whose primes are 2, 3, 5, 17, 23, 89,
+    // 353, 397, 683, 2113, 2931542417.
+    const Integer n = mersenne(89);
+    Recorder recorder;
+    ASSERT_TRUE(numtheory::multiplicativeOrder(Integer(3), n, {}, recorder.fn()).has_value());
+    const auto texts = recorder.texts();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.front(), numtheory::kStageFactorTrialDivision);
+    EXPECT_EQ(texts.back(), numtheory::kStageOrderPrimes);
+    Args checked;
+    for (const ProgressStage& s : recorder.stages)
+        if (s.text == numtheory::kStageOrderPrimes)
+            checked.push_back(s.args.at(0));
+    EXPECT_EQ(checked, (Args{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+    EXPECT_EQ(recorder.stages.back().args, (Args{11, 11}));
+}
+
+TEST(ProgressStages, FindExponentCountsRhoStepsAgainstItsEstimate) {
+    // p - 1 = k q with q of 42 bits: the small primes of k go to baby-step giant-step, q to
+    // rho, whose estimate is about 2^21 steps.
+    ciphendo::bigint::default_random_generator random(7);
+    const auto [p, q] = ciphendo::testing::primeWithFactor(random, 64, 42);
+    const Integer y = ciphendo::bigint::powMod(Integer(3), q - 5, p);
+    Recorder recorder;
+    const auto r = numtheory::findExponent({Integer(3), y, p}, {}, recorder.fn(), 1);
+    ASSERT_NE(r.outcome, numtheory::ExponentResult::Outcome::Stopped);
+    std::uint64_t steps = 0;
+    bool rho = false;
+    for (const ProgressStage& s : recorder.stages) {
+        if (s.text != numtheory::kStageLogRho) {
+            EXPECT_EQ(s.text, numtheory::kStageLogBabyGiant);
+            EXPECT_FALSE(rho) << "rho's factor is the largest, worked on last";
+            continue;
+        }
+        rho = true;
+        ASSERT_EQ(s.args.size(), 3u);
+        EXPECT_EQ(s.args[0], 42u);
+        EXPECT_EQ(s.args[2], 21u);
+        EXPECT_GT(s.args[1], steps);
+        steps = s.args[1];
+    }
+    EXPECT_TRUE(rho);
+}
