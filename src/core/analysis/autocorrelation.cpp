@@ -128,39 +128,26 @@ bool addPairs(std::span<const Index> p, std::vector<Index>& pairs, const std::st
     return !stop.stop_requested();
 }
 
-// Takes symbols from the shared list until it is used up and counts their pairs; false when
-// stopped. pairs[d] counts pairs of equal code units d positions apart, not wrapping around;
-// a pair d apart gives one coincidence at shift d and one at shift n - d.
-template <typename Index>
-bool countPairs(std::span<const Symbol<Index>> order, std::atomic<std::size_t>& next,
-                std::size_t n, std::vector<Index>& pairs, const std::stop_token& stop,
-                Progress& progress) {
-    for (;;) {
-        const std::size_t index = next.fetch_add(1, std::memory_order_relaxed);
-        if (index >= order.size())
-            return true;
-        if (stop.stop_requested())
-            return false;
-        if (pairs.empty())
-            pairs.assign(n, 0);
-        if (!addPairs(order[index].positions, pairs, stop, progress))
-            return false;
-    }
-}
-
-// Runs countPairs() on `workers` threads, the calling thread being the first of them.
-// False when stopped; rethrows what a worker threw.
-template <typename Index>
-bool countPairsInParallel(std::span<const Symbol<Index>> order, std::size_t n,
-                          std::vector<std::vector<Index>>& workers, const std::stop_token& stop,
-                          Progress& progress) {
+// Hands the symbols out to `workers` threads, the calling thread being the first of them:
+// each takes the next one not yet taken and calls count(w, symbol), which returns false when
+// stopped. False when stopped; rethrows what a worker threw.
+template <typename Index, typename Count>
+bool shareOut(std::span<const Symbol<Index>> order, std::size_t workers,
+              const std::stop_token& stop, const Count& count) {
     std::atomic<std::size_t> next{0};
     std::atomic<bool> stopped{false};
-    std::vector<std::exception_ptr> errors(workers.size());
+    std::vector<std::exception_ptr> errors(workers);
     const auto work = [&](std::size_t w) {
         try {
-            if (!countPairs(order, next, n, workers[w], stop, progress))
-                stopped.store(true);
+            for (;;) {
+                const std::size_t index = next.fetch_add(1, std::memory_order_relaxed);
+                if (index >= order.size())
+                    return;
+                if (stop.stop_requested() || !count(w, order[index])) {
+                    stopped.store(true);
+                    return;
+                }
+            }
         } catch (...) {
             errors[w] = std::current_exception();
             next.store(order.size()); // the others finish their symbol and end
@@ -168,7 +155,7 @@ bool countPairsInParallel(std::span<const Symbol<Index>> order, std::size_t n,
     };
     {
         std::vector<std::jthread> helpers;
-        for (std::size_t w = 1; w < workers.size(); ++w)
+        for (std::size_t w = 1; w < workers; ++w)
             helpers.emplace_back(work, w);
         work(0);
     }
@@ -195,14 +182,22 @@ std::size_t pairWorkerCount(unsigned requested, double totalSteps, std::size_t s
     if (workers == 0) {
         if (totalSteps < kStepsWorthAThread)
             return 1;
-        workers = std::min(autoThreads(),
-                           1 + kExtraBudget / std::max<std::size_t>(1, bytesPerWorker));
+        workers =
+            std::min(autoThreads(), 1 + kExtraBudget / std::max<std::size_t>(1, bytesPerWorker));
     }
     return std::max<std::size_t>(1, std::min(workers, symbols));
 }
 
-// The transforms share one work space and take turns, each on several threads: a work
-// space per thread would cost as much again for every extra thread.
+// The transforms of a short text run side by side, each in a work space of its own on one
+// thread; those of a long text take turns in one work space, each on all the threads: a work
+// space per thread would cost as much again for every extra thread. (Transforms too short to
+// share out well among threads are faster side by side.)
+std::size_t transformSpaces(unsigned threads, std::size_t symbols, std::size_t n,
+                            std::size_t budget) {
+    const std::size_t side = std::min<std::size_t>(threads, symbols);
+    return side > 1 && side * CyclicSelfCorrelation::workSpaceBytes(n) <= budget ? side : 1;
+}
+
 unsigned transformThreads(unsigned requested, double transformedSteps) {
     if (requested != 0)
         return requested;
@@ -211,9 +206,10 @@ unsigned transformThreads(unsigned requested, double transformedSteps) {
 
 template <typename Index>
 std::optional<std::vector<std::int64_t>>
-countCoincidences(const std::vector<Symbol<Index>>& symbols, std::size_t n,
-                  double transformSteps, unsigned threads, const std::stop_token& stop,
+countCoincidences(const std::vector<Symbol<Index>>& symbols, std::size_t n, double transformSteps,
+                  const AutocorrelationOptions& options, const std::stop_token& stop,
                   const ProgressFn& progressFn) {
+    const unsigned threads = options.threads;
     std::vector<Symbol<Index>> transformed;
     std::vector<Symbol<Index>> paired;
     double total = 0;
@@ -227,19 +223,35 @@ countCoincidences(const std::vector<Symbol<Index>>& symbols, std::size_t n,
 
     std::vector<std::int64_t> counts;
     if (!transformed.empty()) {
-        std::optional<std::vector<std::int64_t>> values;
-        {
-            CyclicSelfCorrelation sum(
-                n, transformThreads(threads, transformSteps * static_cast<double>(
-                                                                  transformed.size() + 1)));
-            for (const Symbol<Index>& symbol : transformed) {
-                if (stop.stop_requested())
-                    return std::nullopt;
-                sum.add(symbol.positions);
+        const unsigned threadCount =
+            transformThreads(threads, transformSteps * static_cast<double>(transformed.size()));
+        const std::size_t instances =
+            transformSpaces(threadCount, transformed.size(), n, options.transformSpace);
+        const unsigned threadsEach = instances > 1 ? 1u : threadCount;
+        std::vector<std::unique_ptr<CyclicSelfCorrelation>> sums(instances);
+        const bool counted = shareOut<Index>(
+            transformed, instances, stop, [&](std::size_t w, const Symbol<Index>& symbol) {
+                if (!sums[w])
+                    sums[w] = std::make_unique<CyclicSelfCorrelation>(n, threadsEach);
+                sums[w]->add(symbol.positions);
                 progress.advance(symbol.cost);
+                return true;
+            });
+        if (!counted)
+            return std::nullopt;
+        CyclicSelfCorrelation* sum = nullptr;
+        for (auto& instance : sums) {
+            if (!instance)
+                continue;
+            if (sum == nullptr) {
+                sum = instance.get();
+                continue;
             }
-            values = sum.finish();
+            sum->absorb(*instance);
+            instance.reset();
         }
+        auto values = sum->finish();
+        sums.clear();
         progress.advance(transformSteps);
         if (values) {
             counts = std::move(*values);
@@ -259,9 +271,17 @@ countCoincidences(const std::vector<Symbol<Index>>& symbols, std::size_t n,
         double steps = 0;
         for (const Symbol<Index>& symbol : paired)
             steps += symbol.cost;
+        // pairs[d] counts pairs of equal code units d positions apart, not wrapping around;
+        // a pair d apart gives one coincidence at shift d and one at shift n - d.
         std::vector<std::vector<Index>> perWorker(
             pairWorkerCount(threads, steps, paired.size(), n * sizeof(Index)));
-        if (!countPairsInParallel<Index>(paired, n, perWorker, stop, progress))
+        const bool counted = shareOut<Index>(
+            paired, perWorker.size(), stop, [&](std::size_t w, const Symbol<Index>& symbol) {
+                if (perWorker[w].empty())
+                    perWorker[w].assign(n, 0);
+                return addPairs(symbol.positions, perWorker[w], stop, progress);
+            });
+        if (!counted)
             return std::nullopt;
         std::vector<Index>* pairs = nullptr;
         for (std::vector<Index>& worker : perWorker) {
@@ -292,10 +312,9 @@ countCoincidences(const std::vector<Symbol<Index>>& symbols, std::size_t n,
 // each symbol can be counted on its own: by its pairs of positions when it is rare, by a
 // transform of its indicator sequence when it is frequent.
 template <typename Index>
-std::optional<std::vector<std::int64_t>> countBySymbol(std::u16string_view text,
-                                                       const std::stop_token& stop,
-                                                       const ProgressFn& progress,
-                                                       AutocorrelationOptions options) {
+std::optional<std::vector<std::int64_t>>
+countBySymbol(std::u16string_view text, const std::stop_token& stop, const ProgressFn& progress,
+              AutocorrelationOptions options) {
     const std::size_t n = text.size();
     constexpr std::size_t kSymbols = 1 << 16;
     std::vector<Index> start(kSymbols + 1, 0);
@@ -325,7 +344,7 @@ std::optional<std::vector<std::int64_t>> countBySymbol(std::u16string_view text,
         symbol.cost = symbol.transform ? transformSteps : pairs;
         symbols.push_back(symbol);
     }
-    return countCoincidences<Index>(symbols, n, transformSteps, options.threads, stop, progress);
+    return countCoincidences<Index>(symbols, n, transformSteps, options, stop, progress);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/analysis/cyclic_self_correlation.h"
 
+#include "core/common/parallel_for.h"
+
 #include <fftw3.h>
 
 #include <algorithm>
@@ -85,11 +87,12 @@ struct Shape {
         complexes = complex;
     }
 
-    // Where the value at position k of the sequence is kept.
-    std::size_t offset(std::size_t k) const {
+    // Where the value at position k of the sequence is kept. Every side is short, so the
+    // remainders of four-byte positions are taken in four bytes, which divides faster.
+    template <typename Position> std::size_t offset(Position k) const {
         std::size_t at = 0;
         for (std::size_t i = 0; i < sides.size(); ++i)
-            at += (k % sides[i]) * realStrides[i];
+            at += static_cast<std::size_t>(k % static_cast<Position>(sides[i])) * realStrides[i];
         return at;
     }
 };
@@ -101,7 +104,7 @@ public:
     Walk(const Shape& shape, std::size_t k) : m_shape(shape), m_residues(shape.sides.size()) {
         for (std::size_t i = 0; i < m_residues.size(); ++i)
             m_residues[i] = k % shape.sides[i];
-        m_offset = shape.offset(k);
+        m_offset = shape.offset(std::uint64_t{k});
     }
     std::size_t offset() const { return m_offset; }
     void forward() {
@@ -133,20 +136,25 @@ private:
 } // namespace
 
 // The transforms run in place: the signal and its spectrum share one buffer, which halves
-// the work space of a long text.
+// the work space of a long text. Between two sequences the buffer holds zeros.
 struct CyclicSelfCorrelation::Buffers {
     Shape shape;
+    unsigned threads;
     std::unique_ptr<fftw_complex[], FftwFree> spectrum;
     double* signal = nullptr;
     std::vector<double> power;
     fftw_plan forward = nullptr;
     fftw_plan backward = nullptr;
 
-    Buffers(std::size_t m, unsigned threads)
-        : shape(m), spectrum(fftw_alloc_complex(shape.complexes)), power(shape.complexes, 0.0) {
+    Buffers(std::size_t m, unsigned threadCount)
+        : shape(m), threads(std::max(1u, threadCount)),
+          spectrum(fftw_alloc_complex(shape.complexes)), power(shape.complexes, 0.0) {
         if (!spectrum)
             throw std::bad_alloc();
         signal = reinterpret_cast<double*>(spectrum.get());
+        parallelFor(shape.reals, threads, [this](std::size_t begin, std::size_t end) {
+            std::fill(signal + begin, signal + end, 0.0);
+        });
         const std::size_t rank = shape.sides.size();
         // The 64-bit interface, so that no length is too long for a plan.
         std::vector<fftw_iodim64> real(rank);
@@ -160,11 +168,11 @@ struct CyclicSelfCorrelation::Buffers {
         }
         std::lock_guard lock(plannerMutex());
         if (threadsReady())
-            fftw_plan_with_nthreads(static_cast<int>(std::max(1u, threads)));
+            fftw_plan_with_nthreads(static_cast<int>(threads));
         // Estimated plans: measuring would take longer than the transforms it saves.
         const int dims = static_cast<int>(rank);
-        forward = fftw_plan_guru64_dft_r2c(dims, real.data(), 0, nullptr, signal,
-                                           spectrum.get(), FFTW_ESTIMATE);
+        forward = fftw_plan_guru64_dft_r2c(dims, real.data(), 0, nullptr, signal, spectrum.get(),
+                                           FFTW_ESTIMATE);
         backward = fftw_plan_guru64_dft_c2r(dims, complex.data(), 0, nullptr, spectrum.get(),
                                             signal, FFTW_ESTIMATE);
         if (!forward || !backward) {
@@ -211,15 +219,35 @@ std::size_t CyclicSelfCorrelation::workSpaceBytes(std::size_t n) {
 
 template <typename Position> void CyclicSelfCorrelation::add(std::span<const Position> positions) {
     const Shape& shape = m_buffers->shape;
+    const unsigned threads = m_buffers->threads;
     double* signal = m_buffers->signal;
-    std::fill(signal, signal + shape.reals, 0.0);
-    for (Position p : positions)
-        signal[shape.offset(static_cast<std::size_t>(p))] = 1.0;
+    // Distinct positions: the slices write to distinct places.
+    parallelFor(positions.size(), threads, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i)
+            signal[shape.offset(positions[i])] = 1.0;
+    });
     fftw_execute(m_buffers->forward);
-    const fftw_complex* spectrum = m_buffers->spectrum.get();
+    // The spectrum is cleared for the next sequence while it is still in the cache, which
+    // saves a pass over the whole buffer.
+    fftw_complex* spectrum = m_buffers->spectrum.get();
     double* power = m_buffers->power.data();
-    for (std::size_t k = 0; k < shape.complexes; ++k)
-        power[k] += spectrum[k][0] * spectrum[k][0] + spectrum[k][1] * spectrum[k][1];
+    parallelFor(shape.complexes, threads, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t k = begin; k < end; ++k) {
+            power[k] += spectrum[k][0] * spectrum[k][0] + spectrum[k][1] * spectrum[k][1];
+            spectrum[k][0] = 0.0;
+            spectrum[k][1] = 0.0;
+        }
+    });
+}
+
+void CyclicSelfCorrelation::absorb(const CyclicSelfCorrelation& other) {
+    double* power = m_buffers->power.data();
+    const double* more = other.m_buffers->power.data();
+    parallelFor(m_buffers->power.size(), m_buffers->threads,
+                [&](std::size_t begin, std::size_t end) {
+                    for (std::size_t k = begin; k < end; ++k)
+                        power[k] += more[k];
+                });
 }
 
 template void CyclicSelfCorrelation::add(std::span<const std::uint32_t>);
@@ -232,10 +260,10 @@ std::optional<std::vector<std::int64_t>> CyclicSelfCorrelation::finish() {
         // the sums are made, it keeps the peak of a long text lower by its eight bytes per
         // transformed place.
         std::vector<double> power = std::move(m_buffers->power);
-        for (std::size_t k = 0; k < power.size(); ++k) {
-            spectrum[k][0] = power[k];
-            spectrum[k][1] = 0.0;
-        }
+        parallelFor(power.size(), m_buffers->threads, [&](std::size_t begin, std::size_t end) {
+            for (std::size_t k = begin; k < end; ++k)
+                spectrum[k][0] = power[k];
+        });
     }
     fftw_execute(m_buffers->backward);
 

@@ -36,6 +36,9 @@ public:
     // Adds the sequence with ones at `positions` (each below n, none twice).
     template <typename Position> void add(std::span<const Position> positions);
 
+    // Adds the sequences another instance of the same length has taken in.
+    void absorb(const CyclicSelfCorrelation& other);
+
     // For every s = 0 ... n - 1, the sum over the added sequences of
     // #{k : x[k] = x[(k + s) mod n] = 1}. nullopt when the floating-point result was not
     // close enough to whole numbers to be rounded safely. Call once.
