@@ -6,6 +6,7 @@
 #include <fftw3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <mutex>
 #include <new>
@@ -273,32 +274,35 @@ std::optional<std::vector<std::int64_t>> CyclicSelfCorrelation::finish() {
     // FFTW does not normalise: every value comes out m_length times too big.
     const double* signal = m_buffers->signal;
     const double scale = 1.0 / static_cast<double>(m_length);
-    bool whole = true;
+    std::atomic<bool> whole{true};
     const auto valueAt = [&](const Walk& lag) {
         const double value = signal[lag.offset()] * scale;
         const double rounded = std::nearbyint(value);
         if (!(std::fabs(value - rounded) <= 0.25)) {
-            whole = false;
+            whole.store(false, std::memory_order_relaxed);
             return std::int64_t{0};
         }
         return static_cast<std::int64_t>(rounded);
     };
     // Shifts s and n - s take the same sum, so the first half is read first and the
     // transform let go of before the whole is made: the two at once would cost another
-    // eight bytes per character of a long text.
+    // eight bytes per character of a long text. Consecutive lags lie far apart in the array,
+    // so reading them waits on memory, and several threads wait better than one.
     std::vector<std::int64_t> half(m_n / 2 + 1, 0);
     const bool padded = m_length != m_n;
-    Walk up(m_buffers->shape, 1);
-    Walk down(m_buffers->shape, m_n - 1);
-    for (std::size_t s = 1; s < half.size(); ++s, up.forward()) {
-        half[s] = valueAt(up);
-        if (padded) {
-            // Padded, the value at lag d is the linear correlation (no wrapping); the cyclic
-            // one at shift s adds the pairs that wrap around, which are those at lag n - s.
-            half[s] += valueAt(down);
-            down.back();
+    parallelFor(half.size() - 1, m_buffers->threads, [&](std::size_t begin, std::size_t end) {
+        Walk up(m_buffers->shape, 1 + begin);
+        Walk down(m_buffers->shape, m_n - 1 - begin);
+        for (std::size_t s = 1 + begin; s < 1 + end; ++s, up.forward()) {
+            half[s] = valueAt(up);
+            if (padded) {
+                // Padded, the value at lag d is the linear correlation (no wrapping); the
+                // cyclic one at shift s adds the pairs that wrap around, those at lag n - s.
+                half[s] += valueAt(down);
+                down.back();
+            }
         }
-    }
+    });
     m_buffers.reset();
     if (!whole)
         return std::nullopt;
