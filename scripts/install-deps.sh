@@ -11,6 +11,9 @@ packages=(
   # OpenGL module's CMake files, which its package does not pull in).
   qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
   libgmp-dev libecm-dev libfftw3-dev
+  # The translations: lupdate and lrelease (LinguistTools), and Qt's own translations that
+  # the program loads beside its own (and whose German the tests read).
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   # Argon2id for the unlock codes.
   libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -12,6 +12,7 @@
 #include "core/analysis/vigenere_frequency.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <new>
 #include <optional>
@@ -60,7 +61,8 @@ int runAnalyze(const QStringList& args) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption keyLength(
         {QStringLiteral("l"), QStringLiteral("key-length")},
-        QStringLiteral("The answer to the key length question of vigenere-frequency."),
+        QCoreApplication::translate("ciphendo-cli",
+                                    "The answer to the key length question of vigenere-frequency."),
         QStringLiteral("L"));
     parser.addOption(keyLength);
     parser.addOption(fromDocumentOption());
@@ -71,16 +73,21 @@ int runAnalyze(const QStringList& args) {
 
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())
-        return usageError(QStringLiteral("Missing MODE (%1).").arg(kModes), kUsage);
+        return usageError(
+            QCoreApplication::translate("ciphendo-cli", "Missing MODE (%1).").arg(kModes), kUsage);
     if (positional.size() > 2)
-        return usageError(QStringLiteral("Too many arguments."), kUsage);
+        return usageError(QCoreApplication::translate("ciphendo-cli", "Too many arguments."),
+                          kUsage);
     const QString& mode = positional[0];
     const bool vigenere = mode == QLatin1String("vigenere-frequency");
     if (!vigenere && mode != QLatin1String("frequency") && mode != QLatin1String("digraphs") &&
         mode != QLatin1String("autocorrelation"))
-        return usageError(QStringLiteral("Unknown mode \"%1\" (%2).").arg(mode, kModes), kUsage);
+        return usageError(QCoreApplication::translate("ciphendo-cli", "Unknown mode \"%1\" (%2).")
+                              .arg(mode, kModes),
+                          kUsage);
     if (!vigenere && parser.isSet(keyLength))
-        return usageError(QStringLiteral("--key-length applies to vigenere-frequency only."),
+        return usageError(QCoreApplication::translate(
+                              "ciphendo-cli", "--key-length applies to vigenere-frequency only."),
                           kUsage);
 
     const QString path = positional.size() == 2 ? positional[1] : QString();
@@ -115,15 +122,16 @@ int runAnalyze(const QStringList& args) {
             return refuse(error);
         std::optional<std::u16string> report;
         bool outOfMemory = false;
-        const bool finished = runCliJob(QStringLiteral("Computing the autocorrelation..."),
-                                        [&](std::stop_token stop, const ProgressFn& progress) {
-                                            try {
-                                                report = analysis::autocorrelationReport(
-                                                    *cipherText, stop, progress, kLineBreak);
-                                            } catch (const std::bad_alloc&) {
-                                                outOfMemory = true;
-                                            }
-                                        });
+        const bool finished = runCliJob(
+            QCoreApplication::translate("ciphendo-cli", "Computing the autocorrelation..."),
+            [&](std::stop_token stop, const ProgressFn& progress) {
+                try {
+                    report =
+                        analysis::autocorrelationReport(*cipherText, stop, progress, kLineBreak);
+                } catch (const std::bad_alloc&) {
+                    outOfMemory = true;
+                }
+            });
         if (!finished)
             return kExitInterrupted;
         if (outOfMemory || !report)

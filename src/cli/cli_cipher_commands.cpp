@@ -8,6 +8,7 @@
 #include "core/ciphers/cipher.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace ciphendo::cli {
 
@@ -32,9 +33,12 @@ bool holdsLoneSurrogate(std::u16string_view text) {
     return false;
 }
 
-const QString kLoneSurrogateMessage = QStringLiteral(
-    "The result splits a character beyond U+FFFF into halves that UTF-8 cannot carry; "
-    "leave out -p, or remove such characters (emoji and the like) from the text.");
+QString loneSurrogateMessage() {
+    return QCoreApplication::translate(
+        "ciphendo-cli",
+        "The result splits a character beyond U+FFFF into halves that UTF-8 cannot carry; "
+        "leave out -p, or remove such characters (emoji and the like) from the text.");
+}
 
 // A cipher that works a block at a time reads, enciphers and writes one block after the
 // other through the same buffers, so any length of text runs in the same little memory.
@@ -88,7 +92,7 @@ int runWhole(ciphers::CipherFn fn, std::u16string_view keyBox, bool preserve,
     if (result.refused())
         return refuse(result.message());
     if (holdsLoneSurrogate(result.text()))
-        return refuse(kLoneSurrogateMessage);
+        return refuse(loneSurrogateMessage());
     writeStdout(result.text());
     return kExitOk;
 }
@@ -103,12 +107,15 @@ int runCipher(const QStringList& args, bool encrypt) {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption key({QStringLiteral("k"), QStringLiteral("key")},
-                                 QStringLiteral("The key box."), QStringLiteral("KEY"));
-    const QCommandLineOption preserve({QStringLiteral("p"), QStringLiteral("preserve")},
-                                      QStringLiteral("Preserve case / spaces / punctuation."));
-    const QCommandLineOption unlock(QStringLiteral("unlock"),
-                                    QStringLiteral("An unlock attempt before encrypting."),
-                                    QStringLiteral("CODE"));
+                                 QCoreApplication::translate("ciphendo-cli", "The key box."),
+                                 QStringLiteral("KEY"));
+    const QCommandLineOption preserve(
+        {QStringLiteral("p"), QStringLiteral("preserve")},
+        QCoreApplication::translate("ciphendo-cli", "Preserve case / spaces / punctuation."));
+    const QCommandLineOption unlock(
+        QStringLiteral("unlock"),
+        QCoreApplication::translate("ciphendo-cli", "An unlock attempt before encrypting."),
+        QStringLiteral("CODE"));
     parser.addOption(key);
     parser.addOption(preserve);
     if (encrypt)
@@ -121,13 +128,17 @@ int runCipher(const QStringList& args, bool encrypt) {
 
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())
-        return usageError(QStringLiteral("Missing CIPHER (%1).").arg(kCipherNames), usage);
+        return usageError(
+            QCoreApplication::translate("ciphendo-cli", "Missing CIPHER (%1).").arg(kCipherNames),
+            usage);
     if (positional.size() > 2)
-        return usageError(QStringLiteral("Too many arguments."), usage);
+        return usageError(QCoreApplication::translate("ciphendo-cli", "Too many arguments."),
+                          usage);
     const ciphers::CipherInfo* cipher = ciphers::findCipher(positional[0].toStdString());
     if (cipher == nullptr)
-        return usageError(
-            QStringLiteral("Unknown cipher \"%1\" (%2).").arg(positional[0], kCipherNames), usage);
+        return usageError(QCoreApplication::translate("ciphendo-cli", "Unknown cipher \"%1\" (%2).")
+                              .arg(positional[0], kCipherNames),
+                          usage);
 
     // Locked: refused before any input is read, so nothing waits on a terminal.
     if (encrypt) {

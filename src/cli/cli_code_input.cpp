@@ -3,6 +3,7 @@
 
 #include "cli/cli_io.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <csignal>
@@ -74,7 +75,8 @@ bool standardInputIsTerminal() {
 std::optional<std::u16string> readCodeLine(QString& error) {
     QFile in;
     if (!in.open(0, QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        error = QStringLiteral("Cannot read standard input: %1").arg(in.errorString());
+        error = QCoreApplication::translate("ciphendo-cli", "Cannot read standard input: %1")
+                    .arg(in.errorString());
         return std::nullopt;
     }
     std::optional<HiddenTyping> hidden;
@@ -87,7 +89,8 @@ std::optional<std::u16string> readCodeLine(QString& error) {
     for (char c = 0;;) {
         const qint64 got = in.read(&c, 1);
         if (got < 0) {
-            error = QStringLiteral("Cannot read standard input: %1").arg(in.errorString());
+            error = QCoreApplication::translate("ciphendo-cli", "Cannot read standard input: %1")
+                        .arg(in.errorString());
             return std::nullopt;
         }
         if (got == 0 || c == '\n')
@@ -100,7 +103,7 @@ std::optional<std::u16string> readCodeLine(QString& error) {
         line.chop(1);
     auto code = decodeUtf8(line);
     if (!code)
-        error = QStringLiteral("The input is not valid UTF-8 text.");
+        error = QCoreApplication::translate("ciphendo-cli", "The input is not valid UTF-8 text.");
     return code;
 }
 

@@ -7,6 +7,8 @@
 #include "core/analysis/messages.h"
 #include "platform/version.h"
 
+#include <QCoreApplication>
+
 #include <functional>
 #include <map>
 #include <new>
@@ -32,7 +34,7 @@ const std::map<QString, Command>& commands() {
 
 int usageError(const QString& message, const QString& usage) {
     writeStderrLine(QStringLiteral("ciphendo-cli: %1").arg(message));
-    writeStderrLine(QStringLiteral("Usage: %1").arg(usage));
+    writeStderrLine(QCoreApplication::translate("ciphendo-cli", "Usage: %1").arg(usage));
     return kExitUsage;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/crypt_document.h"
 #include "platform/native_path.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 
@@ -34,7 +35,8 @@ std::optional<QByteArray> readDocumentBytes(const QString& path, QString& error)
     const bool opened =
         standardInput ? file.open(stdin, QIODevice::ReadOnly) : file.open(QIODevice::ReadOnly);
     if (!opened) {
-        error = u"Cannot open %1: %2"_s.arg(platform::displayPath(path), file.errorString());
+        error = QCoreApplication::translate("ciphendo-cli", "Cannot open %1: %2")
+                    .arg(platform::displayPath(path), file.errorString());
         return std::nullopt;
     }
     QByteArray bytes;
@@ -46,8 +48,9 @@ std::optional<QByteArray> readDocumentBytes(const QString& path, QString& error)
         bytes.append(chunk);
     }
     if (bytes.size() > platform::kMaxOpenBytes) {
-        error = u"Cannot read the document %1: it is larger than %2 bytes."_s.arg(
-            platform::displayPath(path), QString::number(platform::kMaxOpenBytes));
+        error = QCoreApplication::translate(
+                    "ciphendo-cli", "Cannot read the document %1: it is larger than %2 bytes.")
+                    .arg(platform::displayPath(path), QString::number(platform::kMaxOpenBytes));
         return std::nullopt;
     }
     return bytes;
@@ -58,8 +61,10 @@ std::optional<QByteArray> readDocumentBytes(const QString& path, QString& error)
 const QCommandLineOption& fromDocumentOption() {
     static const QCommandLineOption option(
         u"from-document"_s,
-        u"Read the text from this box (%1) of the .crypt document FILE holds."_s.arg(boxNames()),
-        u"FIELD"_s);
+        QCoreApplication::translate(
+            "ciphendo-cli", "Read the text from this box (%1) of the .crypt document FILE holds.")
+            .arg(boxNames()),
+        QStringLiteral("FIELD"));
     return option;
 }
 
@@ -69,7 +74,8 @@ std::optional<QString> checkFromDocument(const QCommandLineParser& parser) {
     const QString field = parser.value(fromDocumentOption());
     if (workbench::findBox(field.toStdString()))
         return std::nullopt;
-    return u"Unknown document field \"%1\" (%2)."_s.arg(field, boxNames());
+    return QCoreApplication::translate("ciphendo-cli", "Unknown document field \"%1\" (%2).")
+        .arg(field, boxNames());
 }
 
 std::optional<QString> readCommandBlocks(const QCommandLineParser& parser, const QString& path,
@@ -102,14 +108,16 @@ std::optional<std::u16string> readCommandInput(const QCommandLineParser& parser,
         std::optional<workbench::WorkbenchDocument> document =
             platform::decodeCryptDocument(*bytes, reason);
         if (!document) {
-            error = u"Cannot read the document %1: %2"_s.arg(
-                isStandardInput(path) ? u"on standard input"_s : platform::displayPath(path),
-                reason);
+            error = QCoreApplication::translate("ciphendo-cli", "Cannot read the document %1: %2")
+                        .arg(isStandardInput(path)
+                                 ? QCoreApplication::translate("ciphendo-cli", "on standard input")
+                                 : platform::displayPath(path),
+                             reason);
             return std::nullopt;
         }
         return std::move(document->box(*box));
     } catch (const std::bad_alloc&) {
-        error = u"Out of memory."_s;
+        error = QCoreApplication::translate("ciphendo-cli", "Out of memory.");
         return std::nullopt;
     }
 }

@@ -4,13 +4,20 @@
 
 #include "cli/cli_commands.h"
 
+#include <QCoreApplication>
+
 #include <map>
 
 namespace ciphendo::cli {
 
 namespace {
 
-const char* const kGeneral = R"(Usage: ciphendo-cli COMMAND [ARGS]
+// A help text in the user's language; the command and option names in it stay as they are.
+QString helpText(const char* english) {
+    return QCoreApplication::translate("ciphendo-cli", english);
+}
+
+const char* const kGeneral = QT_TRANSLATE_NOOP("ciphendo-cli", R"(Usage: ciphendo-cli COMMAND [ARGS]
        ciphendo-cli help [COMMAND [SUBCOMMAND]]   ciphendo-cli COMMAND --help
        ciphendo-cli --version
 
@@ -62,9 +69,9 @@ The profile (which ciphers are unlocked) is the workbench's:
 $XDG_CONFIG_HOME/ciphendo/ciphendo.conf
 Exit status: 0 done, 1 refused (message on standard error), 2 usage error, 3 cipher locked,
 130 interrupted (Ctrl+C).
-)";
+)");
 
-const char* const kCipherHelp = R"(
+const char* const kCipherHelp = QT_TRANSLATE_NOOP("ciphendo-cli", R"(
 Reads the text from FILE, or from standard input when FILE is missing or "-", and writes
 the result to standard output exactly, with no newline added.
 
@@ -78,9 +85,10 @@ the result to standard output exactly, with no newline added.
   --from-document FIELD
                       FILE (or standard input) is a workbench document (.crypt); the
                       text is its box FIELD: plain | cipher | key | analysis
-)";
+)");
 
-const char* const kEncryptHelp =
+const char* const kEncryptHelp = QT_TRANSLATE_NOOP(
+    "ciphendo-cli",
     R"(Usage: ciphendo-cli encrypt CIPHER [-k KEY] [-p] [--unlock CODE] [--from-document FIELD] [FILE]
 
 Encrypts a text as the workbench's "Encrypt" button does: the plain text box is the input,
@@ -96,18 +104,20 @@ the workbench); decryption never is.
 Exit status: 0 done, 1 refused (the message, such as a bad key, or a right code that the
 profile could not save, on standard error), 2 usage error, 3 the cipher is locked or the
 code was wrong.
-)";
+)");
 
-const char* const kDecryptHelp =
+const char* const kDecryptHelp = QT_TRANSLATE_NOOP(
+    "ciphendo-cli",
     R"(Usage: ciphendo-cli decrypt CIPHER [-k KEY] [-p] [--from-document FIELD] [FILE]
 
 Decrypts a text as the workbench's "Decrypt" button does: the cipher text box is the input,
 the plain text box the output. Decryption is never locked.
 %1
 Exit status: 0 done, 1 refused (the message on standard error), 2 usage error.
-)";
+)");
 
-const char* const kAnalyzeHelp =
+const char* const kAnalyzeHelp = QT_TRANSLATE_NOOP(
+    "ciphendo-cli",
     R"(Usage: ciphendo-cli analyze MODE [--key-length L] [--from-document FIELD] [FILE]
 
 Analyses a cipher text as the workbench's "Analyze" button does and writes the report as the
@@ -128,9 +138,10 @@ when FILE is missing.
 A long autocorrelation shows its progress on standard error when that is a terminal;
 Ctrl+C stops it (exit status 130).
 Exit status: 0 done, 1 refused (the message on standard error), 2 usage error.
-)";
+)");
 
-const char* const kUnlockHelp = R"(Usage: ciphendo-cli unlock CIPHER
+const char* const kUnlockHelp =
+    QT_TRANSLATE_NOOP("ciphendo-cli", R"(Usage: ciphendo-cli unlock CIPHER
 
 Reads one line, the unlock code, from standard input and tries it on the cipher's lock, as
 the workbench's "Unlock cipher" question does. Case does not matter. A right code unlocks the
@@ -141,22 +152,24 @@ message; a wrong one prints "Incorrect code" on standard error.
 
 Exit status: 0 unlocked, 1 incorrect code or the profile could not be saved (the reason on
 standard error; the success message is then not printed), 2 usage error.
-)";
+)");
 
-const char* const kLocksHelp = R"(Usage: ciphendo-cli locks
+const char* const kLocksHelp = QT_TRANSLATE_NOOP("ciphendo-cli", R"(Usage: ciphendo-cli locks
 
 Prints one line for each cipher: its name and "locked" or "unlocked", as the profile holds it.
 Exit status: 0, or 2 for a usage error.
-)";
+)");
 
-const char* const kResetLocksHelp = R"(Usage: ciphendo-cli reset-locks
+const char* const kResetLocksHelp =
+    QT_TRANSLATE_NOOP("ciphendo-cli", R"(Usage: ciphendo-cli reset-locks
 
 Locks the encryption of all five ciphers again, as the workbench's "Reset all locks" does.
 Prints nothing. Exit status: 0, 1 when the profile could not be saved (the reason on
 standard error; the profile is then unchanged), or 2 for a usage error.
-)";
+)");
 
-const char* const kSetCodeHelp = R"(Usage: ciphendo-cli set-code CIPHER
+const char* const kSetCodeHelp =
+    QT_TRANSLATE_NOOP("ciphendo-cli", R"(Usage: ciphendo-cli set-code CIPHER
 
 Run as root. Reads one line, the new unlock code of the cipher, from standard input and
 stores its Argon2id digest (never the code) in the system file that every user's workbench
@@ -168,9 +181,10 @@ writable by nobody else; otherwise the program ignores them and says so.
   CIPHER    caesar | substitution | vigenere | columnar | autokey
 
 Exit status: 0 set, 1 refused (the reason on standard error), 2 usage error.
-)";
+)");
 
-const char* const kModHelp = R"(Usage: ciphendo-cli mod SUBCOMMAND ARGS [-n N]
+const char* const kModHelp =
+    QT_TRANSLATE_NOOP("ciphendo-cli", R"(Usage: ciphendo-cli mod SUBCOMMAND ARGS [-n N]
 
 The Modular Arithmetic Helper of the workbench. Every argument is what would be typed into
 the box of that name: a decimal number of any size, or "" for an empty box; -n N (or
@@ -208,98 +222,133 @@ progress on standard error when that is a terminal, and Ctrl+C stops it (exit st
 it is known (the answer of PARI/GP's ispseudoprime).
 Exit status: 0 done (also for a "NOT prime" or "NOT a generator" answer), 1 refused (the
 message on standard error), 2 usage error (a modular operation without -n N among them).
-)";
+)");
 
 struct ModHelp {
     const char* usage;
-    const char* text;
+    const char* text; // English, shown translated
 };
 
 const std::map<QString, ModHelp>& modHelps() {
     static const std::map<QString, ModHelp> table{
         {QStringLiteral("add"),
-         {"mod add A B [-n N]", "Prints (A + B) mod N, the a+b box; without -n, A + B."}},
-        {QStringLiteral("sub"), {"mod sub A B [-n N]", "Prints (A - B) mod N; without -n, A - B."}},
+         {"mod add A B [-n N]",
+          QT_TRANSLATE_NOOP("ciphendo-cli",
+                            "Prints (A + B) mod N, the a+b box; without -n, A + B.")}},
+        {QStringLiteral("sub"),
+         {"mod sub A B [-n N]",
+          QT_TRANSLATE_NOOP("ciphendo-cli", "Prints (A - B) mod N; without -n, A - B.")}},
         {QStringLiteral("mul"),
-         {"mod mul A B [-n N]", "Prints (A * B) mod N, the a*b box; without -n, A * B."}},
+         {"mod mul A B [-n N]",
+          QT_TRANSLATE_NOOP("ciphendo-cli",
+                            "Prints (A * B) mod N, the a*b box; without -n, A * B.")}},
         {QStringLiteral("pow"),
-         {"mod pow A B [-n N]", "Prints A^B mod N, the a^b box; without -n, A^B (B >= 0)."}},
+         {"mod pow A B [-n N]",
+          QT_TRANSLATE_NOOP("ciphendo-cli",
+                            "Prints A^B mod N, the a^b box; without -n, A^B (B >= 0).")}},
         {QStringLiteral("inv"),
-         {"mod inv A -n N", "Prints A^(-1) mod N, the a^(-1) box: 0 when A has no inverse."}},
+         {"mod inv A -n N",
+          QT_TRANSLATE_NOOP("ciphendo-cli",
+                            "Prints A^(-1) mod N, the a^(-1) box: 0 when A has no inverse.")}},
         {QStringLiteral("gcd"),
-         {"mod gcd A B", "Prints the greatest common divisor of A and B (0 for 0 and 0)."}},
+         {"mod gcd A B",
+          QT_TRANSLATE_NOOP("ciphendo-cli",
+                            "Prints the greatest common divisor of A and B (0 for 0 and 0).")}},
         {QStringLiteral("egcd"),
          {"mod egcd A B",
-          "Prints \"g x y\" with g = gcd(A, B) = A*x + B*y: the extended Euclidean\n"
-          "algorithm, whose x is the inverse of A modulo B when g = 1."}},
+          QT_TRANSLATE_NOOP(
+              "ciphendo-cli",
+              "Prints \"g x y\" with g = gcd(A, B) = A*x + B*y: the extended Euclidean\n"
+              "algorithm, whose x is the inverse of A modulo B when g = 1.")}},
         {QStringLiteral("order"),
          {"mod order X -n N",
-          "Prints the order of X modulo N: the smallest k >= 1 with X^k = 1 (mod N).\n"
-          "Refused when X and N share a factor."}},
+          QT_TRANSLATE_NOOP(
+              "ciphendo-cli",
+              "Prints the order of X modulo N: the smallest k >= 1 with X^k = 1 (mod N).\n"
+              "Refused when X and N share a factor.")}},
         {QStringLiteral("factor"),
          {"mod factor N",
-          "Prints the prime factors of N >= 1 in increasing order, each as often as it\n"
-          "divides N, separated by blanks: \"2 2 3\" for 12, an empty line for 1."}},
+          QT_TRANSLATE_NOOP(
+              "ciphendo-cli",
+              "Prints the prime factors of N >= 1 in increasing order, each as often as it\n"
+              "divides N, separated by blanks: \"2 2 3\" for 12, an empty line for 1.")}},
         {QStringLiteral("next-prime"),
-         {"mod next-prime N", "Prints the smallest prime above N (2 for every N below 2)."}},
+         {"mod next-prime N",
+          QT_TRANSLATE_NOOP("ciphendo-cli",
+                            "Prints the smallest prime above N (2 for every N below 2).")}},
         {QStringLiteral("make-safe-prime"),
          {"mod make-safe-prime BITS",
-          "Prints a random safe prime p = 2q + 1, q prime too, of exactly BITS bits (3 to\n"
-          "4096): a Diffie-Hellman modulus whose group has the large prime order q."}},
+          QT_TRANSLATE_NOOP(
+              "ciphendo-cli",
+              "Prints a random safe prime p = 2q + 1, q prime too, of exactly BITS bits (3 to\n"
+              "4096): a Diffie-Hellman modulus whose group has the large prime order q.")}},
         {QStringLiteral("is-prime"),
-         {"mod is-prime -n N", "\"Is Prime?\": prints whether the modulus N is prime."}},
+         {"mod is-prime -n N",
+          QT_TRANSLATE_NOOP("ciphendo-cli",
+                            "\"Is Prime?\": prints whether the modulus N is prime.")}},
         {QStringLiteral("make-prime"),
          {"mod make-prime BITS",
-          "\"Make Big Prime\": prints a random prime of exactly BITS bits (the bits box)."}},
+          QT_TRANSLATE_NOOP(
+              "ciphendo-cli",
+              "\"Make Big Prime\": prints a random prime of exactly BITS bits (the bits box).")}},
         {QStringLiteral("is-generator"),
          {"mod is-generator [X] -n N",
-          "\"Is Generator?\": prints whether X is a generator (primitive root) of the group\n"
-          "of the prime N. Without X, x = 2 is used and a note says so on standard error."}},
+          QT_TRANSLATE_NOOP(
+              "ciphendo-cli",
+              "\"Is Generator?\": prints whether X is a generator (primitive root) of the group\n"
+              "of the prime N. Without X, x = 2 is used and a note says so on standard error.")}},
         {QStringLiteral("find-exponent"),
          {"mod find-exponent X Y -n N",
-          "\"Find Exponent\": prints the smallest e in 1 .. N-2 with X^e = Y (mod N), by\n"
-          "trying each e in turn."}},
+          QT_TRANSLATE_NOOP(
+              "ciphendo-cli",
+              "\"Find Exponent\": prints the smallest e in 1 .. N-2 with X^e = Y (mod N), by\n"
+              "trying each e in turn.")}},
         {QStringLiteral("text-to-number"),
          {"mod text-to-number TEXT [-n N]",
-          "\"T->#\": prints the letters of TEXT (A = 0 ... Z = 25, case ignored, other\n"
-          "characters left out) as one number in base 26, the first letter being the units\n"
-          "digit. With -n N, warns on standard error when the number is not below N."}},
+          QT_TRANSLATE_NOOP(
+              "ciphendo-cli",
+              "\"T->#\": prints the letters of TEXT (A = 0 ... Z = 25, case ignored, other\n"
+              "characters left out) as one number in base 26, the first letter being the units\n"
+              "digit. With -n N, warns on standard error when the number is not below N.")}},
         {QStringLiteral("number-to-text"),
          {"mod number-to-text Q [-n N]",
-          "\"T<-#\": prints the number Q as letters in base 26, the way back of\n"
-          "text-to-number. With -n N, warns on standard error when Q is not below N."}},
+          QT_TRANSLATE_NOOP(
+              "ciphendo-cli",
+              "\"T<-#\": prints the number Q as letters in base 26, the way back of\n"
+              "text-to-number. With -n N, warns on standard error when Q is not below N.")}},
     };
     return table;
 }
 
 QString modSubcommandHelp(const ModHelp& help) {
-    return QStringLiteral("Usage: ciphendo-cli %1\n\n%2\n\nThe numbers are decimal, of any "
-                          "size; \"\" is an empty box. -n N (or --modulus N) is the modulus "
-                          "box.\nExit status: 0 done, 1 refused (the message on standard "
-                          "error), 2 usage error.\n")
-        .arg(QString::fromLatin1(help.usage), QString::fromUtf8(help.text));
+    return QCoreApplication::translate("ciphendo-cli",
+                                       "Usage: ciphendo-cli %1\n\n%2\n\nThe numbers are decimal, "
+                                       "of any size; \"\" is an empty box. -n N (or --modulus N) "
+                                       "is the modulus box.\nExit status: 0 done, 1 refused (the "
+                                       "message on standard error), 2 usage error.\n")
+        .arg(QString::fromLatin1(help.usage), helpText(help.text));
 }
 
 QString commandHelp(const QString& command, const QString& sub) {
     if (command == QLatin1String("encrypt"))
-        return QString::fromUtf8(kEncryptHelp).arg(QString::fromUtf8(kCipherHelp));
+        return helpText(kEncryptHelp).arg(helpText(kCipherHelp));
     if (command == QLatin1String("decrypt"))
-        return QString::fromUtf8(kDecryptHelp).arg(QString::fromUtf8(kCipherHelp));
+        return helpText(kDecryptHelp).arg(helpText(kCipherHelp));
     if (command == QLatin1String("analyze"))
-        return QString::fromUtf8(kAnalyzeHelp) + breakingAnalysisHelp();
+        return helpText(kAnalyzeHelp) + breakingAnalysisHelp();
     if (command == QLatin1String("solve"))
         return solveHelp();
     if (command == QLatin1String("unlock"))
-        return QString::fromUtf8(kUnlockHelp);
+        return helpText(kUnlockHelp);
     if (command == QLatin1String("locks"))
-        return QString::fromUtf8(kLocksHelp);
+        return helpText(kLocksHelp);
     if (command == QLatin1String("reset-locks"))
-        return QString::fromUtf8(kResetLocksHelp);
+        return helpText(kResetLocksHelp);
     if (command == QLatin1String("set-code"))
-        return QString::fromUtf8(kSetCodeHelp);
+        return helpText(kSetCodeHelp);
     if (command == QLatin1String("mod")) {
         const auto it = modHelps().find(sub);
-        return it != modHelps().end() ? modSubcommandHelp(it->second) : QString::fromUtf8(kModHelp);
+        return it != modHelps().end() ? modSubcommandHelp(it->second) : helpText(kModHelp);
     }
     return generalHelp();
 }
@@ -315,7 +364,7 @@ bool takesValue(const QString& option) {
 } // namespace
 
 QString generalHelp() {
-    return QString::fromUtf8(kGeneral);
+    return helpText(kGeneral);
 }
 
 std::optional<QString> requestedHelp(const QStringList& args) {

@@ -3,6 +3,7 @@
 // code units the core works on.
 #include "cli/cli_io.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 
@@ -13,7 +14,9 @@ namespace ciphendo::cli {
 
 namespace {
 
-const QString kNotUtf8 = QStringLiteral("The input is not valid UTF-8 text.");
+QString notUtf8() {
+    return QCoreApplication::translate("ciphendo-cli", "The input is not valid UTF-8 text.");
+}
 
 // Bytes read at a time: large enough that system calls cost little, small enough that the
 // chunk and its decoded text stay in the processor's cache.
@@ -54,8 +57,10 @@ std::optional<QString> openInput(const QString& path, QFile& file) {
         opened = file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
     if (!opened)
-        return QStringLiteral("Cannot open %1: %2")
-            .arg(isStandardInput(path) ? QStringLiteral("standard input") : path,
+        return QCoreApplication::translate("ciphendo-cli", "Cannot open %1: %2")
+            .arg(isStandardInput(path)
+                     ? QCoreApplication::translate("ciphendo-cli", "standard input")
+                     : path,
                  file.errorString());
     return std::nullopt;
 }
@@ -77,7 +82,8 @@ public:
         while (!m_atEnd) {
             const qint64 got = m_file.read(m_bytes.get() + m_held, kChunkBytes);
             if (got < 0)
-                return QStringLiteral("Cannot read the input: %1").arg(m_file.errorString());
+                return QCoreApplication::translate("ciphendo-cli", "Cannot read the input: %1")
+                    .arg(m_file.errorString());
             m_atEnd = got == 0;
             const qsizetype have = m_held + got;
             // At the end whatever is held back is decoded too: cut short, it is an error.
@@ -85,7 +91,7 @@ public:
             const QChar* end =
                 m_decoder.appendToBuffer(asQChar(out), QByteArrayView(m_bytes.get(), whole));
             if (m_decoder.hasError())
-                return kNotUtf8;
+                return notUtf8();
             units = static_cast<std::size_t>(end - asQChar(out));
             m_held = have - whole;
             std::memmove(m_bytes.get(), m_bytes.get() + whole, static_cast<std::size_t>(m_held));

@@ -47,6 +47,8 @@ bool writeStdout(std::u16string_view text);
 bool writeStdoutLine(std::u16string_view text);
 bool writeStdoutBytes(QByteArrayView bytes);
 
+// A text of the core is shown in the user's language (platform::translatedMessage); a QString
+// is written as it is, already in it.
 void writeStderrLine(std::u16string_view text);
 void writeStderrLine(const QString& text);
 

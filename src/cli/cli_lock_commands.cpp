@@ -7,7 +7,10 @@
 
 #include "core/locks/unlock.h"
 #include "platform/profile.h"
+#include "platform/translations.h"
 #include "platform/unlock_code_verifier.h"
+
+#include <QCoreApplication>
 
 namespace ciphendo::cli {
 
@@ -36,7 +39,7 @@ Attempt attempt(const locks::LockRow& row, std::u16string_view answer, bool mess
         return Attempt::NotSaved;
     }
     if (messageOnStdout)
-        writeStdoutLine(outcome.message);
+        writeStdoutLine(toU16(platform::translatedMessage(outcome.message)));
     else
         writeStderrLine(outcome.message);
     return Attempt::Unlocked;
@@ -56,12 +59,15 @@ int runUnlock(const QStringList& args) {
     const QString usage =
         QStringLiteral("ciphendo-cli unlock CIPHER  (the code on standard input)");
     if (args.size() != 2)
-        return usageError(args.size() < 2 ? QStringLiteral("Missing CIPHER (%1).").arg(kLockNames)
-                                          : QStringLiteral("Too many arguments."),
+        return usageError(args.size() < 2
+                              ? QCoreApplication::translate("ciphendo-cli", "Missing CIPHER (%1).")
+                                    .arg(kLockNames)
+                              : QCoreApplication::translate("ciphendo-cli", "Too many arguments."),
                           usage);
     const locks::LockRow* row = locks::findLockRow(args[1].toStdString());
     if (row == nullptr)
-        return usageError(QStringLiteral("Unknown cipher \"%1\" (%2).").arg(args[1], kLockNames),
+        return usageError(QCoreApplication::translate("ciphendo-cli", "Unknown cipher \"%1\" (%2).")
+                              .arg(args[1], kLockNames),
                           usage);
     QString error;
     const auto code = readCodeLine(error);
@@ -74,7 +80,7 @@ int runUnlock(const QStringList& args) {
 
 int runLocks(const QStringList& args) {
     if (args.size() != 1)
-        return usageError(QStringLiteral("Too many arguments."),
+        return usageError(QCoreApplication::translate("ciphendo-cli", "Too many arguments."),
                           QStringLiteral("ciphendo-cli locks"));
     const locks::LockFlags flags = readFlags();
     for (const locks::LockRow& row : locks::lockTable()) {
@@ -88,7 +94,7 @@ int runLocks(const QStringList& args) {
 
 int runResetLocks(const QStringList& args) {
     if (args.size() != 1)
-        return usageError(QStringLiteral("Too many arguments."),
+        return usageError(QCoreApplication::translate("ciphendo-cli", "Too many arguments."),
                           QStringLiteral("ciphendo-cli reset-locks"));
     platform::Profile profile;
     if (const std::u16string problem = locks::resetAllLocks(profile); !problem.empty()) {
@@ -106,10 +112,11 @@ std::optional<int> passEncryptLockGate(ciphers::Cipher cipher,
     if (!unlockCode) {
         const QString name =
             QString::fromUtf8(row.name.data(), static_cast<qsizetype>(row.name.size()));
-        writeStderrLine(
-            QStringLiteral("Encryption with %1 is locked: run \"ciphendo-cli unlock %1\" "
-                           "and type the code, or add --unlock CODE.")
-                .arg(name));
+        writeStderrLine(QCoreApplication::translate(
+                            "ciphendo-cli",
+                            "Encryption with %1 is locked: run \"ciphendo-cli unlock %1\" "
+                            "and type the code, or add --unlock CODE.")
+                            .arg(name));
         return kExitLocked;
     }
     switch (attempt(row, toU16(*unlockCode), false)) {

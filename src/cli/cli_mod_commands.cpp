@@ -4,6 +4,8 @@
 #include "cli/cli_io.h"
 #include "cli/cli_mod.h"
 
+#include <QCoreApplication>
+
 namespace ciphendo::cli {
 
 namespace {
@@ -79,23 +81,27 @@ std::optional<ModArgs> parseModArgs(const QStringList& args, int minOperands, in
             optionsEnded = true;
         } else if (arg == QLatin1String("-n") || arg == QLatin1String("--modulus")) {
             if (i + 1 == args.size()) {
-                usageError(QStringLiteral("Option %1 needs a value.").arg(arg), usage);
+                usageError(QCoreApplication::translate("ciphendo-cli", "Option %1 needs a value.")
+                               .arg(arg),
+                           usage);
                 return std::nullopt;
             }
             modulus = args[++i];
         } else if (arg.startsWith(QLatin1String("--modulus="))) {
             modulus = arg.mid(10);
         } else {
-            usageError(QStringLiteral("Unknown option \"%1\".").arg(arg), usage);
+            usageError(
+                QCoreApplication::translate("ciphendo-cli", "Unknown option \"%1\".").arg(arg),
+                usage);
             return std::nullopt;
         }
     }
     if (operands.size() < minOperands) {
-        usageError(QStringLiteral("Missing arguments."), usage);
+        usageError(QCoreApplication::translate("ciphendo-cli", "Missing arguments."), usage);
         return std::nullopt;
     }
     if (operands.size() > maxOperands) {
-        usageError(QStringLiteral("Too many arguments."), usage);
+        usageError(QCoreApplication::translate("ciphendo-cli", "Too many arguments."), usage);
         return std::nullopt;
     }
     ModArgs parsed;
@@ -120,10 +126,14 @@ int runMod(const QStringList& args) {
     static const ModCommandTable table = makeTable();
     const QString usage = modUsage(table);
     if (args.size() < 2)
-        return usageError(QStringLiteral("Missing the mod subcommand."), usage);
+        return usageError(
+            QCoreApplication::translate("ciphendo-cli", "Missing the mod subcommand."), usage);
     const auto it = table.find(args[1]);
     if (it == table.end())
-        return usageError(QStringLiteral("Unknown mod subcommand \"%1\".").arg(args[1]), usage);
+        return usageError(
+            QCoreApplication::translate("ciphendo-cli", "Unknown mod subcommand \"%1\".")
+                .arg(args[1]),
+            usage);
     return it->second.run(args.mid(2));
 }
 

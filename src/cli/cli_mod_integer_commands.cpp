@@ -12,6 +12,8 @@
 #include "core/modarith/live_sections.h"
 #include "core/numtheory/prime_search.h"
 
+#include <QCoreApplication>
+
 namespace ciphendo::cli {
 
 namespace {
@@ -66,9 +68,12 @@ int runOperation(const Operation& o, const QStringList& args) {
             return modarith::liveResult(*o.live, a, b, n, std::move(stop));
         });
     if (modarith::modulusUse(o.op) == modarith::ModulusUse::Required && !parsed->modulusGiven)
-        return usageError(QStringLiteral("Missing -n N: this operation works modulo N."), usage);
+        return usageError(QCoreApplication::translate(
+                              "ciphendo-cli", "Missing -n N: this operation works modulo N."),
+                          usage);
     if (modarith::modulusUse(o.op) == modarith::ModulusUse::None && parsed->modulusGiven)
-        return usageError(QStringLiteral("This operation takes no modulus."), usage);
+        return usageError(
+            QCoreApplication::translate("ciphendo-cli", "This operation takes no modulus."), usage);
     return runComputation(title, [&](std::stop_token stop, const ProgressFn& progress) {
         return modarith::integerOperation(o.op, a, b, n, std::move(stop), progress);
     });
@@ -81,8 +86,10 @@ int runInverse(const QStringList& args) {
     if (!parsed)
         return failure;
     if (!parsed->modulusGiven)
-        return usageError(QStringLiteral("Missing -n N: the inverse is taken modulo N."), usage);
-    return runComputation(QStringLiteral("Inverting..."),
+        return usageError(QCoreApplication::translate(
+                              "ciphendo-cli", "Missing -n N: the inverse is taken modulo N."),
+                          usage);
+    return runComputation(QCoreApplication::translate("ciphendo-cli", "Inverting..."),
                           [&](std::stop_token stop, const ProgressFn&) {
                               return modarith::liveResult(LiveOp::Inverse, parsed->operands[0], u"",
                                                           parsed->modulus, std::move(stop));
@@ -96,17 +103,20 @@ int runMakeSafePrime(const QStringList& args) {
     if (!parsed)
         return failure;
     if (parsed->modulusGiven)
-        return usageError(QStringLiteral("This operation takes no modulus."), usage);
+        return usageError(
+            QCoreApplication::translate("ciphendo-cli", "This operation takes no modulus."), usage);
     bool ok = false;
     const long bits = toQString(parsed->operands[0]).toLong(&ok);
     if (!ok || bits < numtheory::kMinSafePrimeBits || bits > numtheory::kMaxSafePrimeBits) {
-        writeStderrLine(QStringLiteral("The number of bits of a safe prime must be from %1 to %2.")
-                            .arg(numtheory::kMinSafePrimeBits)
-                            .arg(numtheory::kMaxSafePrimeBits));
+        writeStderrLine(
+            QCoreApplication::translate("ciphendo-cli",
+                                        "The number of bits of a safe prime must be from %1 to %2.")
+                .arg(numtheory::kMinSafePrimeBits)
+                .arg(numtheory::kMaxSafePrimeBits));
         return kExitRefused;
     }
     return runComputation(
-        QStringLiteral("Looking for a safe prime..."),
+        QCoreApplication::translate("ciphendo-cli", "Looking for a safe prime..."),
         [&](std::stop_token stop, const ProgressFn& progress) -> std::optional<TextResult> {
             bigint::default_random_generator generator;
             const auto p = numtheory::makeSafePrime(generator, bits, std::move(stop), progress);

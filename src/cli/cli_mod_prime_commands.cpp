@@ -11,6 +11,8 @@
 #include "core/modarith/mod_arith_ids.h"
 #include "core/modarith/prime_messages.h"
 
+#include <QCoreApplication>
+
 namespace ciphendo::cli {
 
 namespace {
@@ -99,8 +101,9 @@ void add(ModCommandTable& table, const char* name, const char* usage, int minOpe
             if (!parsed)
                 return failure;
             if (needsModulus && !parsed->modulusGiven)
-                return usageError(QStringLiteral("Missing -n N: this operation "
-                                                 "works on the modulus N."),
+                return usageError(QCoreApplication::translate("ciphendo-cli",
+                                                              "Missing -n N: this operation "
+                                                              "works on the modulus N."),
                                   usageText);
             return press(button, *parsed);
         }};

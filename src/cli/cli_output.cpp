@@ -3,6 +3,9 @@
 // through stdio's stdout, so one check at the end catches every failed write.
 #include "cli/cli_io.h"
 
+#include "platform/translations.h"
+#include <QCoreApplication>
+
 #include <QStringEncoder>
 
 #include <cerrno>
@@ -82,13 +85,13 @@ bool writeStdoutBytes(QByteArrayView bytes) {
 }
 
 void writeStderrLine(std::u16string_view text) {
-    // Nothing can be done about a failed write of a message; it is not checked.
-    const QByteArray line = encodeUtf8(text) + '\n';
-    (void)std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
+    writeStderrLine(platform::translatedMessage(text));
 }
 
 void writeStderrLine(const QString& text) {
-    writeStderrLine(toU16(text));
+    // Nothing can be done about a failed write of a message; it is not checked.
+    const QByteArray line = encodeUtf8(toU16(text)) + '\n';
+    (void)std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
 }
 
 int refuse(std::u16string_view message) {
@@ -97,7 +100,8 @@ int refuse(std::u16string_view message) {
 }
 
 int refuse(const QString& message) {
-    return refuse(toU16(message));
+    writeStderrLine(message);
+    return kExitRefused;
 }
 
 int finishStandardOutput(int status, bool close) {
@@ -113,8 +117,9 @@ int finishStandardOutput(int status, bool close) {
     static bool reported = false;
     if (!reported) {
         reported = true;
-        writeStderrLine(QStringLiteral("Cannot write to standard output: %1.")
-                            .arg(QString::fromLocal8Bit(std::strerror(outputErrno))));
+        writeStderrLine(
+            QCoreApplication::translate("ciphendo-cli", "Cannot write to standard output: %1.")
+                .arg(QString::fromLocal8Bit(std::strerror(outputErrno))));
     }
     return status == kExitOk ? static_cast<int>(kExitRefused) : status;
 }

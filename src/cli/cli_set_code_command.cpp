@@ -13,6 +13,7 @@
 #include "platform/unlock_code_cost.h"
 #include "platform/unlock_code_hash.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
@@ -42,15 +43,19 @@ int runSetCode(const QStringList& args) {
     const QString usage = QStringLiteral("ciphendo-cli set-code CIPHER  (as root; the code on "
                                          "standard input)");
     if (args.size() != 2)
-        return usageError(args.size() < 2 ? QStringLiteral("Missing CIPHER.")
-                                          : QStringLiteral("Too many arguments."),
+        return usageError(args.size() < 2
+                              ? QCoreApplication::translate("ciphendo-cli", "Missing CIPHER.")
+                              : QCoreApplication::translate("ciphendo-cli", "Too many arguments."),
                           usage);
     const locks::LockRow* row = locks::findLockRow(args[1].toStdString());
     if (row == nullptr)
-        return usageError(QStringLiteral("Unknown cipher \"%1\".").arg(args[1]), usage);
+        return usageError(
+            QCoreApplication::translate("ciphendo-cli", "Unknown cipher \"%1\".").arg(args[1]),
+            usage);
     const QString path = platform::systemUnlockCodesPath();
     if (!runningAsRoot()) {
-        writeStderrLine(QStringLiteral("set-code must be run as root: %1 belongs to root.")
+        writeStderrLine(QCoreApplication::translate(
+                            "ciphendo-cli", "set-code must be run as root: %1 belongs to root.")
                             .arg(QDir::toNativeSeparators(path)));
         return kExitRefused;
     }
@@ -64,12 +69,13 @@ int runSetCode(const QStringList& args) {
     const std::u16string code = text::upperAscii(*typed);
     if (!isValidCode(code)) {
         static_assert(platform::kMinUnlockCodeLength == 6, "the message says six");
-        writeStderrLine(QStringLiteral("The code must be six or more letters A-Z."));
+        writeStderrLine(QCoreApplication::translate("ciphendo-cli",
+                                                    "The code must be six or more letters A-Z."));
         return kExitRefused;
     }
     const QByteArray digest = platform::hashUnlockCode(toQString(code).toUtf8());
     if (digest.isEmpty()) {
-        writeStderrLine(QStringLiteral("Out of memory."));
+        writeStderrLine(QCoreApplication::translate("ciphendo-cli", "Out of memory."));
         return kExitRefused;
     }
     if (const QString problem = platform::writeSystemUnlockCode(path, row->cipher, digest);
@@ -77,8 +83,9 @@ int runSetCode(const QStringList& args) {
         writeStderrLine(problem);
         return kExitRefused;
     }
-    writeStdoutLine(toU16(QStringLiteral("The code of %1 is set in %2.")
-                              .arg(args[1], QDir::toNativeSeparators(path))));
+    writeStdoutLine(
+        toU16(QCoreApplication::translate("ciphendo-cli", "The code of %1 is set in %2.")
+                  .arg(args[1], QDir::toNativeSeparators(path))));
     return kExitOk;
 }
 

@@ -14,6 +14,7 @@
 #include "core/language/language_guess.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <new>
 
@@ -79,13 +80,16 @@ bool isBreakingAnalysisMode(const QString& mode) {
 int runSolve(const QStringList& args) {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption languageOption({QStringLiteral("l"), QStringLiteral("language")},
-                                            QStringLiteral("The plain text's language."),
-                                            QStringLiteral("LANG"));
+    const QCommandLineOption languageOption(
+        {QStringLiteral("l"), QStringLiteral("language")},
+        QCoreApplication::translate("ciphendo-cli", "The plain text's language."),
+        QStringLiteral("LANG"));
     const QCommandLineOption keyLengthOption(
-        QStringLiteral("key-length"), QStringLiteral("The key length."), QStringLiteral("L"));
-    const QCommandLineOption fixOption(QStringLiteral("fix"), QStringLiteral("Fixed letters."),
-                                       QStringLiteral("PARTIAL"));
+        QStringLiteral("key-length"),
+        QCoreApplication::translate("ciphendo-cli", "The key length."), QStringLiteral("L"));
+    const QCommandLineOption fixOption(
+        QStringLiteral("fix"), QCoreApplication::translate("ciphendo-cli", "Fixed letters."),
+        QStringLiteral("PARTIAL"));
     parser.addOptions({languageOption, keyLengthOption, fixOption, fromDocumentOption()});
     if (!parser.parse(args))
         return usageError(parser.errorText(), kSolveUsage);
@@ -93,42 +97,51 @@ int runSolve(const QStringList& args) {
         return usageError(*bad, kSolveUsage);
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())
-        return usageError(QStringLiteral("Missing CIPHER (caesar | substitution | vigenere | "
-                                         "columnar | autokey)."),
+        return usageError(QCoreApplication::translate(
+                              "ciphendo-cli", "Missing CIPHER (caesar | substitution | vigenere | "
+                                              "columnar | autokey)."),
                           kSolveUsage);
     if (positional.size() > 2)
-        return usageError(QStringLiteral("Too many arguments."), kSolveUsage);
+        return usageError(QCoreApplication::translate("ciphendo-cli", "Too many arguments."),
+                          kSolveUsage);
     const QByteArray cipherName = positional[0].toUtf8();
     const ciphers::CipherInfo* info = ciphers::findCipher(
         std::string_view(cipherName.constData(), static_cast<std::size_t>(cipherName.size())));
     if (!info)
-        return usageError(QStringLiteral("Unknown cipher \"%1\".").arg(positional[0]), kSolveUsage);
+        return usageError(QCoreApplication::translate("ciphendo-cli", "Unknown cipher \"%1\".")
+                              .arg(positional[0]),
+                          kSolveUsage);
 
     breaking::SolveOptions options;
     if (parser.isSet(languageOption)) {
         bool ok = false;
         options.language = parseLanguage(parser.value(languageOption), ok);
         if (!ok)
-            return usageError(QStringLiteral("Unknown language \"%1\" (%2).")
-                                  .arg(parser.value(languageOption), languageList()),
-                              kSolveUsage);
+            return usageError(
+                QCoreApplication::translate("ciphendo-cli", "Unknown language \"%1\" (%2).")
+                    .arg(parser.value(languageOption), languageList()),
+                kSolveUsage);
     }
     if (parser.isSet(keyLengthOption)) {
         if (info->cipher != ciphers::Cipher::Vigenere && info->cipher != ciphers::Cipher::Autokey &&
             info->cipher != ciphers::Cipher::Columnar)
             return usageError(
-                QStringLiteral("--key-length applies to vigenere, autokey and columnar only."),
+                QCoreApplication::translate(
+                    "ciphendo-cli", "--key-length applies to vigenere, autokey and columnar only."),
                 kSolveUsage);
         bool ok = false;
         const qulonglong length = parser.value(keyLengthOption).toULongLong(&ok);
         if (!ok || length == 0)
-            return usageError(QStringLiteral("--key-length needs a positive whole number."),
+            return usageError(QCoreApplication::translate(
+                                  "ciphendo-cli", "--key-length needs a positive whole number."),
                               kSolveUsage);
         options.keyLength = static_cast<std::size_t>(length);
     }
     if (parser.isSet(fixOption)) {
         if (info->cipher != ciphers::Cipher::Substitution)
-            return usageError(QStringLiteral("--fix applies to substitution only."), kSolveUsage);
+            return usageError(
+                QCoreApplication::translate("ciphendo-cli", "--fix applies to substitution only."),
+                kSolveUsage);
         options.fixedKey = toU16(parser.value(fixOption));
         std::u16string error;
         if (!breaking::parseFixedKey(options.fixedKey, error))
@@ -141,18 +154,19 @@ int runSolve(const QStringList& args) {
 
     breaking::SolveResult result;
     bool outOfMemory = false;
-    const bool finished = runCliJob(
-        QStringLiteral("Solving..."), [&](std::stop_token stop, const ProgressFn& progress) {
-            try {
-                result = breaking::solve(info->cipher, *cipherText, options, stop, progress);
-            } catch (const std::bad_alloc&) {
-                outOfMemory = true;
-            }
-        });
+    const bool finished = runCliJob(QCoreApplication::translate("ciphendo-cli", "Solving..."),
+                                    [&](std::stop_token stop, const ProgressFn& progress) {
+                                        try {
+                                            result = breaking::solve(info->cipher, *cipherText,
+                                                                     options, stop, progress);
+                                        } catch (const std::bad_alloc&) {
+                                            outOfMemory = true;
+                                        }
+                                    });
     if (!finished || result.status == breaking::SolveStatus::Stopped)
         return kExitInterrupted;
     if (outOfMemory) {
-        writeStderrLine(QStringLiteral("Out of memory."));
+        writeStderrLine(QCoreApplication::translate("ciphendo-cli", "Out of memory."));
         return kExitRefused;
     }
     if (!result.solved()) {
@@ -167,9 +181,10 @@ int runSolve(const QStringList& args) {
 int runBreakingAnalysis(const QStringList& args) {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption languageOption(QStringLiteral("language"),
-                                            QStringLiteral("The plain text's language."),
-                                            QStringLiteral("LANG"));
+    const QCommandLineOption languageOption(
+        QStringLiteral("language"),
+        QCoreApplication::translate("ciphendo-cli", "The plain text's language."),
+        QStringLiteral("LANG"));
     parser.addOption(languageOption);
     parser.addOption(fromDocumentOption());
     if (!parser.parse(args))
@@ -178,19 +193,23 @@ int runBreakingAnalysis(const QStringList& args) {
         return usageError(*bad, kAnalyzeUsage);
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > 2)
-        return usageError(QStringLiteral("Too many arguments."), kAnalyzeUsage);
+        return usageError(QCoreApplication::translate("ciphendo-cli", "Too many arguments."),
+                          kAnalyzeUsage);
     const QString mode = positional.value(0);
     const language::LanguageStats* chosen = nullptr;
     if (parser.isSet(languageOption)) {
         bool ok = false;
         chosen = parseLanguage(parser.value(languageOption), ok);
         if (!ok)
-            return usageError(QStringLiteral("Unknown language \"%1\" (%2).")
-                                  .arg(parser.value(languageOption), languageList()),
-                              kAnalyzeUsage);
+            return usageError(
+                QCoreApplication::translate("ciphendo-cli", "Unknown language \"%1\" (%2).")
+                    .arg(parser.value(languageOption), languageList()),
+                kAnalyzeUsage);
         if (mode == QLatin1String("language"))
-            return usageError(QStringLiteral("--language does not apply to the language mode."),
-                              kAnalyzeUsage);
+            return usageError(
+                QCoreApplication::translate("ciphendo-cli",
+                                            "--language does not apply to the language mode."),
+                kAnalyzeUsage);
     }
     const auto text = readText(parser, positional, 1);
     if (!text)
@@ -201,7 +220,9 @@ int runBreakingAnalysis(const QStringList& args) {
                                     : analysis::kMinimumLettersForKeyLengths;
     if (letters.size() < minimum) {
         writeStderrLine(
-            QStringLiteral("The text is too short: at least %1 letters are needed.").arg(minimum));
+            QCoreApplication::translate("ciphendo-cli",
+                                        "The text is too short: at least %1 letters are needed.")
+                .arg(minimum));
         return kExitRefused;
     }
     // The default language: the one whose letter frequencies the text's match best, in any
@@ -269,7 +290,8 @@ int runBreakingAnalysis(const QStringList& args) {
 }
 
 QString solveHelp() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "ciphendo-cli",
                R"help(Usage: ciphendo-cli solve CIPHER [-l LANG] [--key-length L] [--fix PARTIAL]
                          [--from-document FIELD] [FILE]
 
@@ -306,7 +328,8 @@ message on standard error), 2 usage error, 130 interrupted.
 }
 
 QString breakingAnalysisHelp() {
-    return QString::fromUtf8(R"help(
+    // The quoted output formats are what the commands print, in every language.
+    return QCoreApplication::translate("ciphendo-cli", R"help(
 The analyses that find a key's length and a text's language print one item a line:
 
   ioc                 "letters: N", "index of coincidence: X", the language's and random

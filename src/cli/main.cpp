@@ -5,6 +5,7 @@
 #include "cli/cli_io.h"
 
 #include "platform/profile.h"
+#include "platform/translations.h"
 #include "platform/version.h"
 
 #include <QCoreApplication>
@@ -14,13 +15,19 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(ciphendo::platform::Profile::kApplication);
     QCoreApplication::setApplicationVersion(QString::fromLatin1(ciphendo::platform::kVersion));
     QCoreApplication app(argc, argv);
+    // The command line follows the locale only; the workbench's Preferences are its own.
+    ciphendo::platform::Translations translations(QLocale::system());
+    translations.install();
     // Qt would replace invalid UTF-8 in the arguments silently; refuse it instead.
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         const auto decoded = ciphendo::cli::decodeUtf8(QByteArray(argv[i]));
         if (!decoded) {
             ciphendo::cli::writeStderrLine(
-                QStringLiteral("ciphendo-cli: argument %1 is not valid UTF-8.").arg(i));
+                QCoreApplication::translate("ciphendo-cli",
+                                            "ciphendo-cli: argument %1 is not valid "
+                                            "UTF-8.")
+                    .arg(i));
             return ciphendo::cli::kExitUsage;
         }
         arguments << ciphendo::cli::toQString(*decoded);

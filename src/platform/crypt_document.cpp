@@ -3,6 +3,7 @@
 
 #include "platform/qt_text.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -62,8 +63,10 @@ std::optional<QString> unknownMember(const QJsonObject& object, const QStringLis
                                      const QString& where) {
     for (auto it = object.begin(); it != object.end(); ++it)
         if (!known.contains(it.key()))
-            return u"It has a field \"%1\"%2 that documents of version %3 do not have."_s.arg(
-                it.key(), where, QString::number(kDocumentVersion));
+            return QCoreApplication::translate(
+                       "ciphendo",
+                       "It has a field \"%1\"%2 that documents of version %3 do not have.")
+                .arg(it.key(), where, QString::number(kDocumentVersion));
     return std::nullopt;
 }
 
@@ -73,14 +76,16 @@ std::optional<QString> readChoices(const QJsonObject& root, WorkbenchDocument& d
         const QString name = value.toString();
         const ciphers::CipherInfo* info = ciphers::findCipher(name.toStdString());
         if (!value.isString() || (info == nullptr && name != latin1(workbench::kNoChoice)))
-            return u"Its \"cipher\" is not one of %1."_s.arg(cipherNames());
+            return QCoreApplication::translate("ciphendo", "Its \"cipher\" is not one of %1.")
+                .arg(cipherNames());
         if (info != nullptr)
             document.cipher = info->cipher;
     }
     if (root.contains(kPreserve)) {
         const QJsonValue value = root.value(kPreserve);
         if (!value.isBool())
-            return u"Its \"preserve\" is not true or false."_s;
+            return QCoreApplication::translate("ciphendo",
+                                               "Its \"preserve\" is not true or false.");
         document.preserve = value.toBool();
     }
     if (root.contains(kAnalysis)) {
@@ -88,7 +93,8 @@ std::optional<QString> readChoices(const QJsonObject& root, WorkbenchDocument& d
         const std::string name = value.toString().toStdString();
         document.analysis = workbench::findAnalysis(name);
         if (!value.isString() || (name != workbench::kNoChoice && !document.analysis))
-            return u"Its \"analysis\" is not one of %1."_s.arg(analysisNames());
+            return QCoreApplication::translate("ciphendo", "Its \"analysis\" is not one of %1.")
+                .arg(analysisNames());
     }
     return std::nullopt;
 }
@@ -98,7 +104,7 @@ std::optional<QString> readBoxes(const QJsonObject& root, WorkbenchDocument& doc
         return std::nullopt;
     const QJsonValue boxes = root.value(kBoxes);
     if (!boxes.isObject())
-        return u"Its \"boxes\" is not an object of texts."_s;
+        return QCoreApplication::translate("ciphendo", "Its \"boxes\" is not an object of texts.");
     const QJsonObject object = boxes.toObject();
     QStringList known;
     for (DocumentBox box : workbench::kDocumentBoxes) {
@@ -108,24 +114,29 @@ std::optional<QString> readBoxes(const QJsonObject& root, WorkbenchDocument& doc
             continue;
         const QJsonValue text = object.value(name);
         if (!text.isString())
-            return u"Its box \"%1\" is not a text."_s.arg(name);
+            return QCoreApplication::translate("ciphendo", "Its box \"%1\" is not a text.")
+                .arg(name);
         document.box(box) = toU16(text.toString());
     }
-    return unknownMember(object, known, u" in \"boxes\""_s);
+    return unknownMember(object, known, QCoreApplication::translate("ciphendo", " in \"boxes\""));
 }
 
 std::optional<QString> readVersion(const QJsonObject& root) {
     if (root.value(kFormat).toString() != QLatin1String(kDocumentFormat))
-        return u"It is not a Ciphendo document (it has no \"format\": \"%1\")."_s.arg(
-            QLatin1String(kDocumentFormat));
+        return QCoreApplication::translate(
+                   "ciphendo", "It is not a Ciphendo document (it has no \"format\": \"%1\").")
+            .arg(QLatin1String(kDocumentFormat));
     const QJsonValue version = root.value(kVersion);
     const double number = version.toDouble(-1);
     if (!version.isDouble() || number < 1 || number != static_cast<double>(version.toInt()))
-        return u"Its \"version\" is not a version number."_s;
+        return QCoreApplication::translate("ciphendo", "Its \"version\" is not a version number.");
     if (version.toInt() > kDocumentVersion)
-        return u"It was written by a newer version of Ciphendo (document version %1; this "
-               u"version reads version %2)."_s.arg(version.toInt())
-                   .arg(kDocumentVersion);
+        return QCoreApplication::translate(
+                   "ciphendo",
+                   "It was written by a newer version of Ciphendo (document version %1; this "
+                   "version reads version %2).")
+            .arg(version.toInt())
+            .arg(kDocumentVersion);
     return std::nullopt;
 }
 
@@ -163,12 +174,15 @@ std::optional<WorkbenchDocument> decodeCryptDocument(const QByteArray& bytes, QS
         QJsonParseError parse{};
         const QJsonDocument json = QJsonDocument::fromJson(json8, &parse);
         if (parse.error != QJsonParseError::NoError) {
-            error = u"It is not a Ciphendo document, or it is damaged (%1 at byte %2)."_s.arg(
-                parse.errorString(), QString::number(parse.offset));
+            error =
+                QCoreApplication::translate(
+                    "ciphendo", "It is not a Ciphendo document, or it is damaged (%1 at byte %2).")
+                    .arg(parse.errorString(), QString::number(parse.offset));
             return std::nullopt;
         }
         if (!json.isObject()) {
-            error = u"It is not a Ciphendo document (it is JSON, but not an object)."_s;
+            error = QCoreApplication::translate(
+                "ciphendo", "It is not a Ciphendo document (it is JSON, but not an object).");
             return std::nullopt;
         }
         const QJsonObject root = json.object();
@@ -186,7 +200,7 @@ std::optional<WorkbenchDocument> decodeCryptDocument(const QByteArray& bytes, QS
         }
         return document;
     } catch (const std::bad_alloc&) {
-        error = u"Out of memory."_s;
+        error = QCoreApplication::translate("ciphendo", "Out of memory.");
         return std::nullopt;
     }
 }

@@ -4,7 +4,9 @@
 #include "core/locks/lock_table.h"
 #include "platform/profile_file.h"
 #include "platform/qt_text.h"
+#include "platform/translations.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,6 +43,8 @@ QString lockKey(Cipher cipher) {
     }
     return {};
 }
+
+const QString kLanguageKey = QStringLiteral("Settings/Language");
 
 QString recentFileKey(int index) {
     return QStringLiteral("Recent File List/File%1").arg(index + 1);
@@ -108,16 +112,19 @@ QString shown(const QString& path) {
 QString readProblem(ProfileFileState state, const QString& path) {
     switch (state) {
     case ProfileFileState::NotRegular:
-        return QStringLiteral("The profile %1 is not a regular file and was not read; every "
-                              "cipher counts as locked.")
+        return QCoreApplication::translate(
+                   "ciphendo", "The profile %1 is not a regular file and was not read; every "
+                               "cipher counts as locked.")
             .arg(shown(path));
     case ProfileFileState::DanglingLink:
-        return QStringLiteral("The profile %1 is a link to a missing file; every cipher counts "
-                              "as locked.")
+        return QCoreApplication::translate(
+                   "ciphendo", "The profile %1 is a link to a missing file; every cipher counts "
+                               "as locked.")
             .arg(shown(path));
     case ProfileFileState::TooLarge:
-        return QStringLiteral("The profile %1 is larger than 1 MB and was not read; every cipher "
-                              "counts as locked.")
+        return QCoreApplication::translate(
+                   "ciphendo", "The profile %1 is larger than 1 MB and was not read; every cipher "
+                               "counts as locked.")
             .arg(shown(path));
     default:
         return {};
@@ -125,26 +132,34 @@ QString readProblem(ProfileFileState state, const QString& path) {
 }
 
 QString notSaved(const QString& why) {
-    return QStringLiteral("The change was not saved: %1").arg(why);
+    return QCoreApplication::translate("ciphendo", "The change was not saved: %1").arg(why);
 }
 
 QString cannotBeWritten(const QString& path) {
-    return notSaved(QStringLiteral("the profile %1 cannot be written (check the permissions of "
-                                   "the file and its folder).")
+    return notSaved(QCoreApplication::translate(
+                        "ciphendo", "the profile %1 cannot be written (check the permissions of "
+                                    "the file and its folder).")
                         .arg(shown(path)));
 }
 
 QString writeProblem(ProfileFileState state, const QString& path) {
     switch (state) {
     case ProfileFileState::NotRegular:
-        return notSaved(QStringLiteral("the profile %1 is not a regular file.").arg(shown(path)));
+        return notSaved(
+            QCoreApplication::translate("ciphendo", "the profile %1 is not a regular file.")
+                .arg(shown(path)));
     case ProfileFileState::DanglingLink:
         return notSaved(
-            QStringLiteral("the profile %1 is a link to a missing file.").arg(shown(path)));
+            QCoreApplication::translate("ciphendo", "the profile %1 is a link to a missing file.")
+                .arg(shown(path)));
     case ProfileFileState::TooLarge:
-        return notSaved(QStringLiteral("the profile %1 is larger than 1 MB.").arg(shown(path)));
+        return notSaved(
+            QCoreApplication::translate("ciphendo", "the profile %1 is larger than 1 MB.")
+                .arg(shown(path)));
     case ProfileFileState::OtherOwner:
-        return notSaved(QStringLiteral("the profile %1 belongs to another user.").arg(shown(path)));
+        return notSaved(
+            QCoreApplication::translate("ciphendo", "the profile %1 belongs to another user.")
+                .arg(shown(path)));
     default:
         return {};
     }
@@ -207,8 +222,9 @@ std::vector<QVariant> Profile::read(const QStringList& keys, QString* problem) {
         // A user's own file that is there but cannot be read is worth a word; one that was
         // read but not parsed reads as locked without one, as every corrupt value does.
         if ((!parsed || !parsed->copied()) && file == userFile && problem != nullptr)
-            *problem = QStringLiteral("The profile %1 cannot be read; every cipher counts as "
-                                      "locked.")
+            *problem = QCoreApplication::translate(
+                           "ciphendo", "The profile %1 cannot be read; every cipher counts as "
+                                       "locked.")
                            .arg(shown(file));
         // What QSettings makes of a file it could not parse is a guess: none of it counts.
         if (!parsed || !parsed->ok())
@@ -233,8 +249,9 @@ QString Profile::migrateLegacyFile() {
     QSaveFile out(m_location.file);
     if (!QDir().mkpath(QFileInfo(m_location.file).absolutePath()) ||
         !out.open(QIODevice::WriteOnly) || out.write(contents) != contents.size() || !out.commit())
-        return notSaved(QStringLiteral("the profile %1 could not be created (%2).")
-                            .arg(shown(m_location.file), out.errorString()));
+        return notSaved(
+            QCoreApplication::translate("ciphendo", "the profile %1 could not be created (%2).")
+                .arg(shown(m_location.file), out.errorString()));
     return {};
 }
 
@@ -249,13 +266,15 @@ QString Profile::write(const Values& values) {
     }
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
-        return notSaved(
-            QStringLiteral("the folder %1 of the profile cannot be created.").arg(shown(folder)));
+        return notSaved(QCoreApplication::translate(
+                            "ciphendo", "the folder %1 of the profile cannot be created.")
+                            .arg(shown(folder)));
     switch (takeProfileLock(path)) {
     case ProfileLock::Available:
         break;
     case ProfileLock::Busy:
-        return notSaved(QStringLiteral("the profile %1 is busy: its lock file %2 stayed taken.")
+        return notSaved(QCoreApplication::translate(
+                            "ciphendo", "the profile %1 is busy: its lock file %2 stayed taken.")
                             .arg(shown(path), shown(path + QStringLiteral(".lock"))));
     case ProfileLock::CannotCreate:
         return cannotBeWritten(path);
@@ -265,13 +284,19 @@ QString Profile::write(const Values& values) {
     if (inspectProfileFile(path) == ProfileFileState::Regular) {
         const std::optional<QByteArray> bytes = readProfileBytes(path);
         if (!bytes)
-            return notSaved(QStringLiteral("the profile %1 cannot be read.").arg(shown(path)));
+            return notSaved(
+                QCoreApplication::translate("ciphendo", "the profile %1 cannot be read.")
+                    .arg(shown(path)));
         const ParsedProfile parsed(*bytes);
         if (!parsed.copied())
-            return notSaved(QStringLiteral("the profile %1 cannot be read.").arg(shown(path)));
+            return notSaved(
+                QCoreApplication::translate("ciphendo", "the profile %1 cannot be read.")
+                    .arg(shown(path)));
         if (!parsed.ok())
             return notSaved(
-                QStringLiteral("the profile %1 is not a valid settings file; it was left as it is.")
+                QCoreApplication::translate(
+                    "ciphendo",
+                    "the profile %1 is not a valid settings file; it was left as it is.")
                     .arg(shown(path)));
     }
     const auto settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
@@ -336,6 +361,21 @@ QString Profile::writeRecentFiles(const QStringList& files) {
         values.emplace_back(recentFileKey(i),
                             i < files.size() ? QVariant(files.at(i)) : QVariant());
     return write(values);
+}
+
+QString Profile::language() {
+    const QVariant value = read({kLanguageKey}, nullptr).front();
+    if (value.typeId() != QMetaType::QString)
+        return {};
+    QString code = value.toString();
+    for (const UiLanguage& language : uiLanguages())
+        if (code == QLatin1String(language.code))
+            return code;
+    return {};
+}
+
+QString Profile::writeLanguage(const QString& code) {
+    return write({{kLanguageKey, code.isEmpty() ? QVariant() : QVariant(code)}});
 }
 
 } // namespace ciphendo::platform

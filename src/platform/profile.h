@@ -50,6 +50,11 @@ public:
     // Returns the empty string when saved, otherwise why not.
     QString writeRecentFiles(const QStringList& files);
 
+    // The language chosen in Preferences ("de", ...), or empty to follow the system; a value
+    // the program does not offer reads as empty.
+    QString language();
+    QString writeLanguage(const QString& code);
+
     const ProfileLocation& location() const { return m_location; }
 
 private:

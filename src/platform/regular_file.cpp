@@ -3,6 +3,7 @@
 
 #include "platform/native_path.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
@@ -23,24 +24,27 @@ using namespace Qt::StringLiterals;
 namespace {
 
 QString tooLarge(qint64 size, qint64 maxBytes) {
-    return u"It is too large (%1; the limit is %2)."_s.arg(sizeText(size), sizeText(maxBytes));
+    return QCoreApplication::translate("ciphendo", "It is too large (%1; the limit is %2).")
+        .arg(sizeText(size), sizeText(maxBytes));
 }
 
 QString grewTooLarge(qint64 maxBytes) {
-    return u"It is too large (over the limit of %1)."_s.arg(sizeText(maxBytes));
+    return QCoreApplication::translate("ciphendo", "It is too large (over the limit of %1).")
+        .arg(sizeText(maxBytes));
 }
 
 #ifdef Q_OS_UNIX
 QString kindOf(mode_t mode) {
     if (S_ISDIR(mode))
-        return u"It is a folder."_s;
+        return QCoreApplication::translate("ciphendo", "It is a folder.");
     if (S_ISFIFO(mode))
-        return u"It is a named pipe (FIFO), not a regular file."_s;
+        return QCoreApplication::translate("ciphendo",
+                                           "It is a named pipe (FIFO), not a regular file.");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return u"It is a device, not a regular file."_s;
+        return QCoreApplication::translate("ciphendo", "It is a device, not a regular file.");
     if (S_ISSOCK(mode))
-        return u"It is a socket, not a regular file."_s;
-    return u"It is not a regular file."_s;
+        return QCoreApplication::translate("ciphendo", "It is a socket, not a regular file.");
+    return QCoreApplication::translate("ciphendo", "It is not a regular file.");
 }
 
 QString systemError(int code) {
@@ -125,21 +129,21 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes, 
         }
         return bytes;
     } catch (const std::bad_alloc&) {
-        error = u"Out of memory."_s;
+        error = QCoreApplication::translate("ciphendo", "Out of memory.");
         return std::nullopt;
     }
 #else
     const QFileInfo info(path);
     if (!info.exists()) {
-        error = u"No such file or directory."_s;
+        error = QCoreApplication::translate("ciphendo", "No such file or directory.");
         return std::nullopt;
     }
     if (info.isDir()) {
-        error = u"It is a folder."_s;
+        error = QCoreApplication::translate("ciphendo", "It is a folder.");
         return std::nullopt;
     }
     if (!info.isFile()) {
-        error = u"It is not a regular file."_s;
+        error = QCoreApplication::translate("ciphendo", "It is not a regular file.");
         return std::nullopt;
     }
     if (info.size() > maxBytes) {
@@ -162,24 +166,28 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes, 
 
 bool writeRegularFile(const QString& path, const QByteArray& bytes, QString& error) {
     if (holdsRawBytes(path)) {
-        error = u"Its name is not valid UTF-8, so it cannot be written; choose another name."_s;
+        error = QCoreApplication::translate(
+            "ciphendo",
+            "Its name is not valid UTF-8, so it cannot be written; choose another name.");
         return false;
     }
     const QFileInfo existing(path);
     if (existing.exists() || existing.isSymLink()) {
         if (existing.isDir()) {
-            error = u"It is a folder."_s;
+            error = QCoreApplication::translate("ciphendo", "It is a folder.");
             return false;
         }
         if (!existing.isFile()) {
-            error = existing.exists() ? u"It is not a regular file."_s
-                                      : u"It is a symbolic link to nothing."_s;
+            error =
+                existing.exists()
+                    ? QCoreApplication::translate("ciphendo", "It is not a regular file.")
+                    : QCoreApplication::translate("ciphendo", "It is a symbolic link to nothing.");
             return false;
         }
         constexpr QFileDevice::Permissions kAnyWrite =
             QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
         if ((existing.permissions() & kAnyWrite) == 0 || !existing.isWritable()) {
-            error = u"It is read-only."_s;
+            error = QCoreApplication::translate("ciphendo", "It is read-only.");
             return false;
         }
     }

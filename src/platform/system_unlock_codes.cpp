@@ -4,6 +4,7 @@
 #include "core/locks/lock_table.h"
 #include "platform/unlock_code_hash.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,17 +24,19 @@ QString shown(const QString& path) {
 // their choice there.
 QString permissionProblem(const QFileInfo& info, uint owner, const QString& what) {
     if (info.ownerId() != owner)
-        return QStringLiteral("%1 %2 is not owned by %3.")
+        return QCoreApplication::translate("ciphendo", "%1 %2 is not owned by %3.")
             .arg(what, shown(info.filePath()),
-                 owner == 0 ? QStringLiteral("root") : QStringLiteral("user %1").arg(owner));
+                 owner == 0 ? QStringLiteral("root")
+                            : QCoreApplication::translate("ciphendo", "user %1").arg(owner));
     if (info.permissions() & (QFile::WriteGroup | QFile::WriteOther))
-        return QStringLiteral("%1 %2 may be written by other users.")
+        return QCoreApplication::translate("ciphendo", "%1 %2 may be written by other users.")
             .arg(what, shown(info.filePath()));
     return {};
 }
 
 QString refused(const QString& path, const QString& why) {
-    return QStringLiteral("The unlock codes in %1 are not used: %2").arg(shown(path), why);
+    return QCoreApplication::translate("ciphendo", "The unlock codes in %1 are not used: %2")
+        .arg(shown(path), why);
 }
 
 // Parses the lines; false (with the line's number) at the first that is not a comment, a
@@ -75,23 +78,27 @@ SystemUnlockCodes readSystemUnlockCodes(const QString& path, uint owner) {
     if (!info.exists() && !info.isSymLink())
         return codes;
     if (!info.isFile()) {
-        codes.problem = refused(path, QStringLiteral("it is not a regular file."));
+        codes.problem =
+            refused(path, QCoreApplication::translate("ciphendo", "it is not a regular file."));
         return codes;
     }
     const QFileInfo target(info.canonicalFilePath());
-    QString problem = permissionProblem(target, owner, QStringLiteral("the file"));
+    QString problem =
+        permissionProblem(target, owner, QCoreApplication::translate("ciphendo", "the file"));
     if (problem.isEmpty())
         problem = permissionProblem(QFileInfo(target.absolutePath()), owner,
-                                    QStringLiteral("its folder"));
+                                    QCoreApplication::translate("ciphendo", "its folder"));
     if (problem.isEmpty() && target.size() > kMaxFileSize)
-        problem = QStringLiteral("it is larger than 64 KB.");
+        problem = QCoreApplication::translate("ciphendo", "it is larger than 64 KB.");
     QFile file(target.filePath());
     if (problem.isEmpty() && !file.open(QIODevice::ReadOnly))
-        problem = QStringLiteral("it cannot be read (%1).").arg(file.errorString());
+        problem = QCoreApplication::translate("ciphendo", "it cannot be read (%1).")
+                      .arg(file.errorString());
     int badLine = 0;
     if (problem.isEmpty() && !parse(file.read(kMaxFileSize), codes.digests, badLine))
-        problem =
-            QStringLiteral("line %1 is not a cipher name and an Argon2id digest.").arg(badLine);
+        problem = QCoreApplication::translate(
+                      "ciphendo", "line %1 is not a cipher name and an Argon2id digest.")
+                      .arg(badLine);
     if (!problem.isEmpty()) {
         codes.digests.clear();
         codes.problem = refused(path, problem);
@@ -107,10 +114,12 @@ QString writeSystemUnlockCode(const QString& path, ciphers::Cipher cipher, const
     if (info.exists() || info.isSymLink()) {
         const SystemUnlockCodes current = readSystemUnlockCodes(path, owner);
         if (!current.problem.isEmpty())
-            return current.problem + QStringLiteral(" Fix or remove it first.");
+            return current.problem +
+                   QCoreApplication::translate("ciphendo", " Fix or remove it first.");
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
-            return QStringLiteral("Cannot read %1: %2").arg(shown(path), file.errorString());
+            return QCoreApplication::translate("ciphendo", "Cannot read %1: %2")
+                .arg(shown(path), file.errorString());
         text.clear();
         // Every line but the cipher's own stays as it is.
         for (const QByteArray& line : file.readAll().split('\n'))
@@ -124,20 +133,23 @@ QString writeSystemUnlockCode(const QString& path, ciphers::Cipher cipher, const
                                                    QFile::ExeOwner | QFile::ReadGroup |
                                                    QFile::ExeGroup | QFile::ReadOther |
                                                    QFile::ExeOther))
-                return QStringLiteral("Cannot create the folder %1.").arg(shown(folder));
+                return QCoreApplication::translate("ciphendo", "Cannot create the folder %1.")
+                    .arg(shown(folder));
         }
-        if (QString problem =
-                permissionProblem(QFileInfo(folder), owner, QStringLiteral("The folder"));
+        if (QString problem = permissionProblem(
+                QFileInfo(folder), owner, QCoreApplication::translate("ciphendo", "The folder"));
             !problem.isEmpty())
             return problem;
     }
     text += cipherName(cipher) + ' ' + digest + '\n';
     QSaveFile out(info.isSymLink() ? info.canonicalFilePath() : path);
     if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit())
-        return QStringLiteral("Cannot write %1: %2").arg(shown(path), out.errorString());
+        return QCoreApplication::translate("ciphendo", "Cannot write %1: %2")
+            .arg(shown(path), out.errorString());
     if (!QFile::setPermissions(out.fileName(), QFile::ReadOwner | QFile::WriteOwner |
                                                    QFile::ReadGroup | QFile::ReadOther))
-        return QStringLiteral("Cannot set the permissions of %1.").arg(shown(path));
+        return QCoreApplication::translate("ciphendo", "Cannot set the permissions of %1.")
+            .arg(shown(path));
     return {};
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/utf8_text.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 namespace ciphendo::platform {
@@ -9,14 +10,15 @@ using namespace Qt::StringLiterals;
 
 std::optional<QString> decodeUtf8Text(const QByteArray& bytes, QString& error) {
     if (bytes.contains('\0')) {
-        error = u"It is not a text file (it holds NUL bytes)."_s;
+        error =
+            QCoreApplication::translate("ciphendo", "It is not a text file (it holds NUL bytes).");
         return std::nullopt;
     }
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
                                                      QStringDecoder::Flag::ConvertInitialBom);
     QString text = decoder.decode(bytes);
     if (decoder.hasError()) {
-        error = u"It is not a UTF-8 text file."_s;
+        error = QCoreApplication::translate("ciphendo", "It is not a UTF-8 text file.");
         return std::nullopt;
     }
     return text;

@@ -159,6 +159,38 @@ TEST(IndexCalculus, FindsPlantedExponents) {
     }
 }
 
+TEST(IndexCalculus, SolvesTheSameSystemOnAnyNumberOfThreads) {
+    // Threads finish their sieve rows in any order and several are still sieving when the
+    // relations are enough: the system must not depend on which rows they got through. The
+    // size elimination leaves tells the systems apart. Each logarithm ends in the descent's
+    // stage, told before its walks begin, whichever thread's walk succeeds.
+    const auto [p, q] = fieldWithFactor(64, 60, 13);
+    const Integer base = bigint::powMod(Integer(3), (p - 1) / q, p);
+    const Integer d(987654321);
+    using S = numtheory::IndexCalculusStage;
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> reducedOnOneThread;
+    for (const unsigned threads : {1u, 8u, 3u}) {
+        SCOPED_TRACE(threads);
+        std::vector<std::pair<std::uint64_t, std::uint64_t>> reduced;
+        S last = S::Relations;
+        numtheory::IndexCalculus ic(p, q, threads);
+        const auto found = ic.log(base, bigint::powMod(base, d, p), {},
+                                  [&](const numtheory::IndexCalculusProgress& s) {
+                                      if (s.stage == S::Elimination)
+                                          reduced.emplace_back(s.done, s.total);
+                                      last = s.stage;
+                                  });
+        ASSERT_TRUE(found.has_value());
+        EXPECT_EQ(*found, d);
+        EXPECT_EQ(last, S::Descent);
+        ASSERT_FALSE(reduced.empty());
+        if (threads == 1)
+            reducedOnOneThread = reduced;
+        else
+            EXPECT_EQ(reduced, reducedOnOneThread);
+    }
+}
+
 TEST(IndexCalculus, ReportsItsStagesAndStops) {
     const auto [p, q] = fieldWithFactor(72, 64, 11);
     const Integer base = bigint::powMod(Integer(3), (p - 1) / q, p);

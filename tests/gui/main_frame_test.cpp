@@ -83,7 +83,7 @@ private slots:
     void menusOfTheTwoStates() {
         const QStringList common = {
             "&File: &New\tCtrl+N | &Open... | &Save | Save &As... | &Close | - | &Import Text... | "
-            "&Export... | - | Modular Arithmetic\tCtrl+M | - | E&xit",
+            "&Export... | - | Modular Arithmetic\tCtrl+M | Pre&ferences... | - | E&xit",
             "&Edit: Cu&t | &Copy | &Paste | - | &Print...",
             "&View: &Toolbar | &Status Bar | - | Show &Working"};
         const QStringList tail = {"Reset Locks: Reset all locks",
@@ -108,6 +108,7 @@ private slots:
             {"actionFileOpen", true, true},
             {"actionAppAbout", true, true},
             {"actionAppExit", true, true},
+            {"actionFilePreferences", true, true},
             {"actionViewToolbar", true, true},
             {"actionViewStatusBar", true, true},
             {"actionModularArithmeticKey", true, true},

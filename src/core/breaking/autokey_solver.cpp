@@ -3,6 +3,7 @@
 
 #include "core/breaking/solver_support.h"
 #include "core/ciphers/autokey.h"
+#include "core/common/message.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,7 +50,8 @@ SolveResult solveAutokey(std::u16string_view cipherText, const SolveOptions& opt
     if (letters.size() < kMinimumLettersForAutokey)
         return SolveResult::refusal(tooShortMessage(kMinimumLettersForAutokey));
     if (options.keyLength > letters.size())
-        return SolveResult::refusal(u"The key length is longer than the cipher text.");
+        return SolveResult::refusal(
+            CIPHENDO_TR_NOOP("ciphendo", "The key length is longer than the cipher text."));
 
     std::vector<std::size_t> lengths;
     if (options.keyLength > 0) {

@@ -3,6 +3,7 @@
 
 #include "core/breaking/solver_support.h"
 #include "core/ciphers/columnar.h"
+#include "core/common/message.h"
 #include "core/text/text.h"
 
 #include <algorithm>
@@ -224,8 +225,9 @@ SolveResult solveColumnar(std::u16string_view cipherText, const SolveOptions& op
     if (letterCount < kMinimumLettersForColumnar)
         return SolveResult::refusal(tooShortMessage(kMinimumLettersForColumnar));
     if (options.keyLength > 26 || options.keyLength > units.size())
-        return SolveResult::refusal(
-            u"The number of columns must be at most 26 and at most the cipher text's length.");
+        return SolveResult::refusal(CIPHENDO_TR_NOOP(
+            "ciphendo",
+            "The number of columns must be at most 26 and at most the cipher text's length."));
 
     std::vector<std::size_t> widths;
     if (options.keyLength > 0) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/common/message.h"
+
 #include "core/language/language_stats.h"
 
 #include <cstddef>
@@ -70,7 +72,8 @@ struct SolveResult {
 };
 
 // The refusals every solver shares.
-inline constexpr std::u16string_view kNoLetters = u"The cipher text holds no letters.";
+inline constexpr std::u16string_view kNoLetters =
+    CIPHENDO_TR_NOOP("ciphendo", "The cipher text holds no letters.");
 std::u16string tooShortMessage(std::size_t minimumLetters);
 
 // True when the text is what letters-only encryption writes: upper-case letters, either in

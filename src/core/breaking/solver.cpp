@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/breaking/solver.h"
 
+#include "core/common/message.h"
+
 namespace ciphendo::breaking {
 
 SolveResult solve(ciphers::Cipher cipher, std::u16string_view cipherText,
@@ -17,7 +19,7 @@ SolveResult solve(ciphers::Cipher cipher, std::u16string_view cipherText,
     case ciphers::Cipher::Autokey:
         return solveAutokey(cipherText, options, stop, progress);
     }
-    return SolveResult::refusal(u"Unknown cipher.");
+    return SolveResult::refusal(CIPHENDO_TR_NOOP("ciphendo", "Unknown cipher."));
 }
 
 } // namespace ciphendo::breaking

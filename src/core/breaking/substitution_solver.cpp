@@ -3,6 +3,7 @@
 
 #include "core/breaking/solver_support.h"
 #include "core/ciphers/substitution.h"
+#include "core/common/message.h"
 #include "core/text/text.h"
 
 #include <algorithm>
@@ -236,8 +237,10 @@ Search search(const language::LanguageStats& language, const language::Letters& 
 
 std::optional<std::array<int, 26>> parseFixedKey(std::u16string_view text, std::u16string& error) {
     if (text.size() != 26) {
-        error = u"The fixed letters must be 26 characters: a cipher letter or \".\" for each "
-                u"letter A to Z.";
+        error = CIPHENDO_TR_NOOP(
+            "ciphendo",
+            "The fixed letters must be 26 characters: a cipher letter or \".\" for each "
+            "letter A to Z.");
         return std::nullopt;
     }
     std::array<int, 26> fixed{};
@@ -249,12 +252,14 @@ std::optional<std::array<int, 26>> parseFixedKey(std::u16string_view text, std::
             continue;
         }
         if (!text::isLetter(c)) {
-            error = u"The fixed letters may hold only letters and \".\".";
+            error =
+                CIPHENDO_TR_NOOP("ciphendo", "The fixed letters may hold only letters and \".\".");
             return std::nullopt;
         }
         const int cipher = text::letterIndex(c);
         if (used[cipher]) {
-            error = u"The fixed letters give one cipher letter to two plain letters.";
+            error = CIPHENDO_TR_NOOP(
+                "ciphendo", "The fixed letters give one cipher letter to two plain letters.");
             return std::nullopt;
         }
         used[cipher] = true;

@@ -4,6 +4,7 @@
 #include "core/analysis/key_lengths.h"
 #include "core/breaking/solver_support.h"
 #include "core/ciphers/vigenere.h"
+#include "core/common/message.h"
 
 #include <algorithm>
 
@@ -91,7 +92,8 @@ SolveResult solveVigenere(std::u16string_view cipherText, const SolveOptions& op
     if (letters.size() < kMinimumLettersForVigenere)
         return SolveResult::refusal(tooShortMessage(kMinimumLettersForVigenere));
     if (options.keyLength > letters.size())
-        return SolveResult::refusal(u"The key length is longer than the cipher text.");
+        return SolveResult::refusal(
+            CIPHENDO_TR_NOOP("ciphendo", "The key length is longer than the cipher text."));
 
     const auto languages = detail::languagesToTry(options);
     const auto lengths = lengthsToTry(letters, options);

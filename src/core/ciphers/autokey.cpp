@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/ciphers/autokey.h"
 
+#include "core/common/message.h"
 #include "core/text/letter_packing.h"
 #include "core/text/text.h"
 
@@ -14,7 +15,7 @@ using namespace ciphendo::text;
 namespace {
 
 constexpr std::u16string_view kPreserveMessage =
-    u"Autokey currently does not support preservation of punctuation.";
+    CIPHENDO_TR_NOOP("ciphendo", "Autokey currently does not support preservation of punctuation.");
 
 // Upper-case letters in, upper-case letter out.
 char16_t addLetters(char16_t a, char16_t b) {
@@ -69,7 +70,9 @@ private:
     bool decipher(char16_t* out, std::size_t n) {
         const std::size_t length = m_window.size();
         if (length == 0 && n > 0) {
-            refuse(u"Error, expected a key with at least one letter for an autokey cypher.");
+            refuse(CIPHENDO_TR_NOOP(
+                "ciphendo",
+                "Error, expected a key with at least one letter for an autokey cypher."));
             return false;
         }
         for (std::size_t i = 0; i < std::min(length, n); ++i)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/ciphers/columnar.h"
 
+#include "core/common/message.h"
 #include "core/text/letter_packing.h"
 #include "core/text/text.h"
 
@@ -14,8 +15,9 @@ using namespace ciphendo::text;
 
 namespace {
 
-constexpr std::u16string_view kNoKeyMessage =
-    u"Error, expected a key with at least one letter for a columnar transposition cypher.";
+constexpr std::u16string_view kNoKeyMessage = CIPHENDO_TR_NOOP(
+    "ciphendo",
+    "Error, expected a key with at least one letter for a columnar transposition cypher.");
 
 // The letters of a text in a scratch buffer that is never cleared first: packing writes every
 // unit it keeps, and a pass of zeros over a text of many megabytes costs as much as the packing.

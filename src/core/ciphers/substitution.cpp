@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/ciphers/substitution.h"
 
+#include "core/common/message.h"
 #include "core/text/letter_packing.h"
 #include "core/text/text.h"
 
@@ -34,7 +35,8 @@ public:
     EncryptStream(std::u16string_view keyBox, bool preserve) : m_preserve(preserve) {
         const std::u16string key = keyLetters(keyBox);
         if (key.size() < kAlphabet)
-            refuse(u"Error, expected a key with 26 letters for a substitution cypher.");
+            refuse(CIPHENDO_TR_NOOP(
+                "ciphendo", "Error, expected a key with 26 letters for a substitution cypher."));
         else
             m_map = encryptionTable(key);
     }
@@ -71,7 +73,7 @@ public:
     explicit DecryptStream(std::u16string_view keyBox) {
         const std::u16string key = keyLetters(keyBox);
         if (key.size() < kAlphabet) {
-            refuse(u"Key length too short");
+            refuse(CIPHENDO_TR_NOOP("ciphendo", "Key length too short"));
             return;
         }
         // The first occurrence of each letter among the 26 decides its inverse.
@@ -80,7 +82,7 @@ public:
             inverse[letterIndex(key[i])] = upperLetter(static_cast<int>(i));
         for (char16_t letter : inverse)
             if (letter == u'\0') {
-                refuse(u"Some letters did not have inverses");
+                refuse(CIPHENDO_TR_NOOP("ciphendo", "Some letters did not have inverses"));
                 return;
             }
         for (std::size_t j = 0; j < kAlphabet; ++j) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/ciphers/vigenere.h"
 
+#include "core/common/message.h"
 #include "core/text/letter_packing.h"
 #include "core/text/text.h"
 
@@ -79,7 +80,9 @@ public:
 private:
     std::size_t withoutKey(std::u16string_view block, char16_t* out) {
         if (std::ranges::any_of(block, isLetter)) {
-            refuse(u"Error, expected a key with at least one letter for a Vigenere cypher.");
+            refuse(CIPHENDO_TR_NOOP(
+                "ciphendo",
+                "Error, expected a key with at least one letter for a Vigenere cypher."));
             return 0;
         }
         if (!m_preserve)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/locks/lock_table.h"
 
+#include "core/common/message.h"
+
 namespace ciphendo::locks {
 
 using ciphers::Cipher;
@@ -9,17 +11,22 @@ namespace {
 // The prompts say "the code the unlock" as the program always has; students and teachers
 // quote them, so they stay word for word.
 constexpr std::array kLocks{
-    LockRow{Cipher::Caesar, "caesar", u"Type the code the unlock the Caesar Shift cipher.",
-            u"Caesar Shift unlocked!"},
+    LockRow{Cipher::Caesar, "caesar",
+            CIPHENDO_TR_NOOP("ciphendo", "Type the code the unlock the Caesar Shift cipher."),
+            CIPHENDO_TR_NOOP("ciphendo", "Caesar Shift unlocked!")},
     LockRow{Cipher::Substitution, "substitution",
-            u"Type the code the unlock the Substitution cipher.", u"Substitution unlocked!"},
-    LockRow{Cipher::Vigenere, "vigenere", u"Type the code the unlock the Vigenere cipher.",
-            u"Vigenere unlocked!"},
-    LockRow{Cipher::Columnar, "columnar",
-            u"Type the code the unlock the Columnar Transposition cipher.",
-            u"Columnar Transposition unlocked!"},
-    LockRow{Cipher::Autokey, "autokey", u"Type the code the unlock the Autokey cipher.",
-            u"Autokey unlocked!"},
+            CIPHENDO_TR_NOOP("ciphendo", "Type the code the unlock the Substitution cipher."),
+            CIPHENDO_TR_NOOP("ciphendo", "Substitution unlocked!")},
+    LockRow{Cipher::Vigenere, "vigenere",
+            CIPHENDO_TR_NOOP("ciphendo", "Type the code the unlock the Vigenere cipher."),
+            CIPHENDO_TR_NOOP("ciphendo", "Vigenere unlocked!")},
+    LockRow{
+        Cipher::Columnar, "columnar",
+        CIPHENDO_TR_NOOP("ciphendo", "Type the code the unlock the Columnar Transposition cipher."),
+        CIPHENDO_TR_NOOP("ciphendo", "Columnar Transposition unlocked!")},
+    LockRow{Cipher::Autokey, "autokey",
+            CIPHENDO_TR_NOOP("ciphendo", "Type the code the unlock the Autokey cipher."),
+            CIPHENDO_TR_NOOP("ciphendo", "Autokey unlocked!")},
 };
 } // namespace
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/common/message.h"
+
 #include "core/ciphers/cipher.h"
 
 #include <array>
@@ -23,7 +25,8 @@ struct LockRow {
 inline constexpr std::int32_t kLockedValue = 0;
 inline constexpr std::int32_t kUnlockedValue = -1;
 
-inline constexpr std::u16string_view kIncorrectCode = u"Incorrect code";
+inline constexpr std::u16string_view kIncorrectCode =
+    CIPHENDO_TR_NOOP("ciphendo", "Incorrect code");
 
 // The rows in the workbench's order: Caesar, Substitution, Vigenère, Columnar, Autokey.
 std::span<const LockRow> lockTable();

@@ -4,6 +4,7 @@
 #include "core/analysis/messages.h"
 #include "core/bigint/number_theory.h"
 #include "core/bigint/random_generator.h"
+#include "core/common/message.h"
 #include "core/modarith/integer_operations.h"
 #include "core/modarith/mod_arith_ids.h"
 #include "core/modarith/panel_ids.h"
@@ -119,12 +120,12 @@ void HelperPanelsController::operation(int button) {
     if (button == kButtonOpSafePrime) {
         const long bits = text::wtoi(m_form.text(kEditOpA));
         if (bits < numtheory::kMinSafePrimeBits || bits > numtheory::kMaxSafePrimeBits) {
-            m_host.showMessage(
-                u"The number of bits of a safe prime (in a) must be from 3 to 4096.");
+            m_host.showMessage(CIPHENDO_TR_NOOP(
+                "ciphendo", "The number of bits of a safe prime (in a) must be from 3 to 4096."));
             return;
         }
         std::optional<Integer> p;
-        if (!m_host.runJob(u"Looking for a safe prime...",
+        if (!m_host.runJob(CIPHENDO_TR_NOOP("ciphendo", "Looking for a safe prime..."),
                            [&](std::stop_token stop, const ProgressFn& progress) {
                                bigint::default_random_generator generator;
                                p = numtheory::makeSafePrime(generator, bits, stop, progress);
@@ -139,12 +140,12 @@ void HelperPanelsController::operation(int button) {
     const std::u16string n =
         modN && modulusUse(op) != ModulusUse::None ? m_form.text(kEditModulus) : std::u16string();
     if (modulusUse(op) == ModulusUse::Required && n.empty()) {
-        m_host.showMessage(u"Error, you didn't select a modulus");
+        m_host.showMessage(CIPHENDO_TR_NOOP("ciphendo", "Error, you didn't select a modulus"));
         return;
     }
     const std::u16string a = m_form.text(kEditOpA), b = m_form.text(kEditOpB);
     std::optional<TextResult> result;
-    if (!m_host.runJob(u"Computing...",
+    if (!m_host.runJob(CIPHENDO_TR_NOOP("ciphendo", "Computing..."),
                        [&](std::stop_token stop, const ProgressFn& progress) {
                            result = integerOperation(op, a, b, n, stop, progress);
                        }) ||
@@ -190,7 +191,7 @@ void HelperPanelsController::workGenerator() {
     }
     std::optional<std::u16string> text;
     bool prime = false;
-    if (!m_host.runJob(u"Factoring n - 1...",
+    if (!m_host.runJob(CIPHENDO_TR_NOOP("ciphendo", "Factoring n - 1..."),
                        [&](std::stop_token stop, const ProgressFn& progress) {
                            const auto isPrime = numtheory::isProbablePrime(*n, stop);
                            prime = isPrime.value_or(false);
@@ -199,7 +200,7 @@ void HelperPanelsController::workGenerator() {
                        }))
         return;
     if (!prime) {
-        m_host.showMessage(u"Error, the modulus is not prime");
+        m_host.showMessage(CIPHENDO_TR_NOOP("ciphendo", "Error, the modulus is not prime"));
         return;
     }
     if (text)
@@ -215,7 +216,7 @@ void HelperPanelsController::workLogarithm() {
     const numtheory::ExponentQuery query{*x, *y, *n};
     numtheory::ExponentResult result;
     result.outcome = numtheory::ExponentResult::Outcome::Stopped;
-    if (!m_host.runJob(u"Looking for the exponent...",
+    if (!m_host.runJob(CIPHENDO_TR_NOOP("ciphendo", "Looking for the exponent..."),
                        [&](std::stop_token stop, const ProgressFn& progress) {
                            result = numtheory::findExponent(query, stop, progress);
                        }) ||
@@ -227,11 +228,12 @@ void HelperPanelsController::workLogarithm() {
 void HelperPanelsController::rsaPrimes() {
     const long bits = text::wtoi(m_form.text(kEditRsaBits));
     if (bits < 8 || bits > numtheory::kMaxPrimeBits) {
-        m_host.showMessage(u"The number of bits of p and q must be from 8 to 16384.");
+        m_host.showMessage(
+            CIPHENDO_TR_NOOP("ciphendo", "The number of bits of p and q must be from 8 to 16384."));
         return;
     }
     std::optional<Integer> p, q;
-    if (!m_host.runJob(u"Looking for p and q...",
+    if (!m_host.runJob(CIPHENDO_TR_NOOP("ciphendo", "Looking for p and q..."),
                        [&](std::stop_token stop, const ProgressFn& progress) {
                            bigint::default_random_generator generator;
                            p = numtheory::makeBigPrime(generator, bits, stop, {});
@@ -256,7 +258,7 @@ void HelperPanelsController::rsaKeys() {
     if (!e)
         return;
     std::optional<bool> pPrime, qPrime;
-    if (!m_host.runJob(u"Testing p and q...",
+    if (!m_host.runJob(CIPHENDO_TR_NOOP("ciphendo", "Testing p and q..."),
                        [&](std::stop_token stop, const ProgressFn&) {
                            pPrime = numtheory::isProbablePrime(*p, stop);
                            qPrime = numtheory::isProbablePrime(*q, stop);
@@ -264,7 +266,8 @@ void HelperPanelsController::rsaKeys() {
         !pPrime || !qPrime)
         return;
     if (!*pPrime || !*qPrime || *p == *q) {
-        m_host.showMessage(u"Error, p and q must be two different primes.");
+        m_host.showMessage(
+            CIPHENDO_TR_NOOP("ciphendo", "Error, p and q must be two different primes."));
         return;
     }
     const Integer n = *p * *q;
@@ -295,7 +298,8 @@ void HelperPanelsController::rsaEncrypt() {
         return;
     const std::size_t k = lettersPerBlock(*n);
     if (k == 0) {
-        m_host.showMessage(u"Error, n must be at least 26 to hold one letter.");
+        m_host.showMessage(
+            CIPHENDO_TR_NOOP("ciphendo", "Error, n must be at least 26 to hold one letter."));
         return;
     }
     std::u16string letters = text::StripToLetters(m_form.text(kEditRsaMessage));
@@ -303,7 +307,7 @@ void HelperPanelsController::rsaEncrypt() {
         if (c >= u'a' && c <= u'z')
             c = static_cast<char16_t>(c - u'a' + u'A');
     if (letters.empty()) {
-        m_host.showMessage(u"No text to convert.");
+        m_host.showMessage(CIPHENDO_TR_NOOP("ciphendo", "No text to convert."));
         return;
     }
     std::u16string cipher, steps = u"The message as letters: " + letters + u"\nBlocks of " +
@@ -343,14 +347,15 @@ void HelperPanelsController::rsaDecrypt() {
             try {
                 blocks.emplace_back(std::u16string_view(cipher).substr(at, end - at));
             } catch (const bigint::invalid_digit&) {
-                m_host.showMessage(u"Error, the cipher text is not numbers separated by blanks.");
+                m_host.showMessage(CIPHENDO_TR_NOOP(
+                    "ciphendo", "Error, the cipher text is not numbers separated by blanks."));
                 return;
             }
         }
         at = end;
     }
     if (blocks.empty() || k == 0) {
-        m_host.showMessage(u"No number to convert.");
+        m_host.showMessage(CIPHENDO_TR_NOOP("ciphendo", "No number to convert."));
         return;
     }
     // Every block holds k letters but the last, which holds what the message had left.
@@ -373,11 +378,12 @@ void HelperPanelsController::rsaDecrypt() {
 void HelperPanelsController::dhPrime() {
     const long bits = text::wtoi(m_form.text(kEditDhBits));
     if (bits < 8 || bits > numtheory::kMaxSafePrimeBits) {
-        m_host.showMessage(u"The number of bits of p must be from 8 to 4096.");
+        m_host.showMessage(
+            CIPHENDO_TR_NOOP("ciphendo", "The number of bits of p must be from 8 to 4096."));
         return;
     }
     std::optional<Integer> p;
-    if (!m_host.runJob(u"Looking for a safe prime...",
+    if (!m_host.runJob(CIPHENDO_TR_NOOP("ciphendo", "Looking for a safe prime..."),
                        [&](std::stop_token stop, const ProgressFn& progress) {
                            bigint::default_random_generator generator;
                            p = numtheory::makeSafePrime(generator, bits, stop, progress);
@@ -406,7 +412,7 @@ void HelperPanelsController::dhSecrets() {
     if (!p)
         return;
     if (*p < 5) {
-        m_host.showMessage(u"Error, p must be at least 5.");
+        m_host.showMessage(CIPHENDO_TR_NOOP("ciphendo", "Error, p must be at least 5."));
         return;
     }
     bigint::default_random_generator generator;
@@ -425,7 +431,7 @@ void HelperPanelsController::dhExchange() {
     if (!b)
         return;
     if (p->sign() <= 0) {
-        m_host.showMessage(u"Error, p must be positive.");
+        m_host.showMessage(CIPHENDO_TR_NOOP("ciphendo", "Error, p must be positive."));
         return;
     }
     const Integer A = bigint::powMod(*g, *a, *p), B = bigint::powMod(*g, *b, *p);

@@ -94,9 +94,14 @@ struct IndexCalculus::State {
     std::vector<OddDivisor> divisors;
     double logScale = 2;
 
-    // Relation collection, resumable: rows c1 = 0, 1, ... are taken in turn.
+    // Relation collection, resumable: rows c1 = 0, 1, ... are handed out in turn, and the
+    // relations are the rows' finds in row order up to the first row that reaches the target.
+    // Threads finish their rows in any order, so rows done beyond that prefix wait in
+    // `sieved` for a later round: the system does not depend on how the threads ran.
     std::mutex mutex;
     std::vector<SparseRow> relations;
+    std::vector<std::optional<std::vector<SparseRow>>> sieved; // per row, until taken
+    std::uint32_t rowsTaken = 0;                               // the prefix in `relations`
     std::atomic<std::uint32_t> nextRow{0};
 
     bool solved = false;
@@ -113,6 +118,7 @@ struct IndexCalculus::State {
         const Integer hBig = ceilSqrt(p);
         h = toU128(hBig);
         j = toU128(hBig * hBig - p);
+        sieved.resize(parameters.width);
         primes.push_back(2);
         for (std::uint32_t l : detail::oddPrimesBelow(parameters.primeBound))
             primes.push_back(l);
@@ -219,11 +225,23 @@ struct IndexCalculus::State {
         return t;
     }
 
+    // Moves the finished rows that continue the prefix into `relations` until `target`;
+    // whether it is reached. While threads sieve, called with `mutex` held.
+    bool takeSievedRows(std::size_t target) {
+        while (relations.size() < target && rowsTaken < sieved.size() && sieved[rowsTaken]) {
+            for (SparseRow& r : *sieved[rowsTaken])
+                relations.push_back(std::move(r));
+            sieved[rowsTaken].reset();
+            ++rowsTaken;
+        }
+        return relations.size() >= target;
+    }
+
     // Collects relations until `target`; false when stopped or the rows ran out first.
     bool collect(std::size_t target, const std::stop_token& stop,
                  const IndexCalculusProgressFn& progress) {
         const std::vector<std::uint8_t> threshold = thresholds();
-        std::atomic<bool> enough{relations.size() >= target};
+        std::atomic<bool> enough{takeSievedRows(target)};
         const auto work = [&] {
             SieveBuffers b;
             b.threshold = threshold;
@@ -235,9 +253,8 @@ struct IndexCalculus::State {
                 found.clear();
                 sieveRow(c1, b, found);
                 std::lock_guard lock(mutex);
-                for (SparseRow& r : found)
-                    relations.push_back(std::move(r));
-                if (relations.size() >= target)
+                sieved[c1] = std::move(found);
+                if (takeSievedRows(target))
                     enough.store(true);
                 if (progress)
                     progress({IndexCalculusStage::Relations,
@@ -358,6 +375,10 @@ struct IndexCalculus::State {
                 steps.push_back(k);
         if (steps.empty())
             return std::nullopt;
+        // Told here, before any walk starts: a walk on another thread may finish before this
+        // one reports its first attempts.
+        if (progress)
+            progress({IndexCalculusStage::Descent, 0, 0});
         const Integer bound = bigint::square_root(p);
         std::atomic<bool> done{false};
         std::atomic<std::uint64_t> attempts{0};

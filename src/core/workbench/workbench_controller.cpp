@@ -9,6 +9,7 @@
 #include "core/analysis/messages.h"
 #include "core/analysis/vigenere_frequency.h"
 #include "core/breaking/solver.h"
+#include "core/common/message.h"
 #include "core/locks/unlock.h"
 #include "core/workbench/workbench_ids.h"
 
@@ -108,7 +109,8 @@ void WorkbenchController::AnalyzeAutocorrelation() {
     analysis::AutocorrelationFigures figures;
     bool outOfMemory = false;
     const bool finished = m_host.runJob(
-        u"Computing the autocorrelation...", [&](std::stop_token stop, const ProgressFn& progress) {
+        CIPHENDO_TR_NOOP("ciphendo", "Computing the autocorrelation..."),
+        [&](std::stop_token stop, const ProgressFn& progress) {
             // The work space grows with the text; an exception must not escape the worker.
             try {
                 const std::u16string text = analysis::autocorrelationText(cipherText);
@@ -206,14 +208,15 @@ void WorkbenchController::OnBreak() {
     options.maxCandidates = 10;
     breaking::SolveResult result;
     bool outOfMemory = false;
-    const bool finished = m_host.runJob(
-        u"Breaking the cipher...", [&](std::stop_token stop, const ProgressFn& progress) {
-            try {
-                result = breaking::solve(cipher->cipher, cipherText, options, stop, progress);
-            } catch (const std::bad_alloc&) {
-                outOfMemory = true;
-            }
-        });
+    const bool finished = m_host.runJob(CIPHENDO_TR_NOOP("ciphendo", "Breaking the cipher..."),
+                                        [&](std::stop_token stop, const ProgressFn& progress) {
+                                            try {
+                                                result = breaking::solve(cipher->cipher, cipherText,
+                                                                         options, stop, progress);
+                                            } catch (const std::bad_alloc&) {
+                                                outOfMemory = true;
+                                            }
+                                        });
     if (!finished)
         return;
     if (outOfMemory) {

@@ -16,6 +16,7 @@
 #include "gui/common/job_runner.h"
 #include "gui/common/message_box.h"
 #include "gui/common/widget_form.h"
+#include "platform/translations.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -62,7 +63,11 @@ std::vector<ControlRow> boardTable() {
         {K::Pane, 0, "", "paneCiphertext", {"splitterPanes"}},
         {K::Pane, 0, "", "panePlaintext", {"splitterPanes"}},
         {K::Pane, 0, "", "paneButtons", {"", 2, 0}},
-        {K::Button, 0, "Cancel", "buttonCancel", {"paneButtons", 0, 5}},
+        {K::Button,
+         0,
+         QT_TRANSLATE_NOOP("ciphendo::gui::CDlgManual", "Cancel"),
+         "buttonCancel",
+         {"paneButtons", 0, 5}},
     };
     for (int i = 0; i < 26; ++i)
         table.push_back({K::Line,
@@ -82,23 +87,50 @@ std::vector<ControlRow> boardTable() {
         table.push_back(
             {K::Label, 0, "", names[2][std::size_t(i)].constData(), {"paneMapping", 2, i}});
     table.push_back({K::Label, 0, "", "labelReferenceShares", {"paneMapping", 3, 0, 1, 26}});
-    table.insert(
-        table.end(),
-        {
-            {K::Box,
-             CDlgManual::kEditCipher,
-             "",
-             "editCipher",
-             {"paneCiphertext", 1, 0},
-             "Ciphertext"},
-            {K::Box, CDlgManual::kEditPlain, "", "editPlain", {"panePlaintext", 1, 0}, "Plaintext"},
-            {K::Label, 0, "Ciphertext", "labelCiphertext", {"paneCiphertext", 0, 0}},
-            {K::Label, 0, "Plaintext", "labelPlaintext", {"panePlaintext", 0, 0}},
-            {K::Button, 0, "Reload", "buttonReload", {"paneButtons", 0, 0}},
-            {K::Button, 0, "Solve the rest", "buttonSolveRest", {"paneButtons", 0, 1}},
-            {K::Button, 0, "Use as key", "buttonUseAsKey", {"paneButtons", 0, 2}},
-            {K::Button, 0, "OK", "buttonOk", {"paneButtons", 0, 4}},
-        });
+    table.insert(table.end(), {
+                                  {K::Box,
+                                   CDlgManual::kEditCipher,
+                                   "",
+                                   "editCipher",
+                                   {"paneCiphertext", 1, 0},
+                                   QT_TRANSLATE_NOOP("ciphendo::gui::CDlgManual", "Ciphertext")},
+                                  {K::Box,
+                                   CDlgManual::kEditPlain,
+                                   "",
+                                   "editPlain",
+                                   {"panePlaintext", 1, 0},
+                                   QT_TRANSLATE_NOOP("ciphendo::gui::CDlgManual", "Plaintext")},
+                                  {K::Label,
+                                   0,
+                                   QT_TRANSLATE_NOOP("ciphendo::gui::CDlgManual", "Ciphertext"),
+                                   "labelCiphertext",
+                                   {"paneCiphertext", 0, 0}},
+                                  {K::Label,
+                                   0,
+                                   QT_TRANSLATE_NOOP("ciphendo::gui::CDlgManual", "Plaintext"),
+                                   "labelPlaintext",
+                                   {"panePlaintext", 0, 0}},
+                                  {K::Button,
+                                   0,
+                                   QT_TRANSLATE_NOOP("ciphendo::gui::CDlgManual", "Reload"),
+                                   "buttonReload",
+                                   {"paneButtons", 0, 0}},
+                                  {K::Button,
+                                   0,
+                                   QT_TRANSLATE_NOOP("ciphendo::gui::CDlgManual", "Solve the rest"),
+                                   "buttonSolveRest",
+                                   {"paneButtons", 0, 1}},
+                                  {K::Button,
+                                   0,
+                                   QT_TRANSLATE_NOOP("ciphendo::gui::CDlgManual", "Use as key"),
+                                   "buttonUseAsKey",
+                                   {"paneButtons", 0, 2}},
+                                  {K::Button,
+                                   0,
+                                   QT_TRANSLATE_NOOP("ciphendo::gui::CDlgManual", "OK"),
+                                   "buttonOk",
+                                   {"paneButtons", 0, 4}},
+                              });
     return table;
 }
 
@@ -113,7 +145,7 @@ CDlgManual::CDlgManual(std::u16string_view cipherText, QWidget* parent)
                    Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
 
     const std::vector<ControlRow> table = boardTable();
-    const BuiltForm built = buildForm(this, table, nullptr);
+    const BuiltForm built = buildForm(this, staticMetaObject.className(), table, nullptr);
     for (int i = 0; i < 26; ++i) {
         auto* box = built.get<QLineEdit>(QStringLiteral("editMapping") + QChar(u'A' + i));
         connect(box, &QLineEdit::textChanged, &m_rebuildTimer, qOverload<>(&QTimer::start));
@@ -163,7 +195,7 @@ CDlgManual::CDlgManual(std::u16string_view cipherText, QWidget* parent)
 }
 
 void CDlgManual::setDocumentTitle(const QString& document) {
-    const QString board = QStringLiteral("Manual Substitution");
+    const QString board = tr("Manual Substitution");
     setWindowTitle(document.isEmpty() ? board : board + QStringLiteral(" \u2014 ") + document);
 }
 
@@ -335,8 +367,9 @@ void CDlgManual::OnSolveRest() {
     if (!finished)
         return;
     if (outOfMemory || !result.solved()) {
-        showAppMessage(this,
-                       outOfMemory ? toQString(analysis::kOutOfMemory) : toQString(result.message));
+        showAppMessage(this, platform::translatedMessage(
+                                 outOfMemory ? std::u16string_view(analysis::kOutOfMemory)
+                                             : std::u16string_view(result.message)));
         return;
     }
     const auto solved = analysis::boardFromKey(result.best().key);

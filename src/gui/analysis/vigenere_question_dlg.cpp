@@ -21,10 +21,10 @@ using K = ControlKind;
 // The question, the box for the answer, OK at the left and Cancel at the right below.
 // clang-format off
 const ControlRow kTable[] = {
-    {K::Button, 1, "OK", "buttonOk", {"", 2, 0}},
-    {K::Button, 2, "Cancel", "buttonCancel", {"", 2, 2}},
-    {K::Label, 0, "Enter the length of the expected Vigenère key.", "staticPrompt", {"", 0, 0, 1, 3}},
-    {K::Line, CVigenereQuestionDlg::kEditKeyLength, "", "editKeyLength", {"", 1, 0, 1, 3}, "Enter the length of the expected Vigenère key."},
+    {K::Button, 1, QT_TRANSLATE_NOOP("ciphendo::gui::CVigenereQuestionDlg", "OK"), "buttonOk", {"", 2, 0}},
+    {K::Button, 2, QT_TRANSLATE_NOOP("ciphendo::gui::CVigenereQuestionDlg", "Cancel"), "buttonCancel", {"", 2, 2}},
+    {K::Label, 0, QT_TRANSLATE_NOOP("ciphendo::gui::CVigenereQuestionDlg", "Enter the length of the expected Vigenère key."), "staticPrompt", {"", 0, 0, 1, 3}},
+    {K::Line, CVigenereQuestionDlg::kEditKeyLength, "", "editKeyLength", {"", 1, 0, 1, 3}, QT_TRANSLATE_NOOP("ciphendo::gui::CVigenereQuestionDlg", "Enter the length of the expected Vigenère key.")},
 };
 // clang-format on
 
@@ -32,13 +32,13 @@ const ControlRow kTable[] = {
 
 CVigenereQuestionDlg::CVigenereQuestionDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("vigenereQuestionDlg"));
-    setWindowTitle(QStringLiteral("Vigenère Analysis"));
+    setWindowTitle(tr("Vigenère Analysis"));
     setModal(true);
     setFont(dialogFont());
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
 
-    const BuiltForm built = buildForm(this, kTable, nullptr);
+    const BuiltForm built = buildForm(this, staticMetaObject.className(), kTable, nullptr);
     m_btnOk = built.get<QPushButton>(QStringLiteral("buttonOk"));
     m_btnCancel = built.get<QPushButton>(QStringLiteral("buttonCancel"));
     // OK is the default button, so Enter in the box runs the analysis.

@@ -19,10 +19,10 @@ using K = ControlKind;
 // The icon at the left, the two lines of text beside it, OK below them at the right.
 // clang-format off
 const ControlRow kTable[] = {
-    {K::Label, 0, "", "staticIcon", {"", 0, 0, 2, 1}, "Ciphendo"},
-    {K::Label, 0, "Ciphendo, Version 1.0", "staticVersion", {"", 0, 1}},
-    {K::Label, 0, "Licensed GPL-3.0-or-later", "staticCopyright", {"", 1, 1}},
-    {K::Button, 1, "OK", "btnOk", {"", 2, 1}},
+    {K::Label, 0, "", "staticIcon", {"", 0, 0, 2, 1}, QT_TRANSLATE_NOOP("ciphendo::gui::CAboutDlg", "Ciphendo")},
+    {K::Label, 0, QT_TRANSLATE_NOOP("ciphendo::gui::CAboutDlg", "Ciphendo, Version 1.0"), "staticVersion", {"", 0, 1}},
+    {K::Label, 0, QT_TRANSLATE_NOOP("ciphendo::gui::CAboutDlg", "Licensed GPL-3.0-or-later"), "staticCopyright", {"", 1, 1}},
+    {K::Button, 1, QT_TRANSLATE_NOOP("ciphendo::gui::CAboutDlg", "OK"), "btnOk", {"", 2, 1}},
 };
 // clang-format on
 
@@ -30,10 +30,10 @@ const ControlRow kTable[] = {
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("aboutDlg"));
-    setWindowTitle(QStringLiteral("About Ciphendo"));
+    setWindowTitle(tr("About Ciphendo"));
     setFont(dialogFont());
     const DialogUnits du(font());
-    const BuiltForm built = buildForm(this, kTable, nullptr);
+    const BuiltForm built = buildForm(this, staticMetaObject.className(), kTable, nullptr);
 
     auto* icon = built.get<QLabel>(QStringLiteral("staticIcon"));
     const int side = std::min(du.x(21), du.y(20));

@@ -32,6 +32,7 @@ enum : int {
     kFileImportText = 32790,
     kFileExport = 32791,
     kHelpExamples = 32792,
+    kFilePreferences = 32793,
 };
 
 } // namespace ciphendo::gui::commands

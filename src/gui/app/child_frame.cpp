@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/app/child_frame.h"
 
+#include "core/analysis/messages.h"
 #include "gui/app/ciphendo_doc.h"
 #include "gui/common/message_box.h"
 #include "gui/common/prepared_document.h"
 #include "gui/workbench/ciphendo_view.h"
+#include "platform/translations.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -91,7 +93,7 @@ bool CChildFrame::setContents(const workbench::WorkbenchDocument& contents) {
             }
         });
     if (finished && outOfMemory)
-        showAppMessage(window(), QStringLiteral("Out of memory."));
+        showAppMessage(window(), platform::translatedMessage(analysis::kOutOfMemory));
     if (!finished || !complete)
         return false;
     for (std::size_t i = 0; i < kMultiLine.size(); ++i) {

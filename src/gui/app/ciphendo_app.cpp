@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/app/ciphendo_app.h"
 
+#include "core/analysis/messages.h"
 #include "core/workbench/workbench_ids.h"
 #include "gui/app/about_dlg.h"
 #include "gui/app/child_frame.h"
 #include "gui/app/ciphendo_doc.h"
+#include "gui/app/dlg_preferences.h"
 #include "gui/app/getting_started_dlg.h"
 #include "gui/app/main_frame.h"
 #include "gui/common/message_box.h"
@@ -13,6 +15,7 @@
 #include "platform/native_path.h"
 #include "platform/profile.h"
 #include "platform/regular_file.h"
+#include "platform/translations.h"
 #include "platform/utf8_text.h"
 #include "platform/version.h"
 
@@ -36,10 +39,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kTextFilter = u"Text Files (*.txt);;All Files (*)"_s;
+// The patterns stay as they are; only the names are the user's language.
+QString textFilter() {
+    return CCiphendoApp::tr("Text Files") + u" (*.txt);;"_s + CCiphendoApp::tr("All Files") +
+           u" (*)"_s;
+}
 
 // A file read and decoded, as the workbench opens files (regular files only, up to the size
-// limit), or nullopt after the message "<what> <file>:\n<why>".
+// limit), or nullopt after the message `what` ("Cannot open %1:\n%2") of the file and why.
 template <class T, class Decode>
 std::optional<T> readFile(QWidget* parent, const QString& what, const QString& path,
                           Decode decode) {
@@ -49,10 +56,10 @@ std::optional<T> readFile(QWidget* parent, const QString& what, const QString& p
         if (const auto bytes = platform::readRegularFile(path, platform::kMaxOpenBytes, error))
             value = decode(*bytes, error);
     } catch (const std::bad_alloc&) {
-        error = u"Out of memory."_s;
+        error = platform::translatedMessage(analysis::kOutOfMemory);
     }
     if (!value)
-        showAppMessage(parent, u"%1 %2:\n%3"_s.arg(what, platform::displayPath(path), error));
+        showAppMessage(parent, what.arg(platform::displayPath(path), error));
     return value;
 }
 
@@ -61,8 +68,8 @@ std::optional<QString> readTextFile(QWidget* parent, const QString& what, const 
 }
 
 std::optional<workbench::WorkbenchDocument> readDocumentFile(QWidget* parent, const QString& path) {
-    return readFile<workbench::WorkbenchDocument>(parent, u"Cannot open"_s, path,
-                                                  platform::decodeCryptDocument);
+    return readFile<workbench::WorkbenchDocument>(parent, CCiphendoApp::tr("Cannot open %1:\n%2"),
+                                                  path, platform::decodeCryptDocument);
 }
 
 QString askFileName(QWidget* parent, const char* objectName, const QString& caption,
@@ -98,15 +105,15 @@ CCiphendoApp::~CCiphendoApp() {
 
 QStringList CCiphendoApp::parseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(u"A workbench for teaching classical cryptography."_s);
+    parser.setApplicationDescription(tr("A workbench for teaching classical cryptography."));
     parser.addHelpOption();
     // Named as the command is typed, like every Linux program's version line, which Qt's own
     // version option would print with the application's display name.
-    const QCommandLineOption version({u"v"_s, u"version"_s}, u"Displays version information."_s);
+    const QCommandLineOption version({u"v"_s, u"version"_s}, tr("Displays version information."));
     parser.addOption(version);
     parser.addPositionalArgument(u"files"_s,
-                                 u"Documents (*.crypt) to open; any other file opens as a text."_s,
-                                 u"[FILE...]"_s);
+                                 tr("Documents (*.crypt) to open; any other file opens as a text."),
+                                 tr("[FILE...]"));
     parser.process(arguments);
     if (parser.isSet(version)) {
         const QByteArray line = "ciphendo " + QByteArray(platform::kVersion) + '\n';
@@ -173,8 +180,8 @@ CCiphendoDoc* CCiphendoApp::OnFileNew() {
 
 void CCiphendoApp::OnFileOpen() {
     const QString path =
-        askFileName(m_mainFrame.get(), "openDialog", u"Open"_s,
-                    CCiphendoDoc::kFilter + u";;"_s + kTextFilter, QFileDialog::AcceptOpen);
+        askFileName(m_mainFrame.get(), "openDialog", tr("Open"),
+                    CCiphendoDoc::fileFilter() + u";;"_s + textFilter(), QFileDialog::AcceptOpen);
     if (!path.isEmpty())
         openDocumentFile(path);
 }
@@ -194,7 +201,7 @@ CCiphendoDoc* CCiphendoApp::openDocumentFile(const QString& path) {
     }
     if (!platform::isDocumentPath(absolute)) {
         const std::optional<QString> text =
-            readTextFile(m_mainFrame.get(), u"Cannot open"_s, absolute);
+            readTextFile(m_mainFrame.get(), tr("Cannot open %1:\n%2"), absolute);
         if (!text)
             return nullptr;
         workbench::WorkbenchDocument contents;
@@ -218,8 +225,9 @@ CCiphendoDoc* CCiphendoApp::openRecentFile(const QString& path) {
         if (const QString problem = m_recentFiles.remove(path); !problem.isEmpty())
             m_mainFrame->statusBar()->showMessage(problem, 15000);
         showAppMessage(m_mainFrame.get(),
-                       u"Cannot open %1:\nIt is no longer there, so it has been taken off the "
-                       u"list of recent files."_s.arg(QDir::toNativeSeparators(path)));
+                       tr("Cannot open %1:\nIt is no longer there, so it has been taken off the "
+                          "list of recent files.")
+                           .arg(QDir::toNativeSeparators(path)));
         return nullptr;
     }
     return openDocumentFile(path);
@@ -258,13 +266,13 @@ void CCiphendoApp::OnFileImportText() {
                         ? workbench::kEditCipher
                         : workbench::kEditPlain;
     const QString path = askFileName(m_mainFrame.get(), "importDialog",
-                                     box == workbench::kEditCipher ? u"Import Cipher Text"_s
-                                                                   : u"Import Plain Text"_s,
-                                     kTextFilter, QFileDialog::AcceptOpen);
+                                     box == workbench::kEditCipher ? tr("Import Cipher Text")
+                                                                   : tr("Import Plain Text"),
+                                     textFilter(), QFileDialog::AcceptOpen);
     if (path.isEmpty())
         return;
     if (const std::optional<QString> text =
-            readTextFile(m_mainFrame.get(), u"Cannot import"_s, path))
+            readTextFile(m_mainFrame.get(), tr("Cannot import %1:\n%2"), path))
         frame->view()->form().setText(box, platform::toU16(*text));
 }
 
@@ -275,24 +283,28 @@ void CCiphendoApp::OnFileExport() {
     const bool analysis = frame->view()->focusedTextBox() == workbench::kEditAnalysis;
     const int box = analysis ? workbench::kEditAnalysis : workbench::kEditCipher;
     const QString text = platform::toQString(frame->view()->form().text(box));
-    const QString what = analysis ? u"analysis"_s : u"cipher text"_s;
     // Checked before a name is asked for: nothing the user could choose would help.
     if (platform::holdsLoneSurrogate(text)) {
         showAppMessage(m_mainFrame.get(),
-                       u"The %1 splits a character beyond U+FFFF into halves that a UTF-8 text "
-                       u"file cannot carry. Save the window as a document (*.crypt), which "
-                       u"keeps them, or remove such characters (emoji and the like)."_s.arg(what));
+                       analysis ? tr("The analysis splits a character beyond U+FFFF into halves "
+                                     "that a UTF-8 text file cannot carry. Save the window as a "
+                                     "document (*.crypt), which keeps them, or remove such "
+                                     "characters (emoji and the like).")
+                                : tr("The cipher text splits a character beyond U+FFFF into "
+                                     "halves that a UTF-8 text file cannot carry. Save the "
+                                     "window as a document (*.crypt), which keeps them, or "
+                                     "remove such characters (emoji and the like)."));
         return;
     }
     const QString path = askFileName(m_mainFrame.get(), "exportDialog",
-                                     analysis ? u"Export Analysis"_s : u"Export Cipher Text"_s,
-                                     kTextFilter, QFileDialog::AcceptSave);
+                                     analysis ? tr("Export Analysis") : tr("Export Cipher Text"),
+                                     textFilter(), QFileDialog::AcceptSave);
     if (path.isEmpty())
         return;
     QString error;
     if (!platform::writeRegularFile(path, text.toUtf8(), error))
         showAppMessage(m_mainFrame.get(),
-                       u"Cannot export to %1:\n%2"_s.arg(platform::displayPath(path), error));
+                       tr("Cannot export to %1:\n%2").arg(platform::displayPath(path), error));
 }
 
 void CCiphendoApp::OnHelpGettingStarted() {
@@ -301,6 +313,15 @@ void CCiphendoApp::OnHelpGettingStarted() {
     m_gettingStarted->show();
     m_gettingStarted->raise();
     m_gettingStarted->activateWindow();
+}
+
+void CCiphendoApp::OnFilePreferences() {
+    platform::Profile profile;
+    CDlgPreferences dialog(profile.language(), m_mainFrame.get());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (const QString problem = profile.writeLanguage(dialog.language()); !problem.isEmpty())
+        showAppMessage(m_mainFrame.get(), problem);
 }
 
 void CCiphendoApp::OnAppAbout() {

@@ -77,6 +77,8 @@ public:
 
     void OnHelpGettingStarted();
     void OnAppAbout();
+    // File > Preferences: the language, kept in the profile for the next start.
+    void OnFilePreferences();
 
 private:
     // Puts the file first in the recent-file list; a list the profile did not take is

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/app/ciphendo_doc.h"
 
+#include "core/analysis/messages.h"
 #include "gui/app/child_frame.h"
 #include "gui/common/message_box.h"
 #include "platform/crypt_document.h"
 #include "platform/native_path.h"
 #include "platform/regular_file.h"
+#include "platform/translations.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -17,7 +19,9 @@ namespace ciphendo::gui {
 
 using namespace Qt::StringLiterals;
 
-const QString CCiphendoDoc::kFilter = u"Ciphendo Files (*.crypt)"_s;
+QString CCiphendoDoc::fileFilter() {
+    return tr("Ciphendo Files") + u" (*.crypt)"_s;
+}
 
 CCiphendoDoc::CCiphendoDoc(const QString& title, const QString& pathName,
                            workbench::WorkbenchDocument contents, QObject* parent)
@@ -53,7 +57,7 @@ std::optional<QString> CCiphendoDoc::askSaveName(QWidget* parent) const {
     const QString suggested = m_pathName.isEmpty() || platform::holdsRawBytes(m_pathName)
                                   ? QDir::current().filePath(m_title + u".crypt"_s)
                                   : m_pathName;
-    QFileDialog dialog(parent, u"Save As"_s, suggested, kFilter);
+    QFileDialog dialog(parent, tr("Save As"), suggested, fileFilter());
     dialog.setObjectName(u"saveAsDialog"_s);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -68,8 +72,8 @@ std::optional<QString> CCiphendoDoc::askSaveName(QWidget* parent) const {
     if (!platform::isDocumentPath(path))
         path += u".crypt"_s;
     if (QFileInfo::exists(path) &&
-        !askYesNo(parent, u"%1 already exists.\nDo you want to replace it?"_s.arg(
-                              QDir::toNativeSeparators(path))))
+        !askYesNo(parent, tr("%1 already exists.\nDo you want to replace it?")
+                              .arg(QDir::toNativeSeparators(path))))
         return std::nullopt;
     return path;
 }
@@ -78,19 +82,20 @@ bool CCiphendoDoc::OnSaveDocument(const QString& path, const workbench::Workbenc
                                   QString* error) {
     const auto fail = [&](const QString& reason) {
         if (error != nullptr)
-            *error = u"Cannot save %1:\n%2"_s.arg(platform::displayPath(path), reason);
+            *error = tr("Cannot save %1:\n%2").arg(platform::displayPath(path), reason);
         return false;
     };
     QByteArray bytes;
     try {
         bytes = platform::encodeCryptDocument(contents);
     } catch (const std::bad_alloc&) {
-        return fail(u"Out of memory."_s);
+        return fail(platform::translatedMessage(analysis::kOutOfMemory));
     }
     // A document the workbench could not open again is not written at all.
     if (bytes.size() > platform::kMaxOpenBytes)
-        return fail(u"The document is too large (%1; the limit is %2)."_s.arg(
-            platform::sizeText(bytes.size()), platform::sizeText(platform::kMaxOpenBytes)));
+        return fail(tr("The document is too large (%1; the limit is %2).")
+                        .arg(platform::sizeText(bytes.size()),
+                             platform::sizeText(platform::kMaxOpenBytes)));
     QString reason;
     if (!platform::writeRegularFile(path, bytes, reason))
         return fail(reason);

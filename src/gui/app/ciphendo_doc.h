@@ -23,7 +23,8 @@ class CCiphendoDoc final : public QObject {
     Q_OBJECT
 
 public:
-    static const QString kFilter; // "Ciphendo Files (*.crypt)"
+    // "Ciphendo Files (*.crypt)", in the language in use (the pattern never is translated).
+    static QString fileFilter();
 
     // An untitled document has an empty path and a title such as "Ciphendo1".
     CCiphendoDoc(const QString& title, const QString& pathName,

@@ -3,7 +3,7 @@
 
 #include "core/analysis/messages.h"
 #include "gui/common/message_box.h"
-#include "platform/qt_text.h"
+#include "platform/translations.h"
 
 #include <new>
 
@@ -13,7 +13,8 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::bad_alloc&) {
-        showAppMessage(QApplication::activeWindow(), platform::toQString(analysis::kOutOfMemory));
+        showAppMessage(QApplication::activeWindow(),
+                       platform::translatedMessage(analysis::kOutOfMemory));
         return false;
     }
 }

@@ -34,9 +34,9 @@ void show(QLabel* pane, bool on) {
 } // namespace
 
 KeyboardLockIndicators::KeyboardLockIndicators(QStatusBar* statusBar)
-    : QObject(statusBar), m_caps(makePane(statusBar, "indicatorCaps", QStringLiteral("CAP"))),
-      m_num(makePane(statusBar, "indicatorNum", QStringLiteral("NUM"))),
-      m_scroll(makePane(statusBar, "indicatorScrl", QStringLiteral("SCRL"))) {
+    : QObject(statusBar), m_caps(makePane(statusBar, "indicatorCaps", tr("CAP"))),
+      m_num(makePane(statusBar, "indicatorNum", tr("NUM"))),
+      m_scroll(makePane(statusBar, "indicatorScrl", tr("SCRL"))) {
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         qApp->installEventFilter(this);
 }

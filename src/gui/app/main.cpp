@@ -2,6 +2,8 @@
 #include "gui/app/ciphendo_app.h"
 #include "gui/app/guarded_application.h"
 #include "gui/app/toolbar_images.h"
+#include "platform/profile.h"
+#include "platform/translations.h"
 
 #include <QApplication>
 
@@ -22,16 +24,25 @@ bool onlyAsksForText(int argc, char* argv[]) {
     return false;
 }
 
+// The language chosen in Preferences, or the system's; read once, at start.
+QLocale chosenLocale() {
+    return ciphendo::platform::uiLocale(ciphendo::platform::Profile().language());
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     ciphendo::gui::CCiphendoApp::setUpIdentity();
     if (onlyAsksForText(argc, argv)) {
         const QCoreApplication core(argc, argv);
+        ciphendo::platform::Translations translations(chosenLocale());
+        translations.install();
         ciphendo::gui::CCiphendoApp::parseCommandLine(QCoreApplication::arguments());
         return 0;
     }
     ciphendo::gui::GuardedApplication application(argc, argv);
+    ciphendo::platform::Translations translations(chosenLocale());
+    translations.install();
     QApplication::setWindowIcon(ciphendo::gui::appIcon());
 
     ciphendo::gui::CCiphendoApp app;

@@ -125,7 +125,7 @@ void CMainFrame::createActions() {
     // The menu item only shows "Ctrl+M"; the key itself is the frame's own command below.
     m_actModularArithmetic =
         makeAction(workbench::kCommandModularArithmetic, "actionModularArithmetic",
-                   u"Modular Arithmetic\tCtrl+M"_s, {});
+                   tr("Modular Arithmetic\tCtrl+M"), {});
     m_actModularArithmetic->setIcon(menuIcon("accessories-calculator"));
     connect(m_actModularArithmetic, &QAction::triggered, this, [this] {
         if (CCiphendoView* view = activeView())
@@ -134,40 +134,40 @@ void CMainFrame::createActions() {
 
     m_actModularArithmeticKey =
         makeAction(workbench::kCommandModularArithmeticKey, "actionModularArithmeticKey",
-                   u"Modular Arithmetic"_s, {});
+                   tr("Modular Arithmetic"), {});
     m_actModularArithmeticKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     connect(m_actModularArithmeticKey, &QAction::triggered, this, &CMainFrame::OnModularArithmetic);
 
-    m_actViewStatusBar = makeAction(kViewStatusBar, "actionViewStatusBar", u"&Status Bar"_s,
-                                    u"Show or hide the status bar\nToggle Status Bar"_s);
+    m_actViewStatusBar = makeAction(kViewStatusBar, "actionViewStatusBar", tr("&Status Bar"),
+                                    tr("Show or hide the status bar\nToggle Status Bar"));
     m_actViewStatusBar->setCheckable(true);
     m_actViewStatusBar->setChecked(true);
     connect(m_actViewStatusBar, &QAction::toggled, this,
             [this](bool on) { statusBar()->setVisible(on); });
 
-    m_actWindowNew = makeAction(kWindowNew, "actionWindowNew", u"&New Window"_s,
-                                u"Open another window for the active document\nNew Window"_s);
+    m_actWindowNew = makeAction(kWindowNew, "actionWindowNew", tr("&New Window"),
+                                tr("Open another window for the active document\nNew Window"));
     m_actWindowNew->setIcon(menuIcon("window-new"));
     connect(m_actWindowNew, &QAction::triggered, this, &CMainFrame::OnWindowNew);
-    m_actWindowCascade = makeAction(kWindowCascade, "actionWindowCascade", u"&Cascade"_s,
-                                    u"Arrange windows so they overlap\nCascade Windows"_s);
+    m_actWindowCascade = makeAction(kWindowCascade, "actionWindowCascade", tr("&Cascade"),
+                                    tr("Arrange windows so they overlap\nCascade Windows"));
     connect(m_actWindowCascade, &QAction::triggered, this, &CMainFrame::OnWindowCascade);
-    m_actWindowTile = makeAction(kWindowTile, "actionWindowTile", u"&Tile"_s,
-                                 u"Arrange windows as non-overlapping tiles\nTile Windows"_s);
+    m_actWindowTile = makeAction(kWindowTile, "actionWindowTile", tr("&Tile"),
+                                 tr("Arrange windows as non-overlapping tiles\nTile Windows"));
     connect(m_actWindowTile, &QAction::triggered, this, &CMainFrame::OnWindowTile);
-    m_actWindowArrange = makeAction(kWindowArrange, "actionWindowArrange", u"&Arrange Icons"_s,
-                                    u"Arrange icons at the bottom of the window\nArrange Icons"_s);
+    m_actWindowArrange = makeAction(kWindowArrange, "actionWindowArrange", tr("&Arrange Icons"),
+                                    tr("Arrange icons at the bottom of the window\nArrange Icons"));
     connect(m_actWindowArrange, &QAction::triggered, this, &CMainFrame::OnWindowArrange);
 
     m_actResetAllLocks = makeAction(workbench::kCommandResetAllLocks, "actionResetAllLocks",
-                                    u"Reset all locks"_s, {});
+                                    tr("Reset all locks"), {});
     connect(m_actResetAllLocks, &QAction::triggered, this, [this] {
         if (CCiphendoView* view = activeView())
             view->OnResetAllLocks();
     });
 
-    m_actBreak = makeAction(workbench::kCommandBreak, "actionBreak", u"Break…"_s,
-                            u"Run the selected cipher's solver on the cipher text\nBreak"_s);
+    m_actBreak = makeAction(workbench::kCommandBreak, "actionBreak", tr("Break…"),
+                            tr("Run the selected cipher's solver on the cipher text\nBreak"));
     m_actBreak->setIcon(QIcon::fromTheme(u"system-search"_s,
                                          style()->standardIcon(QStyle::SP_FileDialogContentsView)));
     connect(m_actBreak, &QAction::triggered, this, [this] {
@@ -176,39 +176,39 @@ void CMainFrame::createActions() {
     });
 
     m_actAppAbout =
-        makeAction(kAppAbout, "actionAppAbout", u"&About Ciphendo..."_s,
-                   u"Display program information, version number and copyright\nAbout"_s);
+        makeAction(kAppAbout, "actionAppAbout", tr("&About Ciphendo..."),
+                   tr("Display program information, version number and copyright\nAbout"));
     m_actAppAbout->setIcon(toolbarIcon(ToolbarImage::About));
     connect(m_actAppAbout, &QAction::triggered, &m_app, &CCiphendoApp::OnAppAbout);
 
-    m_actHelp = makeAction(kHelp, "actionHelpGettingStarted", u"&Getting Started"_s,
-                           u"Walk from a cipher text to its plain text, step by step\n"
-                           u"Getting Started"_s);
+    m_actHelp = makeAction(kHelp, "actionHelpGettingStarted", tr("&Getting Started"),
+                           tr("Walk from a cipher text to its plain text, step by step\n"
+                              "Getting Started"));
     setStandardShortcut(m_actHelp, QKeySequence::HelpContents, QKeySequence(Qt::Key_F1));
     connect(m_actHelp, &QAction::triggered, &m_app, &CCiphendoApp::OnHelpGettingStarted);
 
     // Nothing handles these, so their buttons stay disabled; the text boxes keep their own
     // clipboard keys, which no accelerator overrides.
-    m_actEditCut = makeAction(kEditCut, "actionEditCut", u"Cut"_s,
-                              u"Cut the selection and put it on the Clipboard\nCut"_s);
+    m_actEditCut = makeAction(kEditCut, "actionEditCut", tr("Cut"),
+                              tr("Cut the selection and put it on the Clipboard\nCut"));
     m_actEditCut->setIcon(toolbarIcon(ToolbarImage::Cut));
-    m_actEditCopy = makeAction(kEditCopy, "actionEditCopy", u"Copy"_s,
-                               u"Copy the selection and put it on the Clipboard\nCopy"_s);
+    m_actEditCopy = makeAction(kEditCopy, "actionEditCopy", tr("Copy"),
+                               tr("Copy the selection and put it on the Clipboard\nCopy"));
     m_actEditCopy->setIcon(toolbarIcon(ToolbarImage::Copy));
-    m_actEditPaste = makeAction(kEditPaste, "actionEditPaste", u"Paste"_s,
-                                u"Insert Clipboard contents\nPaste"_s);
+    m_actEditPaste = makeAction(kEditPaste, "actionEditPaste", tr("Paste"),
+                                tr("Insert Clipboard contents\nPaste"));
     m_actEditPaste->setIcon(toolbarIcon(ToolbarImage::Paste));
-    m_actFilePrint = makeAction(kFilePrint, "actionFilePrint", u"Print"_s, {});
+    m_actFilePrint = makeAction(kFilePrint, "actionFilePrint", tr("Print"), {});
     m_actFilePrint->setToolTip({});
     m_actFilePrint->setIcon(toolbarIcon(ToolbarImage::Print));
 
     // There are no split windows, so the pane keys do nothing; they are still taken, as
     // every accelerator of the table is.
-    m_actNextPane = makeAction(kNextPane, "actionNextPane", u"Next Pane"_s,
-                               u"Switch to the next window pane\nNext Pane"_s);
+    m_actNextPane = makeAction(kNextPane, "actionNextPane", tr("Next Pane"),
+                               tr("Switch to the next window pane\nNext Pane"));
     m_actNextPane->setShortcut(QKeySequence(Qt::Key_F6));
-    m_actPrevPane = makeAction(kPrevPane, "actionPrevPane", u"Previous Pane"_s,
-                               u"Switch back to the previous window pane\nPrevious Pane"_s);
+    m_actPrevPane = makeAction(kPrevPane, "actionPrevPane", tr("Previous Pane"),
+                               tr("Switch back to the previous window pane\nPrevious Pane"));
     m_actPrevPane->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6));
 
     // The accelerators work whichever bars are shown.
@@ -220,48 +220,55 @@ void CMainFrame::createFileActions() {
     using namespace commands;
 
     m_actFileNew =
-        makeAction(kFileNew, "actionFileNew", u"&New\tCtrl+N"_s, u"Create a new document\nNew"_s);
+        makeAction(kFileNew, "actionFileNew", tr("&New\tCtrl+N"), tr("Create a new document\nNew"));
     m_actFileNew->setIcon(toolbarIcon(ToolbarImage::New));
     m_actFileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     connect(m_actFileNew, &QAction::triggered, &m_app, &CCiphendoApp::OnFileNew);
 
-    m_actFileOpen = makeAction(kFileOpen, "actionFileOpen", u"&Open..."_s,
-                               u"Open an existing document\nOpen"_s);
+    m_actFileOpen = makeAction(kFileOpen, "actionFileOpen", tr("&Open..."),
+                               tr("Open an existing document\nOpen"));
     m_actFileOpen->setIcon(toolbarIcon(ToolbarImage::Open));
     setStandardShortcut(m_actFileOpen, QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(m_actFileOpen, &QAction::triggered, &m_app, &CCiphendoApp::OnFileOpen);
 
-    m_actFileClose = makeAction(kFileClose, "actionFileClose", u"&Close"_s,
-                                u"Close the active document\nClose"_s);
+    m_actFileClose = makeAction(kFileClose, "actionFileClose", tr("&Close"),
+                                tr("Close the active document\nClose"));
     m_actFileClose->setIcon(menuIcon("window-close"));
     connect(m_actFileClose, &QAction::triggered, this, &CMainFrame::OnFileClose);
 
     m_actFileSave =
-        makeAction(kFileSave, "actionFileSave", u"&Save"_s, u"Save the active document\nSave"_s);
+        makeAction(kFileSave, "actionFileSave", tr("&Save"), tr("Save the active document\nSave"));
     m_actFileSave->setIcon(toolbarIcon(ToolbarImage::Save));
     setStandardShortcut(m_actFileSave, QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(m_actFileSave, &QAction::triggered, this, &CMainFrame::OnFileSave);
 
-    m_actFileSaveAs = makeAction(kFileSaveAs, "actionFileSaveAs", u"Save &As..."_s,
-                                 u"Save the active document with a new name\nSave As"_s);
+    m_actFileSaveAs = makeAction(kFileSaveAs, "actionFileSaveAs", tr("Save &As..."),
+                                 tr("Save the active document with a new name\nSave As"));
     setStandardShortcut(m_actFileSaveAs, QKeySequence::SaveAs,
                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     connect(m_actFileSaveAs, &QAction::triggered, this, &CMainFrame::OnFileSaveAs);
 
     m_actFileImportText = makeAction(
-        kFileImportText, "actionFileImportText", u"&Import Text..."_s,
-        u"Put a text file into the plain text box, or into the cipher text box when it has "
-        u"the focus\nImport Text"_s);
+        kFileImportText, "actionFileImportText", tr("&Import Text..."),
+        tr("Put a text file into the plain text box, or into the cipher text box when it has "
+           "the focus\nImport Text"));
     connect(m_actFileImportText, &QAction::triggered, &m_app, &CCiphendoApp::OnFileImportText);
 
-    m_actFileExport = makeAction(kFileExport, "actionFileExport", u"&Export..."_s,
-                                 u"Write the cipher text, or the analysis when its box has the "
-                                 u"focus, to a text file\nExport"_s);
+    m_actFileExport = makeAction(kFileExport, "actionFileExport", tr("&Export..."),
+                                 tr("Write the cipher text, or the analysis when its box has the "
+                                    "focus, to a text file\nExport"));
     connect(m_actFileExport, &QAction::triggered, &m_app, &CCiphendoApp::OnFileExport);
+
+    m_actFilePreferences =
+        makeAction(kFilePreferences, "actionFilePreferences", tr("Pre&ferences..."),
+                   tr("Choose the language of the workbench\nPreferences"));
+    m_actFilePreferences->setIcon(menuIcon("preferences-system"));
+    m_actFilePreferences->setMenuRole(QAction::PreferencesRole);
+    connect(m_actFilePreferences, &QAction::triggered, &m_app, &CCiphendoApp::OnFilePreferences);
 
     for (int i = 0; i < RecentFileList::kSize; ++i) {
         QAction* recent =
-            makeAction(kFileMruFirst + i, "actionFileRecent", {}, u"Open this document"_s);
+            makeAction(kFileMruFirst + i, "actionFileRecent", {}, tr("Open this document"));
         recent->setObjectName(u"actionFileRecent%1"_s.arg(i + 1));
         recent->setVisible(false);
         connect(recent, &QAction::triggered, this,
@@ -269,15 +276,15 @@ void CMainFrame::createFileActions() {
         m_actFileRecent.append(recent);
     }
 
-    m_actAppExit = makeAction(kAppExit, "actionAppExit", u"E&xit"_s,
-                              u"Quit the application; prompts to save documents\nExit"_s);
+    m_actAppExit = makeAction(kAppExit, "actionAppExit", tr("E&xit"),
+                              tr("Quit the application; prompts to save documents\nExit"));
     m_actAppExit->setIcon(menuIcon("application-exit"));
     setStandardShortcut(m_actAppExit, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(m_actAppExit, &QAction::triggered, this, &QWidget::close);
 }
 
 void CMainFrame::createFileMenu() {
-    QMenu* file = menuBar()->addMenu(u"&File"_s);
+    QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(u"menuFile"_s);
     file->addAction(m_actFileNew);
     file->addAction(m_actFileOpen);
@@ -289,6 +296,7 @@ void CMainFrame::createFileMenu() {
     file->addAction(m_actFileExport);
     file->addSeparator();
     file->addAction(m_actModularArithmetic);
+    file->addAction(m_actFilePreferences);
     m_recentSeparator = file->addSeparator();
     file->addActions(m_actFileRecent);
     file->addSeparator();
@@ -314,21 +322,21 @@ void CMainFrame::updateRecentFileActions() {
 }
 
 void CMainFrame::createHelpMenu() {
-    QMenu* help = menuBar()->addMenu(u"&Help"_s);
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(u"menuHelp"_s);
 
     help->addAction(m_actHelp);
 
-    QMenu* examples = help->addMenu(u"&Examples"_s);
+    QMenu* examples = help->addMenu(tr("&Examples"));
     examples->setObjectName(u"menuHelpExamples"_s);
     examples->menuAction()->setProperty("commandId", commands::kHelpExamples);
-    examples->menuAction()->setStatusTip(u"Open an example exercise"_s);
+    examples->menuAction()->setStatusTip(tr("Open an example exercise"));
     const QStringList files = CCiphendoApp::exampleFiles();
     for (const QString& path : files) {
         QString name = QFileInfo(path).completeBaseName();
         name.replace(u'&', u"&&"_s);
         QAction* example = examples->addAction(name);
-        example->setStatusTip(u"Open this example exercise"_s);
+        example->setStatusTip(tr("Open this example exercise"));
         connect(example, &QAction::triggered, this, [this, path] { m_app.openExample(path); });
     }
     examples->menuAction()->setEnabled(!files.isEmpty());
@@ -340,16 +348,16 @@ void CMainFrame::createHelpMenu() {
 void CMainFrame::createMenus() {
     createFileMenu();
 
-    QMenu* view = menuBar()->addMenu(u"&View"_s);
+    QMenu* view = menuBar()->addMenu(tr("&View"));
     view->setObjectName(u"menuView"_s);
     // The toolbar's own toggle action is added once the toolbar exists.
 
-    m_menuWindow = menuBar()->addMenu(u"&Window"_s);
+    m_menuWindow = menuBar()->addMenu(tr("&Window"));
     m_menuWindow->setObjectName(u"menuWindow"_s);
     connect(m_menuWindow, &QMenu::aboutToShow, this, &CMainFrame::updateWindowMenu);
     updateWindowMenu();
 
-    QMenu* locks = menuBar()->addMenu(u"Reset Locks"_s);
+    QMenu* locks = menuBar()->addMenu(tr("Reset Locks"));
     locks->setObjectName(u"menuResetLocks"_s);
     locks->addAction(m_actResetAllLocks);
 
@@ -357,7 +365,7 @@ void CMainFrame::createMenus() {
 }
 
 void CMainFrame::createToolBar() {
-    m_wndToolBar = new QToolBar(u"Standard"_s, this);
+    m_wndToolBar = new QToolBar(tr("Standard"), this);
     m_wndToolBar->setObjectName(u"toolBar"_s);
     m_wndToolBar->setIconSize(kToolbarImageSize);
     m_wndToolBar->setMovable(true);
@@ -381,9 +389,9 @@ void CMainFrame::createToolBar() {
     m_actViewToolbar = m_wndToolBar->toggleViewAction();
     m_actViewToolbar->setObjectName(u"actionViewToolbar"_s);
     m_actViewToolbar->setProperty("commandId", commands::kViewToolbar);
-    m_actViewToolbar->setText(u"&Toolbar"_s);
-    m_actViewToolbar->setStatusTip(u"Show or hide the toolbar"_s);
-    m_actViewToolbar->setToolTip(u"Toggle ToolBar"_s);
+    m_actViewToolbar->setText(tr("&Toolbar"));
+    m_actViewToolbar->setStatusTip(tr("Show or hide the toolbar"));
+    m_actViewToolbar->setToolTip(tr("Toggle ToolBar"));
 
     QMenu* view = menuBar()->findChild<QMenu*>(u"menuView"_s);
     view->addAction(m_actViewToolbar);
@@ -415,7 +423,7 @@ void CMainFrame::createStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName(u"statusBar"_s);
     // Prompts are temporary messages over this label; when they go, "Ready" shows again.
-    auto* ready = new QLabel(u"Ready"_s, bar);
+    auto* ready = new QLabel(tr("Ready"), bar);
     ready->setObjectName(u"statusReady"_s);
     bar->addWidget(ready, 1);
     new KeyboardLockIndicators(bar);
@@ -477,21 +485,21 @@ void CMainFrame::updateMenus() {
 // Cut, Copy and Paste act on the focused box, on the toolbar and in an Edit menu after File;
 // Print previews the focused box or the analysis report.
 void CMainFrame::createEditCommands() {
-    m_actEditCut->setText(u"Cu&t"_s);
+    m_actEditCut->setText(tr("Cu&t"));
     m_actEditCut->setShortcuts(QKeySequence::Cut);
-    m_actEditCopy->setText(u"&Copy"_s);
+    m_actEditCopy->setText(tr("&Copy"));
     m_actEditCopy->setShortcuts(QKeySequence::Copy);
-    m_actEditPaste->setText(u"&Paste"_s);
+    m_actEditPaste->setText(tr("&Paste"));
     m_actEditPaste->setShortcuts(QKeySequence::Paste);
-    m_actFilePrint->setText(u"&Print..."_s);
+    m_actFilePrint->setText(tr("&Print..."));
     m_actFilePrint->setShortcuts(QKeySequence::Print);
-    m_actFilePrint->setStatusTip(u"Print the focused box, or the analysis report"_s);
-    m_actFilePrint->setToolTip(u"Print"_s);
+    m_actFilePrint->setStatusTip(tr("Print the focused box, or the analysis report"));
+    m_actFilePrint->setToolTip(tr("Print"));
     addAction(m_actFilePrint);
     m_editCommands =
         new EditCommands(this, m_actEditCut, m_actEditCopy, m_actEditPaste, m_actFilePrint);
 
-    auto* edit = new QMenu(u"&Edit"_s, menuBar());
+    auto* edit = new QMenu(tr("&Edit"), menuBar());
     edit->setObjectName(u"menuEdit"_s);
     edit->addActions({m_actEditCut, m_actEditCopy, m_actEditPaste});
     edit->addSeparator();
@@ -504,11 +512,11 @@ void CMainFrame::createEditCommands() {
 
 // Ctrl+F6 and Ctrl+Shift+F6 walk the document windows, as Ctrl+Tab does.
 void CMainFrame::createWindowKeys() {
-    m_actNextWindow = new QAction(u"Next Window"_s, this);
+    m_actNextWindow = new QAction(tr("Next Window"), this);
     m_actNextWindow->setObjectName(u"actionNextWindow"_s);
     m_actNextWindow->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F6));
     connect(m_actNextWindow, &QAction::triggered, m_mdiArea, &QMdiArea::activateNextSubWindow);
-    m_actPrevWindow = new QAction(u"Previous Window"_s, this);
+    m_actPrevWindow = new QAction(tr("Previous Window"), this);
     m_actPrevWindow->setObjectName(u"actionPreviousWindow"_s);
     m_actPrevWindow->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6));
     connect(m_actPrevWindow, &QAction::triggered, m_mdiArea, &QMdiArea::activatePreviousSubWindow);

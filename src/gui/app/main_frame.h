@@ -88,6 +88,7 @@ private:
     QAction* m_actFileSaveAs = nullptr;
     QAction* m_actFileImportText = nullptr;
     QAction* m_actFileExport = nullptr;
+    QAction* m_actFilePreferences = nullptr;
     QList<QAction*> m_actFileRecent;
     QAction* m_recentSeparator = nullptr;
     QAction* m_actHelp = nullptr;

@@ -5,6 +5,7 @@
 #include "gui/common/widget_form.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -63,6 +64,11 @@ QWidget* makeStandard(const ControlRow& row, const QString& caption) {
     return nullptr;
 }
 
+// An empty text is no text to translate (and lupdate never saw it).
+QString translated(const char* context, const char* text) {
+    return *text == '\0' ? QString() : QCoreApplication::translate(context, text);
+}
+
 // A caption read aloud: one line, without mnemonic marks.
 QString spokenCaption(QString caption) {
     caption.replace(u'\n', u' ');
@@ -72,7 +78,8 @@ QString spokenCaption(QString caption) {
 
 } // namespace
 
-BuiltForm buildForm(QWidget* window, std::span<const ControlRow> table, WidgetForm* form,
+BuiltForm buildForm(QWidget* window, const char* context, std::span<const ControlRow> table,
+                    WidgetForm* form,
                     const std::function<QWidget*(const ControlRow&)>& makeCustom) {
     BuiltForm built;
     auto* windowGrid = new QGridLayout(window);
@@ -80,14 +87,14 @@ BuiltForm buildForm(QWidget* window, std::span<const ControlRow> table, WidgetFo
 
     QList<QWidget*> tabOrder;
     for (const ControlRow& row : table) {
-        const QString caption = QString::fromUtf8(row.caption);
+        const QString caption = translated(context, row.caption);
         QWidget* widget = makeCustom ? makeCustom(row) : nullptr;
         if (widget == nullptr)
             widget = makeStandard(row, caption);
         Q_ASSERT_X(widget != nullptr, "buildForm", row.name);
         const QString name = QString::fromLatin1(row.name);
         widget->setObjectName(name);
-        widget->setAccessibleName(row.accessible != nullptr ? QString::fromUtf8(row.accessible)
+        widget->setAccessibleName(row.accessible != nullptr ? translated(context, row.accessible)
                                                             : spokenCaption(caption));
         if (row.id != 0) {
             widget->setProperty("controlId", row.id);

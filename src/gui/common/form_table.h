@@ -45,11 +45,13 @@ struct Place {
 struct ControlRow {
     ControlKind kind;
     int id;              // the control id the controller uses; 0 for none
-    const char* caption; // UTF-8; also the accessible name, unless one is given
+    const char* caption; // English, UTF-8; also the accessible name, unless one is given
     const char* name;    // objectName
     Place place;
     const char* accessible = nullptr; // accessible name of a control without a caption
 };
+// A table's captions and accessible names are marked QT_TRANSLATE_NOOP(context, ...) with
+// the window's class as the context; buildForm shows them translated in that context.
 
 // The widgets of one window, made from its table.
 class BuiltForm {
@@ -61,17 +63,18 @@ public:
     QGridLayout* grid(const QString& container) const { return m_grids.value(container); }
 
 private:
-    friend BuiltForm buildForm(QWidget*, std::span<const ControlRow>, WidgetForm*,
+    friend BuiltForm buildForm(QWidget*, const char*, std::span<const ControlRow>, WidgetForm*,
                                const std::function<QWidget*(const ControlRow&)>&);
     QHash<QString, QWidget*> m_widgets;
     QHash<QString, QGridLayout*> m_grids;
 };
 
-// Makes every row of the table inside window: the widget of its kind (Custom rows, and any
-// row the factory answers, from makeCustom), its objectName, accessible name and
-// "controlId" property; binds rows with an id into form (if given); puts each into its
+// Makes every row of the table inside window, its texts translated in `context`: the widget of its
+// kind (Custom rows, and any row the factory answers, from makeCustom), its objectName, accessible
+// name and "controlId" property; binds rows with an id into form (if given); puts each into its
 // parent; and chains the tab order in table order. The window connects the signals.
-BuiltForm buildForm(QWidget* window, std::span<const ControlRow> table, WidgetForm* form,
+BuiltForm buildForm(QWidget* window, const char* context, std::span<const ControlRow> table,
+                    WidgetForm* form,
                     const std::function<QWidget*(const ControlRow&)>& makeCustom = {});
 
 } // namespace ciphendo::gui

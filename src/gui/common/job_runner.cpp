@@ -3,6 +3,7 @@
 
 #include "platform/background_job.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QTimer>
@@ -32,8 +33,8 @@ bool runJobWithProgress(QWidget* parent, const QString& title, const Job& job) {
         return true;
     }
 
-    QProgressDialog dialog(title, QStringLiteral("Cancel"), 0, platform::BackgroundJob::kSteps,
-                           parent);
+    QProgressDialog dialog(title, QCoreApplication::translate("JobRunner", "Cancel"), 0,
+                           platform::BackgroundJob::kSteps, parent);
     dialog.setObjectName(QStringLiteral("jobProgressDialog"));
     dialog.setWindowTitle(QStringLiteral("Ciphendo"));
     dialog.setWindowModality(Qt::ApplicationModal);
@@ -50,7 +51,7 @@ bool runJobWithProgress(QWidget* parent, const QString& title, const Job& job) {
     const auto cancel = [&] {
         cancelled = true;
         background.requestStop();
-        dialog.setLabelText(QStringLiteral("Stopping..."));
+        dialog.setLabelText(QCoreApplication::translate("JobRunner", "Stopping..."));
     };
     QObject::connect(&dialog, &QProgressDialog::canceled, &loop, cancel);
     // Escape cancels through the dialog's shortcut only while it is the active window;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/common/message_box.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -48,7 +49,7 @@ void showAppMessage(QWidget* parent, const QString& text) {
 
 SaveChoice askSaveChanges(QWidget* parent, const QString& name) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Ciphendo"),
-                    QStringLiteral("Save changes to %1?").arg(name),
+                    QCoreApplication::translate("MessageBox", "Save changes to %1?").arg(name),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
     box.setObjectName(QStringLiteral("saveChangesBox"));
     box.setTextFormat(Qt::PlainText);

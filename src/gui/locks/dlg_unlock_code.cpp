@@ -21,10 +21,10 @@ using K = ControlKind;
 // The prompt across the top, the answer box below it, OK and Cancel at the bottom right.
 // clang-format off
 const ControlRow kTable[] = {
-    {K::Button, 1, "OK", "buttonOk", {"", 2, 1}},
-    {K::Button, 2, "Cancel", "buttonCancel", {"", 2, 2}},
-    {K::Label, CDlgUnlockCode::kStaticPrompt, "Type the code to unlock the cipher.", "staticPrompt", {"", 0, 0, 1, 3}},
-    {K::Line, CDlgUnlockCode::kEditCode, "", "editCode", {"", 1, 0, 1, 3}, "Type the code to unlock the cipher."},
+    {K::Button, 1, QT_TRANSLATE_NOOP("ciphendo::gui::CDlgUnlockCode", "OK"), "buttonOk", {"", 2, 1}},
+    {K::Button, 2, QT_TRANSLATE_NOOP("ciphendo::gui::CDlgUnlockCode", "Cancel"), "buttonCancel", {"", 2, 2}},
+    {K::Label, CDlgUnlockCode::kStaticPrompt, QT_TRANSLATE_NOOP("ciphendo::gui::CDlgUnlockCode", "Type the code to unlock the cipher."), "staticPrompt", {"", 0, 0, 1, 3}},
+    {K::Line, CDlgUnlockCode::kEditCode, "", "editCode", {"", 1, 0, 1, 3}, QT_TRANSLATE_NOOP("ciphendo::gui::CDlgUnlockCode", "Type the code to unlock the cipher.")},
 };
 // clang-format on
 
@@ -32,13 +32,13 @@ const ControlRow kTable[] = {
 
 CDlgUnlockCode::CDlgUnlockCode(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("dlgUnlockCode"));
-    setWindowTitle(QStringLiteral("Unlock cipher"));
+    setWindowTitle(tr("Unlock cipher"));
     setModal(true);
     setFont(dialogFont());
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
 
-    const BuiltForm built = buildForm(this, kTable, nullptr);
+    const BuiltForm built = buildForm(this, staticMetaObject.className(), kTable, nullptr);
     m_btnOk = built.get<QPushButton>(QStringLiteral("buttonOk"));
     m_btnCancel = built.get<QPushButton>(QStringLiteral("buttonCancel"));
     m_staticPrompt = built.get<QLabel>(QStringLiteral("staticPrompt"));

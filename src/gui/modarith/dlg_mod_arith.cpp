@@ -12,6 +12,7 @@
 #include "gui/modarith/helper_panels.h"
 #include "gui/modarith/limited_text_edit.h"
 #include "gui/modarith/result_box_actions.h"
+#include "platform/translations.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -42,34 +43,34 @@ const ControlRow kTable[] = {
     {K::Group, 0, "a*b mod n", "groupProduct", {"", 3, 0, 1, 4}},
     {K::Group, 0, "a^(-1) mod n", "groupInverse", {"", 4, 0, 1, 4}},
     {K::Group, 0, "a^b mod n", "groupPower", {"", 5, 0, 1, 4}},
-    {K::Group, 0, "Generators / primitive roots", "groupGenerator", {"", 6, 0, 1, 4}},
-    {K::Group, 0, "Discrete Logarithm", "groupLogarithm", {"", 7, 0, 1, 4}},
-    {K::Group, 0, "Text to numbers", "groupText", {"", 8, 0, 1, 4}},
+    {K::Group, 0, QT_TRANSLATE_NOOP("ciphendo::gui::CDlgModArith", "Generators / primitive roots"), "groupGenerator", {"", 6, 0, 1, 4}},
+    {K::Group, 0, QT_TRANSLATE_NOOP("ciphendo::gui::CDlgModArith", "Discrete Logarithm"), "groupLogarithm", {"", 7, 0, 1, 4}},
+    {K::Group, 0, QT_TRANSLATE_NOOP("ciphendo::gui::CDlgModArith", "Text to numbers"), "groupText", {"", 8, 0, 1, 4}},
 
-    {kDigits, kEditModulus, "", "editModulus", {"", 0, 1}, "Modulus=n"},
-    {K::Button, kButtonIsPrime, "Is Prime?", "buttonIsPrime", {"", 0, 2}},
-    {K::Button, kButtonMakeBigPrime, "Make Big Prime", "buttonMakeBigPrime", {"", 0, 3}},
-    {kDigits, kEditBits, "", "editBits", {"", 1, 3}, "bits"},
-    {kDigits, kEditAddA, "", "editAddA", {"groupSum", 0, 1}, "a of a+b mod n"},
-    {kDigits, kEditAddB, "", "editAddB", {"groupSum", 1, 1}, "b of a+b mod n"},
+    {kDigits, kEditModulus, "", "editModulus", {"", 0, 1}, QT_TRANSLATE_NOOP("ciphendo::gui::CDlgModArith", "Modulus=n")},
+    {K::Button, kButtonIsPrime, QT_TRANSLATE_NOOP("ciphendo::gui::CDlgModArith", "Is Prime?"), "buttonIsPrime", {"", 0, 2}},
+    {K::Button, kButtonMakeBigPrime, QT_TRANSLATE_NOOP("ciphendo::gui::CDlgModArith", "Make Big Prime"), "buttonMakeBigPrime", {"", 0, 3}},
+    {kDigits, kEditBits, "", "editBits", {"", 1, 3}, QT_TRANSLATE_NOOP("ciphendo::gui::CDlgModArith", "bits")},
+    {kDigits, kEditAddA, "", "editAddA", {"groupSum", 0, 1}, QT_TRANSLATE_NOOP("ciphendo::gui::CDlgModArith", "a of a+b mod n")},
+    {kDigits, kEditAddB, "", "editAddB", {"groupSum", 1, 1}, QT_TRANSLATE_NOOP("ciphendo::gui::CDlgModArith", "b of a+b mod n")},
     {K::ReadOnlyLine, kEditAddResult, "", "editAddResult", {"groupSum", 2, 1}, "a+b"},
-    {kDigits, kEditMulA, "", "editMulA", {"groupProduct", 0, 1}, "a of a*b mod n"},
-    {kDigits, kEditMulB, "", "editMulB", {"groupProduct", 1, 1}, "b of a*b mod n"},
+    {kDigits, kEditMulA, "", "editMulA", {"groupProduct", 0, 1}, QT_TRANSLATE_NOOP("ciphendo::gui::CDlgModArith", "a of a*b mod n")},
+    {kDigits, kEditMulB, "", "editMulB", {"groupProduct", 1, 1}, QT_TRANSLATE_NOOP("ciphendo::gui::CDlgModArith", "b of a*b mod n")},
     {K::ReadOnlyLine, kEditMulResult, "", "editMulResult", {"groupProduct", 2, 1}, "a*b"},
-    {kDigits, kEditInvA, "", "editInvA", {"groupInverse", 0, 1}, "a of a^(-1) mod n"},
+    {kDigits, kEditInvA, "", "editInvA", {"groupInverse", 0, 1}, QT_TRANSLATE_NOOP("ciphendo::gui::CDlgModArith", "a of a^(-1) mod n")},
     {K::ReadOnlyLine, kEditInvResult, "", "editInvResult", {"groupInverse", 0, 3}, "a^(-1)"},
-    {kDigits, kEditPowA, "", "editPowA", {"groupPower", 0, 1}, "a of a^b mod n"},
-    {kDigits, kEditPowB, "", "editPowB", {"groupPower", 1, 1}, "b of a^b mod n"},
+    {kDigits, kEditPowA, "", "editPowA", {"groupPower", 0, 1}, QT_TRANSLATE_NOOP("ciphendo::gui::CDlgModArith", "a of a^b mod n")},
+    {kDigits, kEditPowB, "", "editPowB", {"groupPower", 1, 1}, QT_TRANSLATE_NOOP("ciphendo::gui::CDlgModArith", "b of a^b mod n")},
     {kDigits, kEditGenerator, "", "editGenerator", {"groupGenerator", 0, 1}, "x"},
-    {K::Button, kButtonIsGenerator, "Is Generator?", "buttonIsGenerator", {"groupGenerator", 0, 2}},
+    {K::Button, kButtonIsGenerator, QT_TRANSLATE_NOOP("ciphendo::gui::CDlgModArith", "Is Generator?"), "buttonIsGenerator", {"groupGenerator", 0, 2}},
     {kDigits, kEditLogTarget, "", "editLogTarget", {"groupLogarithm", 0, 1}, "x^? mod n = "},
-    {K::Button, kButtonFindExponent, "Find Exponent", "buttonFindExponent", {"groupLogarithm", 0, 2}},
-    {kDigits, kEditText, "", "editText", {"groupText", 0, 0, 2, 1}, "Text"},
-    {kDigits, kEditNumber, "", "editNumber", {"groupText", 0, 2, 2, 1}, "Number"},
+    {K::Button, kButtonFindExponent, QT_TRANSLATE_NOOP("ciphendo::gui::CDlgModArith", "Find Exponent"), "buttonFindExponent", {"groupLogarithm", 0, 2}},
+    {kDigits, kEditText, "", "editText", {"groupText", 0, 0, 2, 1}, QT_TRANSLATE_NOOP("ciphendo::gui::CDlgModArith", "Text")},
+    {kDigits, kEditNumber, "", "editNumber", {"groupText", 0, 2, 2, 1}, QT_TRANSLATE_NOOP("ciphendo::gui::CDlgModArith", "Number")},
     {K::Button, kButtonTextToNumber, "T->#", "buttonTextToNumber", {"groupText", 0, 1}},
     {K::Button, kButtonNumberToText, "T<-#", "buttonNumberToText", {"groupText", 1, 1}},
-    {K::Button, kButtonCancel, "Cancel", "buttonCancel", {"", 9, 3}},
-    {K::Label, 0, "Modulus=n", "labelModulus", {"", 0, 0}},
+    {K::Button, kButtonCancel, QT_TRANSLATE_NOOP("ciphendo::gui::CDlgModArith", "Cancel"), "buttonCancel", {"", 9, 3}},
+    {K::Label, 0, QT_TRANSLATE_NOOP("ciphendo::gui::CDlgModArith", "Modulus=n"), "labelModulus", {"", 0, 0}},
     {K::ReadOnlyLine, kEditPowResult, "", "editPowResult", {"groupPower", 2, 1}, "a^b"},
     {K::Label, 0, "a", "labelPowA", {"groupPower", 0, 0}},
     {K::Label, 0, "b", "labelPowB", {"groupPower", 1, 0}},
@@ -79,7 +80,7 @@ const ControlRow kTable[] = {
     {K::Label, 0, "a*b", "labelMulResult", {"groupProduct", 2, 0}},
     {K::Label, 0, "x", "labelGenerator", {"groupGenerator", 0, 0}},
     {K::Label, 0, "x^? mod n = ", "labelLogTarget", {"groupLogarithm", 0, 0}},
-    {K::Label, 0, "bits", "labelBits", {"", 1, 2}},
+    {K::Label, 0, QT_TRANSLATE_NOOP("ciphendo::gui::CDlgModArith", "bits"), "labelBits", {"", 1, 2}},
     {K::Label, 0, "?=", "labelLogResult", {"groupLogarithm", 1, 0}},
     {K::ReadOnlyLine, kEditLogResult, "", "editLogResult", {"groupLogarithm", 1, 1, 1, 2}, "?="},
     {K::Label, 0, "a", "labelAddA", {"groupSum", 0, 0}},
@@ -113,14 +114,14 @@ constexpr int kPanelsWidth = 250;
 
 CDlgModArith::CDlgModArith(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("dlgModArith"));
-    setWindowTitle(QStringLiteral("Modular Arithmetic Helper"));
+    setWindowTitle(tr("Modular Arithmetic Helper"));
     setFont(dialogFont());
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
     // Big live results: one computation per section at a time.
     m_workers.setMaxThreadCount(4);
 
-    const BuiltForm built = buildForm(this, kTable, &m_form, makeBox);
+    const BuiltForm built = buildForm(this, staticMetaObject.className(), kTable, &m_form, makeBox);
     for (const ControlRow& c : kTable) {
         QWidget* widget = m_form.widget(c.id);
         if (c.id == 0 || widget == nullptr)
@@ -213,17 +214,17 @@ void CDlgModArith::keyPressEvent(QKeyEvent* event) {
 }
 
 void CDlgModArith::showMessage(std::u16string_view text) {
-    showAppMessage(this, toQString(text));
+    showAppMessage(this, platform::translatedMessage(text));
 }
 
 bool CDlgModArith::askYesNo(std::u16string_view text) {
-    return QMessageBox::question(this, QStringLiteral("Ciphendo"), toQString(text),
-                                 QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No) == QMessageBox::Yes;
+    return QMessageBox::question(
+               this, QStringLiteral("Ciphendo"), platform::translatedMessage(text),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool CDlgModArith::runJob(std::u16string_view title, const Job& job) {
-    return runJobWithProgress(this, toQString(title), job);
+    return runJobWithProgress(this, platform::translatedMessage(title), job);
 }
 
 void CDlgModArith::runInBackground(std::function<std::u16string()> work,

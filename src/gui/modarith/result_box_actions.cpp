@@ -116,20 +116,21 @@ void installHelperResultActions(QWidget* dialog) {
         const char* caption;
         const char* name;
     } targets[] = {
-        {QT_TR_NOOP("n (modulus)"), "editModulus"},
-        {QT_TR_NOOP("a of a+b"), "editAddA"},
-        {QT_TR_NOOP("b of a+b"), "editAddB"},
-        {QT_TR_NOOP("a of a*b"), "editMulA"},
-        {QT_TR_NOOP("b of a*b"), "editMulB"},
-        {QT_TR_NOOP("a of a^(-1)"), "editInvA"},
-        {QT_TR_NOOP("a of a^b"), "editPowA"},
-        {QT_TR_NOOP("b of a^b"), "editPowB"},
-        {QT_TR_NOOP("x (generator)"), "editGenerator"},
-        {QT_TR_NOOP("x^? mod n ="), "editLogTarget"},
-        {QT_TR_NOOP("number (text to numbers)"), "editNumber"},
-        {QT_TR_NOOP("a of more operations"), "editOpA"},
-        {QT_TR_NOOP("b of more operations"), "editOpB"},
-        {QT_TR_NOOP("e of RSA"), "editRsaE"},
+        {QT_TRANSLATE_NOOP("ciphendo::gui::ResultBoxActions", "n (modulus)"), "editModulus"},
+        {QT_TRANSLATE_NOOP("ciphendo::gui::ResultBoxActions", "a of a+b"), "editAddA"},
+        {QT_TRANSLATE_NOOP("ciphendo::gui::ResultBoxActions", "b of a+b"), "editAddB"},
+        {QT_TRANSLATE_NOOP("ciphendo::gui::ResultBoxActions", "a of a*b"), "editMulA"},
+        {QT_TRANSLATE_NOOP("ciphendo::gui::ResultBoxActions", "b of a*b"), "editMulB"},
+        {QT_TRANSLATE_NOOP("ciphendo::gui::ResultBoxActions", "a of a^(-1)"), "editInvA"},
+        {QT_TRANSLATE_NOOP("ciphendo::gui::ResultBoxActions", "a of a^b"), "editPowA"},
+        {QT_TRANSLATE_NOOP("ciphendo::gui::ResultBoxActions", "b of a^b"), "editPowB"},
+        {QT_TRANSLATE_NOOP("ciphendo::gui::ResultBoxActions", "x (generator)"), "editGenerator"},
+        {QT_TRANSLATE_NOOP("ciphendo::gui::ResultBoxActions", "x^? mod n ="), "editLogTarget"},
+        {QT_TRANSLATE_NOOP("ciphendo::gui::ResultBoxActions", "number (text to numbers)"),
+         "editNumber"},
+        {QT_TRANSLATE_NOOP("ciphendo::gui::ResultBoxActions", "a of more operations"), "editOpA"},
+        {QT_TRANSLATE_NOOP("ciphendo::gui::ResultBoxActions", "b of more operations"), "editOpB"},
+        {QT_TRANSLATE_NOOP("ciphendo::gui::ResultBoxActions", "e of RSA"), "editRsaE"},
     };
     QList<SendTarget> list;
     for (const auto& t : targets)

@@ -20,6 +20,7 @@
 #include "gui/locks/dlg_unlock_code.h"
 #include "gui/modarith/open_mod_arith.h"
 #include "platform/profile.h"
+#include "platform/translations.h"
 #include "platform/unlock_code_verifier.h"
 
 #include <QButtonGroup>
@@ -53,38 +54,38 @@ const ControlRow kForm[] = {
     {K::Splitter, 0, "", "splitterMain", {"", 0, 0}},
     {K::Pane, 0, "", "paneWork", {"splitterMain"}},
     {K::Pane, 0, "", "paneAnalysis", {"splitterMain"}},
-    {K::Group, kGroupCypher, "Cypher", "staticCypher", {"paneWork", 0, 0}},
-    {K::Group, kGroupKey, "Key", "staticKey", {"paneWork", 1, 0}},
+    {K::Group, kGroupCypher, QT_TRANSLATE_NOOP("ciphendo::gui::CCiphendoView", "Cypher"), "staticCypher", {"paneWork", 0, 0}},
+    {K::Group, kGroupKey, QT_TRANSLATE_NOOP("ciphendo::gui::CCiphendoView", "Key"), "staticKey", {"paneWork", 1, 0}},
     {K::Splitter, 0, "", "splitterTexts", {"paneWork", 2, 0}},
     {K::Pane, 0, "", "panePlain", {"splitterTexts"}},
     {K::Pane, 0, "", "paneCipher", {"splitterTexts"}},
-    {K::Group, kGroupAnalysis, "Analysis", "staticAnalysis", {"paneAnalysis", 0, 0}},
+    {K::Group, kGroupAnalysis, QT_TRANSLATE_NOOP("ciphendo::gui::CCiphendoView", "Analysis"), "staticAnalysis", {"paneAnalysis", 0, 0}},
     // Charts and other views of a report go into this splitter, below the report.
     {K::Splitter, 0, "", "splitterAnalysis", {"paneAnalysis", 1, 0}},
 
-    {K::Radio, kRadioNone, "None", "radioNone", {"staticCypher", 0, 0}},
-    {K::Radio, kRadioCaesar, "Caesar", "radioCaesar", {"staticCypher", 1, 0}},
-    {K::Radio, kRadioSubstitution, "Substitution", "radioSubstitution", {"staticCypher", 0, 1}},
-    {K::Radio, kRadioVigenere, "Vigenère", "radioVigenere", {"staticCypher", 1, 1}},
-    {K::Radio, kRadioColumnar, "Columnar Tranposition", "radioColumnar", {"staticCypher", 0, 2}},
-    {K::Radio, kRadioAutokey, "Autokey", "radioAutokey", {"staticCypher", 1, 2}},
-    {K::Radio, kRadioFrequency, "Frequency", "radioFrequency", {"staticAnalysis", 0, 0}},
-    {K::Radio, kRadioDigraphs, "Digraphs", "radioDigraphs", {"staticAnalysis", 1, 0}},
-    {K::Radio, kRadioAutocorrelation, "Autocorrolation", "radioAutocorrelation", {"staticAnalysis", 0, 1}},
-    {K::Radio, kRadioVigenereFrequency, "Frequency for Vigenère", "radioVigenereFrequency", {"staticAnalysis", 1, 1}},
-    {K::Button, kButtonAnalyze, "Analyze", "btnAnalyze", {"staticAnalysis", 0, 2, 2, 1}},
-    {K::Button, kButtonManualSubstitution, "Manual\nSubstitution", "btnManualSubstitution", {"staticAnalysis", 0, 3, 2, 1}},
-    {K::Line, kEditKey, "", "editKey", {"staticKey", 0, 0}, "Key"},
-    {K::Check, kCheckPreserve, "Preserve case / spaces / punctuation", "checkPreserve", {"staticKey", 1, 0}},
-    {K::Label, 0, "Plain Text", "staticPlainText", {"panePlain", 0, 0}},
-    {K::Box, kEditPlain, "", "editPlain", {"panePlain", 1, 0, 3, 1}, "Plain Text"},
-    {K::Button, kButtonEncrypt, "Encrypt", "btnEncrypt", {"panePlain", 1, 1}},
-    {K::Button, kButtonDecrypt, "Decrypt", "btnDecrypt", {"panePlain", 2, 1}},
-    {K::Label, kStaticCipherText, "Cypher Text", "staticCipherText", {"paneCipher", 0, 0}},
-    {K::Box, kEditCipher, "", "editCipher", {"paneCipher", 1, 0}, "Cypher Text"},
-    {K::Custom, kEditAnalysis, "", "editAnalysis", {"splitterAnalysis"}, "Analysis"},
-    {K::Button, kButtonBreak, "Break…", "btnBreak", {"staticAnalysis", 0, 4, 2, 1}, "Break"},
-    {K::Custom, 0, "", "analysisCharts", {"splitterAnalysis"}, "Analysis chart"},
+    {K::Radio, kRadioNone, QT_TRANSLATE_NOOP("ciphendo::gui::CCiphendoView", "None"), "radioNone", {"staticCypher", 0, 0}},
+    {K::Radio, kRadioCaesar, QT_TRANSLATE_NOOP("ciphendo::gui::CCiphendoView", "Caesar"), "radioCaesar", {"staticCypher", 1, 0}},
+    {K::Radio, kRadioSubstitution, QT_TRANSLATE_NOOP("ciphendo::gui::CCiphendoView", "Substitution"), "radioSubstitution", {"staticCypher", 0, 1}},
+    {K::Radio, kRadioVigenere, QT_TRANSLATE_NOOP("ciphendo::gui::CCiphendoView", "Vigenère"), "radioVigenere", {"staticCypher", 1, 1}},
+    {K::Radio, kRadioColumnar, QT_TRANSLATE_NOOP("ciphendo::gui::CCiphendoView", "Columnar Tranposition"), "radioColumnar", {"staticCypher", 0, 2}},
+    {K::Radio, kRadioAutokey, QT_TRANSLATE_NOOP("ciphendo::gui::CCiphendoView", "Autokey"), "radioAutokey", {"staticCypher", 1, 2}},
+    {K::Radio, kRadioFrequency, QT_TRANSLATE_NOOP("ciphendo::gui::CCiphendoView", "Frequency"), "radioFrequency", {"staticAnalysis", 0, 0}},
+    {K::Radio, kRadioDigraphs, QT_TRANSLATE_NOOP("ciphendo::gui::CCiphendoView", "Digraphs"), "radioDigraphs", {"staticAnalysis", 1, 0}},
+    {K::Radio, kRadioAutocorrelation, QT_TRANSLATE_NOOP("ciphendo::gui::CCiphendoView", "Autocorrolation"), "radioAutocorrelation", {"staticAnalysis", 0, 1}},
+    {K::Radio, kRadioVigenereFrequency, QT_TRANSLATE_NOOP("ciphendo::gui::CCiphendoView", "Frequency for Vigenère"), "radioVigenereFrequency", {"staticAnalysis", 1, 1}},
+    {K::Button, kButtonAnalyze, QT_TRANSLATE_NOOP("ciphendo::gui::CCiphendoView", "Analyze"), "btnAnalyze", {"staticAnalysis", 0, 2, 2, 1}},
+    {K::Button, kButtonManualSubstitution, QT_TRANSLATE_NOOP("ciphendo::gui::CCiphendoView", "Manual\nSubstitution"), "btnManualSubstitution", {"staticAnalysis", 0, 3, 2, 1}},
+    {K::Line, kEditKey, "", "editKey", {"staticKey", 0, 0}, QT_TRANSLATE_NOOP("ciphendo::gui::CCiphendoView", "Key")},
+    {K::Check, kCheckPreserve, QT_TRANSLATE_NOOP("ciphendo::gui::CCiphendoView", "Preserve case / spaces / punctuation"), "checkPreserve", {"staticKey", 1, 0}},
+    {K::Label, 0, QT_TRANSLATE_NOOP("ciphendo::gui::CCiphendoView", "Plain Text"), "staticPlainText", {"panePlain", 0, 0}},
+    {K::Box, kEditPlain, "", "editPlain", {"panePlain", 1, 0, 3, 1}, QT_TRANSLATE_NOOP("ciphendo::gui::CCiphendoView", "Plain Text")},
+    {K::Button, kButtonEncrypt, QT_TRANSLATE_NOOP("ciphendo::gui::CCiphendoView", "Encrypt"), "btnEncrypt", {"panePlain", 1, 1}},
+    {K::Button, kButtonDecrypt, QT_TRANSLATE_NOOP("ciphendo::gui::CCiphendoView", "Decrypt"), "btnDecrypt", {"panePlain", 2, 1}},
+    {K::Label, kStaticCipherText, QT_TRANSLATE_NOOP("ciphendo::gui::CCiphendoView", "Cypher Text"), "staticCipherText", {"paneCipher", 0, 0}},
+    {K::Box, kEditCipher, "", "editCipher", {"paneCipher", 1, 0}, QT_TRANSLATE_NOOP("ciphendo::gui::CCiphendoView", "Cypher Text")},
+    {K::Custom, kEditAnalysis, "", "editAnalysis", {"splitterAnalysis"}, QT_TRANSLATE_NOOP("ciphendo::gui::CCiphendoView", "Analysis")},
+    {K::Button, kButtonBreak, QT_TRANSLATE_NOOP("ciphendo::gui::CCiphendoView", "Break…"), "btnBreak", {"staticAnalysis", 0, 4, 2, 1}, QT_TRANSLATE_NOOP("ciphendo::gui::CCiphendoView", "Break")},
+    {K::Custom, 0, "", "analysisCharts", {"splitterAnalysis"}, QT_TRANSLATE_NOOP("ciphendo::gui::CCiphendoView", "Analysis chart")},
 };
 // clang-format on
 
@@ -127,7 +128,7 @@ void CCiphendoView::addShortcuts() {
         const QString shown = key.toString(QKeySequence::NativeText);
         button->setToolTip(u"%1 (%2)"_s.arg(button->accessibleName(), shown));
         button->setAccessibleDescription(
-            u"%1. Shortcut: %2"_s.arg(button->accessibleDescription(), shown));
+            tr("%1. Shortcut: %2").arg(button->accessibleDescription(), shown));
     }
 }
 
@@ -142,14 +143,15 @@ void CCiphendoView::createControls() {
     m_page->setObjectName(QStringLiteral("workbenchForm"));
     m_page->setFont(dialogFont());
     // The report box is a view of a report; the chart of the last analysis stands below it.
-    const BuiltForm built = buildForm(m_page, kForm, &m_form, [](const ControlRow& row) {
-        const QString name = QString::fromLatin1(row.name);
-        if (name == u"editAnalysis"_s)
-            return static_cast<QWidget*>(new ReportView);
-        if (name == u"analysisCharts"_s)
-            return static_cast<QWidget*>(new AnalysisCharts);
-        return static_cast<QWidget*>(nullptr);
-    });
+    const BuiltForm built =
+        buildForm(m_page, staticMetaObject.className(), kForm, &m_form, [](const ControlRow& row) {
+            const QString name = QString::fromLatin1(row.name);
+            if (name == u"editAnalysis"_s)
+                return static_cast<QWidget*>(new ReportView);
+            if (name == u"analysisCharts"_s)
+                return static_cast<QWidget*>(new AnalysisCharts);
+            return static_cast<QWidget*>(nullptr);
+        });
     setWidget(m_page);
 
     m_radioNone = built.get<QRadioButton>(u"radioNone"_s);
@@ -314,7 +316,7 @@ void CCiphendoView::OnModularArithmetic() {
 }
 
 void CCiphendoView::showMessage(std::u16string_view text) {
-    showAppMessage(window(), toQString(text));
+    showAppMessage(window(), platform::translatedMessage(text));
 }
 
 locks::LockProfile& CCiphendoView::lockProfile() {
@@ -322,7 +324,7 @@ locks::LockProfile& CCiphendoView::lockProfile() {
 }
 
 bool CCiphendoView::runJob(std::u16string_view title, const Job& job) {
-    return runJobWithProgress(window(), toQString(title), job);
+    return runJobWithProgress(window(), platform::translatedMessage(title), job);
 }
 
 // A box takes a report of a million lines slowly, so the report's document is built in the
@@ -430,7 +432,7 @@ int CCiphendoView::chooseCandidate(std::u16string_view cipherName,
 // after Cancel m_strText still holds the prompt, which never matches a code.
 std::u16string CCiphendoView::askUnlockCode(std::u16string_view prompt) {
     CDlgUnlockCode dlg(window());
-    dlg.m_strText = toQString(prompt);
+    dlg.m_strText = platform::translatedMessage(prompt);
     dlg.DoModal();
     return dlg.m_strText.toStdU16String();
 }
