@@ -43,7 +43,7 @@ struct AutocorrelationOptions {
     unsigned threads = 0;
     // The memory the transforms may take to run side by side, one per thread; beyond it they
     // take turns in a single work space, each transform on all the threads.
-    std::size_t transformSpace = std::size_t{100} << 20;
+    std::size_t transformSpace = std::size_t{256} << 20;
 };
 
 // The same counts as autocorrelationCountsNaive(), computed exactly with a cost of
