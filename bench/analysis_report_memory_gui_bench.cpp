@@ -4,10 +4,13 @@
 // process's resident set over the cipher text alone. Two ways of holding it:
 //   TextInTheBox     the report's whole text laid out as a text document in a multi-line box
 //   FiguresInTheView the workbench's analysis box, a view that keeps the counts
-// Run each in its own process, since the peak resident set only grows:
-//   for b in TextInTheBox FiguresInTheView; do QT_QPA_PLATFORM=offscreen
+//   FiguresInTheViewPrimeLength  the same for the first prime length from there on: a length
+//                    with a large prime factor is counted on transforms twice as long
+// Run each in its own process, since the peak resident set only grows (offscreen unless
+// QT_QPA_PLATFORM says otherwise):
+//   for b in TextInTheBox FiguresInTheView/ FiguresInTheViewPrimeLength; do
 //     build/bench/bench_analysis_report_memory_gui_bench --benchmark_filter=$b; done
-// CIPHENDO_BENCH_CHARACTERS sets the length of the cipher text.
+// CIPHENDO_BENCH_CHARACTERS sets the length of the cipher text (the characters compared).
 #include "core/analysis/autocorrelation.h"
 #include "core/workbench/workbench_ids.h"
 #include "gui/analysis/report_view.h"
@@ -34,12 +37,21 @@ std::size_t characters() {
     return ok && n > 0 ? static_cast<std::size_t>(n) : 10'000'000;
 }
 
-// A letters-only Vigenère-like cipher text: groups of four, lines of 14 groups.
-QString cipherText() {
+bool isPrime(std::size_t n) {
+    if (n < 2)
+        return false;
+    for (std::size_t d = 2; d * d <= n; ++d)
+        if (n % d == 0)
+            return false;
+    return true;
+}
+
+// A letters-only Vigenère-like cipher text of n characters once its spaces are removed:
+// groups of four, lines of 14 groups.
+QString cipherText(std::size_t n) {
     std::mt19937 rng(1);
     std::uniform_int_distribution<int> letter(0, 25);
     std::u16string box;
-    const std::size_t n = characters();
     box.reserve(n + n / 4);
     for (std::size_t kept = 0; kept < n;) {
         const std::size_t column = box.size() % 72;
@@ -85,7 +97,7 @@ void report(benchmark::State& state, std::pair<double, double> before, qsizetype
 }
 
 void TextInTheBox(benchmark::State& state) {
-    const std::u16string cipher = cipherText().toStdU16String();
+    const std::u16string cipher = cipherText(characters()).toStdU16String();
     gui::BoxTextEdit box;
     box.setLineWrapMode(QPlainTextEdit::NoWrap);
     box.show();
@@ -100,11 +112,11 @@ void TextInTheBox(benchmark::State& state) {
     report(state, before, box.document()->blockCount());
 }
 
-void FiguresInTheView(benchmark::State& state) {
+void figuresInTheView(benchmark::State& state, std::size_t n) {
     gui::CCiphendoView view;
     view.show();
     view.OnInitialUpdate();
-    view.form().setText(workbench::kEditCipher, cipherText().toStdU16String());
+    view.form().setText(workbench::kEditCipher, cipherText(n).toStdU16String());
     view.findChild<QRadioButton*>(QStringLiteral("radioAutocorrelation"))->setChecked(true);
     auto* box = view.findChild<gui::ReportView*>(QStringLiteral("editAnalysis"));
     QApplication::processEvents();
@@ -118,10 +130,22 @@ void FiguresInTheView(benchmark::State& state) {
     report(state, before, box->model()->rowCount());
 }
 
+void FiguresInTheView(benchmark::State& state) {
+    figuresInTheView(state, characters());
+}
+
+void FiguresInTheViewPrimeLength(benchmark::State& state) {
+    std::size_t n = characters();
+    while (!isPrime(n))
+        ++n;
+    figuresInTheView(state, n);
+}
+
 } // namespace
 
 BENCHMARK(TextInTheBox)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(FiguresInTheView)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(FiguresInTheViewPrimeLength)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -20,8 +20,9 @@ set(programs "")
 set(libraries "")
 foreach(file IN LISTS candidates)
   # The GUI tests' own profiles (tests/*.config) hold settings only, and QSettings creates
-  # and removes lock and temporary files there while the tests run beside this one.
-  if(file MATCHES "/tests/[^/]*\\.config/")
+  # and removes lock and temporary files there while the tests run beside this one; the
+  # translation check writes and removes its copies of the .ts files in its own folder.
+  if(file MATCHES "/tests/[^/]*\\.config/" OR file MATCHES "/tests/translations_complete/")
     continue()
   endif()
   if(file MATCHES "\\.a$")

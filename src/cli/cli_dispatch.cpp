@@ -64,7 +64,9 @@ int dispatch(const QStringList& arguments) {
         }
     }
     if (it == commands().end()) {
-        writeStderrLine(QStringLiteral("ciphendo-cli: unknown command \"%1\"").arg(name));
+        writeStderrLine(
+            QCoreApplication::translate("ciphendo-cli", "ciphendo-cli: unknown command \"%1\"")
+                .arg(name));
         std::fputs(generalHelp().toUtf8().constData(), stderr);
         return kExitUsage;
     }

@@ -20,8 +20,8 @@ std::optional<std::u16string> argumentText(const QString& arg, bool& stdinUsed, 
     QString path;
     if (arg == QLatin1String("-")) {
         if (stdinUsed) {
-            writeStderrLine(
-                QStringLiteral("ciphendo-cli: standard input (-) can be read only once."));
+            writeStderrLine(QCoreApplication::translate(
+                "ciphendo-cli", "ciphendo-cli: standard input (-) can be read only once."));
             failure = kExitUsage;
             return std::nullopt;
         }

@@ -104,6 +104,20 @@ TEST(Autocorrelation, FastCountsAgreeWithTheNaiveMethod) {
             }
 }
 
+TEST(Autocorrelation, OneWorkSpaceSharedBySeveralThreadsCountsTheSame) {
+    // Long enough for every loop over the work space to be split among the threads: a
+    // length of two prime powers, a prime length (padded), and a single prime power.
+    std::mt19937 rng(11);
+    for (std::size_t n : {20'000u, 20'011u, 16'384u}) {
+        const std::u16string text = randomText(rng, n, u"AB", false);
+        AutocorrelationOptions options{CoincidenceMethod::Transform, 3};
+        options.transformSpace = 0;
+        const auto counts = autocorrelationCounts(text, {}, {}, options);
+        ASSERT_TRUE(counts);
+        ASSERT_EQ(*counts, autocorrelationCountsNaive(text)) << "n = " << n;
+    }
+}
+
 TEST(Autocorrelation, LongTextIsSymmetricAndAccountsForEveryPair) {
     // Too long for the naive method in a test: check the two properties the exact counts
     // must have. Every ordered pair of equal code units at distinct positions is one

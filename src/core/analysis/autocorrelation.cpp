@@ -48,8 +48,9 @@ std::vector<std::int64_t> autocorrelationCountsNaive(std::u16string_view text) {
 namespace {
 
 // The occurrences of one code unit: a range of the position table, in increasing order.
-struct Symbol {
-    std::span<const std::size_t> positions;
+// Index is the narrowest unsigned type that holds every position of the text.
+template <typename Index> struct Symbol {
+    std::span<const Index> positions;
     bool transform = false;
     double cost = 0; // estimated, in pair steps
 };
@@ -90,9 +91,9 @@ private:
 // when stopped. The loop is bound by memory traffic: the counters are as narrow as the text
 // allows, and the distances are taken in bands whose counters stay in the cache (for
 // n = 10^6 a quarter faster than one sweep over all distances per position).
-template <typename Count>
-bool addPairs(std::span<const std::size_t> p, std::vector<Count>& pairs,
-              const std::stop_token& stop, Progress& progress) {
+template <typename Index>
+bool addPairs(std::span<const Index> p, std::vector<Index>& pairs, const std::stop_token& stop,
+              Progress& progress) {
     constexpr std::size_t kBand = std::size_t{1} << 15;
     constexpr double kReportEvery = 1 << 22;
     const std::size_t f = p.size();
@@ -127,54 +128,26 @@ bool addPairs(std::span<const std::size_t> p, std::vector<Count>& pairs,
     return !stop.stop_requested();
 }
 
-// Adds the coincidences of the symbols counted by pairs to counts[1 ... n - 1].
-// What one worker has counted: the power spectra of its transformed symbols and the pairs of
-// its other symbols. pairs[d] counts pairs of equal code units d positions apart, not
-// wrapping around; a pair d apart gives one coincidence at shift d and one at shift n - d.
-template <typename Count> struct WorkerCounts {
-    std::unique_ptr<CyclicSelfCorrelation> transform;
-    std::vector<Count> pairs;
-};
-
-// Takes symbols from the shared list until it is used up; false when stopped.
-template <typename Count>
-bool countSymbols(std::span<const Symbol> order, std::atomic<std::size_t>& next, bool pairsOnly,
-                  std::size_t n, WorkerCounts<Count>& counts, const std::stop_token& stop,
-                  Progress& progress) {
-    for (;;) {
-        const std::size_t index = next.fetch_add(1, std::memory_order_relaxed);
-        if (index >= order.size())
-            return true;
-        if (stop.stop_requested())
-            return false;
-        const Symbol& symbol = order[index];
-        if (symbol.transform && !pairsOnly) {
-            if (!counts.transform)
-                counts.transform = std::make_unique<CyclicSelfCorrelation>(n);
-            counts.transform->add(symbol.positions);
-            progress.advance(symbol.cost);
-        } else {
-            if (counts.pairs.empty())
-                counts.pairs.assign(n, 0);
-            if (!addPairs(symbol.positions, counts.pairs, stop, progress))
-                return false;
-        }
-    }
-}
-
-// Runs countSymbols() on `workers` threads, the calling thread being the first of them.
-// False when stopped; rethrows what a worker threw.
-template <typename Count>
-bool countInParallel(std::span<const Symbol> order, bool pairsOnly, std::size_t n,
-                     std::vector<WorkerCounts<Count>>& workers, const std::stop_token& stop,
-                     Progress& progress) {
+// Hands the symbols out to `workers` threads, the calling thread being the first of them:
+// each takes the next one not yet taken and calls count(w, symbol), which returns false when
+// stopped. False when stopped; rethrows what a worker threw.
+template <typename Index, typename Count>
+bool shareOut(std::span<const Symbol<Index>> order, std::size_t workers,
+              const std::stop_token& stop, const Count& count) {
     std::atomic<std::size_t> next{0};
     std::atomic<bool> stopped{false};
-    std::vector<std::exception_ptr> errors(workers.size());
+    std::vector<std::exception_ptr> errors(workers);
     const auto work = [&](std::size_t w) {
         try {
-            if (!countSymbols(order, next, pairsOnly, n, workers[w], stop, progress))
-                stopped.store(true);
+            for (;;) {
+                const std::size_t index = next.fetch_add(1, std::memory_order_relaxed);
+                if (index >= order.size())
+                    return;
+                if (stop.stop_requested() || !count(w, order[index])) {
+                    stopped.store(true);
+                    return;
+                }
+            }
         } catch (...) {
             errors[w] = std::current_exception();
             next.store(order.size()); // the others finish their symbol and end
@@ -182,7 +155,7 @@ bool countInParallel(std::span<const Symbol> order, bool pairsOnly, std::size_t 
     };
     {
         std::vector<std::jthread> helpers;
-        for (std::size_t w = 1; w < workers.size(); ++w)
+        for (std::size_t w = 1; w < workers; ++w)
             helpers.emplace_back(work, w);
         work(0);
     }
@@ -192,108 +165,186 @@ bool countInParallel(std::span<const Symbol> order, bool pairsOnly, std::size_t 
     return !stopped.load();
 }
 
-// How many threads pay off: none beyond the caller for short work, never more than there are
-// symbols, and no more than the work space of the extra ones allows.
-std::size_t workerCount(unsigned requested, double totalSteps, std::size_t symbols,
-                        std::size_t bytesPerWorker) {
-    constexpr double kStepsWorthAThread = 2e7; // some 30 ms of work
-    constexpr std::size_t kMaxAuto = 4;
+constexpr double kStepsWorthAThread = 2e7; // some 30 ms of work
+constexpr std::size_t kMaxAutoThreads = 4;
+
+std::size_t autoThreads() {
+    return std::min<std::size_t>(kMaxAutoThreads,
+                                 std::max(1u, std::thread::hardware_concurrency()));
+}
+
+// How many threads pay off for counting pairs: none beyond the caller for short work, never
+// more than there are symbols, and no more than the counters of the extra ones allow.
+std::size_t pairWorkerCount(unsigned requested, double totalSteps, std::size_t symbols,
+                            std::size_t bytesPerWorker) {
     constexpr std::size_t kExtraBudget = std::size_t{256} << 20;
     std::size_t workers = requested;
     if (workers == 0) {
         if (totalSteps < kStepsWorthAThread)
             return 1;
         workers =
-            std::min<std::size_t>(kMaxAuto, std::max(1u, std::thread::hardware_concurrency()));
-        workers = std::min(workers, 1 + kExtraBudget / std::max<std::size_t>(1, bytesPerWorker));
+            std::min(autoThreads(), 1 + kExtraBudget / std::max<std::size_t>(1, bytesPerWorker));
     }
     return std::max<std::size_t>(1, std::min(workers, symbols));
 }
 
-template <typename Count>
+// The transforms of a short text run side by side, each in a work space of its own on one
+// thread; those of a long text take turns in one work space, each on all the threads: a work
+// space per thread would cost as much again for every extra thread. (Transforms too short to
+// share out well among threads are faster side by side.)
+std::size_t transformSpaces(unsigned threads, std::size_t symbols, std::size_t n,
+                            std::size_t budget) {
+    const std::size_t side = std::min<std::size_t>(threads, symbols);
+    return side > 1 && side * CyclicSelfCorrelation::workSpaceBytes(n) <= budget ? side : 1;
+}
+
+unsigned transformThreads(unsigned requested, double transformedSteps) {
+    if (requested != 0)
+        return requested;
+    return transformedSteps < kStepsWorthAThread ? 1u : static_cast<unsigned>(autoThreads());
+}
+
+template <typename Index>
 std::optional<std::vector<std::int64_t>>
-countCoincidences(std::vector<Symbol> symbols, std::size_t n, double transformSteps,
-                  unsigned threads, const std::stop_token& stop, const ProgressFn& progressFn) {
-    bool anyTransform = false;
+countCoincidences(const std::vector<Symbol<Index>>& symbols, std::size_t n, double transformSteps,
+                  const AutocorrelationOptions& options, const std::stop_token& stop,
+                  const ProgressFn& progressFn) {
+    const unsigned threads = options.threads;
+    std::vector<Symbol<Index>> transformed;
+    std::vector<Symbol<Index>> paired;
     double total = 0;
-    for (const Symbol& symbol : symbols) {
-        anyTransform = anyTransform || symbol.transform;
+    for (const Symbol<Index>& symbol : symbols) {
+        (symbol.transform ? transformed : paired).push_back(symbol);
         total += symbol.cost;
     }
-    if (anyTransform)
+    if (!transformed.empty())
         total += transformSteps; // the one transform back
-    // The costliest symbols first, so that no worker is left with a long one at the end.
-    std::stable_sort(symbols.begin(), symbols.end(),
-                     [](const Symbol& a, const Symbol& b) { return a.cost > b.cost; });
-
-    const std::size_t transformBytes = anyTransform ? CyclicSelfCorrelation::workSpaceBytes(n) : 0;
-    const std::size_t workers =
-        workerCount(threads, total, symbols.size(), transformBytes + n * sizeof(Count));
     Progress progress(progressFn, total);
-    std::vector<WorkerCounts<Count>> perWorker(workers);
-    if (!countInParallel<Count>(symbols, false, n, perWorker, stop, progress))
-        return std::nullopt;
 
-    // Made only once the transform's own result is gone or not needed: both are eight bytes
-    // per character.
     std::vector<std::int64_t> counts;
-    bool transformed = true;
-    if (anyTransform) {
+    if (!transformed.empty()) {
+        const unsigned threadCount =
+            transformThreads(threads, transformSteps * static_cast<double>(transformed.size()));
+        const std::size_t instances =
+            transformSpaces(threadCount, transformed.size(), n, options.transformSpace);
+        const unsigned threadsEach = instances > 1 ? 1u : threadCount;
+        std::vector<std::unique_ptr<CyclicSelfCorrelation>> sums(instances);
+        const bool counted = shareOut<Index>(
+            transformed, instances, stop, [&](std::size_t w, const Symbol<Index>& symbol) {
+                if (!sums[w])
+                    sums[w] = std::make_unique<CyclicSelfCorrelation>(n, threadsEach);
+                sums[w]->add(symbol.positions);
+                progress.advance(symbol.cost);
+                return true;
+            });
+        if (!counted)
+            return std::nullopt;
         CyclicSelfCorrelation* sum = nullptr;
-        for (auto& worker : perWorker)
-            if (worker.transform) {
-                if (sum == nullptr)
-                    sum = worker.transform.get();
-                else
-                    sum->absorb(*worker.transform);
+        for (auto& instance : sums) {
+            if (!instance)
+                continue;
+            if (sum == nullptr) {
+                sum = instance.get();
+                continue;
             }
+            sum->absorb(*instance);
+            instance.reset();
+        }
         auto values = sum->finish();
+        sums.clear();
         progress.advance(transformSteps);
-        for (auto& worker : perWorker)
-            worker.transform.reset();
-        if (values)
+        if (values) {
             counts = std::move(*values);
-        else
-            transformed = false;
+        } else {
+            // The transform gave values that cannot be rounded with certainty: count its
+            // symbols by pairs instead. Slower, but the counts stay exact.
+            paired.insert(paired.end(), transformed.begin(), transformed.end());
+        }
     }
     if (counts.empty())
         counts.assign(n, 0);
-    if (!transformed) {
-        // The transform gave values that cannot be rounded with certainty: count its
-        // symbols by pairs as well. Slower, but the counts stay exact.
-        std::vector<Symbol> rest;
-        for (const Symbol& symbol : symbols)
-            if (symbol.transform)
-                rest.push_back(symbol);
-        std::vector<WorkerCounts<Count>> fallback(1);
-        fallback[0].pairs = std::move(perWorker[0].pairs);
-        if (!countInParallel<Count>(rest, true, n, fallback, stop, progress))
-            return std::nullopt;
-        perWorker[0].pairs = std::move(fallback[0].pairs);
-    }
 
-    std::vector<Count>* pairs = nullptr;
-    for (auto& worker : perWorker) {
-        if (worker.pairs.empty())
-            continue;
-        if (pairs == nullptr) {
-            pairs = &worker.pairs;
-            continue;
+    if (!paired.empty()) {
+        // The costliest symbols first, so that no worker is left with a long one at the end.
+        std::stable_sort(paired.begin(), paired.end(),
+                         [](const auto& a, const auto& b) { return a.cost > b.cost; });
+        double steps = 0;
+        for (const Symbol<Index>& symbol : paired)
+            steps += symbol.cost;
+        // pairs[d] counts pairs of equal code units d positions apart, not wrapping around;
+        // a pair d apart gives one coincidence at shift d and one at shift n - d.
+        std::vector<std::vector<Index>> perWorker(
+            pairWorkerCount(threads, steps, paired.size(), n * sizeof(Index)));
+        const bool counted = shareOut<Index>(
+            paired, perWorker.size(), stop, [&](std::size_t w, const Symbol<Index>& symbol) {
+                if (perWorker[w].empty())
+                    perWorker[w].assign(n, 0);
+                return addPairs(symbol.positions, perWorker[w], stop, progress);
+            });
+        if (!counted)
+            return std::nullopt;
+        std::vector<Index>* pairs = nullptr;
+        for (std::vector<Index>& worker : perWorker) {
+            if (worker.empty())
+                continue;
+            if (pairs == nullptr) {
+                pairs = &worker;
+                continue;
+            }
+            for (std::size_t d = 0; d < n; ++d)
+                (*pairs)[d] += worker[d];
+            std::vector<Index>().swap(worker);
         }
-        for (std::size_t d = 0; d < n; ++d)
-            (*pairs)[d] += worker.pairs[d];
-        std::vector<Count>().swap(worker.pairs);
+        if (pairs != nullptr)
+            for (std::size_t s = 1; s < n; ++s)
+                counts[s] += static_cast<std::int64_t>((*pairs)[s]) +
+                             static_cast<std::int64_t>((*pairs)[n - s]);
     }
-    if (pairs != nullptr)
-        for (std::size_t s = 1; s < n; ++s)
-            counts[s] +=
-                static_cast<std::int64_t>((*pairs)[s]) + static_cast<std::int64_t>((*pairs)[n - s]);
     counts[0] = 0;
     // A stop that came while the last symbols were being counted still counts: the caller
     // is about to drop the result.
     if (stop.stop_requested())
         return std::nullopt;
     return counts;
+}
+
+// count[s] is a sum over the distinct code units c of the coincidences of c with itself, so
+// each symbol can be counted on its own: by its pairs of positions when it is rare, by a
+// transform of its indicator sequence when it is frequent.
+template <typename Index>
+std::optional<std::vector<std::int64_t>>
+countBySymbol(std::u16string_view text, const std::stop_token& stop, const ProgressFn& progress,
+              AutocorrelationOptions options) {
+    const std::size_t n = text.size();
+    constexpr std::size_t kSymbols = 1 << 16;
+    std::vector<Index> start(kSymbols + 1, 0);
+    for (char16_t c : text)
+        ++start[static_cast<std::size_t>(c) + 1];
+    for (std::size_t c = 0; c < kSymbols; ++c)
+        start[c + 1] += start[c];
+    std::vector<Index> positions(n);
+    {
+        std::vector<Index> next(start.begin(), start.end() - 1);
+        for (std::size_t k = 0; k < n; ++k)
+            positions[next[text[k]]++] = static_cast<Index>(k);
+    }
+
+    const auto length = static_cast<double>(CyclicSelfCorrelation::transformLength(n));
+    const double transformSteps = kTransformWeight * length * std::max(1.0, std::log2(length));
+    std::vector<Symbol<Index>> symbols;
+    for (std::size_t c = 0; c < kSymbols; ++c) {
+        const std::size_t f = start[c + 1] - start[c];
+        if (f == 0)
+            continue;
+        Symbol<Index> symbol;
+        symbol.positions = std::span<const Index>(positions).subspan(start[c], f);
+        const double pairs = pairSteps(f);
+        symbol.transform = options.method == CoincidenceMethod::Transform ||
+                           (options.method == CoincidenceMethod::Auto && pairs > transformSteps);
+        symbol.cost = symbol.transform ? transformSteps : pairs;
+        symbols.push_back(symbol);
+    }
+    return countCoincidences<Index>(symbols, n, transformSteps, options, stop, progress);
 }
 
 } // namespace
@@ -307,44 +358,10 @@ std::optional<std::vector<std::int64_t>> autocorrelationCounts(std::u16string_vi
         reportProgress(progress, 1.0);
         return std::vector<std::int64_t>(n, 0);
     }
-
-    // count[s] is a sum over the distinct code units c of the coincidences of c with itself,
-    // so each symbol can be counted on its own: by its pairs of positions when it is rare,
-    // by a transform of its indicator sequence when it is frequent.
-    constexpr std::size_t kSymbols = 1 << 16;
-    std::vector<std::size_t> start(kSymbols + 1, 0);
-    for (char16_t c : text)
-        ++start[static_cast<std::size_t>(c) + 1];
-    for (std::size_t c = 0; c < kSymbols; ++c)
-        start[c + 1] += start[c];
-    std::vector<std::size_t> positions(n);
-    {
-        std::vector<std::size_t> next(start.begin(), start.end() - 1);
-        for (std::size_t k = 0; k < n; ++k)
-            positions[next[text[k]]++] = k;
-    }
-
-    const auto length = static_cast<double>(CyclicSelfCorrelation::transformLength(n));
-    const double transformSteps = kTransformWeight * length * std::max(1.0, std::log2(length));
-    std::vector<Symbol> symbols;
-    for (std::size_t c = 0; c < kSymbols; ++c) {
-        const std::size_t f = start[c + 1] - start[c];
-        if (f == 0)
-            continue;
-        Symbol symbol;
-        symbol.positions = std::span<const std::size_t>(positions).subspan(start[c], f);
-        const double pairs = pairSteps(f);
-        symbol.transform = options.method == CoincidenceMethod::Transform ||
-                           (options.method == CoincidenceMethod::Auto && pairs > transformSteps);
-        symbol.cost = symbol.transform ? transformSteps : pairs;
-        symbols.push_back(symbol);
-    }
-
-    auto counts = n <= UINT32_MAX
-                      ? countCoincidences<std::uint32_t>(std::move(symbols), n, transformSteps,
-                                                         options.threads, stop, progress)
-                      : countCoincidences<std::int64_t>(std::move(symbols), n, transformSteps,
-                                                        options.threads, stop, progress);
+    // Four-byte positions and pair counters wherever the text allows: they are the largest
+    // tables after the transform's.
+    auto counts = n <= UINT32_MAX ? countBySymbol<std::uint32_t>(text, stop, progress, options)
+                                  : countBySymbol<std::uint64_t>(text, stop, progress, options);
     if (counts)
         reportProgress(progress, 1.0);
     return counts;

@@ -41,6 +41,9 @@ struct AutocorrelationOptions {
     CoincidenceMethod method = CoincidenceMethod::Auto;
     // Threads to count on; 0 lets the work decide (one for short work, at most four).
     unsigned threads = 0;
+    // The memory the transforms may take to run side by side, one per thread; beyond it they
+    // take turns in a single work space, each transform on all the threads.
+    std::size_t transformSpace = std::size_t{256} << 20;
 };
 
 // The same counts as autocorrelationCountsNaive(), computed exactly with a cost of

@@ -3,6 +3,7 @@
 
 #include "core/bigint/number_theory.h"
 #include "core/bigint/random_generator.h"
+#include "core/common/parallel_for.h"
 #include "core/numtheory/montgomery.h"
 
 #include <algorithm>
@@ -403,21 +404,6 @@ private:
     WideReducer m_reducer;
     GroupedLines m_byRow, m_byColumn;
 };
-
-// Runs fn(begin, end) over [0, n) in `threads` slices.
-template <class Fn> void parallelFor(std::size_t n, unsigned threads, const Fn& fn) {
-    if (threads <= 1 || n < 8192) {
-        fn(std::size_t{0}, n);
-        return;
-    }
-    std::vector<std::jthread> workers;
-    const std::size_t slice = (n + threads - 1) / threads;
-    for (unsigned t = 1; t < threads; ++t) {
-        const std::size_t b = std::min(n, t * slice), e = std::min(n, b + slice);
-        workers.emplace_back([&fn, b, e] { fn(b, e); });
-    }
-    fn(std::size_t{0}, std::min(n, slice));
-}
 
 template <class M>
 std::optional<std::vector<typename M::Value>>
