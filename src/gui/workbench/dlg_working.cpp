@@ -5,6 +5,7 @@
 #include "gui/common/box_text_edit.h"
 #include "gui/workbench/ciphendo_view.h"
 #include "gui/workbench/working_board.h"
+#include "platform/translations.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -181,7 +182,7 @@ void CDlgWorking::refresh() {
             status = tr("This cipher's encryption is locked: its decryption is shown.");
         if (t.refusal) {
             status += (status.isEmpty() ? QString() : QStringLiteral(" ")) +
-                      QString::fromStdU16String(*t.refusal);
+                      platform::translatedMessage(*t.refusal);
         } else if (t.steps.empty()) {
             status += (status.isEmpty() ? QString() : QStringLiteral(" ")) +
                       (t.decrypt ? tr("The Cypher Text box has nothing to decrypt.")
