@@ -339,6 +339,29 @@
     </message>
 </context>
 <context>
+    <name>Languages</name>
+    <message>
+        <location filename="../src/gui/analysis/language_name.cpp" line="+20"/>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>German</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>French</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spanish</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <location filename="../src/gui/common/message_box.cpp" line="+52"/>
@@ -410,7 +433,7 @@
         <translation>Die Zahl der Spalten darf höchstens 26 und höchstens die Länge des Geheimtexts sein.</translation>
     </message>
     <message>
-        <location filename="../src/core/breaking/solve_result.h" line="+76"/>
+        <location filename="../src/core/breaking/solve_result.h" line="+77"/>
         <source>The cipher text holds no letters.</source>
         <translation>Der Geheimtext enthält keine Buchstaben.</translation>
     </message>
@@ -525,18 +548,28 @@
         <translation>Falscher Code</translation>
     </message>
     <message>
-        <location filename="../src/core/modarith/panels_controller.cpp" line="+123"/>
+        <location filename="../src/core/modarith/panels_controller.cpp" line="+109"/>
+        <source>Error, %1 is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Error, %1 is not a decimal number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>The number of bits of a safe prime (in a) must be from 3 to 4096.</source>
         <translation>Die Bitzahl einer sicheren Primzahl (in a) muss zwischen 3 und 4096 liegen.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+259"/>
+        <location line="+279"/>
         <source>Looking for a safe prime...</source>
         <translation>Sichere Primzahl wird gesucht…</translation>
     </message>
     <message>
-        <location line="-244"/>
+        <location line="-264"/>
         <location filename="../src/core/modarith/prime_messages.h" line="+34"/>
         <source>Error, you didn&apos;t select a modulus</source>
         <translation>Fehler, du hast keinen Modul angegeben</translation>
@@ -547,7 +580,30 @@
         <translation>Wird berechnet…</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+14"/>
+        <location line="+11"/>
+        <location line="+9"/>
+        <location line="+30"/>
+        <source>the modulus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-47"/>
+        <source>a of a^b</source>
+        <translation type="unfinished">a von a^b</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>b of a^b</source>
+        <translation type="unfinished">b von a^b</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>a of a^(-1)</source>
+        <translation type="unfinished">a von a^(-1)</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <location filename="../src/core/modarith/prime_messages.h" line="+36"/>
         <source>Factoring n - 1...</source>
         <translation>n - 1 wird faktorisiert…</translation>
@@ -559,7 +615,12 @@
         <translation>Fehler, der Modul ist keine Primzahl</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
+        <source>the value to solve for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <location filename="../src/core/modarith/prime_messages.h" line="+47"/>
         <source>Looking for the exponent...</source>
         <translation>Exponent wird gesucht…</translation>
@@ -575,7 +636,12 @@
         <translation>p und q werden gesucht…</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+14"/>
+        <source>p and q: two different random primes of %1 bits. Next: n, phi and d.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Testing p and q...</source>
         <translation>p und q werden geprüft…</translation>
     </message>
@@ -585,7 +651,20 @@
         <translation>Fehler, p und q müssen zwei verschiedene Primzahlen sein.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+14"/>
+        <source>%1: e must be above 1 and share no factor with phi; choose another e.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 (good)
+d = e^(-1) mod phi = %2
+check: e * d mod phi = %3 (must be 1)
+The public key is (n, e), the private key d. Next: type a message and encrypt it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Error, n must be at least 26 to hold one letter.</source>
         <translation>Fehler, n muss mindestens 26 sein, um einen Buchstaben aufzunehmen.</translation>
     </message>
@@ -596,7 +675,14 @@
         <translation>Kein Text zum Umwandeln.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+16"/>
+        <source>The message as letters: %1
+Blocks of %2 letters, each a number m below n, sent as c = m^e mod n:
+%3Next: decrypt with d.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Error, the cipher text is not numbers separated by blanks.</source>
         <translation>Fehler, der Geheimtext besteht nicht aus Zahlen, die durch Leerraum getrennt sind.</translation>
     </message>
@@ -607,19 +693,57 @@
         <translation>Keine Zahl zum Umwandeln.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+18"/>
+        <source>Each block m = c^d mod n, back to letters:
+%1The message: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>The number of bits of p must be from 8 to 4096.</source>
         <translation>Die Bitzahl von p muss zwischen 8 und 4096 liegen.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+21"/>
+        <source>p = 2q + 1 = %1, a safe prime: q = %2 is prime too.
+g = %3 generates every non-zero residue: g^2 mod p = %4 and g^q mod p = %5, neither is 1.
+Next: Alice and Bob pick their secrets a and b.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Error, p must be at least 5.</source>
         <translation>Fehler, p muss mindestens 5 sein.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+7"/>
+        <source>a and b: random secrets from 2 to p - 2, each kept by its owner. Next: the exchange.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Error, p must be positive.</source>
         <translation>Fehler, p muss positiv sein.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The same key: (g^b)^a = (g^a)^b = g^(ab).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The keys differ: is g below p?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alice sends A = g^a mod p = %1
+Bob sends B = g^b mod p = %2
+Alice computes B^a mod p = %3
+Bob computes A^b mod p = %4
+%5
+An eavesdropper sees p, g, A and B; finding a from A is the discrete logarithm.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/core/modarith/prime_messages.h" line="-34"/>
@@ -1007,7 +1131,7 @@
         <translation>Die Berechtigungen von %1 können nicht gesetzt werden.</translation>
     </message>
     <message>
-        <location filename="../src/platform/utf8_text.cpp" line="+14"/>
+        <location filename="../src/platform/utf8_text.cpp" line="+128"/>
         <source>It is not a text file (it holds NUL bytes).</source>
         <translation>Das ist keine Textdatei (sie enthält NUL-Bytes).</translation>
     </message>
@@ -1096,6 +1220,229 @@
         <source>Index calculus for a prime factor of %1 bits: descent, attempt %2</source>
         <translation>Indexkalkül für einen Primfaktor mit %1 Bit: Abstieg, Versuch %2</translation>
     </message>
+    <message>
+        <location filename="../src/core/breaking/solve_result.cpp" line="+10"/>
+        <source>The cipher text is too short to solve: at least %1 letters are needed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/core/ciphers/cipher_table.cpp" line="+16"/>
+        <source>caesar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>substitution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>vigenere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>columnar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>autokey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/core/modarith/integer_operations.h" line="+38"/>
+        <source>Error: the power has too many digits to write out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Error: a negative exponent gives no integer power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Error: x and n have a common factor, so x has no order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Error: only numbers from 1 up are products of primes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/core/modarith/live_sections.h" line="+20"/>
+        <source>Error: not a decimal number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Error: n must be positive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Error: a has no inverse, so b cannot be negative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Error: numbers too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>computing…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/core/modarith/mod_arith_controller.cpp" line="+438"/>
+        <source>The largest prime factor of n - 1 has %1 bits: about 2^%2 steps. This search cannot finish in a lifetime. Start it anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The largest prime factor of n - 1 has %1 bits: about 2^%2 steps, some %3 years. Start it anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The largest prime factor of n - 1 has %1 bits: about 2^%2 steps, some %3 days. Start it anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/core/modarith/working.cpp" line="+37"/>
+        <source>The working is shown for b &gt;= 0 and n &gt;= 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The working is shown for exponents of up to 64 bits and moduli of up to 60 digits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>a^b mod n by square and multiply, a = %1 (mod n)
+b = %2 = %3 in binary
+bit  square                      then * a                   result
+%4a^b mod n = %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The working is shown for n &gt;= 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The working is shown for moduli of up to 60 digits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Extended Euclid on n = %1 and a = %2 (mod n); each remainder r = t * a (mod n)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>gcd(a, n) = %1, so a^(-1) mod n = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>gcd(a, n) = %1, not 1: a has no inverse modulo n</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>n - 1 = %1 = %2
+x is a generator when x^((n-1)/q) mod n is not 1 for each q
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>1 (no prime factor)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>x is a multiple of n, so no power of x is 1: not a generator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>None is 1: x is a generator; the order of x is %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>x is NOT a generator; the order of x is %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>n is not prime or x has order 1: the powers of x were tried one by one
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pohlig-Hellman: the logarithm modulo each prime power q^e of the order of x
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>baby-step giant-step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pollard&apos;s rho</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>index calculus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>q is small enough for a table of sqrt(q) entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>expected quicker than index calculus here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>expected quicker than rho here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>n or q is of a size index calculus does not take</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>index calculus did not pin the logarithm down; rho took over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The smallest exponent: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No exponent from 1 to n - 2 gives y.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ciphendo-cli</name>
@@ -1105,7 +1452,7 @@
         <translation>ciphendo-cli: Das Argument %1 ist kein gültiges UTF-8.</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_analyze_command.cpp" line="+64"/>
+        <location filename="../src/cli/cli_analyze_command.cpp" line="+67"/>
         <source>The answer to the key length question of vigenere-frequency.</source>
         <translation>Die Antwort auf die Frage nach der Schlüssellänge bei vigenere-frequency.</translation>
     </message>
@@ -1182,7 +1529,7 @@
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../src/cli/cli_input.cpp" line="+18"/>
+        <location filename="../src/cli/cli_input.cpp" line="+19"/>
         <source>The input is not valid UTF-8 text.</source>
         <translation>Die Eingabe ist kein gültiger UTF-8-Text.</translation>
     </message>
@@ -1192,8 +1539,13 @@
         <translation>Aufruf: %1</translation>
     </message>
     <message>
+        <location line="+31"/>
+        <source>ciphendo-cli: unknown command &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/cli/cli_document_input.cpp" line="+38"/>
-        <location filename="../src/cli/cli_input.cpp" line="+42"/>
+        <location filename="../src/cli/cli_input.cpp" line="+26"/>
         <source>Cannot open %1: %2</source>
         <translation>%1 kann nicht geöffnet werden: %2</translation>
     </message>
@@ -1785,7 +2137,7 @@ Exit-Status: 0 erledigt, 1 abgelehnt (die Meldung auf der Standardfehlerausgabe)
         <translation>Standardeingabe</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Cannot read the input: %1</source>
         <translation>Die Eingabe kann nicht gelesen werden: %1</translation>
     </message>
@@ -1795,7 +2147,12 @@ Exit-Status: 0 erledigt, 1 abgelehnt (die Meldung auf der Standardfehlerausgabe)
         <translation>Das Verschlüsseln mit %1 ist gesperrt: Führe &quot;ciphendo-cli unlock %1&quot; aus und gib den Code ein, oder füge --unlock CODE hinzu.</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_mod_commands.cpp" line="-20"/>
+        <location filename="../src/cli/cli_mod_commands.cpp" line="-81"/>
+        <source>ciphendo-cli: standard input (-) can be read only once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+61"/>
         <source>Option %1 needs a value.</source>
         <translation>Die Option %1 braucht einen Wert.</translation>
     </message>
@@ -1851,12 +2208,12 @@ Exit-Status: 0 erledigt, 1 abgelehnt (die Meldung auf der Standardfehlerausgabe)
         <translation>Sichere Primzahl wird gesucht…</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_mod_prime_commands.cpp" line="+105"/>
+        <location filename="../src/cli/cli_mod_prime_commands.cpp" line="+106"/>
         <source>Missing -n N: this operation works on the modulus N.</source>
         <translation>-n N fehlt: Diese Operation arbeitet mit dem Modul N.</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_output.cpp" line="+121"/>
+        <location filename="../src/cli/cli_output.cpp" line="+119"/>
         <source>Cannot write to standard output: %1.</source>
         <translation>Auf die Standardausgabe kann nicht geschrieben werden: %1.</translation>
     </message>
@@ -2064,7 +2421,7 @@ Zeile eine Angabe aus:
 <context>
     <name>ciphendo::gui::AnalysisCharts</name>
     <message>
-        <location filename="../src/gui/analysis/analysis_charts.cpp" line="+57"/>
+        <location filename="../src/gui/analysis/analysis_charts.cpp" line="+53"/>
         <source>Compare with:</source>
         <translation>Vergleichen mit:</translation>
     </message>
@@ -2209,12 +2566,12 @@ Zeile eine Angabe aus:
 <context>
     <name>ciphendo::gui::BoardLetterShares</name>
     <message>
-        <location filename="../src/gui/analysis/board_letter_shares.cpp" line="+33"/>
+        <location filename="../src/gui/analysis/board_letter_shares.cpp" line="+35"/>
         <source>%1: %2 times, %3 percent</source>
         <translation>%1: %2-mal, %3 Prozent</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -2768,7 +3125,7 @@ Substitution</translation>
 <context>
     <name>ciphendo::gui::CDlgWorking</name>
     <message>
-        <location filename="../src/gui/workbench/dlg_working.cpp" line="+59"/>
+        <location filename="../src/gui/workbench/dlg_working.cpp" line="+60"/>
         <source>Show Working — %1</source>
         <translation>Rechenweg — %1</translation>
     </message>
@@ -3726,12 +4083,12 @@ Beenden</translation>
 <context>
     <name>ciphendo::gui::ResultBoxActions</name>
     <message>
-        <location filename="../src/gui/modarith/result_box_actions.cpp" line="+43"/>
+        <location filename="../src/gui/modarith/result_box_actions.cpp" line="+44"/>
         <source>%1 digits</source>
         <translation>%1 Ziffern</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Copy</source>
         <translation>Kopieren</translation>
     </message>
