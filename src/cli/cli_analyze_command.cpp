@@ -95,8 +95,15 @@ int runAnalyze(const QStringList& args) {
 
     const QString path = positional.size() == 2 ? positional[1] : QString();
     if (mode == QLatin1String("frequency")) {
+        // Only ASCII letters count, so the bytes are counted as they are, undecoded.
         analysis::LetterCounter counter;
-        if (const auto error = countBlocks(parser, path, counter))
+        if (const auto error = readCommandBytes(
+                parser, path,
+                [&counter](std::span<char> block) {
+                    counter.add(std::string_view(block.data(), block.size()));
+                    return true;
+                },
+                kCountedBlockBytes))
             return refuse(*error);
         writeStdout(analysis::formatFrequency(counter.counts(), kLineBreak));
     } else if (mode == QLatin1String("digraphs")) {

@@ -5,6 +5,7 @@
 #include "cli/cli_document_input.h"
 #include "cli/cli_io.h"
 
+#include "core/ciphers/caesar.h"
 #include "core/ciphers/cipher.h"
 
 #include <QCommandLineParser>
@@ -75,6 +76,19 @@ int runStream(ciphers::CipherStream& stream, const QCommandLineParser& parser,
     if (stream.refusal())
         return refuse(*stream.refusal());
     writeStdout(held);
+    return kExitOk;
+}
+
+// Caesar in the mode that keeps the layout changes only ASCII letters, so it shifts the bytes
+// as they are read and writes them out, with no decoding and encoding between.
+int runCaesarOnBytes(int shift, const QCommandLineParser& parser, const QString& path) {
+    const auto error = readCommandBytes(parser, path, [shift](std::span<char> block) {
+        ciphers::shiftLetterBytes(block, shift);
+        // A failed write stops the reading; the end of the command reports it.
+        return writeStdoutBytes(QByteArrayView(block.data(), static_cast<qsizetype>(block.size())));
+    });
+    if (error)
+        return refuse(*error);
     return kExitOk;
 }
 
@@ -161,6 +175,11 @@ int runCipher(const QStringList& args, bool encrypt) {
     const std::u16string keyBox = toU16(parser.value(key));
     const bool preserveChecked = parser.isSet(preserve);
     const QString path = positional.size() == 2 ? positional[1] : QString();
+    // Decryption keeps the layout whatever the check box says.
+    if (cipher->cipher == ciphers::Cipher::Caesar && (preserveChecked || !encrypt))
+        return runCaesarOnBytes(encrypt ? ciphers::caesarShift(keyBox)
+                                        : ciphers::caesarDecryptionShift(keyBox),
+                                parser, path);
     if (const ciphers::StreamFactory makeStream =
             encrypt ? cipher->encryptStream : cipher->decryptStream)
         return runStream(*makeStream(keyBox, preserveChecked), parser, path);

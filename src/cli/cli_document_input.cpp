@@ -91,6 +91,20 @@ std::optional<QString> readCommandBlocks(const QCommandLineParser& parser, const
     return std::nullopt;
 }
 
+std::optional<QString> readCommandBytes(const QCommandLineParser& parser, const QString& path,
+                                        const ByteBlockConsumer& consume, qint64 blockBytes) {
+    if (!parser.isSet(fromDocumentOption()))
+        return readInputBytes(path, consume, blockBytes);
+    QString error;
+    const std::optional<std::u16string> text = readCommandInput(parser, path, error);
+    if (!text)
+        return error;
+    QByteArray bytes = encodeUtf8(*text);
+    if (!bytes.isEmpty())
+        consume(std::span<char>(bytes.data(), static_cast<std::size_t>(bytes.size())));
+    return std::nullopt;
+}
+
 std::optional<std::u16string> readCommandInput(const QCommandLineParser& parser,
                                                const QString& path, QString& error) {
     if (!parser.isSet(fromDocumentOption()))

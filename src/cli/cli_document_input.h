@@ -26,6 +26,12 @@ std::optional<QString> readCommandBlocks(const QCommandLineParser& parser, const
                                          const BlockConsumer& consume,
                                          qint64 blockBytes = kWrittenBlockBytes);
 
+// The same as bytes checked to be UTF-8, as readInputBytes() hands them over; a document's box
+// comes as one block, encoded (a lone surrogate as U+FFFD, as the output would carry it).
+std::optional<QString> readCommandBytes(const QCommandLineParser& parser, const QString& path,
+                                        const ByteBlockConsumer& consume,
+                                        qint64 blockBytes = kWrittenBlockBytes);
+
 // The command's input text: FILE (empty: standard input) as a text, or the chosen box of
 // the document it holds. On failure the message to show is in `error`.
 std::optional<std::u16string> readCommandInput(const QCommandLineParser& parser,

@@ -10,6 +10,7 @@
 
 #include <cstring>
 #include <memory>
+#include <span>
 
 namespace ciphendo::cli {
 
@@ -50,8 +51,10 @@ std::optional<QString> openInput(const QString& path, QFile& file) {
     return std::nullopt;
 }
 
-// Reads a file a chunk at a time and decodes each chunk into memory the caller chooses. A
-// sequence cut by the end of a chunk waits for the next one.
+// Reads a file a chunk at a time and hands each chunk on, decoded into memory the caller
+// chooses or as checked bytes. A sequence cut by the end of a chunk waits for the next one.
+// Both ways read and refuse the same chunks, so a command that writes as it reads writes the
+// same text before a refusal whichever it takes.
 class Utf8Reader {
 public:
     Utf8Reader(QFile& file, qint64 chunkBytes)
@@ -65,6 +68,39 @@ public:
     // units written, 0 only at the end of the input; or the message of a failure.
     std::optional<QString> next(char16_t* out, std::size_t& units) {
         units = 0;
+        std::span<char> bytes;
+        if (auto failure = nextChunk(bytes))
+            return failure;
+        if (bytes.empty())
+            return std::nullopt;
+        // A leading byte order mark is text like any other code unit, so a file that
+        // starts with one comes back unchanged.
+        const auto decoded =
+            platform::decodeUtf8Units(std::string_view(bytes.data(), bytes.size()), out);
+        if (!decoded)
+            return notUtf8();
+        units = *decoded;
+        return std::nullopt;
+    }
+
+    // The next chunk as bytes checked to be UTF-8, empty only at the end of the input; they
+    // stay in place, and may be changed, until the next call.
+    std::optional<QString> nextBytes(std::span<char>& bytes) {
+        if (auto failure = nextChunk(bytes))
+            return failure;
+        if (!platform::isValidUtf8(std::string_view(bytes.data(), bytes.size())))
+            return notUtf8();
+        return std::nullopt;
+    }
+
+private:
+    // Reads until a chunk holds a whole sequence or the input ends, and sets `bytes` to the
+    // whole sequences, what is cut short by the end of the input included.
+    std::optional<QString> nextChunk(std::span<char>& bytes) {
+        // The bytes held back from the chunk before go to the front.
+        std::memmove(m_bytes.get(), m_bytes.get() + m_handed, static_cast<std::size_t>(m_held));
+        m_handed = 0;
+        bytes = {};
         while (!m_atEnd) {
             const qint64 got = m_file.read(m_bytes.get() + m_held, m_chunkBytes);
             if (got < 0)
@@ -72,27 +108,22 @@ public:
                     .arg(m_file.errorString());
             m_atEnd = got == 0;
             const qsizetype have = m_held + got;
-            // At the end whatever is held back is decoded too: cut short, it is an error.
+            // At the end whatever is held back is handed on too: cut short, it is an error.
             const qsizetype whole = m_atEnd ? have : completeSequences(m_bytes.get(), have);
-            // A leading byte order mark is text like any other code unit, so a file that
-            // starts with one comes back unchanged.
-            const auto decoded = platform::decodeUtf8Units(
-                std::string_view(m_bytes.get(), static_cast<std::size_t>(whole)), out);
-            if (!decoded)
-                return notUtf8();
-            units = *decoded;
             m_held = have - whole;
-            std::memmove(m_bytes.get(), m_bytes.get() + whole, static_cast<std::size_t>(m_held));
-            if (units > 0)
+            if (whole > 0) {
+                m_handed = whole;
+                bytes = std::span<char>(m_bytes.get(), static_cast<std::size_t>(whole));
                 break;
+            }
         }
         return std::nullopt;
     }
 
-private:
     QFile& m_file;
     qint64 m_chunkBytes;
     std::unique_ptr<char[]> m_bytes;
+    qsizetype m_handed = 0; // bytes handed on by the last chunk, before those held back
     qsizetype m_held = 0;
     bool m_atEnd = false;
 };
@@ -125,6 +156,21 @@ std::optional<QString> readInputBlocks(const QString& path, const BlockConsumer&
         if (auto error = reader.next(block.get(), units))
             return error;
         if (units == 0 || !consume(std::u16string_view(block.get(), units)))
+            return std::nullopt;
+    }
+}
+
+std::optional<QString> readInputBytes(const QString& path, const ByteBlockConsumer& consume,
+                                      qint64 blockBytes) {
+    QFile file;
+    if (auto error = openInput(path, file))
+        return error;
+    Utf8Reader reader(file, blockBytes);
+    for (;;) {
+        std::span<char> block;
+        if (auto error = reader.nextBytes(block))
+            return error;
+        if (block.empty() || !consume(block))
             return std::nullopt;
     }
 }

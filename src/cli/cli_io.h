@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,14 @@ constexpr qint64 kCountedBlockBytes = qint64{1} << 15;
 
 std::optional<QString> readInputBlocks(const QString& path, const BlockConsumer& consume,
                                        qint64 blockBytes = kWrittenBlockBytes);
+
+// The same blocks as bytes checked to be UTF-8, for the commands that change or count only
+// ASCII characters and so need not decode the text: a block never ends inside a character,
+// the consumer may change its bytes in place, and the input is refused at the same block
+// and with the same message as readInputBlocks() refuses it.
+using ByteBlockConsumer = std::function<bool(std::span<char> block)>;
+std::optional<QString> readInputBytes(const QString& path, const ByteBlockConsumer& consume,
+                                      qint64 blockBytes = kWrittenBlockBytes);
 
 // The whole of FILE, or of standard input, as UTF-16, decoded straight into the string that
 // is returned. On failure the message to show is in `error`.

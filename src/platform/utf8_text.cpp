@@ -79,14 +79,16 @@ std::size_t narrowSixteen(const char16_t* in, unsigned char* out) {
 // Decodes the sequence of two to four bytes that starts at `at` (its lead is not ASCII),
 // reading up to four bytes whatever the lead, and returns its length. An invalid sequence
 // sets `bad`. The second byte's range rules out overlong forms, surrogates and code points
-// beyond U+10FFFF.
+// beyond U+10FFFF. Without kDecode only the checks are made and nothing is written.
+template <bool kDecode>
 std::size_t decodeSequence(const unsigned char* at, char16_t*& out, unsigned& bad) {
     const unsigned lead = at[0];
     const unsigned second = at[1];
     if (lead < 0xE0) {
         // Also a stray continuation byte (below 0xC0) and the overlong 0xC0 and 0xC1.
         bad |= static_cast<unsigned>(lead < 0xC2) | static_cast<unsigned>(!isContinuation(second));
-        *out++ = static_cast<char16_t>((lead & 0x1F) << 6 | (second & 0x3F));
+        if constexpr (kDecode)
+            *out++ = static_cast<char16_t>((lead & 0x1F) << 6 | (second & 0x3F));
         return 2;
     }
     const unsigned third = at[2];
@@ -95,7 +97,9 @@ std::size_t decodeSequence(const unsigned char* at, char16_t*& out, unsigned& ba
         const unsigned high = lead == 0xED ? 0x9F : 0xBF;
         bad |= static_cast<unsigned>(second < low) | static_cast<unsigned>(second > high) |
                static_cast<unsigned>(!isContinuation(third));
-        *out++ = static_cast<char16_t>((lead & 0x0F) << 12 | (second & 0x3F) << 6 | (third & 0x3F));
+        if constexpr (kDecode)
+            *out++ =
+                static_cast<char16_t>((lead & 0x0F) << 12 | (second & 0x3F) << 6 | (third & 0x3F));
         return 3;
     }
     const unsigned fourth = at[3];
@@ -104,13 +108,78 @@ std::size_t decodeSequence(const unsigned char* at, char16_t*& out, unsigned& ba
     bad |= static_cast<unsigned>(lead > 0xF4) | static_cast<unsigned>(second < low) |
            static_cast<unsigned>(second > high) | static_cast<unsigned>(!isContinuation(third)) |
            static_cast<unsigned>(!isContinuation(fourth));
-    const char32_t beyond =
-        ((lead & 0x07) << 18 | (second & 0x3F) << 12 | (third & 0x3F) << 6 | (fourth & 0x3F)) -
-        0x10000;
-    out[0] = static_cast<char16_t>(0xD800 + (beyond >> 10 & 0x3FF));
-    out[1] = static_cast<char16_t>(0xDC00 + (beyond & 0x3FF));
-    out += 2;
+    if constexpr (kDecode) {
+        const char32_t beyond =
+            ((lead & 0x07) << 18 | (second & 0x3F) << 12 | (third & 0x3F) << 6 | (fourth & 0x3F)) -
+            0x10000;
+        out[0] = static_cast<char16_t>(0xD800 + (beyond >> 10 & 0x3FF));
+        out[1] = static_cast<char16_t>(0xDC00 + (beyond & 0x3FF));
+        out += 2;
+    }
     return 4;
+}
+
+// Counts the ASCII bytes that lead sixteen bytes.
+std::size_t asciiOfSixteen(const unsigned char* in) {
+#ifdef CIPHENDO_UTF8_SSE2
+    const auto high = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in))));
+    return high == 0 ? 16 : static_cast<std::size_t>(std::countr_zero(high));
+#else
+    std::size_t ascii = 0;
+    while (ascii < 16 && in[ascii] < 0x80)
+        ++ascii;
+    return ascii;
+#endif
+}
+
+// Walks UTF-8 bytes as decodeUtf8Units() describes, decoding into `out` with kDecode and only
+// checking them without; both accept exactly the same bytes.
+template <bool kDecode> std::optional<std::size_t> walkUtf8(std::string_view bytes, char16_t* out) {
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t size = bytes.size();
+    char16_t* const start = out;
+    // Set by any invalid sequence and looked at once per run of them; what is written
+    // meanwhile is thrown away with the whole input.
+    unsigned bad = 0;
+    // A byte gives at most one code unit, so `out` never runs ahead of `i`: sixteen units
+    // written while sixteen bytes remain stay within the room. A sequence reads up to four
+    // bytes whatever its lead says, so the last few bytes are decoded from a padded copy.
+    std::size_t i = 0;
+    while (size - i >= kTailBytes) {
+        std::size_t ascii = 0;
+        if constexpr (kDecode) {
+            ascii = widenSixteen(in + i, out);
+            out += ascii;
+        } else {
+            ascii = asciiOfSixteen(in + i);
+        }
+        i += ascii;
+        if (ascii == 16)
+            continue;
+        // Non-ASCII characters come in runs (a Greek word), decoded one after the other.
+        do
+            i += decodeSequence<kDecode>(in + i, out, bad);
+        while (size - i >= kTailBytes && in[i] >= 0x80);
+        if (bad != 0)
+            return std::nullopt;
+    }
+    // The end, from a copy padded with NUL bytes: a sequence cut short by the end meets a NUL
+    // where its continuation should be.
+    std::array<unsigned char, kTailBytes + 4> tail{};
+    if (size > i)
+        std::memcpy(tail.data(), in + i, size - i);
+    for (std::size_t at = 0; at < size - i;) {
+        if (tail[at] >= 0x80)
+            at += decodeSequence<kDecode>(tail.data() + at, out, bad);
+        else if constexpr (kDecode)
+            *out++ = tail[at++];
+        else
+            ++at;
+    }
+    if (bad != 0)
+        return std::nullopt;
+    return static_cast<std::size_t>(out - start);
 }
 
 constexpr bool isHighSurrogate(char32_t unit) {
@@ -150,43 +219,11 @@ bool holdsLoneSurrogate(QStringView text) {
 }
 
 std::optional<std::size_t> decodeUtf8Units(std::string_view bytes, char16_t* out) {
-    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
-    const std::size_t size = bytes.size();
-    char16_t* const start = out;
-    // Set by any invalid sequence and looked at once per run of them; what is written
-    // meanwhile is thrown away with the whole input.
-    unsigned bad = 0;
-    // A byte gives at most one code unit, so `out` never runs ahead of `i`: sixteen units
-    // written while sixteen bytes remain stay within the room. A sequence reads up to four
-    // bytes whatever its lead says, so the last few bytes are decoded from a padded copy.
-    std::size_t i = 0;
-    while (size - i >= kTailBytes) {
-        const std::size_t ascii = widenSixteen(in + i, out);
-        i += ascii;
-        out += ascii;
-        if (ascii == 16)
-            continue;
-        // Non-ASCII characters come in runs (a Greek word), decoded one after the other.
-        do
-            i += decodeSequence(in + i, out, bad);
-        while (size - i >= kTailBytes && in[i] >= 0x80);
-        if (bad != 0)
-            return std::nullopt;
-    }
-    // The end, from a copy padded with NUL bytes: a sequence cut short by the end meets a NUL
-    // where its continuation should be.
-    std::array<unsigned char, kTailBytes + 4> tail{};
-    if (size > i)
-        std::memcpy(tail.data(), in + i, size - i);
-    for (std::size_t at = 0; at < size - i;) {
-        if (tail[at] < 0x80)
-            *out++ = tail[at++];
-        else
-            at += decodeSequence(tail.data() + at, out, bad);
-    }
-    if (bad != 0)
-        return std::nullopt;
-    return static_cast<std::size_t>(out - start);
+    return walkUtf8<true>(bytes, out);
+}
+
+bool isValidUtf8(std::string_view bytes) {
+    return walkUtf8<false>(bytes, nullptr).has_value();
 }
 
 std::size_t encodeUtf8Units(std::u16string_view units, char* to) {

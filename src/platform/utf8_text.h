@@ -32,6 +32,10 @@ bool holdsLoneSurrogate(QStringView text);
 // U+10FFFF, a sequence cut short by the end). What `out` holds is then unspecified.
 std::optional<std::size_t> decodeUtf8Units(std::string_view bytes, char16_t* out);
 
+// Whether decodeUtf8Units() accepts the bytes, found without decoding them: a text whose
+// operation changes only ASCII bytes can work on valid UTF-8 as it is.
+bool isValidUtf8(std::string_view bytes);
+
 // Encodes code units into `out`, which has room for 3 * units.size() bytes, and returns the
 // number of bytes written. A surrogate without its partner becomes U+FFFD, as Qt writes it.
 std::size_t encodeUtf8Units(std::u16string_view units, char* out);

@@ -9,11 +9,10 @@ std::u16string analysisText(std::u16string_view cipherText) {
     return text::StripToLetters(text::upperAscii(cipherText));
 }
 
-void LetterCounter::add(std::u16string_view block) {
+template <typename Unit> void LetterCounter::addUnits(const Unit* block, std::size_t n) {
     // Counting the box directly gives the same numbers as counting analysisText() without
     // copying the text, with no branch to mispredict, so long texts count at a good fraction
     // of memory speed.
-    const std::size_t n = block.size();
     std::size_t i = 0;
     for (; i + kLanes <= n; i += kLanes)
         for (std::size_t lane = 0; lane < kLanes; ++lane) {
@@ -24,6 +23,14 @@ void LetterCounter::add(std::u16string_view block) {
         const unsigned c = block[i];
         ++m_ascii[0][c < 128 ? c : 0];
     }
+}
+
+void LetterCounter::add(std::u16string_view block) {
+    addUnits(block.data(), block.size());
+}
+
+void LetterCounter::add(std::string_view utf8Block) {
+    addUnits(reinterpret_cast<const unsigned char*>(utf8Block.data()), utf8Block.size());
 }
 
 std::array<std::int64_t, 26> LetterCounter::counts() const {

@@ -18,9 +18,14 @@ std::u16string analysisText(std::u16string_view cipherText);
 class LetterCounter {
 public:
     void add(std::u16string_view block);
+    // UTF-8 bytes count as the text they spell: only ASCII bytes can be letters, and every
+    // other character is made of bytes beyond it.
+    void add(std::string_view utf8Block);
     std::array<std::int64_t, 26> counts() const;
 
 private:
+    template <typename Unit> void addUnits(const Unit* block, std::size_t n);
+
     // Every code unit goes into a histogram of the ASCII range (everything beyond it into bin
     // 0); four interleaved histograms keep neighbouring increments independent.
     static constexpr std::size_t kLanes = 4;

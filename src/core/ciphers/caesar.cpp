@@ -24,6 +24,10 @@ int caesarShift(std::u16string_view keyBox) {
     return r < 0 ? r + 26 : r;
 }
 
+int caesarDecryptionShift(std::u16string_view keyBox) {
+    return (26 - caesarShift(keyBox)) % 26;
+}
+
 namespace {
 
 // Writes text.size() code units to o.
@@ -60,6 +64,43 @@ void shiftPreserving(std::u16string_view text, int shift, char16_t* o) {
         o[i] = static_cast<char16_t>(c + (f < 26 ? delta : 0));
     }
 }
+
+} // namespace
+
+void shiftLetterBytes(std::span<char> utf8, int shift) {
+    const auto s = static_cast<std::uint8_t>(shift);
+    auto* bytes = reinterpret_cast<unsigned char*>(utf8.data());
+    const std::size_t size = utf8.size();
+    std::size_t i = 0;
+#ifdef CIPHENDO_CAESAR_SSSE3
+    // The arithmetic of shiftPreserving() in sixteen byte lanes; a byte beyond ASCII stays
+    // beyond "A" to "Z" when bit 5 is cleared, so it is never taken for a letter.
+    const __m128i fold = _mm_set1_epi8(static_cast<char>(0xDF));
+    const __m128i capitalA = _mm_set1_epi8('A');
+    const __m128i bias = _mm_set1_epi8(static_cast<char>(0x80));
+    const __m128i limit = _mm_set1_epi8(static_cast<char>(26 - 0x80));
+    const __m128i wrapAt = _mm_set1_epi8(static_cast<char>(25 - s));
+    const __m128i plain = _mm_set1_epi8(static_cast<char>(s));
+    const __m128i wrapped = _mm_set1_epi8(static_cast<char>(s - 26));
+    for (; i + 16 <= size; i += 16) {
+        auto* at = reinterpret_cast<__m128i*>(bytes + i);
+        const __m128i c = _mm_loadu_si128(at);
+        const __m128i f = _mm_sub_epi8(_mm_and_si128(c, fold), capitalA);
+        const __m128i letter = _mm_cmplt_epi8(_mm_xor_si128(f, bias), limit);
+        const __m128i wraps = _mm_cmpgt_epi8(f, wrapAt);
+        const __m128i delta =
+            _mm_or_si128(_mm_and_si128(wraps, wrapped), _mm_andnot_si128(wraps, plain));
+        _mm_storeu_si128(at, _mm_add_epi8(c, _mm_and_si128(letter, delta)));
+    }
+#endif
+    for (; i < size; ++i) {
+        const std::uint16_t f = text::foldedOffset(bytes[i]);
+        const std::uint8_t delta = f + s >= 26 ? static_cast<std::uint8_t>(s - 26) : s;
+        bytes[i] = static_cast<unsigned char>(bytes[i] + (f < 26 ? delta : 0));
+    }
+}
+
+namespace {
 
 // Packs the shifted capitals of the letters of [in, in + size) to out and returns how many
 // there are. Every code unit is stored, and the write position moves on only after a
@@ -171,7 +212,7 @@ std::unique_ptr<CipherStream> encryptCaesarStream(std::u16string_view keyBox, bo
 }
 
 std::unique_ptr<CipherStream> decryptCaesarStream(std::u16string_view keyBox, bool) {
-    return std::make_unique<CaesarStream>((26 - caesarShift(keyBox)) % 26, true);
+    return std::make_unique<CaesarStream>(caesarDecryptionShift(keyBox), true);
 }
 
 TextResult encryptCaesar(std::u16string_view plain, std::u16string_view keyBox, bool preserve) {
