@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/utf8_text.h"
 
+#include "platform/utf8_vector_check.h"
+
 #include <QCoreApplication>
 #include <QStringDecoder>
 
@@ -223,6 +225,8 @@ std::optional<std::size_t> decodeUtf8Units(std::string_view bytes, char16_t* out
 }
 
 bool isValidUtf8(std::string_view bytes) {
+    if (const std::optional<bool> valid = checkUtf8WithVectors(bytes))
+        return *valid;
     return walkUtf8<false>(bytes, nullptr).has_value();
 }
 

@@ -52,6 +52,9 @@ TEST_F(CliDocumentInput, ReadsTheNamedBoxFromAFileOrStandardInput) {
         {{"decrypt", "caesar", "-k", "3", "--from-document", "cipher", "-"},
          kHandedIn,
          "Veni, vidi, vici."},
+        // A box that UTF-8 cannot carry comes out as it would be written: U+FFFD in place of the
+        // lone surrogate.
+        {{"decrypt", "caesar", "-k", "3", "--from-document", "analysis", doc}, {}, "\xEF\xBF\xBD"},
         {{"analyze", "digraphs", "--from-document", "key", doc}, {}, ""},
         // An empty file is the empty workbench of earlier versions: every box is empty.
         {{"analyze", "digraphs", "--from-document", "cipher", write("old.crypt", {})}, {}, ""},

@@ -39,9 +39,21 @@ TEST(CliStreams, CharactersAcrossChunkEndsSurvive) {
             const CliRun same = decryptFile(text);
             EXPECT_EQ(same.exitCode, 0);
             EXPECT_TRUE(same.out == text) << shift;
-            const CliRun cut = decryptFile(QByteArray(kChunk - shift, 'a') + character.left(1));
+            // The chunks before the one refused are written already, and nothing of it: a stray
+            // continuation byte after the character is in the first chunk, or in the next one,
+            // after the character whole or after the part of it held back.
+            const QByteArray head(kChunk - shift, 'a');
+            const CliRun cut = decryptFile(head + character.left(1));
             EXPECT_EQ(cut.exitCode, 1) << shift;
             EXPECT_TRUE(cut.err.contains("UTF-8"));
+            EXPECT_TRUE(cut.out == head) << shift;
+            const CliRun later = decryptFile(head + character + "\x80");
+            EXPECT_EQ(later.exitCode, 1) << shift;
+            const qsizetype length = character.size();
+            EXPECT_TRUE(later.out == (shift > length    ? QByteArray()
+                                      : shift == length ? head + character
+                                                        : head))
+                << shift;
 
             const QByteArray counted = QByteArray(kCountedChunk - shift, 'a') + character + "Zz";
             const CliRun counts = runOnFile(counted, {"analyze", "frequency"});

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The command line's block codec against Qt's UTF-8 codec, which the command line used before
-// and which stays the judge: every lead byte with every second byte and the telling third and
-// fourth bytes, each at the offsets around the sixteen-byte steps and the padded end; every
-// code unit and every surrogate arrangement the other way.
+// The command line's block codec, and its check that does not decode, against Qt's UTF-8
+// codec, which the command line used before and which stays the judge: every lead byte with every
+// second byte and the telling third and fourth bytes, each at the offsets around the sixteen-byte
+// steps and the padded end; every code unit and every surrogate arrangement the other way.
 #include "platform/utf8_text.h"
 
 #include <QStringDecoder>
@@ -77,11 +77,18 @@ std::vector<std::string> sequences() {
 }
 
 TEST(Utf8Codec, DecodesAndRefusesExactlyAsQtDoes) {
-    // Before: nothing, a few bytes, up to the end of a sixteen-byte step; after: nothing (the
-    // sequence ends the input, cut short there if it is incomplete), a few bytes (inside the
-    // padded end), a long run (inside the sixteen-byte steps).
-    const std::string before[] = {
-        "", "a", "abcdefg", "abcdefgh", "abcdefghijk", "abcdefghijklm", "abcdefghijklmno"};
+    // Before: nothing, a few bytes, up to the end of a sixteen-byte step (a sequence then split
+    // across it at each of its offsets); after: nothing (the sequence ends the input, cut short
+    // there if it is incomplete), a few bytes (inside the padded end), a long run (inside the
+    // sixteen-byte steps).
+    const std::string before[] = {"",
+                                  "a",
+                                  "abcdefg",
+                                  "abcdefgh",
+                                  "abcdefghijk",
+                                  "abcdefghijklm",
+                                  "abcdefghijklmn",
+                                  "abcdefghijklmno"};
     const std::string after[] = {"", "z", "xyz012", "\xC3\xA9z", "0123456789abcdefghij"};
     for (const std::string& sequence : sequences())
         for (const std::string& head : before)
@@ -89,6 +96,8 @@ TEST(Utf8Codec, DecodesAndRefusesExactlyAsQtDoes) {
                 const std::string bytes = head + sequence + tail;
                 const auto expected = qtDecode(bytes);
                 ASSERT_EQ(decode(bytes), expected)
+                    << "bytes " << QByteArray::fromStdString(bytes).toHex(' ').toStdString();
+                ASSERT_EQ(platform::isValidUtf8(bytes), expected.has_value())
                     << "bytes " << QByteArray::fromStdString(bytes).toHex(' ').toStdString();
             }
 }
@@ -112,12 +121,14 @@ TEST(Utf8Codec, DecodesLongMixedTextAndFindsAFaultAnywhereInIt) {
         text += pieces[rng() % std::size(pieces)];
     ASSERT_TRUE(qtDecode(text));
     EXPECT_EQ(decode(text), qtDecode(text));
+    EXPECT_TRUE(platform::isValidUtf8(text));
     const std::string piece = text.substr(0, 80);
     for (std::size_t at = 0; at <= piece.size(); ++at)
         for (const char stray : {'\x80', '\xFF', '\xC3'}) {
             std::string broken = piece;
             broken.insert(at, 1, stray);
             EXPECT_EQ(decode(broken), qtDecode(broken)) << "at " << at;
+            EXPECT_EQ(platform::isValidUtf8(broken), qtDecode(broken).has_value()) << "at " << at;
         }
 }
 
