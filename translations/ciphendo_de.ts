@@ -638,7 +638,8 @@
     <message>
         <location line="+14"/>
         <source>p and q: two different random primes of %1 bits. Next: n, phi and d.</source>
-        <translation>p und q: zwei verschiedene zufällige Primzahlen mit je %1 Bit. Als Nächstes: n, phi und d.</translation>
+        <translation>p und q: zwei verschiedene zufällige Primzahlen mit je %1 Bit.
+Als Nächstes: n, phi und d.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -653,7 +654,8 @@
     <message>
         <location line="+14"/>
         <source>%1: e must be above 1 and share no factor with phi; choose another e.</source>
-        <translation>%1: e muss größer als 1 sein und darf keinen Faktor mit phi gemeinsam haben; wähle ein anderes e.</translation>
+        <translation>%1: e muss größer als 1 und teilerfremd zu phi sein.
+Wähle ein anderes e.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -664,7 +666,8 @@ The public key is (n, e), the private key d. Next: type a message and encrypt it
         <translation>%1 (gut)
 d = e^(-1) mod phi = %2
 Probe: e * d mod phi = %3 (muss 1 sein)
-Der öffentliche Schlüssel ist (n, e), der private Schlüssel d. Als Nächstes: Tippe eine Nachricht ein und verschlüssele sie.</translation>
+Der öffentliche Schlüssel ist (n, e), der private Schlüssel d.
+Als Nächstes: Tippe eine Nachricht ein und verschlüssele sie.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -683,7 +686,7 @@ Der öffentliche Schlüssel ist (n, e), der private Schlüssel d. Als Nächstes:
 Blocks of %2 letters, each a number m below n, sent as c = m^e mod n:
 %3Next: decrypt with d.</source>
         <translation>Die Nachricht als Buchstaben: %1
-Blöcke aus %2 Buchstaben, jeder eine Zahl m unter n, gesendet als c = m^e mod n:
+Blöcke aus %2 Buchstaben als Zahlen m unter n, gesendet als c = m^e mod n:
 %3Als Nächstes: Entschlüssele mit d.</translation>
     </message>
     <message>
@@ -716,7 +719,7 @@ g = %3 generates every non-zero residue: g^2 mod p = %4 and g^q mod p = %5, neit
 Next: Alice and Bob pick their secrets a and b.</source>
         <translation>p = 2q + 1 = %1, eine sichere Primzahl: Auch q = %2 ist eine Primzahl.
 g = %3 erzeugt jeden von null verschiedenen Rest: g^2 mod p = %4 und g^q mod p = %5, keiner davon ist 1.
-Als Nächstes: Alice und Bob wählen ihre Geheimzahlen a und b.</translation>
+Als Nächstes: Alice und Bob wählen ihre Geheimnisse a und b.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -726,7 +729,8 @@ Als Nächstes: Alice und Bob wählen ihre Geheimzahlen a und b.</translation>
     <message>
         <location line="+7"/>
         <source>a and b: random secrets from 2 to p - 2, each kept by its owner. Next: the exchange.</source>
-        <translation>a und b: zufällige Geheimzahlen von 2 bis p - 2, jede bleibt bei ihrem Besitzer. Als Nächstes: der Austausch.</translation>
+        <translation>a und b: zufällige Geheimnisse von 2 bis p - 2, die jeder für sich behält.
+Als Nächstes: der Austausch.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1331,7 +1335,7 @@ Ein Lauscher sieht p, g, A und B; a aus A zu finden ist der diskrete Logarithmus
     <message>
         <location line="+2"/>
         <source>The working is shown for exponents of up to 64 bits and moduli of up to 60 digits.</source>
-        <translation>Der Rechenweg wird für Exponenten mit bis zu 64 Bit und Moduln mit bis zu 60 Ziffern gezeigt.</translation>
+        <translation>Der Rechenweg wird für Exponenten bis 64 Bit und Moduln bis 60 Ziffern gezeigt.</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -1352,13 +1356,14 @@ Bit  Quadrat                     dann * a                   Ergebnis
     <message>
         <location line="+2"/>
         <source>The working is shown for moduli of up to 60 digits.</source>
-        <translation>Der Rechenweg wird für Moduln mit bis zu 60 Ziffern gezeigt.</translation>
+        <translation>Der Rechenweg wird für Moduln bis 60 Ziffern gezeigt.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Extended Euclid on n = %1 and a = %2 (mod n); each remainder r = t * a (mod n)
 </source>
-        <translation>Erweiterter euklidischer Algorithmus für n = %1 und a = %2 (mod n); jeder Rest r = t * a (mod n)
+        <translation>Erweiterter euklidischer Algorithmus für n = %1 und a = %2 (mod n);
+jeder Rest r = t * a (mod n)
 </translation>
     </message>
     <message>
@@ -1404,14 +1409,15 @@ x ist ein Erzeuger, wenn x^((n-1)/q) mod n für kein q gleich 1 ist
         <location line="+9"/>
         <source>n is not prime or x has order 1: the powers of x were tried one by one
 </source>
-        <translation>n ist keine Primzahl oder x hat die Ordnung 1: Die Potenzen von x wurden eine nach der anderen probiert
+        <translation>n ist keine Primzahl oder x hat die Ordnung 1:
+Die Potenzen von x wurden eine nach der anderen probiert
 </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Pohlig-Hellman: the logarithm modulo each prime power q^e of the order of x
 </source>
-        <translation>Pohlig-Hellman: der Logarithmus modulo jeder Primzahlpotenz q^e der Ordnung von x
+        <translation>Pohlig-Hellman: Logarithmus modulo jeder Primpotenz q^e der Ordnung von x
 </translation>
     </message>
     <message>
@@ -1447,12 +1453,12 @@ x ist ein Erzeuger, wenn x^((n-1)/q) mod n für kein q gleich 1 ist
     <message>
         <location line="+4"/>
         <source>n or q is of a size index calculus does not take</source>
-        <translation>n oder q hat eine Größe, die der Indexkalkül nicht verarbeitet</translation>
+        <translation>n oder q hat eine Größe, die der Indexkalkül nicht abdeckt</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>index calculus did not pin the logarithm down; rho took over</source>
-        <translation>der Indexkalkül hat den Logarithmus nicht eindeutig bestimmt; Rho hat übernommen</translation>
+        <translation>der Indexkalkül ließ den Logarithmus offen; Rho übernahm</translation>
     </message>
     <message>
         <location line="+9"/>
