@@ -638,7 +638,7 @@
     <message>
         <location line="+14"/>
         <source>p and q: two different random primes of %1 bits. Next: n, phi and d.</source>
-        <translation>p y q: dos primos aleatorios distintos de %1 bits. Siguiente paso: n, phi y d.</translation>
+        <translation>p y q: dos primos aleatorios distintos de %1 bits. Después: n, phi y d.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -664,7 +664,7 @@ The public key is (n, e), the private key d. Next: type a message and encrypt it
         <translation>%1 (correcto)
 d = e^(-1) mod phi = %2
 comprobación: e * d mod phi = %3 (debe ser 1)
-La clave pública es (n, e) y la clave privada, d. Siguiente paso: escribe un mensaje y cífralo.</translation>
+Clave pública: (n, e); clave privada: d. Después: escribe un mensaje y cífralo.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -684,7 +684,7 @@ Blocks of %2 letters, each a number m below n, sent as c = m^e mod n:
 %3Next: decrypt with d.</source>
         <translation>El mensaje en letras: %1
 Bloques de %2 letras, cada uno un número m menor que n, enviado como c = m^e mod n:
-%3Siguiente paso: descifra con d.</translation>
+%3Después: descifra con d.</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -716,7 +716,7 @@ g = %3 generates every non-zero residue: g^2 mod p = %4 and g^q mod p = %5, neit
 Next: Alice and Bob pick their secrets a and b.</source>
         <translation>p = 2q + 1 = %1, un primo seguro: q = %2 también es primo.
 g = %3 genera todos los restos no nulos: g^2 mod p = %4 y g^q mod p = %5, ninguno es 1.
-Siguiente paso: Alice y Bob eligen sus secretos a y b.</translation>
+Después: Alice y Bob eligen sus secretos a y b.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -726,7 +726,7 @@ Siguiente paso: Alice y Bob eligen sus secretos a y b.</translation>
     <message>
         <location line="+7"/>
         <source>a and b: random secrets from 2 to p - 2, each kept by its owner. Next: the exchange.</source>
-        <translation>a y b: secretos aleatorios entre 2 y p - 2, que cada uno guarda para sí. Siguiente paso: el intercambio.</translation>
+        <translation>a y b: secretos aleatorios entre 2 y p - 2, que cada uno guarda para sí. Después: el intercambio.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1411,7 +1411,7 @@ x es un generador si x^((n-1)/q) mod n no es 1 para ningún q
         <location line="+3"/>
         <source>Pohlig-Hellman: the logarithm modulo each prime power q^e of the order of x
 </source>
-        <translation>Pohlig-Hellman: el logaritmo módulo cada potencia de primo q^e del orden de x
+        <translation>Pohlig-Hellman: el logaritmo módulo cada potencia prima q^e del orden de x
 </translation>
     </message>
     <message>
@@ -1432,7 +1432,7 @@ x es un generador si x^((n-1)/q) mod n no es 1 para ningún q
     <message>
         <location line="+7"/>
         <source>q is small enough for a table of sqrt(q) entries</source>
-        <translation>q es lo bastante pequeño para una tabla de sqrt(q) entradas</translation>
+        <translation>q es pequeño: cabe una tabla de sqrt(q) entradas</translation>
     </message>
     <message>
         <location line="+3"/>
