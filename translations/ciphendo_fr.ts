@@ -653,7 +653,7 @@
     <message>
         <location line="+14"/>
         <source>%1: e must be above 1 and share no factor with phi; choose another e.</source>
-        <translation>%1&#xa0;: e doit être supérieur à 1 et n&apos;avoir aucun facteur commun avec phi&#xa0;; choisis un autre e.</translation>
+        <translation>%1&#xa0;: e doit dépasser 1 et être premier avec phi&#xa0;; choisis un autre e.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -683,7 +683,7 @@ La clé publique est (n, e), la clé privée est d. Ensuite&#xa0;: tape un messa
 Blocks of %2 letters, each a number m below n, sent as c = m^e mod n:
 %3Next: decrypt with d.</source>
         <translation>Le message en lettres&#xa0;: %1
-Blocs de %2 lettres, chacun un nombre m inférieur à n, envoyé sous la forme c = m^e mod n&#xa0;:
+Blocs de %2 lettres, chacun un nombre m inférieur à n, envoyé en c = m^e mod n&#xa0;:
 %3Ensuite&#xa0;: déchiffre avec d.</translation>
     </message>
     <message>
@@ -715,7 +715,7 @@ Blocs de %2 lettres, chacun un nombre m inférieur à n, envoyé sous la forme c
 g = %3 generates every non-zero residue: g^2 mod p = %4 and g^q mod p = %5, neither is 1.
 Next: Alice and Bob pick their secrets a and b.</source>
         <translation>p = 2q + 1 = %1, un nombre premier sûr&#xa0;: q = %2 est premier lui aussi.
-g = %3 engendre tous les résidus non nuls&#xa0;: g^2 mod p = %4 et g^q mod p = %5, aucun des deux ne vaut 1.
+g = %3 engendre tous les résidus non nuls&#xa0;: g^2 mod p = %4 et g^q mod p = %5, aucun ne vaut 1.
 Ensuite&#xa0;: Alice et Bob choisissent leurs secrets a et b.</translation>
     </message>
     <message>
@@ -726,7 +726,7 @@ Ensuite&#xa0;: Alice et Bob choisissent leurs secrets a et b.</translation>
     <message>
         <location line="+7"/>
         <source>a and b: random secrets from 2 to p - 2, each kept by its owner. Next: the exchange.</source>
-        <translation>a et b&#xa0;: des secrets aléatoires de 2 à p - 2, chacun gardé par son propriétaire. Ensuite&#xa0;: l&apos;échange.</translation>
+        <translation>a et b&#xa0;: secrets aléatoires de 2 à p - 2, que chacun garde pour soi. Ensuite&#xa0;: l&apos;échange.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -756,7 +756,7 @@ Bob envoie B = g^b mod p = %2
 Alice calcule B^a mod p = %3
 Bob calcule A^b mod p = %4
 %5
-Un espion à l&apos;écoute voit p, g, A et B&#xa0;; retrouver a à partir de A, c&apos;est le problème du logarithme discret.</translation>
+Un espion voit p, g, A et B&#xa0;; retrouver a à partir de A, c&apos;est le logarithme discret.</translation>
     </message>
     <message>
         <location filename="../src/core/modarith/prime_messages.h" line="-34"/>
@@ -1326,12 +1326,12 @@ Un espion à l&apos;écoute voit p, g, A et B&#xa0;; retrouver a à partir de A,
     <message>
         <location filename="../src/core/modarith/working.cpp" line="+37"/>
         <source>The working is shown for b &gt;= 0 and n &gt;= 1.</source>
-        <translation>Les étapes du calcul s&apos;affichent pour b &gt;= 0 et n &gt;= 1.</translation>
+        <translation>Les étapes s&apos;affichent pour b &gt;= 0 et n &gt;= 1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The working is shown for exponents of up to 64 bits and moduli of up to 60 digits.</source>
-        <translation>Les étapes du calcul s&apos;affichent pour des exposants d&apos;au plus 64 bits et des modules d&apos;au plus 60 chiffres.</translation>
+        <translation>Les étapes s&apos;affichent jusqu&apos;à 64 bits d&apos;exposant et 60 chiffres de module.</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -1347,18 +1347,18 @@ bit  carré                       puis * a                   résultat
     <message>
         <location line="+14"/>
         <source>The working is shown for n &gt;= 1.</source>
-        <translation>Les étapes du calcul s&apos;affichent pour n &gt;= 1.</translation>
+        <translation>Les étapes s&apos;affichent pour n &gt;= 1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The working is shown for moduli of up to 60 digits.</source>
-        <translation>Les étapes du calcul s&apos;affichent pour des modules d&apos;au plus 60 chiffres.</translation>
+        <translation>Les étapes s&apos;affichent jusqu&apos;à 60 chiffres de module.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Extended Euclid on n = %1 and a = %2 (mod n); each remainder r = t * a (mod n)
 </source>
-        <translation>Algorithme d&apos;Euclide étendu sur n = %1 et a = %2 (mod n)&#xa0;; chaque reste r = t * a (mod n)
+        <translation>Euclide étendu sur n = %1 et a = %2 (mod n)&#xa0;; chaque reste r = t * a (mod n)
 </translation>
     </message>
     <message>
@@ -1388,12 +1388,12 @@ x est un générateur quand x^((n-1)/q) mod n est différent de 1 pour chaque q
     <message>
         <location line="+17"/>
         <source>x is a multiple of n, so no power of x is 1: not a generator</source>
-        <translation>x est un multiple de n, aucune puissance de x ne vaut donc 1&#xa0;: ce n&apos;est pas un générateur</translation>
+        <translation>x est un multiple de n, donc aucune puissance de x ne vaut 1&#xa0;: pas un générateur</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>None is 1: x is a generator; the order of x is %1</source>
-        <translation>Aucune ne vaut 1&#xa0;: x est un générateur&#xa0;; l&apos;ordre de x est %1</translation>
+        <translation>Aucun résultat ne vaut 1&#xa0;: x est un générateur&#xa0;; l&apos;ordre de x est %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1411,7 +1411,7 @@ x est un générateur quand x^((n-1)/q) mod n est différent de 1 pour chaque q
         <location line="+3"/>
         <source>Pohlig-Hellman: the logarithm modulo each prime power q^e of the order of x
 </source>
-        <translation>Pohlig-Hellman&#xa0;: le logarithme modulo chaque puissance de nombre premier q^e de l&apos;ordre de x
+        <translation>Pohlig-Hellman&#xa0;: le logarithme modulo chaque puissance de premier q^e de l&apos;ordre de x
 </translation>
     </message>
     <message>
