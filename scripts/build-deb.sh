@@ -28,6 +28,11 @@ export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cppflags=$(dpkg-buildflags --get CPPFLAGS)
 cflags="$(dpkg-buildflags --get CFLAGS) $cppflags"
 cxxflags="$(dpkg-buildflags --get CXXFLAGS) $cppflags"
+# Generated sources (moc, resources, the translations) live in the build folder, whose name
+# is the caller's: map it too, or its name reaches the debug data and so the build id.
+build_prefix="-ffile-prefix-map=$(realpath -m "$build_dir")=build"
+cflags="$cflags $build_prefix"
+cxxflags="$cxxflags $build_prefix"
 ldflags=$(dpkg-buildflags --get LDFLAGS)
 SOURCE_DATE_EPOCH=$(date -d "$(sed -n 's/^ -- .*>  //p' packaging/changelog.in | head -n 1)" +%s)
 export SOURCE_DATE_EPOCH

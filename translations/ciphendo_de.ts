@@ -343,22 +343,22 @@
     <message>
         <location filename="../src/gui/analysis/language_name.cpp" line="+20"/>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Englisch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Französisch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanisch</translation>
     </message>
 </context>
 <context>
@@ -550,12 +550,12 @@
     <message>
         <location filename="../src/core/modarith/panels_controller.cpp" line="+109"/>
         <source>Error, %1 is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler, %1 ist leer.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Error, %1 is not a decimal number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler, %1 ist keine Dezimalzahl.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -585,22 +585,22 @@
         <location line="+9"/>
         <location line="+30"/>
         <source>the modulus</source>
-        <translation type="unfinished"></translation>
+        <translation>der Modul</translation>
     </message>
     <message>
         <location line="-47"/>
         <source>a of a^b</source>
-        <translation type="unfinished">a von a^b</translation>
+        <translation>a von a^b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>b of a^b</source>
-        <translation type="unfinished">b von a^b</translation>
+        <translation>b von a^b</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>a of a^(-1)</source>
-        <translation type="unfinished">a von a^(-1)</translation>
+        <translation>a von a^(-1)</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -617,7 +617,7 @@
     <message>
         <location line="+11"/>
         <source>the value to solve for</source>
-        <translation type="unfinished"></translation>
+        <translation>der Wert y</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -638,7 +638,8 @@
     <message>
         <location line="+14"/>
         <source>p and q: two different random primes of %1 bits. Next: n, phi and d.</source>
-        <translation type="unfinished"></translation>
+        <translation>p und q: zwei verschiedene zufällige Primzahlen mit je %1 Bit.
+Als Nächstes: n, phi und d.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -653,7 +654,8 @@
     <message>
         <location line="+14"/>
         <source>%1: e must be above 1 and share no factor with phi; choose another e.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: e muss größer als 1 und teilerfremd zu phi sein.
+Wähle ein anderes e.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -661,7 +663,11 @@
 d = e^(-1) mod phi = %2
 check: e * d mod phi = %3 (must be 1)
 The public key is (n, e), the private key d. Next: type a message and encrypt it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (gut)
+d = e^(-1) mod phi = %2
+Probe: e * d mod phi = %3 (muss 1 sein)
+Der öffentliche Schlüssel ist (n, e), der private Schlüssel d.
+Als Nächstes: Tippe eine Nachricht ein und verschlüssele sie.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -679,7 +685,9 @@ The public key is (n, e), the private key d. Next: type a message and encrypt it
         <source>The message as letters: %1
 Blocks of %2 letters, each a number m below n, sent as c = m^e mod n:
 %3Next: decrypt with d.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Nachricht als Buchstaben: %1
+Blöcke aus %2 Buchstaben als Zahlen m unter n, gesendet als c = m^e mod n:
+%3Als Nächstes: Entschlüssele mit d.</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -696,7 +704,8 @@ Blocks of %2 letters, each a number m below n, sent as c = m^e mod n:
         <location line="+18"/>
         <source>Each block m = c^d mod n, back to letters:
 %1The message: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Block m = c^d mod n, zurück in Buchstaben:
+%1Die Nachricht: %2</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -708,7 +717,9 @@ Blocks of %2 letters, each a number m below n, sent as c = m^e mod n:
         <source>p = 2q + 1 = %1, a safe prime: q = %2 is prime too.
 g = %3 generates every non-zero residue: g^2 mod p = %4 and g^q mod p = %5, neither is 1.
 Next: Alice and Bob pick their secrets a and b.</source>
-        <translation type="unfinished"></translation>
+        <translation>p = 2q + 1 = %1, eine sichere Primzahl: Auch q = %2 ist eine Primzahl.
+g = %3 erzeugt jeden von null verschiedenen Rest: g^2 mod p = %4 und g^q mod p = %5, keiner davon ist 1.
+Als Nächstes: Alice und Bob wählen ihre Geheimnisse a und b.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -718,7 +729,8 @@ Next: Alice and Bob pick their secrets a and b.</source>
     <message>
         <location line="+7"/>
         <source>a and b: random secrets from 2 to p - 2, each kept by its owner. Next: the exchange.</source>
-        <translation type="unfinished"></translation>
+        <translation>a und b: zufällige Geheimnisse von 2 bis p - 2, die jeder für sich behält.
+Als Nächstes: der Austausch.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -728,12 +740,12 @@ Next: Alice and Bob pick their secrets a and b.</source>
     <message>
         <location line="+10"/>
         <source>The same key: (g^b)^a = (g^a)^b = g^(ab).</source>
-        <translation type="unfinished"></translation>
+        <translation>Derselbe Schlüssel: (g^b)^a = (g^a)^b = g^(ab).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The keys differ: is g below p?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schlüssel unterscheiden sich: Ist g kleiner als p?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -743,7 +755,12 @@ Alice computes B^a mod p = %3
 Bob computes A^b mod p = %4
 %5
 An eavesdropper sees p, g, A and B; finding a from A is the discrete logarithm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alice sendet A = g^a mod p = %1
+Bob sendet B = g^b mod p = %2
+Alice berechnet B^a mod p = %3
+Bob berechnet A^b mod p = %4
+%5
+Ein Lauscher sieht p, g, A und B; a aus A zu finden ist der diskrete Logarithmus.</translation>
     </message>
     <message>
         <location filename="../src/core/modarith/prime_messages.h" line="-34"/>
@@ -1223,102 +1240,102 @@ An eavesdropper sees p, g, A and B; finding a from A is the discrete logarithm.<
     <message>
         <location filename="../src/core/breaking/solve_result.cpp" line="+10"/>
         <source>The cipher text is too short to solve: at least %1 letters are needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Geheimtext ist zu kurz zum Lösen: Es werden mindestens %1 Buchstaben gebraucht.</translation>
     </message>
     <message>
         <location filename="../src/core/ciphers/cipher_table.cpp" line="+16"/>
         <source>caesar</source>
-        <translation type="unfinished"></translation>
+        <translation>Caesar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>substitution</source>
-        <translation type="unfinished"></translation>
+        <translation>Substitution</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>vigenere</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigenère</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>columnar</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaltentransposition</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>autokey</source>
-        <translation type="unfinished"></translation>
+        <translation>Autokey</translation>
     </message>
     <message>
         <location filename="../src/core/modarith/integer_operations.h" line="+38"/>
         <source>Error: the power has too many digits to write out</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Die Potenz hat zu viele Ziffern, um sie auszuschreiben</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error: a negative exponent gives no integer power</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Ein negativer Exponent ergibt keine ganzzahlige Potenz</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error: x and n have a common factor, so x has no order</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: x und n haben einen gemeinsamen Faktor, daher hat x keine Ordnung</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error: only numbers from 1 up are products of primes</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Nur Zahlen ab 1 sind Produkte von Primzahlen</translation>
     </message>
     <message>
         <location filename="../src/core/modarith/live_sections.h" line="+20"/>
         <source>Error: not a decimal number</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: keine Dezimalzahl</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error: n must be positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: n muss positiv sein</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error: a has no inverse, so b cannot be negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: a hat kein Inverses, daher darf b nicht negativ sein</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error: numbers too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Zahlen zu groß</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>computing…</source>
-        <translation type="unfinished"></translation>
+        <translation>wird berechnet…</translation>
     </message>
     <message>
         <location filename="../src/core/modarith/mod_arith_controller.cpp" line="+438"/>
         <source>The largest prime factor of n - 1 has %1 bits: about 2^%2 steps. This search cannot finish in a lifetime. Start it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der größte Primfaktor von n - 1 hat %1 Bit: etwa 2^%2 Schritte. Diese Suche wird in einem Menschenleben nicht fertig. Trotzdem starten?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The largest prime factor of n - 1 has %1 bits: about 2^%2 steps, some %3 years. Start it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der größte Primfaktor von n - 1 hat %1 Bit: etwa 2^%2 Schritte, rund %3 Jahre. Trotzdem starten?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The largest prime factor of n - 1 has %1 bits: about 2^%2 steps, some %3 days. Start it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der größte Primfaktor von n - 1 hat %1 Bit: etwa 2^%2 Schritte, rund %3 Tage. Trotzdem starten?</translation>
     </message>
     <message>
         <location filename="../src/core/modarith/working.cpp" line="+37"/>
         <source>The working is shown for b &gt;= 0 and n &gt;= 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Rechenweg wird für b &gt;= 0 und n &gt;= 1 gezeigt.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The working is shown for exponents of up to 64 bits and moduli of up to 60 digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Rechenweg wird für Exponenten bis 64 Bit und Moduln bis 60 Ziffern gezeigt.</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -1326,122 +1343,132 @@ An eavesdropper sees p, g, A and B; finding a from A is the discrete logarithm.<
 b = %2 = %3 in binary
 bit  square                      then * a                   result
 %4a^b mod n = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>a^b mod n durch Quadrieren und Multiplizieren, a = %1 (mod n)
+b = %2 = %3 binär
+Bit  Quadrat                     dann * a                   Ergebnis
+%4a^b mod n = %5</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The working is shown for n &gt;= 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Rechenweg wird für n &gt;= 1 gezeigt.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The working is shown for moduli of up to 60 digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Rechenweg wird für Moduln bis 60 Ziffern gezeigt.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Extended Euclid on n = %1 and a = %2 (mod n); each remainder r = t * a (mod n)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterter euklidischer Algorithmus für n = %1 und a = %2 (mod n);
+jeder Rest r = t * a (mod n)
+</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>gcd(a, n) = %1, so a^(-1) mod n = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>gcd(a, n) = %1, also a^(-1) mod n = %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>gcd(a, n) = %1, not 1: a has no inverse modulo n</source>
-        <translation type="unfinished"></translation>
+        <translation>gcd(a, n) = %1, nicht 1: a hat kein Inverses modulo n</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>n - 1 = %1 = %2
 x is a generator when x^((n-1)/q) mod n is not 1 for each q
 </source>
-        <translation type="unfinished"></translation>
+        <translation>n - 1 = %1 = %2
+x ist ein Erzeuger, wenn x^((n-1)/q) mod n für kein q gleich 1 ist
+</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>1 (no prime factor)</source>
-        <translation type="unfinished"></translation>
+        <translation>1 (kein Primfaktor)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>x is a multiple of n, so no power of x is 1: not a generator</source>
-        <translation type="unfinished"></translation>
+        <translation>x ist ein Vielfaches von n, daher ist keine Potenz von x gleich 1: kein Erzeuger</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>None is 1: x is a generator; the order of x is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Wert ist 1: x ist ein Erzeuger; die Ordnung von x ist %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>x is NOT a generator; the order of x is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>x ist KEIN Erzeuger; die Ordnung von x ist %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>n is not prime or x has order 1: the powers of x were tried one by one
 </source>
-        <translation type="unfinished"></translation>
+        <translation>n ist keine Primzahl oder x hat die Ordnung 1:
+Die Potenzen von x wurden eine nach der anderen probiert
+</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Pohlig-Hellman: the logarithm modulo each prime power q^e of the order of x
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Pohlig-Hellman: Logarithmus modulo jeder Primpotenz q^e der Ordnung von x
+</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>baby-step giant-step</source>
-        <translation type="unfinished"></translation>
+        <translation>Baby-Step-Giant-Step</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Pollard&apos;s rho</source>
-        <translation type="unfinished"></translation>
+        <translation>Pollard-Rho</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>index calculus</source>
-        <translation type="unfinished"></translation>
+        <translation>Indexkalkül</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>q is small enough for a table of sqrt(q) entries</source>
-        <translation type="unfinished"></translation>
+        <translation>q ist klein genug für eine Tabelle mit sqrt(q) Einträgen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>expected quicker than index calculus here</source>
-        <translation type="unfinished"></translation>
+        <translation>hier voraussichtlich schneller als der Indexkalkül</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>expected quicker than rho here</source>
-        <translation type="unfinished"></translation>
+        <translation>hier voraussichtlich schneller als Rho</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>n or q is of a size index calculus does not take</source>
-        <translation type="unfinished"></translation>
+        <translation>n oder q hat eine Größe, die der Indexkalkül nicht abdeckt</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>index calculus did not pin the logarithm down; rho took over</source>
-        <translation type="unfinished"></translation>
+        <translation>der Indexkalkül ließ den Logarithmus offen; Rho übernahm</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The smallest exponent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der kleinste Exponent: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No exponent from 1 to n - 2 gives y.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Exponent von 1 bis n - 2 ergibt y.</translation>
     </message>
 </context>
 <context>
@@ -1541,7 +1568,7 @@ x is a generator when x^((n-1)/q) mod n is not 1 for each q
     <message>
         <location line="+31"/>
         <source>ciphendo-cli: unknown command &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>ciphendo-cli: Unbekannter Befehl „%1“</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_document_input.cpp" line="+38"/>
@@ -1997,7 +2024,10 @@ Die Antworten &quot;... is prime&quot;, &quot;... is NOT prime&quot; und ähnlic
 Warnungen, die die Arbeit nicht anhalten (etwa die Modul-Warnungen von text-to-number),
 gehen auf die Standardfehlerausgabe. Lange Arbeiten (Potenzen, Faktorisieren,
 Primzahlsuche, is-generator, find-exponent) zeigen ihren Fortschritt auf der
-Standardfehlerausgabe, wenn diese ein Terminal ist, und Ctrl+C hält sie an (Exit-Status 130).
+Standardfehlerausgabe, wenn diese ein Terminal ist, mit dem, was sie gerade tun: dem
+laufenden Primzahltest, den geprüften Kandidaten, dem Faktorisierungsverfahren und der
+Größe des größten noch nicht zerlegten Teils, den Schritten von Rho. Ctrl+C hält sie an
+(Exit-Status 130).
 Als Primzahl gilt, was den Baillie-PSW-Test besteht: exakt unter 2^64, und keine
 zusammengesetzte Zahl, die ihn besteht, ist bekannt (die Antwort von ispseudoprime in
 PARI/GP).
@@ -2149,7 +2179,7 @@ Exit-Status: 0 erledigt, 1 abgelehnt (die Meldung auf der Standardfehlerausgabe)
     <message>
         <location filename="../src/cli/cli_mod_commands.cpp" line="-81"/>
         <source>ciphendo-cli: standard input (-) can be read only once.</source>
-        <translation type="unfinished"></translation>
+        <translation>ciphendo-cli: Die Standardeingabe (-) kann nur einmal gelesen werden.</translation>
     </message>
     <message>
         <location line="+61"/>
@@ -3250,7 +3280,7 @@ Substitution</translation>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;File &amp;gt; Save&lt;/b&gt; (Ctrl+S) keeps everything in the window (the texts, the key, the chosen cipher and analysis) in a &lt;b&gt;.crypt&lt;/b&gt; document. &lt;b&gt;File &amp;gt; Open&lt;/b&gt; (Ctrl+O) or the list of recent files at the bottom of the File menu brings it back. A window with unsaved changes shows an asterisk in its title and asks before it closes. &lt;b&gt;File &amp;gt; Import Text&lt;/b&gt; reads a text file into the plain text box (or into the cipher text box when that has the focus); &lt;b&gt;File &amp;gt; Export&lt;/b&gt; writes the cipher text, or the analysis, to a text file.</source>
-        <translation>&lt;b&gt;Datei &amp;gt; Speichern&lt;/b&gt; (Ctrl+S) sichert alles im Fenster (die Texte, den Schlüssel, die gewählte Chiffre und Analyse) in einem &lt;b&gt;.crypt&lt;/b&gt;-Dokument. &lt;b&gt;Datei &amp;gt; Öffnen&lt;/b&gt; (Ctrl+O) oder die Liste der zuletzt verwendeten Dateien unten im Menü Datei holt es zurück. Ein Fenster mit ungespeicherten Änderungen zeigt einen Stern im Titel und fragt nach, bevor es sich schließt. &lt;b&gt;Datei &amp;gt; Text importieren&lt;/b&gt; liest eine Textdatei in das Klartextfeld ein (oder in das Geheimtextfeld, wenn dieses den Fokus hat); &lt;b&gt;Datei &amp;gt; Exportieren&lt;/b&gt; schreibt den Geheimtext oder die Analyse in eine Textdatei.</translation>
+        <translation>&lt;b&gt;Datei &amp;gt; Speichern&lt;/b&gt; (Strg+S) sichert alles im Fenster (die Texte, den Schlüssel, die gewählte Chiffre und Analyse) in einem &lt;b&gt;.crypt&lt;/b&gt;-Dokument. &lt;b&gt;Datei &amp;gt; Öffnen&lt;/b&gt; (Strg+O) oder die Liste der zuletzt verwendeten Dateien unten im Menü Datei holt es zurück. Ein Fenster mit ungespeicherten Änderungen zeigt einen Stern im Titel und fragt nach, bevor es sich schließt. &lt;b&gt;Datei &amp;gt; Text importieren&lt;/b&gt; liest eine Textdatei in das Klartextfeld ein (oder in das Geheimtextfeld, wenn dieses den Fokus hat); &lt;b&gt;Datei &amp;gt; Exportieren&lt;/b&gt; schreibt den Geheimtext oder die Analyse in eine Textdatei.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -3279,7 +3309,7 @@ Substitution</translation>
     <message>
         <location filename="../src/gui/app/main_frame.cpp" line="+128"/>
         <source>Modular Arithmetic	Ctrl+M</source>
-        <translation>Modulare Arithmetik	Ctrl+M</translation>
+        <translation>Modulare Arithmetik	Strg+M</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -3456,7 +3486,7 @@ Vorheriger Bereich</translation>
     <message>
         <location line="+12"/>
         <source>&amp;New	Ctrl+N</source>
-        <translation>&amp;Neu	Ctrl+N</translation>
+        <translation>&amp;Neu	Strg+N</translation>
     </message>
     <message>
         <location line="+0"/>

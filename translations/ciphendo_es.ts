@@ -343,22 +343,22 @@
     <message>
         <location filename="../src/gui/analysis/language_name.cpp" line="+20"/>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Alemán</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Francés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
 </context>
 <context>
@@ -550,12 +550,12 @@
     <message>
         <location filename="../src/core/modarith/panels_controller.cpp" line="+109"/>
         <source>Error, %1 is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: %1 está vacío.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Error, %1 is not a decimal number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: %1 no es un número decimal.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -585,22 +585,22 @@
         <location line="+9"/>
         <location line="+30"/>
         <source>the modulus</source>
-        <translation type="unfinished"></translation>
+        <translation>el módulo</translation>
     </message>
     <message>
         <location line="-47"/>
         <source>a of a^b</source>
-        <translation type="unfinished">a de a^b</translation>
+        <translation>a de a^b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>b of a^b</source>
-        <translation type="unfinished">b de a^b</translation>
+        <translation>b de a^b</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>a of a^(-1)</source>
-        <translation type="unfinished">a de a^(-1)</translation>
+        <translation>a de a^(-1)</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -617,7 +617,7 @@
     <message>
         <location line="+11"/>
         <source>the value to solve for</source>
-        <translation type="unfinished"></translation>
+        <translation>el valor para resolver</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -638,7 +638,7 @@
     <message>
         <location line="+14"/>
         <source>p and q: two different random primes of %1 bits. Next: n, phi and d.</source>
-        <translation type="unfinished"></translation>
+        <translation>p y q: dos primos aleatorios distintos de %1 bits. Después: n, phi y d.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -653,7 +653,7 @@
     <message>
         <location line="+14"/>
         <source>%1: e must be above 1 and share no factor with phi; choose another e.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: e debe ser mayor que 1 y no tener ningún factor común con phi; elige otro e.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -661,7 +661,10 @@
 d = e^(-1) mod phi = %2
 check: e * d mod phi = %3 (must be 1)
 The public key is (n, e), the private key d. Next: type a message and encrypt it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (correcto)
+d = e^(-1) mod phi = %2
+comprobación: e * d mod phi = %3 (debe ser 1)
+Clave pública: (n, e); clave privada: d. Después: escribe un mensaje y cífralo.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -679,7 +682,9 @@ The public key is (n, e), the private key d. Next: type a message and encrypt it
         <source>The message as letters: %1
 Blocks of %2 letters, each a number m below n, sent as c = m^e mod n:
 %3Next: decrypt with d.</source>
-        <translation type="unfinished"></translation>
+        <translation>El mensaje en letras: %1
+Bloques de %2 letras, cada uno un número m menor que n, enviado como c = m^e mod n:
+%3Después: descifra con d.</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -696,7 +701,8 @@ Blocks of %2 letters, each a number m below n, sent as c = m^e mod n:
         <location line="+18"/>
         <source>Each block m = c^d mod n, back to letters:
 %1The message: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada bloque m = c^d mod n, de vuelta a letras:
+%1El mensaje: %2</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -708,7 +714,9 @@ Blocks of %2 letters, each a number m below n, sent as c = m^e mod n:
         <source>p = 2q + 1 = %1, a safe prime: q = %2 is prime too.
 g = %3 generates every non-zero residue: g^2 mod p = %4 and g^q mod p = %5, neither is 1.
 Next: Alice and Bob pick their secrets a and b.</source>
-        <translation type="unfinished"></translation>
+        <translation>p = 2q + 1 = %1, un primo seguro: q = %2 también es primo.
+g = %3 genera todos los restos no nulos: g^2 mod p = %4 y g^q mod p = %5, ninguno es 1.
+Después: Alice y Bob eligen sus secretos a y b.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -718,7 +726,7 @@ Next: Alice and Bob pick their secrets a and b.</source>
     <message>
         <location line="+7"/>
         <source>a and b: random secrets from 2 to p - 2, each kept by its owner. Next: the exchange.</source>
-        <translation type="unfinished"></translation>
+        <translation>a y b: secretos aleatorios entre 2 y p - 2, que cada uno guarda para sí. Después: el intercambio.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -728,12 +736,12 @@ Next: Alice and Bob pick their secrets a and b.</source>
     <message>
         <location line="+10"/>
         <source>The same key: (g^b)^a = (g^a)^b = g^(ab).</source>
-        <translation type="unfinished"></translation>
+        <translation>La misma clave: (g^b)^a = (g^a)^b = g^(ab).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The keys differ: is g below p?</source>
-        <translation type="unfinished"></translation>
+        <translation>Las claves no coinciden: ¿es g menor que p?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -743,7 +751,12 @@ Alice computes B^a mod p = %3
 Bob computes A^b mod p = %4
 %5
 An eavesdropper sees p, g, A and B; finding a from A is the discrete logarithm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alice envía A = g^a mod p = %1
+Bob envía B = g^b mod p = %2
+Alice calcula B^a mod p = %3
+Bob calcula A^b mod p = %4
+%5
+Un espía ve p, g, A y B; hallar a a partir de A es el logaritmo discreto.</translation>
     </message>
     <message>
         <location filename="../src/core/modarith/prime_messages.h" line="-34"/>
@@ -1223,102 +1236,102 @@ An eavesdropper sees p, g, A and B; finding a from A is the discrete logarithm.<
     <message>
         <location filename="../src/core/breaking/solve_result.cpp" line="+10"/>
         <source>The cipher text is too short to solve: at least %1 letters are needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto cifrado es demasiado corto para resolverlo: hacen falta al menos %1 letras.</translation>
     </message>
     <message>
         <location filename="../src/core/ciphers/cipher_table.cpp" line="+16"/>
         <source>caesar</source>
-        <translation type="unfinished"></translation>
+        <translation>César</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>substitution</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustitución</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>vigenere</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigenère</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>columnar</source>
-        <translation type="unfinished"></translation>
+        <translation>Transposición columnar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>autokey</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoclave</translation>
     </message>
     <message>
         <location filename="../src/core/modarith/integer_operations.h" line="+38"/>
         <source>Error: the power has too many digits to write out</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: la potencia tiene demasiadas cifras para escribirla</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error: a negative exponent gives no integer power</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: un exponente negativo no da una potencia entera</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error: x and n have a common factor, so x has no order</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: x y n tienen un factor común, así que x no tiene orden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error: only numbers from 1 up are products of primes</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: solo los números a partir de 1 son productos de primos</translation>
     </message>
     <message>
         <location filename="../src/core/modarith/live_sections.h" line="+20"/>
         <source>Error: not a decimal number</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: no es un número decimal</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error: n must be positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: n debe ser positivo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error: a has no inverse, so b cannot be negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: a no tiene inverso, así que b no puede ser negativo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error: numbers too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: números demasiado grandes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>computing…</source>
-        <translation type="unfinished"></translation>
+        <translation>calculando…</translation>
     </message>
     <message>
         <location filename="../src/core/modarith/mod_arith_controller.cpp" line="+438"/>
         <source>The largest prime factor of n - 1 has %1 bits: about 2^%2 steps. This search cannot finish in a lifetime. Start it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>El mayor factor primo de n - 1 tiene %1 bits: unos 2^%2 pasos. Esta búsqueda no puede terminar en toda una vida. ¿La empiezas de todos modos?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The largest prime factor of n - 1 has %1 bits: about 2^%2 steps, some %3 years. Start it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>El mayor factor primo de n - 1 tiene %1 bits: unos 2^%2 pasos, cerca de %3 años. ¿La empiezas de todos modos?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The largest prime factor of n - 1 has %1 bits: about 2^%2 steps, some %3 days. Start it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>El mayor factor primo de n - 1 tiene %1 bits: unos 2^%2 pasos, cerca de %3 días. ¿La empiezas de todos modos?</translation>
     </message>
     <message>
         <location filename="../src/core/modarith/working.cpp" line="+37"/>
         <source>The working is shown for b &gt;= 0 and n &gt;= 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El desarrollo se muestra para b &gt;= 0 y n &gt;= 1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The working is shown for exponents of up to 64 bits and moduli of up to 60 digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>El desarrollo se muestra para exponentes de hasta 64 bits y módulos de hasta 60 cifras.</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -1326,122 +1339,130 @@ An eavesdropper sees p, g, A and B; finding a from A is the discrete logarithm.<
 b = %2 = %3 in binary
 bit  square                      then * a                   result
 %4a^b mod n = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>a^b mod n elevando al cuadrado y multiplicando, a = %1 (mod n)
+b = %2 = %3 en binario
+bit  cuadrado                    luego * a                  resultado
+%4a^b mod n = %5</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The working is shown for n &gt;= 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El desarrollo se muestra para n &gt;= 1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The working is shown for moduli of up to 60 digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>El desarrollo se muestra para módulos de hasta 60 cifras.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Extended Euclid on n = %1 and a = %2 (mod n); each remainder r = t * a (mod n)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Euclides extendido con n = %1 y a = %2 (mod n); cada resto r = t * a (mod n)
+</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>gcd(a, n) = %1, so a^(-1) mod n = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>gcd(a, n) = %1, así que a^(-1) mod n = %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>gcd(a, n) = %1, not 1: a has no inverse modulo n</source>
-        <translation type="unfinished"></translation>
+        <translation>gcd(a, n) = %1, distinto de 1: a no tiene inverso módulo n</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>n - 1 = %1 = %2
 x is a generator when x^((n-1)/q) mod n is not 1 for each q
 </source>
-        <translation type="unfinished"></translation>
+        <translation>n - 1 = %1 = %2
+x es un generador si x^((n-1)/q) mod n no es 1 para ningún q
+</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>1 (no prime factor)</source>
-        <translation type="unfinished"></translation>
+        <translation>1 (sin factores primos)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>x is a multiple of n, so no power of x is 1: not a generator</source>
-        <translation type="unfinished"></translation>
+        <translation>x es múltiplo de n, así que ninguna potencia de x es 1: no es un generador</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>None is 1: x is a generator; the order of x is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno es 1: x es un generador; el orden de x es %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>x is NOT a generator; the order of x is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>x NO es un generador; el orden de x es %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>n is not prime or x has order 1: the powers of x were tried one by one
 </source>
-        <translation type="unfinished"></translation>
+        <translation>n no es primo o x tiene orden 1: se han probado las potencias de x una a una
+</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Pohlig-Hellman: the logarithm modulo each prime power q^e of the order of x
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Pohlig-Hellman: el logaritmo módulo cada potencia prima q^e del orden de x
+</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>baby-step giant-step</source>
-        <translation type="unfinished"></translation>
+        <translation>paso de bebé, paso de gigante</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Pollard&apos;s rho</source>
-        <translation type="unfinished"></translation>
+        <translation>rho de Pollard</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>index calculus</source>
-        <translation type="unfinished"></translation>
+        <translation>cálculo del índice</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>q is small enough for a table of sqrt(q) entries</source>
-        <translation type="unfinished"></translation>
+        <translation>q es pequeño: cabe una tabla de sqrt(q) entradas</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>expected quicker than index calculus here</source>
-        <translation type="unfinished"></translation>
+        <translation>aquí se espera más rápido que el cálculo del índice</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>expected quicker than rho here</source>
-        <translation type="unfinished"></translation>
+        <translation>aquí se espera más rápido que rho</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>n or q is of a size index calculus does not take</source>
-        <translation type="unfinished"></translation>
+        <translation>n o q tienen un tamaño que el cálculo del índice no admite</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>index calculus did not pin the logarithm down; rho took over</source>
-        <translation type="unfinished"></translation>
+        <translation>el cálculo del índice no determinó el logaritmo; rho tomó el relevo</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The smallest exponent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El menor exponente: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No exponent from 1 to n - 2 gives y.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún exponente de 1 a n - 2 da y.</translation>
     </message>
 </context>
 <context>
@@ -1541,7 +1562,7 @@ x is a generator when x^((n-1)/q) mod n is not 1 for each q
     <message>
         <location line="+31"/>
         <source>ciphendo-cli: unknown command &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>ciphendo-cli: comando desconocido &quot;%1&quot;</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_document_input.cpp" line="+38"/>
@@ -1997,7 +2018,9 @@ Las respuestas &quot;... is prime&quot;, &quot;... is NOT prime&quot; y similare
 avisos que no detienen el trabajo (como los avisos sobre el módulo de text-to-number) van a
 la salida de error estándar. Los trabajos largos (potencias, factorizaciones, búsquedas de
 primos, is-generator, find-exponent) muestran su progreso en la salida de error estándar si
-esta es un terminal, y Ctrl+C los detiene (estado de salida 130).
+esta es un terminal, junto con lo que están haciendo: la prueba de primalidad en curso, los
+candidatos probados, el método de factorización y el tamaño de la mayor parte aún sin
+factorizar, los pasos de rho. Ctrl+C los detiene (estado de salida 130).
 &quot;Primo&quot; significa que pasa la prueba de Baillie-PSW: exacta por debajo de 2^64, y no se
 conoce ningún compuesto que la pase (la respuesta de ispseudoprime de PARI/GP).
 Estado de salida: 0 hecho (también con una respuesta &quot;NOT prime&quot; o &quot;NOT a generator&quot;),
@@ -2148,7 +2171,7 @@ Estado de salida: 0 hecho, 1 rechazado (el mensaje en la salida de error estánd
     <message>
         <location filename="../src/cli/cli_mod_commands.cpp" line="-81"/>
         <source>ciphendo-cli: standard input (-) can be read only once.</source>
-        <translation type="unfinished"></translation>
+        <translation>ciphendo-cli: la entrada estándar (-) solo se puede leer una vez.</translation>
     </message>
     <message>
         <location line="+61"/>
@@ -3250,7 +3273,7 @@ manual</translation>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;File &amp;gt; Save&lt;/b&gt; (Ctrl+S) keeps everything in the window (the texts, the key, the chosen cipher and analysis) in a &lt;b&gt;.crypt&lt;/b&gt; document. &lt;b&gt;File &amp;gt; Open&lt;/b&gt; (Ctrl+O) or the list of recent files at the bottom of the File menu brings it back. A window with unsaved changes shows an asterisk in its title and asks before it closes. &lt;b&gt;File &amp;gt; Import Text&lt;/b&gt; reads a text file into the plain text box (or into the cipher text box when that has the focus); &lt;b&gt;File &amp;gt; Export&lt;/b&gt; writes the cipher text, or the analysis, to a text file.</source>
-        <translation>&lt;b&gt;Archivo &amp;gt; Guardar&lt;/b&gt; (Ctrl+S) guarda todo lo que hay en la ventana (los textos, la clave, el cifrado y el análisis elegidos) en un documento &lt;b&gt;.crypt&lt;/b&gt;. &lt;b&gt;Archivo &amp;gt; Abrir&lt;/b&gt; (Ctrl+O) o la lista de archivos recientes al final del menú Archivo lo recuperan. Una ventana con cambios sin guardar muestra un asterisco en su título y pregunta antes de cerrarse. &lt;b&gt;Archivo &amp;gt; Importar texto&lt;/b&gt; lee un archivo de texto en el cuadro del texto claro (o en el del texto cifrado si es el que tiene el foco); &lt;b&gt;Archivo &amp;gt; Exportar&lt;/b&gt; escribe el texto cifrado, o el análisis, en un archivo de texto.</translation>
+        <translation>&lt;b&gt;Archivo &amp;gt; Guardar&lt;/b&gt; (Control+S) guarda todo lo que hay en la ventana (los textos, la clave, el cifrado y el análisis elegidos) en un documento &lt;b&gt;.crypt&lt;/b&gt;. &lt;b&gt;Archivo &amp;gt; Abrir&lt;/b&gt; (Control+O) o la lista de archivos recientes al final del menú Archivo lo recuperan. Una ventana con cambios sin guardar muestra un asterisco en su título y pregunta antes de cerrarse. &lt;b&gt;Archivo &amp;gt; Importar texto&lt;/b&gt; lee un archivo de texto en el cuadro del texto claro (o en el del texto cifrado si es el que tiene el foco); &lt;b&gt;Archivo &amp;gt; Exportar&lt;/b&gt; escribe el texto cifrado, o el análisis, en un archivo de texto.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -3279,7 +3302,7 @@ manual</translation>
     <message>
         <location filename="../src/gui/app/main_frame.cpp" line="+128"/>
         <source>Modular Arithmetic	Ctrl+M</source>
-        <translation>Aritmética modular	Ctrl+M</translation>
+        <translation>Aritmética modular	Control+M</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -3456,7 +3479,7 @@ Panel anterior</translation>
     <message>
         <location line="+12"/>
         <source>&amp;New	Ctrl+N</source>
-        <translation>&amp;Nuevo	Ctrl+N</translation>
+        <translation>&amp;Nuevo	Control+N</translation>
     </message>
     <message>
         <location line="+0"/>

@@ -343,22 +343,22 @@
     <message>
         <location filename="../src/gui/analysis/language_name.cpp" line="+20"/>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Anglais</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Allemand</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Espagnol</translation>
     </message>
 </context>
 <context>
@@ -550,12 +550,12 @@
     <message>
         <location filename="../src/core/modarith/panels_controller.cpp" line="+109"/>
         <source>Error, %1 is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur, %1 est vide.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Error, %1 is not a decimal number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur, %1 n&apos;est pas un nombre décimal.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -585,22 +585,22 @@
         <location line="+9"/>
         <location line="+30"/>
         <source>the modulus</source>
-        <translation type="unfinished"></translation>
+        <translation>le module</translation>
     </message>
     <message>
         <location line="-47"/>
         <source>a of a^b</source>
-        <translation type="unfinished">a de a^b</translation>
+        <translation>a de a^b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>b of a^b</source>
-        <translation type="unfinished">b de a^b</translation>
+        <translation>b de a^b</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>a of a^(-1)</source>
-        <translation type="unfinished">a de a^(-1)</translation>
+        <translation>a de a^(-1)</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -617,7 +617,7 @@
     <message>
         <location line="+11"/>
         <source>the value to solve for</source>
-        <translation type="unfinished"></translation>
+        <translation>la valeur cible</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -638,7 +638,7 @@
     <message>
         <location line="+14"/>
         <source>p and q: two different random primes of %1 bits. Next: n, phi and d.</source>
-        <translation type="unfinished"></translation>
+        <translation>p et q&#xa0;: deux nombres premiers aléatoires différents de %1 bits. Ensuite&#xa0;: n, phi et d.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -653,7 +653,7 @@
     <message>
         <location line="+14"/>
         <source>%1: e must be above 1 and share no factor with phi; choose another e.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: e doit dépasser 1 et être premier avec phi&#xa0;; choisis un autre e.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -661,7 +661,10 @@
 d = e^(-1) mod phi = %2
 check: e * d mod phi = %3 (must be 1)
 The public key is (n, e), the private key d. Next: type a message and encrypt it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (correct)
+d = e^(-1) mod phi = %2
+vérification&#xa0;: e * d mod phi = %3 (doit valoir 1)
+La clé publique est (n, e), la clé privée est d. Ensuite&#xa0;: tape un message et chiffre-le.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -679,7 +682,9 @@ The public key is (n, e), the private key d. Next: type a message and encrypt it
         <source>The message as letters: %1
 Blocks of %2 letters, each a number m below n, sent as c = m^e mod n:
 %3Next: decrypt with d.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le message en lettres&#xa0;: %1
+Blocs de %2 lettres, chacun un nombre m inférieur à n, envoyé en c = m^e mod n&#xa0;:
+%3Ensuite&#xa0;: déchiffre avec d.</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -696,7 +701,8 @@ Blocks of %2 letters, each a number m below n, sent as c = m^e mod n:
         <location line="+18"/>
         <source>Each block m = c^d mod n, back to letters:
 %1The message: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque bloc m = c^d mod n, reconverti en lettres&#xa0;:
+%1Le message&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -708,7 +714,9 @@ Blocks of %2 letters, each a number m below n, sent as c = m^e mod n:
         <source>p = 2q + 1 = %1, a safe prime: q = %2 is prime too.
 g = %3 generates every non-zero residue: g^2 mod p = %4 and g^q mod p = %5, neither is 1.
 Next: Alice and Bob pick their secrets a and b.</source>
-        <translation type="unfinished"></translation>
+        <translation>p = 2q + 1 = %1, un nombre premier sûr&#xa0;: q = %2 est premier lui aussi.
+g = %3 engendre tous les résidus non nuls&#xa0;: g^2 mod p = %4 et g^q mod p = %5, aucun ne vaut 1.
+Ensuite&#xa0;: Alice et Bob choisissent leurs secrets a et b.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -718,7 +726,7 @@ Next: Alice and Bob pick their secrets a and b.</source>
     <message>
         <location line="+7"/>
         <source>a and b: random secrets from 2 to p - 2, each kept by its owner. Next: the exchange.</source>
-        <translation type="unfinished"></translation>
+        <translation>a et b&#xa0;: secrets aléatoires de 2 à p - 2, que chacun garde pour soi. Ensuite&#xa0;: l&apos;échange.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -728,12 +736,12 @@ Next: Alice and Bob pick their secrets a and b.</source>
     <message>
         <location line="+10"/>
         <source>The same key: (g^b)^a = (g^a)^b = g^(ab).</source>
-        <translation type="unfinished"></translation>
+        <translation>La même clé&#xa0;: (g^b)^a = (g^a)^b = g^(ab).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The keys differ: is g below p?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les clés diffèrent&#xa0;: g est-il inférieur à p&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -743,7 +751,12 @@ Alice computes B^a mod p = %3
 Bob computes A^b mod p = %4
 %5
 An eavesdropper sees p, g, A and B; finding a from A is the discrete logarithm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alice envoie A = g^a mod p = %1
+Bob envoie B = g^b mod p = %2
+Alice calcule B^a mod p = %3
+Bob calcule A^b mod p = %4
+%5
+Un espion voit p, g, A et B&#xa0;; retrouver a à partir de A, c&apos;est le logarithme discret.</translation>
     </message>
     <message>
         <location filename="../src/core/modarith/prime_messages.h" line="-34"/>
@@ -1223,102 +1236,102 @@ An eavesdropper sees p, g, A and B; finding a from A is the discrete logarithm.<
     <message>
         <location filename="../src/core/breaking/solve_result.cpp" line="+10"/>
         <source>The cipher text is too short to solve: at least %1 letters are needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte chiffré est trop court pour être résolu&#xa0;: il faut au moins %1 lettres.</translation>
     </message>
     <message>
         <location filename="../src/core/ciphers/cipher_table.cpp" line="+16"/>
         <source>caesar</source>
-        <translation type="unfinished"></translation>
+        <translation>César</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>substitution</source>
-        <translation type="unfinished"></translation>
+        <translation>Substitution</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>vigenere</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigenère</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>columnar</source>
-        <translation type="unfinished"></translation>
+        <translation>Transposition par colonnes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>autokey</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoclave</translation>
     </message>
     <message>
         <location filename="../src/core/modarith/integer_operations.h" line="+38"/>
         <source>Error: the power has too many digits to write out</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur&#xa0;: la puissance a trop de chiffres pour être écrite</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error: a negative exponent gives no integer power</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur&#xa0;: un exposant négatif ne donne pas de puissance entière</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error: x and n have a common factor, so x has no order</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur&#xa0;: x et n ont un facteur commun, x n&apos;a donc pas d&apos;ordre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error: only numbers from 1 up are products of primes</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur&#xa0;: seuls les nombres à partir de 1 sont des produits de nombres premiers</translation>
     </message>
     <message>
         <location filename="../src/core/modarith/live_sections.h" line="+20"/>
         <source>Error: not a decimal number</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur&#xa0;: ce n&apos;est pas un nombre décimal</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error: n must be positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur&#xa0;: n doit être positif</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error: a has no inverse, so b cannot be negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur&#xa0;: a n&apos;a pas d&apos;inverse, b ne peut donc pas être négatif</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error: numbers too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur&#xa0;: nombres trop grands</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>computing…</source>
-        <translation type="unfinished"></translation>
+        <translation>calcul en cours…</translation>
     </message>
     <message>
         <location filename="../src/core/modarith/mod_arith_controller.cpp" line="+438"/>
         <source>The largest prime factor of n - 1 has %1 bits: about 2^%2 steps. This search cannot finish in a lifetime. Start it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plus grand facteur premier de n - 1 a %1 bits&#xa0;: environ 2^%2 pas. Cette recherche ne peut pas aboutir en une vie humaine. La lancer quand même&#xa0;?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The largest prime factor of n - 1 has %1 bits: about 2^%2 steps, some %3 years. Start it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plus grand facteur premier de n - 1 a %1 bits&#xa0;: environ 2^%2 pas, de l&apos;ordre de %3 ans. Lancer la recherche quand même&#xa0;?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The largest prime factor of n - 1 has %1 bits: about 2^%2 steps, some %3 days. Start it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plus grand facteur premier de n - 1 a %1 bits&#xa0;: environ 2^%2 pas, de l&apos;ordre de %3 jours. Lancer la recherche quand même&#xa0;?</translation>
     </message>
     <message>
         <location filename="../src/core/modarith/working.cpp" line="+37"/>
         <source>The working is shown for b &gt;= 0 and n &gt;= 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les étapes s&apos;affichent pour b &gt;= 0 et n &gt;= 1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The working is shown for exponents of up to 64 bits and moduli of up to 60 digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les étapes s&apos;affichent jusqu&apos;à 64 bits d&apos;exposant et 60 chiffres de module.</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -1326,122 +1339,130 @@ An eavesdropper sees p, g, A and B; finding a from A is the discrete logarithm.<
 b = %2 = %3 in binary
 bit  square                      then * a                   result
 %4a^b mod n = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>a^b mod n par carrés et multiplications successifs, a = %1 (mod n)
+b = %2 = %3 en binaire
+bit  carré                       puis * a                   résultat
+%4a^b mod n = %5</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The working is shown for n &gt;= 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les étapes s&apos;affichent pour n &gt;= 1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The working is shown for moduli of up to 60 digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les étapes s&apos;affichent jusqu&apos;à 60 chiffres de module.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Extended Euclid on n = %1 and a = %2 (mod n); each remainder r = t * a (mod n)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Euclide étendu sur n = %1 et a = %2 (mod n)&#xa0;; chaque reste r = t * a (mod n)
+</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>gcd(a, n) = %1, so a^(-1) mod n = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>gcd(a, n) = %1, donc a^(-1) mod n = %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>gcd(a, n) = %1, not 1: a has no inverse modulo n</source>
-        <translation type="unfinished"></translation>
+        <translation>gcd(a, n) = %1, différent de 1&#xa0;: a n&apos;a pas d&apos;inverse modulo n</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>n - 1 = %1 = %2
 x is a generator when x^((n-1)/q) mod n is not 1 for each q
 </source>
-        <translation type="unfinished"></translation>
+        <translation>n - 1 = %1 = %2
+x est un générateur quand x^((n-1)/q) mod n est différent de 1 pour chaque q
+</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>1 (no prime factor)</source>
-        <translation type="unfinished"></translation>
+        <translation>1 (aucun facteur premier)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>x is a multiple of n, so no power of x is 1: not a generator</source>
-        <translation type="unfinished"></translation>
+        <translation>x est un multiple de n, donc aucune puissance de x ne vaut 1&#xa0;: pas un générateur</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>None is 1: x is a generator; the order of x is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun résultat ne vaut 1&#xa0;: x est un générateur&#xa0;; l&apos;ordre de x est %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>x is NOT a generator; the order of x is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>x n&apos;est PAS un générateur&#xa0;; l&apos;ordre de x est %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>n is not prime or x has order 1: the powers of x were tried one by one
 </source>
-        <translation type="unfinished"></translation>
+        <translation>n n&apos;est pas premier ou x est d&apos;ordre 1&#xa0;: les puissances de x ont été essayées une à une
+</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Pohlig-Hellman: the logarithm modulo each prime power q^e of the order of x
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Pohlig-Hellman&#xa0;: le logarithme modulo chaque puissance de premier q^e de l&apos;ordre de x
+</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>baby-step giant-step</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de bébé, pas de géant</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Pollard&apos;s rho</source>
-        <translation type="unfinished"></translation>
+        <translation>rho de Pollard</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>index calculus</source>
-        <translation type="unfinished"></translation>
+        <translation>calcul d&apos;indice</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>q is small enough for a table of sqrt(q) entries</source>
-        <translation type="unfinished"></translation>
+        <translation>q est assez petit pour une table de sqrt(q) entrées</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>expected quicker than index calculus here</source>
-        <translation type="unfinished"></translation>
+        <translation>a priori plus rapide ici que le calcul d&apos;indice</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>expected quicker than rho here</source>
-        <translation type="unfinished"></translation>
+        <translation>a priori plus rapide ici que rho</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>n or q is of a size index calculus does not take</source>
-        <translation type="unfinished"></translation>
+        <translation>n ou q a une taille que le calcul d&apos;indice ne prend pas en charge</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>index calculus did not pin the logarithm down; rho took over</source>
-        <translation type="unfinished"></translation>
+        <translation>le calcul d&apos;indice n&apos;a pas déterminé le logarithme&#xa0;; rho a pris le relais</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The smallest exponent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plus petit exposant&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No exponent from 1 to n - 2 gives y.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun exposant de 1 à n - 2 ne donne y.</translation>
     </message>
 </context>
 <context>
@@ -1541,7 +1562,7 @@ x is a generator when x^((n-1)/q) mod n is not 1 for each q
     <message>
         <location line="+31"/>
         <source>ciphendo-cli: unknown command &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>ciphendo-cli&#xa0;: commande «&#xa0;%1&#xa0;» inconnue</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_document_input.cpp" line="+38"/>
@@ -2146,7 +2167,7 @@ Code de sortie&#xa0;: 0 terminé, 1 refusé (le message sur la sortie d&apos;err
     <message>
         <location filename="../src/cli/cli_mod_commands.cpp" line="-81"/>
         <source>ciphendo-cli: standard input (-) can be read only once.</source>
-        <translation type="unfinished"></translation>
+        <translation>ciphendo-cli&#xa0;: l&apos;entrée standard (-) ne peut être lue qu&apos;une seule fois.</translation>
     </message>
     <message>
         <location line="+61"/>
