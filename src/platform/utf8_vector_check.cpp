@@ -119,7 +119,8 @@ __attribute__((target("ssse3"))) bool isValid(const unsigned char* in, std::size
     // The end, padded with NUL bytes, at least one: a sequence cut short by the end meets
     // one where its continuation should be.
     alignas(16) unsigned char last[16] = {};
-    std::memcpy(last, in + i, size - i);
+    if (size > i)
+        std::memcpy(last, in + i, size - i);
     check(tables, _mm_load_si128(reinterpret_cast<const __m128i*>(last)), previous, error);
     return _mm_movemask_epi8(_mm_cmpeq_epi8(error, _mm_setzero_si128())) == 0xFFFF;
 }
