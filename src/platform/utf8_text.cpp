@@ -224,10 +224,14 @@ std::optional<std::size_t> decodeUtf8Units(std::string_view bytes, char16_t* out
     return walkUtf8<true>(bytes, out);
 }
 
+bool isValidUtf8ByteByByte(std::string_view bytes) {
+    return walkUtf8<false>(bytes, nullptr).has_value();
+}
+
 bool isValidUtf8(std::string_view bytes) {
     if (const std::optional<bool> valid = checkUtf8WithVectors(bytes))
         return *valid;
-    return walkUtf8<false>(bytes, nullptr).has_value();
+    return isValidUtf8ByteByByte(bytes);
 }
 
 std::size_t encodeUtf8Units(std::u16string_view units, char* to) {

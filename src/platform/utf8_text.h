@@ -35,6 +35,9 @@ std::optional<std::size_t> decodeUtf8Units(std::string_view bytes, char16_t* out
 // Whether decodeUtf8Units() accepts the bytes, found without decoding them: a text whose
 // operation changes only ASCII bytes can work on valid UTF-8 as it is.
 bool isValidUtf8(std::string_view bytes);
+// The same answer a byte at a time: what isValidUtf8() falls back to on a processor without
+// the vector instructions, named so the tests can check it on any processor.
+bool isValidUtf8ByteByByte(std::string_view bytes);
 
 // Encodes code units into `out`, which has room for 3 * units.size() bytes, and returns the
 // number of bytes written. A surrogate without its partner becomes U+FFFD, as Qt writes it.

@@ -99,6 +99,8 @@ TEST(Utf8Codec, DecodesAndRefusesExactlyAsQtDoes) {
                     << "bytes " << QByteArray::fromStdString(bytes).toHex(' ').toStdString();
                 ASSERT_EQ(platform::isValidUtf8(bytes), expected.has_value())
                     << "bytes " << QByteArray::fromStdString(bytes).toHex(' ').toStdString();
+                ASSERT_EQ(platform::isValidUtf8ByteByByte(bytes), expected.has_value())
+                    << "bytes " << QByteArray::fromStdString(bytes).toHex(' ').toStdString();
             }
 }
 
@@ -129,6 +131,8 @@ TEST(Utf8Codec, DecodesLongMixedTextAndFindsAFaultAnywhereInIt) {
             broken.insert(at, 1, stray);
             EXPECT_EQ(decode(broken), qtDecode(broken)) << "at " << at;
             EXPECT_EQ(platform::isValidUtf8(broken), qtDecode(broken).has_value()) << "at " << at;
+            EXPECT_EQ(platform::isValidUtf8ByteByByte(broken), qtDecode(broken).has_value())
+                << "at " << at;
         }
 }
 
