@@ -7,6 +7,7 @@
 
 #include "core/ciphers/caesar.h"
 #include "core/ciphers/cipher.h"
+#include "platform/utf8_text.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -17,22 +18,6 @@ namespace {
 
 const QString kCipherNames =
     QStringLiteral("caesar | substitution | vigenere | columnar | autokey");
-
-// Only the columnar transposition in preserve mode can produce this: it moves code units, so
-// it may part the two halves of a character beyond U+FFFF. The workbench box can hold such a
-// text; UTF-8 cannot, and replacing the halves would hand out a cipher text that no longer
-// decrypts, so the command refuses instead.
-bool holdsLoneSurrogate(std::u16string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-            text[i + 1] <= 0xDFFF)
-            ++i;
-        else if (c >= 0xD800 && c <= 0xDFFF)
-            return true;
-    }
-    return false;
-}
 
 QString loneSurrogateMessage() {
     return QCoreApplication::translate(
@@ -105,7 +90,11 @@ int runWhole(ciphers::CipherFn fn, std::u16string_view keyBox, bool preserve,
     const TextResult result = fn(*input, keyBox, preserve);
     if (result.refused())
         return refuse(result.message());
-    if (holdsLoneSurrogate(result.text()))
+    // Only the columnar transposition in preserve mode can produce this: it moves code units,
+    // so it may part the two halves of a character beyond U+FFFF. The workbench box can hold
+    // such a text; UTF-8 cannot, and replacing the halves would hand out a cipher text that no
+    // longer decrypts, so the command refuses instead.
+    if (platform::holdsLoneSurrogate(result.text()))
         return refuse(loneSurrogateMessage());
     writeStdout(result.text());
     return kExitOk;
