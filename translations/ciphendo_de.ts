@@ -416,8 +416,6 @@
     <name>ciphendo</name>
     <message>
         <location filename="../src/core/analysis/messages.h" line="+11"/>
-        <location filename="../src/platform/crypt_document.cpp" line="+203"/>
-        <location filename="../src/platform/regular_file.cpp" line="+132"/>
         <source>Out of memory.</source>
         <translation>Nicht genug Arbeitsspeicher.</translation>
     </message>
@@ -873,7 +871,7 @@ Ein Lauscher sieht p, g, A und B; a aus A zu finden ist der diskrete Logarithmus
         <translation>Chiffre wird geknackt…</translation>
     </message>
     <message>
-        <location filename="../src/platform/crypt_document.cpp" line="-137"/>
+        <location filename="../src/platform/crypt_document.cpp" line="+68"/>
         <source>It has a field &quot;%1&quot;%2 that documents of version %3 do not have.</source>
         <translation>Das Dokument hat ein Feld „%1“%2, das Dokumente der Version %3 nicht haben.</translation>
     </message>
@@ -1009,7 +1007,7 @@ Ein Lauscher sieht p, g, A und B; a aus A zu finden ist der diskrete Logarithmus
         <translation>das Profil %1 ist keine gültige Einstellungsdatei; es wurde unverändert gelassen.</translation>
     </message>
     <message>
-        <location filename="../src/platform/regular_file.cpp" line="-105"/>
+        <location filename="../src/platform/regular_file.cpp" line="+29"/>
         <source>It is too large (%1; the limit is %2).</source>
         <translation>Die Datei ist zu groß (%1; die Grenze liegt bei %2).</translation>
     </message>
@@ -1148,7 +1146,7 @@ Ein Lauscher sieht p, g, A und B; a aus A zu finden ist der diskrete Logarithmus
         <translation>Die Berechtigungen von %1 können nicht gesetzt werden.</translation>
     </message>
     <message>
-        <location filename="../src/platform/utf8_text.cpp" line="+128"/>
+        <location filename="../src/platform/utf8_text.cpp" line="+199"/>
         <source>It is not a text file (it holds NUL bytes).</source>
         <translation>Das ist keine Textdatei (sie enthält NUL-Bytes).</translation>
     </message>
@@ -1490,13 +1488,13 @@ Die Potenzen von x wurden eine nach der anderen probiert
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/cli/cli_cipher_commands.cpp" line="+135"/>
+        <location filename="../src/cli/cli_cipher_commands.cpp" line="+138"/>
         <location filename="../src/cli/cli_lock_commands.cpp" line="+65"/>
         <location line="+18"/>
         <location line="+14"/>
         <location filename="../src/cli/cli_mod_commands.cpp" line="+104"/>
-        <location filename="../src/cli/cli_set_code_command.cpp" line="+48"/>
-        <location filename="../src/cli/cli_solve_command.cpp" line="+105"/>
+        <location filename="../src/cli/cli_set_code_command.cpp" line="+49"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="+106"/>
         <location line="+91"/>
         <source>Too many arguments.</source>
         <translation>Zu viele Argumente.</translation>
@@ -1512,17 +1510,17 @@ Die Potenzen von x wurden eine nach der anderen probiert
         <translation>--key-length gilt nur für vigenere-frequency.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+44"/>
         <source>Computing the autocorrelation...</source>
         <translation>Autokorrelation wird berechnet…</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_cipher_commands.cpp" line="-98"/>
+        <location filename="../src/cli/cli_cipher_commands.cpp" line="-115"/>
         <source>The result splits a character beyond U+FFFF into halves that UTF-8 cannot carry; leave out -p, or remove such characters (emoji and the like) from the text.</source>
         <translation>Das Ergebnis teilt ein Zeichen jenseits von U+FFFF in zwei Hälften, die UTF-8 nicht aufnehmen kann; lass -p weg oder entferne solche Zeichen (Emojis und Ähnliches) aus dem Text.</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+90"/>
         <source>The key box.</source>
         <translation>Das Schlüsselfeld.</translation>
     </message>
@@ -1556,7 +1554,7 @@ Die Potenzen von x wurden eine nach der anderen probiert
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../src/cli/cli_input.cpp" line="+19"/>
+        <location filename="../src/cli/cli_input.cpp" line="+20"/>
         <source>The input is not valid UTF-8 text.</source>
         <translation>Die Eingabe ist kein gültiger UTF-8-Text.</translation>
     </message>
@@ -1571,7 +1569,7 @@ Die Potenzen von x wurden eine nach der anderen probiert
         <translation>ciphendo-cli: Unbekannter Befehl „%1“</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_document_input.cpp" line="+38"/>
+        <location filename="../src/cli/cli_document_input.cpp" line="+40"/>
         <location filename="../src/cli/cli_input.cpp" line="+26"/>
         <source>Cannot open %1: %2</source>
         <translation>%1 kann nicht geöffnet werden: %2</translation>
@@ -1592,7 +1590,7 @@ Die Potenzen von x wurden eine nach der anderen probiert
         <translation>Unbekanntes Dokumentfeld „%1“ (%2).</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+48"/>
         <source>Cannot read the document %1: %2</source>
         <translation>Das Dokument %1 kann nicht gelesen werden: %2</translation>
     </message>
@@ -1600,13 +1598,6 @@ Die Potenzen von x wurden eine nach der anderen probiert
         <location line="+2"/>
         <source>on standard input</source>
         <translation>auf der Standardeingabe</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <location filename="../src/cli/cli_set_code_command.cpp" line="+30"/>
-        <location filename="../src/cli/cli_solve_command.cpp" line="-27"/>
-        <source>Out of memory.</source>
-        <translation>Nicht genug Arbeitsspeicher.</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_help.cpp" line="+20"/>
@@ -2167,7 +2158,7 @@ Exit-Status: 0 erledigt, 1 abgelehnt (die Meldung auf der Standardfehlerausgabe)
         <translation>Standardeingabe</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+59"/>
         <source>Cannot read the input: %1</source>
         <translation>Die Eingabe kann nicht gelesen werden: %1</translation>
     </message>
@@ -2248,13 +2239,13 @@ Exit-Status: 0 erledigt, 1 abgelehnt (die Meldung auf der Standardfehlerausgabe)
         <translation>Auf die Standardausgabe kann nicht geschrieben werden: %1.</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_set_code_command.cpp" line="-31"/>
+        <location filename="../src/cli/cli_set_code_command.cpp" line="-1"/>
         <source>Missing CIPHER.</source>
         <translation>CIPHER fehlt.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/cli/cli_solve_command.cpp" line="-58"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="-85"/>
         <source>Unknown cipher &quot;%1&quot;.</source>
         <translation>Unbekannte Chiffre „%1“.</translation>
     </message>

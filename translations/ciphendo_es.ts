@@ -416,8 +416,6 @@
     <name>ciphendo</name>
     <message>
         <location filename="../src/core/analysis/messages.h" line="+11"/>
-        <location filename="../src/platform/crypt_document.cpp" line="+203"/>
-        <location filename="../src/platform/regular_file.cpp" line="+132"/>
         <source>Out of memory.</source>
         <translation>Memoria insuficiente.</translation>
     </message>
@@ -869,7 +867,7 @@ Un espía ve p, g, A y B; hallar a a partir de A es el logaritmo discreto.</tran
         <translation>Rompiendo el cifrado…</translation>
     </message>
     <message>
-        <location filename="../src/platform/crypt_document.cpp" line="-137"/>
+        <location filename="../src/platform/crypt_document.cpp" line="+68"/>
         <source>It has a field &quot;%1&quot;%2 that documents of version %3 do not have.</source>
         <translation>Tiene un campo &quot;%1&quot;%2 que los documentos de la versión %3 no tienen.</translation>
     </message>
@@ -1005,7 +1003,7 @@ Un espía ve p, g, A y B; hallar a a partir de A es el logaritmo discreto.</tran
         <translation>el perfil %1 no es un archivo de configuración válido; se ha dejado como estaba.</translation>
     </message>
     <message>
-        <location filename="../src/platform/regular_file.cpp" line="-105"/>
+        <location filename="../src/platform/regular_file.cpp" line="+29"/>
         <source>It is too large (%1; the limit is %2).</source>
         <translation>Es demasiado grande (%1; el límite es %2).</translation>
     </message>
@@ -1144,7 +1142,7 @@ Un espía ve p, g, A y B; hallar a a partir de A es el logaritmo discreto.</tran
         <translation>No se pueden establecer los permisos de %1.</translation>
     </message>
     <message>
-        <location filename="../src/platform/utf8_text.cpp" line="+128"/>
+        <location filename="../src/platform/utf8_text.cpp" line="+199"/>
         <source>It is not a text file (it holds NUL bytes).</source>
         <translation>No es un archivo de texto (contiene bytes NUL).</translation>
     </message>
@@ -1484,13 +1482,13 @@ x es un generador si x^((n-1)/q) mod n no es 1 para ningún q
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/cli/cli_cipher_commands.cpp" line="+135"/>
+        <location filename="../src/cli/cli_cipher_commands.cpp" line="+138"/>
         <location filename="../src/cli/cli_lock_commands.cpp" line="+65"/>
         <location line="+18"/>
         <location line="+14"/>
         <location filename="../src/cli/cli_mod_commands.cpp" line="+104"/>
-        <location filename="../src/cli/cli_set_code_command.cpp" line="+48"/>
-        <location filename="../src/cli/cli_solve_command.cpp" line="+105"/>
+        <location filename="../src/cli/cli_set_code_command.cpp" line="+49"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="+106"/>
         <location line="+91"/>
         <source>Too many arguments.</source>
         <translation>Demasiados argumentos.</translation>
@@ -1506,17 +1504,17 @@ x es un generador si x^((n-1)/q) mod n no es 1 para ningún q
         <translation>--key-length solo se aplica a vigenere-frequency.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+44"/>
         <source>Computing the autocorrelation...</source>
         <translation>Calculando la autocorrelación…</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_cipher_commands.cpp" line="-98"/>
+        <location filename="../src/cli/cli_cipher_commands.cpp" line="-115"/>
         <source>The result splits a character beyond U+FFFF into halves that UTF-8 cannot carry; leave out -p, or remove such characters (emoji and the like) from the text.</source>
         <translation>El resultado parte un carácter más allá de U+FFFF en dos mitades que UTF-8 no puede representar; quita -p o elimina esos caracteres (emojis y similares) del texto.</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+90"/>
         <source>The key box.</source>
         <translation>El cuadro de la clave.</translation>
     </message>
@@ -1550,7 +1548,7 @@ x es un generador si x^((n-1)/q) mod n no es 1 para ningún q
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../src/cli/cli_input.cpp" line="+19"/>
+        <location filename="../src/cli/cli_input.cpp" line="+20"/>
         <source>The input is not valid UTF-8 text.</source>
         <translation>La entrada no es texto UTF-8 válido.</translation>
     </message>
@@ -1565,7 +1563,7 @@ x es un generador si x^((n-1)/q) mod n no es 1 para ningún q
         <translation>ciphendo-cli: comando desconocido &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_document_input.cpp" line="+38"/>
+        <location filename="../src/cli/cli_document_input.cpp" line="+40"/>
         <location filename="../src/cli/cli_input.cpp" line="+26"/>
         <source>Cannot open %1: %2</source>
         <translation>No se puede abrir %1: %2</translation>
@@ -1586,7 +1584,7 @@ x es un generador si x^((n-1)/q) mod n no es 1 para ningún q
         <translation>Campo de documento desconocido &quot;%1&quot; (%2).</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+48"/>
         <source>Cannot read the document %1: %2</source>
         <translation>No se puede leer el documento %1: %2</translation>
     </message>
@@ -1594,13 +1592,6 @@ x es un generador si x^((n-1)/q) mod n no es 1 para ningún q
         <location line="+2"/>
         <source>on standard input</source>
         <translation>de la entrada estándar</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <location filename="../src/cli/cli_set_code_command.cpp" line="+30"/>
-        <location filename="../src/cli/cli_solve_command.cpp" line="-27"/>
-        <source>Out of memory.</source>
-        <translation>Memoria insuficiente.</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_help.cpp" line="+20"/>
@@ -2159,7 +2150,7 @@ Estado de salida: 0 hecho, 1 rechazado (el mensaje en la salida de error estánd
         <translation>la entrada estándar</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+59"/>
         <source>Cannot read the input: %1</source>
         <translation>No se puede leer la entrada: %1</translation>
     </message>
@@ -2240,13 +2231,13 @@ Estado de salida: 0 hecho, 1 rechazado (el mensaje en la salida de error estánd
         <translation>No se puede escribir en la salida estándar: %1.</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_set_code_command.cpp" line="-31"/>
+        <location filename="../src/cli/cli_set_code_command.cpp" line="-1"/>
         <source>Missing CIPHER.</source>
         <translation>Falta CIPHER.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/cli/cli_solve_command.cpp" line="-58"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="-85"/>
         <source>Unknown cipher &quot;%1&quot;.</source>
         <translation>Cifrado desconocido &quot;%1&quot;.</translation>
     </message>

@@ -416,8 +416,6 @@
     <name>ciphendo</name>
     <message>
         <location filename="../src/core/analysis/messages.h" line="+11"/>
-        <location filename="../src/platform/crypt_document.cpp" line="+203"/>
-        <location filename="../src/platform/regular_file.cpp" line="+132"/>
         <source>Out of memory.</source>
         <translation>Mémoire insuffisante.</translation>
     </message>
@@ -869,7 +867,7 @@ Un espion voit p, g, A et B&#xa0;; retrouver a à partir de A, c&apos;est le log
         <translation>Cassage du chiffre…</translation>
     </message>
     <message>
-        <location filename="../src/platform/crypt_document.cpp" line="-137"/>
+        <location filename="../src/platform/crypt_document.cpp" line="+68"/>
         <source>It has a field &quot;%1&quot;%2 that documents of version %3 do not have.</source>
         <translation>Il contient un champ «&#xa0;%1&#xa0;»%2 que les documents de la version %3 n&apos;ont pas.</translation>
     </message>
@@ -1005,7 +1003,7 @@ Un espion voit p, g, A et B&#xa0;; retrouver a à partir de A, c&apos;est le log
         <translation>le profil %1 n&apos;est pas un fichier de réglages valide&#xa0;; il a été laissé tel quel.</translation>
     </message>
     <message>
-        <location filename="../src/platform/regular_file.cpp" line="-105"/>
+        <location filename="../src/platform/regular_file.cpp" line="+29"/>
         <source>It is too large (%1; the limit is %2).</source>
         <translation>Il est trop grand (%1&#xa0;; la limite est de %2).</translation>
     </message>
@@ -1144,7 +1142,7 @@ Un espion voit p, g, A et B&#xa0;; retrouver a à partir de A, c&apos;est le log
         <translation>Impossible de régler les droits de %1.</translation>
     </message>
     <message>
-        <location filename="../src/platform/utf8_text.cpp" line="+128"/>
+        <location filename="../src/platform/utf8_text.cpp" line="+199"/>
         <source>It is not a text file (it holds NUL bytes).</source>
         <translation>Ce n&apos;est pas un fichier texte (il contient des octets NUL).</translation>
     </message>
@@ -1484,13 +1482,13 @@ x est un générateur quand x^((n-1)/q) mod n est différent de 1 pour chaque q
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/cli/cli_cipher_commands.cpp" line="+135"/>
+        <location filename="../src/cli/cli_cipher_commands.cpp" line="+138"/>
         <location filename="../src/cli/cli_lock_commands.cpp" line="+65"/>
         <location line="+18"/>
         <location line="+14"/>
         <location filename="../src/cli/cli_mod_commands.cpp" line="+104"/>
-        <location filename="../src/cli/cli_set_code_command.cpp" line="+48"/>
-        <location filename="../src/cli/cli_solve_command.cpp" line="+105"/>
+        <location filename="../src/cli/cli_set_code_command.cpp" line="+49"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="+106"/>
         <location line="+91"/>
         <source>Too many arguments.</source>
         <translation>Trop d&apos;arguments.</translation>
@@ -1506,17 +1504,17 @@ x est un générateur quand x^((n-1)/q) mod n est différent de 1 pour chaque q
         <translation>--key-length ne s&apos;applique qu&apos;à vigenere-frequency.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+44"/>
         <source>Computing the autocorrelation...</source>
         <translation>Calcul de l&apos;autocorrélation...</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_cipher_commands.cpp" line="-98"/>
+        <location filename="../src/cli/cli_cipher_commands.cpp" line="-115"/>
         <source>The result splits a character beyond U+FFFF into halves that UTF-8 cannot carry; leave out -p, or remove such characters (emoji and the like) from the text.</source>
         <translation>Le résultat coupe en deux moitiés un caractère au-delà de U+FFFF, ce que l&apos;UTF-8 ne peut pas transporter&#xa0;; retire -p, ou supprime ces caractères (émojis et autres) du texte.</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+90"/>
         <source>The key box.</source>
         <translation>La case de la clé.</translation>
     </message>
@@ -1550,7 +1548,7 @@ x est un générateur quand x^((n-1)/q) mod n est différent de 1 pour chaque q
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../src/cli/cli_input.cpp" line="+19"/>
+        <location filename="../src/cli/cli_input.cpp" line="+20"/>
         <source>The input is not valid UTF-8 text.</source>
         <translation>L&apos;entrée n&apos;est pas un texte UTF-8 valide.</translation>
     </message>
@@ -1565,7 +1563,7 @@ x est un générateur quand x^((n-1)/q) mod n est différent de 1 pour chaque q
         <translation>ciphendo-cli&#xa0;: commande «&#xa0;%1&#xa0;» inconnue</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_document_input.cpp" line="+38"/>
+        <location filename="../src/cli/cli_document_input.cpp" line="+40"/>
         <location filename="../src/cli/cli_input.cpp" line="+26"/>
         <source>Cannot open %1: %2</source>
         <translation>Impossible d&apos;ouvrir %1&#xa0;: %2</translation>
@@ -1586,7 +1584,7 @@ x est un générateur quand x^((n-1)/q) mod n est différent de 1 pour chaque q
         <translation>Champ de document «&#xa0;%1&#xa0;» inconnu (%2).</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+48"/>
         <source>Cannot read the document %1: %2</source>
         <translation>Impossible de lire le document %1&#xa0;: %2</translation>
     </message>
@@ -1594,13 +1592,6 @@ x est un générateur quand x^((n-1)/q) mod n est différent de 1 pour chaque q
         <location line="+2"/>
         <source>on standard input</source>
         <translation>sur l&apos;entrée standard</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <location filename="../src/cli/cli_set_code_command.cpp" line="+30"/>
-        <location filename="../src/cli/cli_solve_command.cpp" line="-27"/>
-        <source>Out of memory.</source>
-        <translation>Mémoire insuffisante.</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_help.cpp" line="+20"/>
@@ -2155,7 +2146,7 @@ Code de sortie&#xa0;: 0 terminé, 1 refusé (le message sur la sortie d&apos;err
         <translation>l&apos;entrée standard</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+59"/>
         <source>Cannot read the input: %1</source>
         <translation>Impossible de lire l&apos;entrée&#xa0;: %1</translation>
     </message>
@@ -2236,13 +2227,13 @@ Code de sortie&#xa0;: 0 terminé, 1 refusé (le message sur la sortie d&apos;err
         <translation>Impossible d&apos;écrire sur la sortie standard&#xa0;: %1.</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_set_code_command.cpp" line="-31"/>
+        <location filename="../src/cli/cli_set_code_command.cpp" line="-1"/>
         <source>Missing CIPHER.</source>
         <translation>CIPHER manquant.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/cli/cli_solve_command.cpp" line="-58"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="-85"/>
         <source>Unknown cipher &quot;%1&quot;.</source>
         <translation>Chiffre «&#xa0;%1&#xa0;» inconnu.</translation>
     </message>

@@ -2,9 +2,11 @@
 #include "cli/cli_document_input.h"
 
 #include "cli/cli_io.h"
+#include "core/analysis/messages.h"
 #include "core/workbench/workbench_document.h"
 #include "platform/crypt_document.h"
 #include "platform/native_path.h"
+#include "platform/translations.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -131,7 +133,7 @@ std::optional<std::u16string> readCommandInput(const QCommandLineParser& parser,
         }
         return std::move(document->box(*box));
     } catch (const std::bad_alloc&) {
-        error = QCoreApplication::translate("ciphendo-cli", "Out of memory.");
+        error = platform::translatedMessage(analysis::kOutOfMemory);
         return std::nullopt;
     }
 }

@@ -7,6 +7,7 @@
 #include "cli/cli_commands.h"
 #include "cli/cli_io.h"
 
+#include "core/analysis/messages.h"
 #include "core/locks/lock_table.h"
 #include "core/text/text.h"
 #include "platform/system_unlock_codes.h"
@@ -75,7 +76,7 @@ int runSetCode(const QStringList& args) {
     }
     const QByteArray digest = platform::hashUnlockCode(toQString(code).toUtf8());
     if (digest.isEmpty()) {
-        writeStderrLine(QCoreApplication::translate("ciphendo-cli", "Out of memory."));
+        writeStderrLine(analysis::kOutOfMemory);
         return kExitRefused;
     }
     if (const QString problem = platform::writeSystemUnlockCode(path, row->cipher, digest);

@@ -9,6 +9,7 @@
 #include "core/analysis/index_of_coincidence.h"
 #include "core/analysis/kasiski.h"
 #include "core/analysis/key_lengths.h"
+#include "core/analysis/messages.h"
 #include "core/breaking/solver.h"
 #include "core/language/fitness.h"
 #include "core/language/language_guess.h"
@@ -166,7 +167,7 @@ int runSolve(const QStringList& args) {
     if (!finished || result.status == breaking::SolveStatus::Stopped)
         return kExitInterrupted;
     if (outOfMemory) {
-        writeStderrLine(QCoreApplication::translate("ciphendo-cli", "Out of memory."));
+        writeStderrLine(analysis::kOutOfMemory);
         return kExitRefused;
     }
     if (!result.solved()) {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/crypt_document.h"
 
+#include "core/analysis/messages.h"
 #include "platform/qt_text.h"
+#include "platform/translations.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -200,7 +202,7 @@ std::optional<WorkbenchDocument> decodeCryptDocument(const QByteArray& bytes, QS
         }
         return document;
     } catch (const std::bad_alloc&) {
-        error = QCoreApplication::translate("ciphendo", "Out of memory.");
+        error = translatedMessage(analysis::kOutOfMemory);
         return std::nullopt;
     }
 }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/regular_file.h"
 
+#include "core/analysis/messages.h"
 #include "platform/native_path.h"
+#include "platform/translations.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -129,7 +131,7 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes, 
         }
         return bytes;
     } catch (const std::bad_alloc&) {
-        error = QCoreApplication::translate("ciphendo", "Out of memory.");
+        error = translatedMessage(analysis::kOutOfMemory);
         return std::nullopt;
     }
 #else
