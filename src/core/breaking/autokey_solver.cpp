@@ -3,7 +3,6 @@
 
 #include "core/breaking/solver_support.h"
 #include "core/ciphers/autokey.h"
-#include "core/common/message.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,10 +10,6 @@
 namespace ciphendo::breaking {
 
 namespace {
-
-// The ranking's charge for each key letter, per letter of text: over-long keys fit better
-// only by the freedom their extra letters give.
-constexpr double kChargePerKeyLetter = 0.5;
 
 // How many primer lengths, best by letter frequencies, get the quadgram polish.
 constexpr std::size_t kLengthsPolished = 5;
@@ -44,14 +39,11 @@ struct Trial {
 
 SolveResult solveAutokey(std::u16string_view cipherText, const SolveOptions& options,
                          std::stop_token stop, const ProgressFn& progress) {
-    const language::Letters letters = language::letterIndices(cipherText);
-    if (letters.empty())
-        return SolveResult::refusal(std::u16string(kNoLetters));
-    if (letters.size() < kMinimumLettersForAutokey)
-        return SolveResult::refusal(tooShortMessage(kMinimumLettersForAutokey));
-    if (options.keyLength > letters.size())
-        return SolveResult::refusal(
-            CIPHENDO_TR_NOOP("ciphendo", "The key length is longer than the cipher text."));
+    detail::PeriodicStart start =
+        detail::startPeriodicSolve(cipherText, kMinimumLettersForAutokey, options);
+    if (start.refusal)
+        return *std::move(start.refusal);
+    const language::Letters& letters = start.letters;
 
     std::vector<std::size_t> lengths;
     if (options.keyLength > 0) {
@@ -117,8 +109,7 @@ SolveResult solveAutokey(std::u16string_view cipherText, const SolveOptions& opt
         reportProgress(progress,
                        static_cast<double>(++done) / static_cast<double>(languages.size()));
     }
-    detail::rankCandidates(candidates, std::max<std::size_t>(1, options.maxCandidates),
-                           kChargePerKeyLetter / static_cast<double>(letters.size()));
+    detail::rankPeriodicCandidates(candidates, options, letters.size());
     for (Candidate& c : candidates)
         c.plainText = ciphers::decryptAutokey(cipherText, c.key, false).text();
     return SolveResult::solution(std::move(candidates));

@@ -1,9 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/breaking/solver_support.h"
 
+#include "core/common/message.h"
+
 #include <algorithm>
 
 namespace ciphendo::breaking::detail {
+
+PeriodicStart startPeriodicSolve(std::u16string_view cipherText, std::size_t minimumLetters,
+                                 const SolveOptions& options) {
+    PeriodicStart start;
+    start.letters = language::letterIndices(cipherText);
+    if (start.letters.empty())
+        start.refusal = SolveResult::refusal(std::u16string(kNoLetters));
+    else if (start.letters.size() < minimumLetters)
+        start.refusal = SolveResult::refusal(tooShortMessage(minimumLetters));
+    else if (options.keyLength > start.letters.size())
+        start.refusal = SolveResult::refusal(
+            CIPHENDO_TR_NOOP("ciphendo", "The key length is longer than the cipher text."));
+    return start;
+}
+
+void rankPeriodicCandidates(std::vector<Candidate>& candidates, const SolveOptions& options,
+                            std::size_t letterCount) {
+    constexpr double kChargePerKeyLetter = 0.5;
+    rankCandidates(candidates, std::max<std::size_t>(1, options.maxCandidates),
+                   kChargePerKeyLetter /
+                       static_cast<double>(std::max<std::size_t>(1, letterCount)));
+}
 
 std::vector<const language::LanguageStats*> languagesToTry(const SolveOptions& options) {
     std::vector<const language::LanguageStats*> out;

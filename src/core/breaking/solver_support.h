@@ -5,10 +5,27 @@
 #include "core/breaking/solve_result.h"
 #include "core/language/fitness.h"
 
+#include <optional>
 #include <stop_token>
 #include <vector>
 
 namespace ciphendo::breaking::detail {
+
+// The start the periodic-key solvers (Vigenère, autokey) share: the cipher text's letters,
+// or the refusal of a text without letters, shorter than `minimumLetters`, or shorter than
+// the key length asked for.
+struct PeriodicStart {
+    language::Letters letters;
+    std::optional<SolveResult> refusal;
+};
+PeriodicStart startPeriodicSolve(std::u16string_view cipherText, std::size_t minimumLetters,
+                                 const SolveOptions& options);
+
+// Ranks a periodic-key solver's candidates best first, keeps options.maxCandidates (at least
+// one) and charges each key letter half a point of quadgram log10 per letter of text: a
+// longer key always fits a short text a little better, by the freedom its extra letters give.
+void rankPeriodicCandidates(std::vector<Candidate>& candidates, const SolveOptions& options,
+                            std::size_t letterCount);
 
 // The languages a solver tries: the one asked for, or every known language.
 std::vector<const language::LanguageStats*> languagesToTry(const SolveOptions& options);

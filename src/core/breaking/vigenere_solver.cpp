@@ -4,17 +4,12 @@
 #include "core/analysis/key_lengths.h"
 #include "core/breaking/solver_support.h"
 #include "core/ciphers/vigenere.h"
-#include "core/common/message.h"
 
 #include <algorithm>
 
 namespace ciphendo::breaking {
 
 namespace {
-
-// The ranking's charge for each key letter, per letter of text: over-long keys fit better
-// only by the freedom their extra letters give.
-constexpr double kChargePerKeyLetter = 0.5;
 
 // How many of the ranked key lengths are solved and compared.
 constexpr std::size_t kLengthsTried = 6;
@@ -86,14 +81,11 @@ std::vector<std::uint8_t> foldKey(const std::vector<std::uint8_t>& key, std::siz
 
 SolveResult solveVigenere(std::u16string_view cipherText, const SolveOptions& options,
                           std::stop_token stop, const ProgressFn& progress) {
-    const language::Letters letters = language::letterIndices(cipherText);
-    if (letters.empty())
-        return SolveResult::refusal(std::u16string(kNoLetters));
-    if (letters.size() < kMinimumLettersForVigenere)
-        return SolveResult::refusal(tooShortMessage(kMinimumLettersForVigenere));
-    if (options.keyLength > letters.size())
-        return SolveResult::refusal(
-            CIPHENDO_TR_NOOP("ciphendo", "The key length is longer than the cipher text."));
+    detail::PeriodicStart start =
+        detail::startPeriodicSolve(cipherText, kMinimumLettersForVigenere, options);
+    if (start.refusal)
+        return *std::move(start.refusal);
+    const language::Letters& letters = start.letters;
 
     const auto languages = detail::languagesToTry(options);
     const auto lengths = lengthsToTry(letters, options);
@@ -139,8 +131,7 @@ SolveResult solveVigenere(std::u16string_view cipherText, const SolveOptions& op
             }
         }
     }
-    detail::rankCandidates(candidates, std::max<std::size_t>(1, options.maxCandidates),
-                           kChargePerKeyLetter / static_cast<double>(letters.size()));
+    detail::rankPeriodicCandidates(candidates, options, letters.size());
     const bool preserve = !isLettersOnlyForm(cipherText);
     for (Candidate& c : candidates)
         c.plainText = ciphers::decryptVigenere(cipherText, c.key, preserve).text();
