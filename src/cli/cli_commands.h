@@ -19,6 +19,8 @@ int runLocks(const QStringList& args);
 int runResetLocks(const QStringList& args);
 // set-code CIPHER: a school's code for the whole machine (cli_set_code_command.cpp).
 int runSetCode(const QStringList& args);
+// exercise make | check | hint: hand-outs that check their answers (cli_exercise_command.cpp).
+int runExercise(const QStringList& args);
 
 // Before encrypting: nullopt when the cipher may be used (unlocked, or unlocked now by
 // the --unlock code); otherwise the exit status, with the reason already on standard error.

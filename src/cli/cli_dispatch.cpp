@@ -25,7 +25,7 @@ const std::map<QString, Command>& commands() {
         {QStringLiteral("unlock"), runUnlock},          {QStringLiteral("locks"), runLocks},
         {QStringLiteral("reset-locks"), runResetLocks}, {QStringLiteral("mod"), runMod},
         {QStringLiteral("analyze"), runAnalyze},        {QStringLiteral("solve"), runSolve},
-        {QStringLiteral("set-code"), runSetCode},
+        {QStringLiteral("set-code"), runSetCode},       {QStringLiteral("exercise"), runExercise},
     };
     return table;
 }

@@ -116,6 +116,13 @@ std::optional<std::u16string> readCommandInput(const QCommandLineParser& parser,
         error = *checkFromDocument(parser);
         return std::nullopt;
     }
+    std::optional<workbench::WorkbenchDocument> document = readDocument(path, error);
+    if (!document)
+        return std::nullopt;
+    return std::move(document->box(*box));
+}
+
+std::optional<workbench::WorkbenchDocument> readDocument(const QString& path, QString& error) {
     try {
         const std::optional<QByteArray> bytes = readDocumentBytes(path, error);
         if (!bytes)
@@ -123,15 +130,13 @@ std::optional<std::u16string> readCommandInput(const QCommandLineParser& parser,
         QString reason;
         std::optional<workbench::WorkbenchDocument> document =
             platform::decodeCryptDocument(*bytes, reason);
-        if (!document) {
+        if (!document)
             error = QCoreApplication::translate("ciphendo-cli", "Cannot read the document %1: %2")
                         .arg(isStandardInput(path)
                                  ? QCoreApplication::translate("ciphendo-cli", "on standard input")
                                  : platform::displayPath(path),
                              reason);
-            return std::nullopt;
-        }
-        return std::move(document->box(*box));
+        return document;
     } catch (const std::bad_alloc&) {
         error = platform::translatedMessage(analysis::kOutOfMemory);
         return std::nullopt;

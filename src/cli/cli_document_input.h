@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "cli/cli_io.h"
+#include "core/workbench/workbench_document.h"
 
 #include <optional>
 #include <string>
@@ -36,5 +37,9 @@ std::optional<QString> readCommandBytes(const QCommandLineParser& parser, const 
 // the document it holds. On failure the message to show is in `error`.
 std::optional<std::u16string> readCommandInput(const QCommandLineParser& parser,
                                                const QString& path, QString& error);
+
+// The whole ".crypt" document that FILE (empty or "-": standard input) holds, read as the
+// workbench reads it. On failure the message to show is in `error`.
+std::optional<workbench::WorkbenchDocument> readDocument(const QString& path, QString& error);
 
 } // namespace ciphendo::cli

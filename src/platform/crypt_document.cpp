@@ -2,16 +2,20 @@
 #include "platform/crypt_document.h"
 
 #include "core/analysis/messages.h"
+#include "platform/argon2id_digest.h"
 #include "platform/qt_text.h"
 #include "platform/translations.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QStringList>
 
+#include <cmath>
 #include <new>
+#include <utility>
 
 namespace ciphendo::platform {
 
@@ -28,6 +32,21 @@ const QString kCipher = u"cipher"_s;
 const QString kPreserve = u"preserve"_s;
 const QString kAnalysis = u"analysis"_s;
 const QString kBoxes = u"boxes"_s;
+const QString kExercise = u"exercise"_s;
+const QString kTitle = u"title"_s;
+const QString kInstructions = u"instructions"_s;
+const QString kHints = u"hints"_s;
+const QString kLevel = u"level"_s;
+const QString kAnswer = u"answer"_s;
+const QString kDigest = u"digest"_s;
+const QString kLetters = u"letters"_s;
+
+// The version that first has each member; a document is written at the lowest version that
+// holds what it carries, so one without an exercise still opens in a program that predates
+// them.
+constexpr int kFirstVersion = 1;
+constexpr int kExerciseVersion = 2;
+constexpr int kHighestLevel = 99;
 
 QString latin1(std::string_view name) {
     return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
@@ -62,27 +81,32 @@ QString analysisNames() {
 // A member no document of this version has: most likely a misspelt name in a document
 // written by hand, whose content would otherwise silently go missing.
 std::optional<QString> unknownMember(const QJsonObject& object, const QStringList& known,
-                                     const QString& where) {
+                                     const QString& where, int version) {
     for (auto it = object.begin(); it != object.end(); ++it)
         if (!known.contains(it.key()))
             return QCoreApplication::translate(
                        "ciphendo",
                        "It has a field \"%1\"%2 that documents of version %3 do not have.")
-                .arg(it.key(), where, QString::number(kDocumentVersion));
+                .arg(it.key(), where, QString::number(version));
     return std::nullopt;
 }
 
+// A "cipher" member, of the document or of its exercise: false when it names no cipher (nor
+// "none"); otherwise the cipher, or none for "none", is in `cipher`.
+bool readCipher(const QJsonValue& value, std::optional<ciphers::Cipher>& cipher) {
+    const QString name = value.toString();
+    const ciphers::CipherInfo* info = ciphers::findCipher(name.toStdString());
+    if (!value.isString() || (info == nullptr && name != latin1(workbench::kNoChoice)))
+        return false;
+    if (info != nullptr)
+        cipher = info->cipher;
+    return true;
+}
+
 std::optional<QString> readChoices(const QJsonObject& root, WorkbenchDocument& document) {
-    if (root.contains(kCipher)) {
-        const QJsonValue value = root.value(kCipher);
-        const QString name = value.toString();
-        const ciphers::CipherInfo* info = ciphers::findCipher(name.toStdString());
-        if (!value.isString() || (info == nullptr && name != latin1(workbench::kNoChoice)))
-            return QCoreApplication::translate("ciphendo", "Its \"cipher\" is not one of %1.")
-                .arg(cipherNames());
-        if (info != nullptr)
-            document.cipher = info->cipher;
-    }
+    if (root.contains(kCipher) && !readCipher(root.value(kCipher), document.cipher))
+        return QCoreApplication::translate("ciphendo", "Its \"cipher\" is not one of %1.")
+            .arg(cipherNames());
     if (root.contains(kPreserve)) {
         const QJsonValue value = root.value(kPreserve);
         if (!value.isBool())
@@ -101,7 +125,8 @@ std::optional<QString> readChoices(const QJsonObject& root, WorkbenchDocument& d
     return std::nullopt;
 }
 
-std::optional<QString> readBoxes(const QJsonObject& root, WorkbenchDocument& document) {
+std::optional<QString> readBoxes(const QJsonObject& root, int version,
+                                 WorkbenchDocument& document) {
     if (!root.contains(kBoxes))
         return std::nullopt;
     const QJsonValue boxes = root.value(kBoxes);
@@ -120,10 +145,114 @@ std::optional<QString> readBoxes(const QJsonObject& root, WorkbenchDocument& doc
                 .arg(name);
         document.box(box) = toU16(text.toString());
     }
-    return unknownMember(object, known, QCoreApplication::translate("ciphendo", " in \"boxes\""));
+    return unknownMember(object, known, QCoreApplication::translate("ciphendo", " in \"boxes\""),
+                         version);
 }
 
-std::optional<QString> readVersion(const QJsonObject& root) {
+// A whole number from 1 to `highest` that JSON holds as a number; nullopt otherwise.
+std::optional<int> positiveNumber(const QJsonValue& value, double highest) {
+    const double number = value.toDouble(-1);
+    if (!value.isDouble() || number < 1 || number > highest || number != std::floor(number))
+        return std::nullopt;
+    return static_cast<int>(number);
+}
+
+std::optional<QString> readAnswer(const QJsonValue& value, exercises::Exercise& exercise) {
+    const QString notAnAnswer = QCoreApplication::translate(
+        "ciphendo",
+        "Its \"answer\" in \"exercise\" is not an object of an Argon2id \"digest\" and the "
+        "number of \"letters\".");
+    if (!value.isObject())
+        return notAnAnswer;
+    const QJsonObject answer = value.toObject();
+    const QByteArray digest = answer.value(kDigest).toString().toLatin1();
+    const std::optional<int> letters =
+        positiveNumber(answer.value(kLetters), static_cast<double>(kMaxOpenBytes));
+    if (!answer.value(kDigest).isString() || !isUsableArgon2idDigest(digest) || !letters)
+        return notAnAnswer;
+    exercise.answerDigest = digest.toStdString();
+    exercise.answerLength = static_cast<std::size_t>(*letters);
+    return unknownMember(answer, {kDigest, kLetters},
+                         QCoreApplication::translate("ciphendo", " in the exercise's \"answer\""),
+                         kExerciseVersion);
+}
+
+std::optional<QString> readExercise(const QJsonObject& root, int version,
+                                    WorkbenchDocument& document) {
+    if (!root.contains(kExercise))
+        return std::nullopt;
+    const QJsonValue value = root.value(kExercise);
+    if (!value.isObject())
+        return QCoreApplication::translate("ciphendo", "Its \"exercise\" is not an object.");
+    const QJsonObject object = value.toObject();
+    exercises::Exercise exercise;
+    for (const auto& [name, text] :
+         {std::pair{kTitle, &exercise.title}, std::pair{kInstructions, &exercise.instructions}}) {
+        if (!object.contains(name))
+            continue;
+        if (!object.value(name).isString())
+            return QCoreApplication::translate("ciphendo",
+                                               "Its \"%1\" in \"exercise\" is not a text.")
+                .arg(name);
+        *text = toU16(object.value(name).toString());
+    }
+    if (object.contains(kHints)) {
+        const QString notTexts = QCoreApplication::translate(
+            "ciphendo", "Its \"hints\" in \"exercise\" is not a list of texts.");
+        if (!object.value(kHints).isArray())
+            return notTexts;
+        for (const QJsonValue& hint : object.value(kHints).toArray()) {
+            if (!hint.isString())
+                return notTexts;
+            exercise.hints.push_back(toU16(hint.toString()));
+        }
+    }
+    if (object.contains(kCipher) && !readCipher(object.value(kCipher), exercise.cipher))
+        return QCoreApplication::translate("ciphendo",
+                                           "Its \"cipher\" in \"exercise\" is not one of %1.")
+            .arg(cipherNames());
+    if (object.contains(kLevel)) {
+        const std::optional<int> level = positiveNumber(object.value(kLevel), kHighestLevel);
+        if (!level)
+            return QCoreApplication::translate(
+                       "ciphendo", "Its \"level\" in \"exercise\" is not a number from 1 to %1.")
+                .arg(kHighestLevel);
+        exercise.level = *level;
+    }
+    if (!object.contains(kAnswer))
+        return QCoreApplication::translate("ciphendo",
+                                           "Its \"exercise\" has no \"answer\" to check against.");
+    if (auto problem = readAnswer(object.value(kAnswer), exercise))
+        return problem;
+    if (auto problem =
+            unknownMember(object, {kTitle, kInstructions, kHints, kCipher, kLevel, kAnswer},
+                          QCoreApplication::translate("ciphendo", " in \"exercise\""), version))
+        return problem;
+    document.exercise = std::move(exercise);
+    return std::nullopt;
+}
+
+QJsonObject exerciseObject(const exercises::Exercise& exercise) {
+    QJsonArray hints;
+    for (const std::u16string& hint : exercise.hints)
+        hints.append(toQString(hint));
+    QJsonObject answer;
+    answer.insert(kDigest, QString::fromStdString(exercise.answerDigest));
+    answer.insert(kLetters, static_cast<qint64>(exercise.answerLength));
+    QJsonObject object;
+    object.insert(kTitle, toQString(exercise.title));
+    object.insert(kInstructions, toQString(exercise.instructions));
+    object.insert(kHints, hints);
+    // Left out rather than "none": an exercise that does not say which cipher it is.
+    if (exercise.cipher)
+        object.insert(kCipher, cipherName(exercise.cipher));
+    object.insert(kLevel, exercise.level);
+    object.insert(kAnswer, answer);
+    return object;
+}
+
+// The document's version, or the reason it cannot be read.
+std::optional<QString> readVersion(const QJsonObject& root, int& documentVersion) {
     if (root.value(kFormat).toString() != QLatin1String(kDocumentFormat))
         return QCoreApplication::translate(
                    "ciphendo", "It is not a Ciphendo document (it has no \"format\": \"%1\").")
@@ -132,6 +261,7 @@ std::optional<QString> readVersion(const QJsonObject& root) {
     const double number = version.toDouble(-1);
     if (!version.isDouble() || number < 1 || number != static_cast<double>(version.toInt()))
         return QCoreApplication::translate("ciphendo", "Its \"version\" is not a version number.");
+    documentVersion = version.toInt();
     if (version.toInt() > kDocumentVersion)
         return QCoreApplication::translate(
                    "ciphendo",
@@ -155,11 +285,13 @@ QByteArray encodeCryptDocument(const WorkbenchDocument& document) {
         boxes.insert(latin1(workbench::boxName(box)), toQString(document.box(box)));
     QJsonObject root;
     root.insert(kFormat, QLatin1String(kDocumentFormat));
-    root.insert(kVersion, kDocumentVersion);
+    root.insert(kVersion, document.exercise ? kExerciseVersion : kFirstVersion);
     root.insert(kCipher, cipherName(document.cipher));
     root.insert(kPreserve, document.preserve);
     root.insert(kAnalysis, analysisName(document.analysis));
     root.insert(kBoxes, boxes);
+    if (document.exercise)
+        root.insert(kExercise, exerciseObject(*document.exercise));
     // Outside strings JSON is ASCII, so every U+FEFF of the output is inside a text.
     return QJsonDocument(root).toJson(QJsonDocument::Indented).replace(kUtf8Bom, kBomEscape);
 }
@@ -188,14 +320,19 @@ std::optional<WorkbenchDocument> decodeCryptDocument(const QByteArray& bytes, QS
             return std::nullopt;
         }
         const QJsonObject root = json.object();
-        std::optional<QString> problem = readVersion(root);
+        int version = kFirstVersion;
+        std::optional<QString> problem = readVersion(root, version);
+        QStringList members{kFormat, kVersion, kCipher, kPreserve, kAnalysis, kBoxes};
+        if (version >= kExerciseVersion)
+            members.append(kExercise);
         if (!problem)
-            problem =
-                unknownMember(root, {kFormat, kVersion, kCipher, kPreserve, kAnalysis, kBoxes}, {});
+            problem = unknownMember(root, members, {}, version);
         if (!problem)
             problem = readChoices(root, document);
         if (!problem)
-            problem = readBoxes(root, document);
+            problem = readBoxes(root, version, document);
+        if (!problem)
+            problem = readExercise(root, version, document);
         if (problem) {
             error = *problem;
             return std::nullopt;

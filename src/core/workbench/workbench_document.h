@@ -3,6 +3,7 @@
 
 #include "core/ciphers/cipher.h"
 #include "core/common/form.h"
+#include "core/exercises/exercise.h"
 
 #include <array>
 #include <optional>
@@ -29,6 +30,9 @@ struct WorkbenchDocument {
     std::optional<ciphers::Cipher> cipher; // none: "None" is checked
     bool preserve = false;
     std::optional<AnalysisChoice> analysis; // none: no analysis is chosen yet
+    // The exercise the document hands out, which stays with the student's work when saved.
+    // The form holds no part of it: captureDocument() leaves it empty.
+    std::optional<exercises::Exercise> exercise;
 
     std::u16string& box(DocumentBox which);
     const std::u16string& box(DocumentBox which) const;

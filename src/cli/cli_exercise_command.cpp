@@ -1,0 +1,281 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// exercise make | check | hint: hand-outs that check their own answers.
+#include "cli/cli_code_input.h"
+#include "cli/cli_commands.h"
+#include "cli/cli_document_input.h"
+#include "cli/cli_io.h"
+
+#include "core/analysis/messages.h"
+#include "core/exercises/exercise.h"
+#include "core/exercises/random_key.h"
+#include "platform/crypt_document.h"
+#include "platform/exercise_answer.h"
+#include "platform/native_path.h"
+#include "platform/system_random.h"
+#include "platform/utf8_text.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+namespace ciphendo::cli {
+
+namespace {
+
+const QString kCipherNames =
+    QStringLiteral("caesar | substitution | vigenere | columnar | autokey");
+const QString kMakeUsage = QStringLiteral(
+    "ciphendo-cli exercise make CIPHER (-k KEY | --random-key SIZE) [-p] [--title TEXT] "
+    "[--instructions TEXT] [--hint TEXT]... [--unlock CODE|-] [FILE]");
+const QString kCheckUsage = QStringLiteral("ciphendo-cli exercise check EXERCISE [ANSWER-FILE|-]");
+const QString kHintUsage = QStringLiteral("ciphendo-cli exercise hint EXERCISE N");
+const QString kExerciseUsage = QStringLiteral("ciphendo-cli exercise make | check | hint ...");
+
+// The exercise a document holds; nullopt with the message already written.
+std::optional<workbench::WorkbenchDocument> readExerciseDocument(const QString& path) {
+    QString error;
+    std::optional<workbench::WorkbenchDocument> document = readDocument(path, error);
+    if (!document) {
+        writeStderrLine(error);
+        return std::nullopt;
+    }
+    if (!document->exercise) {
+        writeStderrLine(
+            QCoreApplication::translate("ciphendo-cli",
+                                        "%1 is not an exercise: it has no \"exercise\".")
+                .arg(isStandardInput(path) ? QStringLiteral("-") : platform::displayPath(path)));
+        return std::nullopt;
+    }
+    return document;
+}
+
+// The key of `make`: the -k value, or one drawn from the system's random source. Nullopt
+// with the exit status in `failure`.
+std::optional<std::u16string> makeKey(const QCommandLineParser& parser,
+                                      const QCommandLineOption& key,
+                                      const QCommandLineOption& randomKey, ciphers::Cipher cipher,
+                                      int& failure) {
+    if (parser.isSet(key) == parser.isSet(randomKey)) {
+        failure = usageError(
+            QCoreApplication::translate("ciphendo-cli", "Give either -k KEY or --random-key SIZE."),
+            kMakeUsage);
+        return std::nullopt;
+    }
+    if (parser.isSet(key))
+        return toU16(parser.value(key));
+    bool ok = false;
+    const int size = parser.value(randomKey).toInt(&ok);
+    const int least = cipher == ciphers::Cipher::Columnar ? exercises::kMinRandomColumns
+                                                          : exercises::kMinRandomKeySize;
+    if (!ok || size < least || size > exercises::kMaxRandomKeySize) {
+        failure =
+            usageError(QCoreApplication::translate(
+                           "ciphendo-cli", "--random-key needs a SIZE from %1 to %2, not \"%3\".")
+                           .arg(least)
+                           .arg(exercises::kMaxRandomKeySize)
+                           .arg(parser.value(randomKey)),
+                       kMakeUsage);
+        return std::nullopt;
+    }
+    if (!platform::systemRandomAvailable()) {
+        failure = refuse(QCoreApplication::translate(
+            "ciphendo-cli", "The system's random source cannot be read, so no key is drawn."));
+        return std::nullopt;
+    }
+    auto drawn = exercises::randomKey(cipher, size, platform::systemUniform);
+    // The teacher's own record of it; the document keeps none.
+    writeStderrLine(QCoreApplication::translate("ciphendo-cli", "The key: %1")
+                        .arg(toQString(drawn.value_or(u""))));
+    return drawn;
+}
+
+int runMake(const QStringList& args) {
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption key({QStringLiteral("k"), QStringLiteral("key")},
+                                 QCoreApplication::translate("ciphendo-cli", "The key box."),
+                                 QStringLiteral("KEY"));
+    const QCommandLineOption randomKey(
+        QStringLiteral("random-key"),
+        QCoreApplication::translate("ciphendo-cli", "A key of this size, drawn at random."),
+        QStringLiteral("SIZE"));
+    const QCommandLineOption preserve(
+        {QStringLiteral("p"), QStringLiteral("preserve")},
+        QCoreApplication::translate("ciphendo-cli", "Preserve case / spaces / punctuation."));
+    const QCommandLineOption title(QStringLiteral("title"),
+                                   QCoreApplication::translate("ciphendo-cli", "The title."),
+                                   QStringLiteral("TEXT"));
+    const QCommandLineOption instructions(
+        QStringLiteral("instructions"),
+        QCoreApplication::translate("ciphendo-cli", "What the student is to do."),
+        QStringLiteral("TEXT"));
+    const QCommandLineOption hint(QStringLiteral("hint"),
+                                  QCoreApplication::translate("ciphendo-cli", "A hint."),
+                                  QStringLiteral("TEXT"));
+    const QCommandLineOption unlock(
+        QStringLiteral("unlock"),
+        QCoreApplication::translate("ciphendo-cli", "An unlock attempt before encrypting."),
+        QStringLiteral("CODE"));
+    parser.addOptions({key, randomKey, preserve, title, instructions, hint, unlock});
+    if (!parser.parse(args))
+        return usageError(parser.errorText(), kMakeUsage);
+    QStringList positional = parser.positionalArguments();
+    if (positional.isEmpty())
+        return usageError(
+            QCoreApplication::translate("ciphendo-cli", "Missing CIPHER (%1).").arg(kCipherNames),
+            kMakeUsage);
+    if (positional.size() > 2)
+        return usageError(QCoreApplication::translate("ciphendo-cli", "Too many arguments."),
+                          kMakeUsage);
+    const ciphers::CipherInfo* cipher = ciphers::findCipher(positional[0].toStdString());
+    if (cipher == nullptr)
+        return usageError(QCoreApplication::translate("ciphendo-cli", "Unknown cipher \"%1\" (%2).")
+                              .arg(positional[0], kCipherNames),
+                          kMakeUsage);
+    int failure = kExitOk;
+    const std::optional<std::u16string> keyBox =
+        makeKey(parser, key, randomKey, cipher->cipher, failure);
+    if (!keyBox)
+        return failure;
+
+    // Encryption keeps its lock: the same gate as encrypt, before any text is read.
+    std::optional<QString> unlockCode;
+    if (parser.isSet(unlock))
+        unlockCode = parser.value(unlock);
+    if (unlockCode == QLatin1String("-")) {
+        QString error;
+        const auto code = readCodeLine(error);
+        if (!code)
+            return refuse(error);
+        unlockCode = toQString(*code);
+    }
+    if (const auto refused = passEncryptLockGate(cipher->cipher, unlockCode))
+        return *refused;
+
+    QString error;
+    const auto plain = readInputText(positional.value(1), error);
+    if (!plain)
+        return refuse(error);
+    const std::string letters = exercises::answerLetters(*plain);
+    if (letters.empty())
+        return refuse(QCoreApplication::translate(
+            "ciphendo-cli", "The text has no letters A to Z, so it has no answer to find."));
+    const bool preserveChecked = parser.isSet(preserve);
+    const TextResult cipherText = cipher->encrypt(*plain, *keyBox, preserveChecked);
+    if (cipherText.refused())
+        return refuse(cipherText.message());
+    if (platform::holdsLoneSurrogate(cipherText.text()))
+        return refuse(QCoreApplication::translate(
+            "ciphendo-cli",
+            "The result splits a character beyond U+FFFF into halves that UTF-8 cannot carry; "
+            "leave out -p, or remove such characters (emoji and the like) from the text."));
+
+    exercises::Exercise exercise;
+    exercise.title = toU16(parser.value(title));
+    exercise.instructions = toU16(parser.value(instructions));
+    for (const QString& text : parser.values(hint))
+        exercise.hints.push_back(toU16(text));
+    exercise.cipher = cipher->cipher;
+    exercise.answerDigest = platform::exerciseAnswerDigest(letters).toStdString();
+    exercise.answerLength = letters.size();
+    if (exercise.answerDigest.empty())
+        return refuse(analysis::kOutOfMemory);
+
+    workbench::WorkbenchDocument document;
+    document.cipherText = cipherText.text();
+    document.cipher = cipher->cipher;
+    document.preserve = preserveChecked;
+    document.exercise = std::move(exercise);
+    writeStdoutBytes(platform::encodeCryptDocument(document));
+    return kExitOk;
+}
+
+int runCheck(const QStringList& args) {
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    if (!parser.parse(args))
+        return usageError(parser.errorText(), kCheckUsage);
+    const QStringList positional = parser.positionalArguments();
+    if (positional.isEmpty())
+        return usageError(QCoreApplication::translate("ciphendo-cli", "Missing EXERCISE."),
+                          kCheckUsage);
+    if (positional.size() > 2)
+        return usageError(QCoreApplication::translate("ciphendo-cli", "Too many arguments."),
+                          kCheckUsage);
+    const QString answerPath = positional.value(1);
+    if (isStandardInput(positional[0]) && isStandardInput(answerPath))
+        return usageError(
+            QCoreApplication::translate("ciphendo-cli",
+                                        "ciphendo-cli: standard input (-) can be read only once."),
+            kCheckUsage);
+    const auto document = readExerciseDocument(positional[0]);
+    if (!document)
+        return kExitRefused;
+    QString error;
+    const auto answer = readInputText(answerPath, error);
+    if (!answer)
+        return refuse(error);
+    const std::vector<std::string> candidates =
+        exercises::answerCandidates(*document->exercise, document->cipherText, *answer);
+    // What a marking script reads, in English whatever the locale.
+    if (platform::matchesExerciseAnswer(*document->exercise, candidates)) {
+        writeStdoutLine(u"Right.");
+        return kExitOk;
+    }
+    writeStdoutLine(u"Not yet.");
+    return kExitRefused;
+}
+
+int runHint(const QStringList& args) {
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    if (!parser.parse(args))
+        return usageError(parser.errorText(), kHintUsage);
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() != 2)
+        return usageError(
+            positional.size() < 2
+                ? QCoreApplication::translate("ciphendo-cli", "Missing EXERCISE or N.")
+                : QCoreApplication::translate("ciphendo-cli", "Too many arguments."),
+            kHintUsage);
+    bool ok = false;
+    const int number = positional[1].toInt(&ok);
+    if (!ok || number < 1)
+        return usageError(
+            QCoreApplication::translate("ciphendo-cli",
+                                        "N is the number of a hint, 1 for the first, not \"%1\".")
+                .arg(positional[1]),
+            kHintUsage);
+    const auto document = readExerciseDocument(positional[0]);
+    if (!document)
+        return kExitRefused;
+    const std::vector<std::u16string>& hints = document->exercise->hints;
+    if (static_cast<std::size_t>(number) > hints.size())
+        return refuse(
+            hints.empty()
+                ? QCoreApplication::translate("ciphendo-cli", "The exercise has no hints.")
+                : QCoreApplication::translate("ciphendo-cli",
+                                              "N is more than the exercise's hints (%1).")
+                      .arg(hints.size()));
+    writeStdoutLine(hints[static_cast<std::size_t>(number) - 1]);
+    return kExitOk;
+}
+
+} // namespace
+
+int runExercise(const QStringList& args) {
+    const QString sub = args.value(1);
+    if (sub == QLatin1String("make"))
+        return runMake(args.mid(1));
+    if (sub == QLatin1String("check"))
+        return runCheck(args.mid(1));
+    if (sub == QLatin1String("hint"))
+        return runHint(args.mid(1));
+    return usageError(
+        sub.isEmpty()
+            ? QCoreApplication::translate("ciphendo-cli", "Missing make, check or hint.")
+            : QCoreApplication::translate("ciphendo-cli", "Unknown exercise command \"%1\".")
+                  .arg(sub),
+        kExerciseUsage);
+}
+
+} // namespace ciphendo::cli
