@@ -871,17 +871,17 @@ Ein Lauscher sieht p, g, A und B; a aus A zu finden ist der diskrete Logarithmus
         <translation>Chiffre wird geknackt…</translation>
     </message>
     <message>
-        <location filename="../src/platform/crypt_document.cpp" line="+68"/>
+        <location filename="../src/platform/crypt_document.cpp" line="+87"/>
         <source>It has a field &quot;%1&quot;%2 that documents of version %3 do not have.</source>
         <translation>Das Dokument hat ein Feld „%1“%2, das Dokumente der Version %3 nicht haben.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+21"/>
         <source>Its &quot;cipher&quot; is not one of %1.</source>
         <translation>Das Feld „cipher“ hat keinen der Werte %1.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+5"/>
         <source>Its &quot;preserve&quot; is not true or false.</source>
         <translation>Das Feld „preserve“ ist weder true noch false.</translation>
     </message>
@@ -891,7 +891,7 @@ Ein Lauscher sieht p, g, A und B; a aus A zu finden ist der diskrete Logarithmus
         <translation>Das Feld „analysis“ hat keinen der Werte %1.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Its &quot;boxes&quot; is not an object of texts.</source>
         <translation>Das Feld „boxes“ ist kein Objekt aus Texten.</translation>
     </message>
@@ -906,7 +906,52 @@ Ein Lauscher sieht p, g, A und B; a aus A zu finden ist der diskrete Logarithmus
         <translation> in „boxes“</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+13"/>
+        <source>Its &quot;answer&quot; in &quot;exercise&quot; is not an object of an Argon2id &quot;digest&quot; and the number of &quot;letters&quot;.</source>
+        <translation>Das Feld „answer“ in „exercise“ ist kein Objekt aus einem Argon2id-„digest“ und der Zahl der „letters“.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source> in the exercise&apos;s &quot;answer&quot;</source>
+        <translation> im Feld „answer“ der Übung</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Its &quot;exercise&quot; is not an object.</source>
+        <translation>Das Feld „exercise“ ist kein Objekt.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Its &quot;%1&quot; in &quot;exercise&quot; is not a text.</source>
+        <translation>Das Feld „%1“ in „exercise“ ist kein Text.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Its &quot;hints&quot; in &quot;exercise&quot; is not a list of texts.</source>
+        <translation>Das Feld „hints“ in „exercise“ ist keine Liste von Texten.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Its &quot;cipher&quot; in &quot;exercise&quot; is not one of %1.</source>
+        <translation>Das Feld „cipher“ in „exercise“ hat keinen der Werte %1.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Its &quot;level&quot; in &quot;exercise&quot; is not a number from 1 to %1.</source>
+        <translation>Das Feld „level“ in „exercise“ ist keine Zahl von 1 bis %1.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Its &quot;exercise&quot; has no &quot;answer&quot; to check against.</source>
+        <translation>Das Feld „exercise“ hat kein „answer“, an dem sich prüfen ließe.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source> in &quot;exercise&quot;</source>
+        <translation> in „exercise“</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>It is not a Ciphendo document (it has no &quot;format&quot;: &quot;%1&quot;).</source>
         <translation>Das ist kein Ciphendo-Dokument (es hat kein &quot;format&quot;: &quot;%1&quot;).</translation>
     </message>
@@ -916,12 +961,12 @@ Ein Lauscher sieht p, g, A und B; a aus A zu finden ist der diskrete Logarithmus
         <translation>Das Feld „version“ ist keine Versionsnummer.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>It was written by a newer version of Ciphendo (document version %1; this version reads version %2).</source>
         <translation>Das Dokument wurde von einer neueren Version von Ciphendo geschrieben (Dokumentversion %1; diese Version liest Version %2).</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>It is not a Ciphendo document, or it is damaged (%1 at byte %2).</source>
         <translation>Das ist kein Ciphendo-Dokument, oder es ist beschädigt (%1 bei Byte %2).</translation>
     </message>
@@ -1489,6 +1534,9 @@ Die Potenzen von x wurden eine nach der anderen probiert
     <message>
         <location line="+2"/>
         <location filename="../src/cli/cli_cipher_commands.cpp" line="+138"/>
+        <location filename="../src/cli/cli_exercise_command.cpp" line="+127"/>
+        <location line="+75"/>
+        <location line="+36"/>
         <location filename="../src/cli/cli_lock_commands.cpp" line="+65"/>
         <location line="+18"/>
         <location line="+14"/>
@@ -1516,32 +1564,38 @@ Die Potenzen von x wurden eine nach der anderen probiert
     </message>
     <message>
         <location filename="../src/cli/cli_cipher_commands.cpp" line="-115"/>
+        <location filename="../src/cli/cli_exercise_command.cpp" line="-71"/>
         <source>The result splits a character beyond U+FFFF into halves that UTF-8 cannot carry; leave out -p, or remove such characters (emoji and the like) from the text.</source>
         <translation>Das Ergebnis teilt ein Zeichen jenseits von U+FFFF in zwei Hälften, die UTF-8 nicht aufnehmen kann; lass -p weg oder entferne solche Zeichen (Emojis und Ähnliches) aus dem Text.</translation>
     </message>
     <message>
         <location line="+90"/>
+        <location filename="../src/cli/cli_exercise_command.cpp" line="-72"/>
         <source>The key box.</source>
         <translation>Das Schlüsselfeld.</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location filename="../src/cli/cli_exercise_command.cpp" line="+8"/>
         <source>Preserve case / spaces / punctuation.</source>
         <translation>Groß-/Kleinschreibung, Leerzeichen und Satzzeichen beibehalten.</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../src/cli/cli_exercise_command.cpp" line="+13"/>
         <source>An unlock attempt before encrypting.</source>
         <translation>Ein Entsperrversuch vor dem Verschlüsseln.</translation>
     </message>
     <message>
         <location line="+15"/>
+        <location filename="../src/cli/cli_exercise_command.cpp" line="+8"/>
         <location filename="../src/cli/cli_lock_commands.cpp" line="-34"/>
         <source>Missing CIPHER (%1).</source>
         <translation>CIPHER fehlt (%1).</translation>
     </message>
     <message>
         <location line="+7"/>
+        <location filename="../src/cli/cli_exercise_command.cpp" line="+7"/>
         <location filename="../src/cli/cli_lock_commands.cpp" line="+6"/>
         <source>Unknown cipher &quot;%1&quot; (%2).</source>
         <translation>Unbekannte Chiffre „%1“ (%2).</translation>
@@ -1590,7 +1644,7 @@ Die Potenzen von x wurden eine nach der anderen probiert
         <translation>Unbekanntes Dokumentfeld „%1“ (%2).</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+55"/>
         <source>Cannot read the document %1: %2</source>
         <translation>Das Dokument %1 kann nicht gelesen werden: %2</translation>
     </message>
@@ -1626,6 +1680,11 @@ The ciphers, analyses, locks and modular arithmetic of the Ciphendo workbench, f
   locks                 prints each cipher and &quot;locked&quot; or &quot;unlocked&quot;
   reset-locks           locks all five ciphers again
   set-code CIPHER       (as root) sets this machine&apos;s code; reads it from standard input
+  exercise make CIPHER (-k KEY | --random-key SIZE) [-p] [--title TEXT]
+                [--instructions TEXT] [--hint TEXT]... [--unlock CODE|-] [FILE]
+                        writes an exercise document that checks its own answer
+  exercise check EXERCISE [ANSWER-FILE|-]   &quot;Right.&quot; (exit 0) or &quot;Not yet.&quot; (exit 1)
+  exercise hint EXERCISE N                  prints hint N
   mod add A B [-n N]    A + B, or (A + B) mod N
   mod sub A B [-n N]    A - B, or (A - B) mod N
   mod mul A B [-n N]    A * B, or (A * B) mod N
@@ -1682,6 +1741,11 @@ Die Chiffren, Analysen, Sperren und die modulare Arithmetik der Ciphendo-Werkban
   reset-locks           sperrt alle fünf Chiffren wieder
   set-code CIPHER       (als root) setzt den Code dieses Rechners; liest ihn von der
                         Standardeingabe
+  exercise make CIPHER (-k KEY | --random-key SIZE) [-p] [--title TEXT]
+                [--instructions TEXT] [--hint TEXT]... [--unlock CODE|-] [FILE]
+                        schreibt ein Übungsdokument, das seine Antwort selbst prüft
+  exercise check EXERCISE [ANSWER-FILE|-]   &quot;Right.&quot; (Status 0) oder &quot;Not yet.&quot; (Status 1)
+  exercise hint EXERCISE N                  gibt Hinweis N aus
   mod add A B [-n N]    A + B oder (A + B) mod N
   mod sub A B [-n N]    A - B oder (A - B) mod N
   mod mul A B [-n N]    A * B oder (A * B) mod N
@@ -1713,7 +1777,7 @@ Exit-Status: 0 erledigt, 1 abgelehnt (Meldung auf der Standardfehlerausgabe), 2 
 </translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+59"/>
         <source>
 Reads the text from FILE, or from standard input when FILE is missing or &quot;-&quot;, and writes
 the result to standard output exactly, with no newline added.
@@ -2168,12 +2232,174 @@ Exit-Status: 0 erledigt, 1 abgelehnt (die Meldung auf der Standardfehlerausgabe)
         <translation>Das Verschlüsseln mit %1 ist gesperrt: Führe &quot;ciphendo-cli unlock %1&quot; aus und gib den Code ein, oder füge --unlock CODE hinzu.</translation>
     </message>
     <message>
+        <location filename="../src/cli/cli_exercise_command.cpp" line="-88"/>
+        <source>%1 is not an exercise: it has no &quot;exercise&quot;.</source>
+        <translation>%1 ist keine Übung: es hat kein &quot;exercise&quot;.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Give either -k KEY or --random-key SIZE.</source>
+        <translation>Gib entweder -k KEY oder --random-key SIZE an.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>--random-key needs a SIZE from %1 to %2, not &quot;%3&quot;.</source>
+        <translation>--random-key braucht eine SIZE von %1 bis %2, nicht &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The system&apos;s random source cannot be read, so no key is drawn.</source>
+        <translation>Die Zufallsquelle des Systems lässt sich nicht lesen, darum wird kein Schlüssel gezogen.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The key: %1</source>
+        <translation>Der Schlüssel: %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>A key of this size, drawn at random.</source>
+        <translation>Ein zufällig gezogener Schlüssel dieser Größe.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The title.</source>
+        <translation>Der Titel.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>What the student is to do.</source>
+        <translation>Was der Schüler tun soll.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A hint.</source>
+        <translation>Ein Hinweis.</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>The text has no letters A to Z, so it has no answer to find.</source>
+        <translation>Der Text hat keine Buchstaben A bis Z, also keine Antwort, die zu finden wäre.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Missing EXERCISE.</source>
+        <translation>EXERCISE fehlt.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <location filename="../src/cli/cli_mod_commands.cpp" line="-81"/>
         <source>ciphendo-cli: standard input (-) can be read only once.</source>
         <translation>ciphendo-cli: Die Standardeingabe (-) kann nur einmal gelesen werden.</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+30"/>
+        <source>Missing EXERCISE or N.</source>
+        <translation>EXERCISE oder N fehlt.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>N is the number of a hint, 1 for the first, not &quot;%1&quot;.</source>
+        <translation>N ist die Nummer eines Hinweises, 1 für den ersten, nicht &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The exercise has no hints.</source>
+        <translation>Die Übung hat keine Hinweise.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>N is more than the exercise&apos;s hints (%1).</source>
+        <translation>N ist größer als die Zahl der Hinweise der Übung (%1).</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Usage: ciphendo-cli exercise make CIPHER (-k KEY | --random-key SIZE) [-p]
+                 [--title TEXT] [--instructions TEXT] [--hint TEXT]... [--unlock CODE|-] [FILE]
+       ciphendo-cli exercise check EXERCISE [ANSWER-FILE|-]
+       ciphendo-cli exercise hint EXERCISE N
+
+Exercises that check themselves: a workbench document (.crypt) with a cipher text, a title,
+instructions and hints, and the answer kept only as a salted Argon2id digest of its letters,
+never in the clear.
+
+  make       encrypts the plain text of FILE (or standard input) with CIPHER and writes the
+             exercise document to standard output. Encryption keeps its lock, as with
+             encrypt (--unlock). The workbench opens it with its title, instructions and
+             hints above the boxes.
+    -k, --key KEY          the key, as encrypt takes it
+    --random-key SIZE      a key drawn from the system&apos;s random source, new at every run,
+                           written to standard error: SIZE letters (vigenere, autokey) or
+                           columns (columnar, 2 or more; up to 100); caesar draws a shift
+                           and substitution a whole alphabet, whatever SIZE is
+    -p, --preserve         keep case, spaces and punctuation in the cipher text
+    --title, --instructions TEXT   what the student reads
+    --hint TEXT            a hint; give it again for the next one
+  check      prints &quot;Right.&quot; (exit status 0) when the answer in ANSWER-FILE (or standard
+             input) is the exercise&apos;s plain text, whatever its case, blanks and
+             punctuation, or, where the exercise names its cipher, its key; otherwise
+             &quot;Not yet.&quot; (exit status 1). Nothing of the answer is shown either way.
+  hint       prints hint N (1 for the first).
+
+  for student in ana ben cleo; do
+      ciphendo-cli exercise make vigenere --random-key 6 text.txt &gt;$student.crypt 2&gt;$student.key
+  done
+  ciphendo-cli exercise check ana.crypt answer-from-ana.txt
+
+Exit status: 0 done (check: right), 1 refused or (check) not yet, 2 usage error, 3 the
+cipher&apos;s encryption is locked.
+</source>
+        <translation>Usage: ciphendo-cli exercise make CIPHER (-k KEY | --random-key SIZE) [-p]
+                 [--title TEXT] [--instructions TEXT] [--hint TEXT]... [--unlock CODE|-] [FILE]
+       ciphendo-cli exercise check EXERCISE [ANSWER-FILE|-]
+       ciphendo-cli exercise hint EXERCISE N
+
+Übungen, die sich selbst prüfen: ein Workbench-Dokument (.crypt) mit einem Geheimtext, einem
+Titel, Anweisungen und Hinweisen; die Antwort steht darin nur als gesalzener Argon2id-Hash
+ihrer Buchstaben, nie im Klartext.
+
+  make       verschlüsselt den Klartext aus FILE (oder der Standardeingabe) mit CIPHER und
+             schreibt das Übungsdokument auf die Standardausgabe. Die Verschlüsselung bleibt
+             gesperrt wie bei encrypt (--unlock). Die Workbench zeigt Titel, Anweisungen
+             und Hinweise über den Feldern.
+    -k, --key KEY          der Schlüssel, wie encrypt ihn nimmt
+    --random-key SIZE      ein Schlüssel aus der Zufallsquelle des Systems, bei jedem Lauf
+                           neu, auf die Standardfehlerausgabe geschrieben: SIZE Buchstaben
+                           (vigenere, autokey) oder Spalten (columnar, ab 2; bis 100);
+                           caesar zieht eine Verschiebung und substitution ein ganzes
+                           Alphabet, was immer SIZE ist
+    -p, --preserve         Groß-/Kleinschreibung, Leerzeichen und Satzzeichen im Geheimtext
+                           beibehalten
+    --title, --instructions TEXT   was der Schüler liest
+    --hint TEXT            ein Hinweis; noch einmal angegeben, der nächste
+  check      gibt &quot;Right.&quot; aus (Status 0), wenn die Antwort in ANSWER-FILE (oder der
+             Standardeingabe) der Klartext der Übung ist, gleich in welcher Schreibung, mit
+             welchen Leer- und Satzzeichen, oder, wo die Übung ihre Chiffre nennt, ihr
+             Schlüssel; sonst &quot;Not yet.&quot; (Status 1). Von der Antwort wird so oder so nichts
+             gezeigt.
+  hint       gibt Hinweis N aus (1 für den ersten).
+
+  for student in ana ben cleo; do
+      ciphendo-cli exercise make vigenere --random-key 6 text.txt &gt;$student.crypt 2&gt;$student.key
+  done
+  ciphendo-cli exercise check ana.crypt answer-from-ana.txt
+
+Exit-Status: 0 erledigt (check: richtig), 1 abgelehnt oder (check) noch nicht, 2 Aufruf-
+fehler, 3 die Verschlüsselung der Chiffre ist gesperrt.
+</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Missing make, check or hint.</source>
+        <translation>make, check oder hint fehlt.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unknown exercise command &quot;%1&quot;.</source>
+        <translation>Unbekannter Übungsbefehl &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/cli_mod_commands.cpp" line="+61"/>
         <source>Option %1 needs a value.</source>
         <translation>Die Option %1 braucht einen Wert.</translation>
     </message>

@@ -867,17 +867,17 @@ Un espía ve p, g, A y B; hallar a a partir de A es el logaritmo discreto.</tran
         <translation>Rompiendo el cifrado…</translation>
     </message>
     <message>
-        <location filename="../src/platform/crypt_document.cpp" line="+68"/>
+        <location filename="../src/platform/crypt_document.cpp" line="+87"/>
         <source>It has a field &quot;%1&quot;%2 that documents of version %3 do not have.</source>
         <translation>Tiene un campo &quot;%1&quot;%2 que los documentos de la versión %3 no tienen.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+21"/>
         <source>Its &quot;cipher&quot; is not one of %1.</source>
         <translation>Su campo &quot;cipher&quot; no es ninguno de %1.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+5"/>
         <source>Its &quot;preserve&quot; is not true or false.</source>
         <translation>Su campo &quot;preserve&quot; no es true ni false.</translation>
     </message>
@@ -887,7 +887,7 @@ Un espía ve p, g, A y B; hallar a a partir de A es el logaritmo discreto.</tran
         <translation>Su campo &quot;analysis&quot; no es ninguno de %1.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Its &quot;boxes&quot; is not an object of texts.</source>
         <translation>Su campo &quot;boxes&quot; no es un objeto de textos.</translation>
     </message>
@@ -902,7 +902,52 @@ Un espía ve p, g, A y B; hallar a a partir de A es el logaritmo discreto.</tran
         <translation> en &quot;boxes&quot;</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+13"/>
+        <source>Its &quot;answer&quot; in &quot;exercise&quot; is not an object of an Argon2id &quot;digest&quot; and the number of &quot;letters&quot;.</source>
+        <translation>Su campo &quot;answer&quot; en &quot;exercise&quot; no es un objeto con un &quot;digest&quot; Argon2id y el número de &quot;letters&quot;.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source> in the exercise&apos;s &quot;answer&quot;</source>
+        <translation> en el &quot;answer&quot; del ejercicio</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Its &quot;exercise&quot; is not an object.</source>
+        <translation>Su campo &quot;exercise&quot; no es un objeto.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Its &quot;%1&quot; in &quot;exercise&quot; is not a text.</source>
+        <translation>Su campo &quot;%1&quot; en &quot;exercise&quot; no es un texto.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Its &quot;hints&quot; in &quot;exercise&quot; is not a list of texts.</source>
+        <translation>Su campo &quot;hints&quot; en &quot;exercise&quot; no es una lista de textos.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Its &quot;cipher&quot; in &quot;exercise&quot; is not one of %1.</source>
+        <translation>Su campo &quot;cipher&quot; en &quot;exercise&quot; no es ninguno de %1.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Its &quot;level&quot; in &quot;exercise&quot; is not a number from 1 to %1.</source>
+        <translation>Su campo &quot;level&quot; en &quot;exercise&quot; no es un número de 1 a %1.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Its &quot;exercise&quot; has no &quot;answer&quot; to check against.</source>
+        <translation>Su campo &quot;exercise&quot; no tiene &quot;answer&quot; con el que comprobar.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source> in &quot;exercise&quot;</source>
+        <translation> en &quot;exercise&quot;</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>It is not a Ciphendo document (it has no &quot;format&quot;: &quot;%1&quot;).</source>
         <translation>No es un documento de Ciphendo (no tiene &quot;format&quot;: &quot;%1&quot;).</translation>
     </message>
@@ -912,12 +957,12 @@ Un espía ve p, g, A y B; hallar a a partir de A es el logaritmo discreto.</tran
         <translation>Su campo &quot;version&quot; no es un número de versión.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>It was written by a newer version of Ciphendo (document version %1; this version reads version %2).</source>
         <translation>Lo escribió una versión más reciente de Ciphendo (documento de la versión %1; esta versión lee la versión %2).</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>It is not a Ciphendo document, or it is damaged (%1 at byte %2).</source>
         <translation>No es un documento de Ciphendo o está dañado (%1 en el byte %2).</translation>
     </message>
@@ -1483,6 +1528,9 @@ x es un generador si x^((n-1)/q) mod n no es 1 para ningún q
     <message>
         <location line="+2"/>
         <location filename="../src/cli/cli_cipher_commands.cpp" line="+138"/>
+        <location filename="../src/cli/cli_exercise_command.cpp" line="+127"/>
+        <location line="+75"/>
+        <location line="+36"/>
         <location filename="../src/cli/cli_lock_commands.cpp" line="+65"/>
         <location line="+18"/>
         <location line="+14"/>
@@ -1510,32 +1558,38 @@ x es un generador si x^((n-1)/q) mod n no es 1 para ningún q
     </message>
     <message>
         <location filename="../src/cli/cli_cipher_commands.cpp" line="-115"/>
+        <location filename="../src/cli/cli_exercise_command.cpp" line="-71"/>
         <source>The result splits a character beyond U+FFFF into halves that UTF-8 cannot carry; leave out -p, or remove such characters (emoji and the like) from the text.</source>
         <translation>El resultado parte un carácter más allá de U+FFFF en dos mitades que UTF-8 no puede representar; quita -p o elimina esos caracteres (emojis y similares) del texto.</translation>
     </message>
     <message>
         <location line="+90"/>
+        <location filename="../src/cli/cli_exercise_command.cpp" line="-72"/>
         <source>The key box.</source>
         <translation>El cuadro de la clave.</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location filename="../src/cli/cli_exercise_command.cpp" line="+8"/>
         <source>Preserve case / spaces / punctuation.</source>
         <translation>Conservar mayúsculas / espacios / puntuación.</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../src/cli/cli_exercise_command.cpp" line="+13"/>
         <source>An unlock attempt before encrypting.</source>
         <translation>Un intento de desbloqueo antes de cifrar.</translation>
     </message>
     <message>
         <location line="+15"/>
+        <location filename="../src/cli/cli_exercise_command.cpp" line="+8"/>
         <location filename="../src/cli/cli_lock_commands.cpp" line="-34"/>
         <source>Missing CIPHER (%1).</source>
         <translation>Falta CIPHER (%1).</translation>
     </message>
     <message>
         <location line="+7"/>
+        <location filename="../src/cli/cli_exercise_command.cpp" line="+7"/>
         <location filename="../src/cli/cli_lock_commands.cpp" line="+6"/>
         <source>Unknown cipher &quot;%1&quot; (%2).</source>
         <translation>Cifrado desconocido &quot;%1&quot; (%2).</translation>
@@ -1584,7 +1638,7 @@ x es un generador si x^((n-1)/q) mod n no es 1 para ningún q
         <translation>Campo de documento desconocido &quot;%1&quot; (%2).</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+55"/>
         <source>Cannot read the document %1: %2</source>
         <translation>No se puede leer el documento %1: %2</translation>
     </message>
@@ -1620,6 +1674,11 @@ The ciphers, analyses, locks and modular arithmetic of the Ciphendo workbench, f
   locks                 prints each cipher and &quot;locked&quot; or &quot;unlocked&quot;
   reset-locks           locks all five ciphers again
   set-code CIPHER       (as root) sets this machine&apos;s code; reads it from standard input
+  exercise make CIPHER (-k KEY | --random-key SIZE) [-p] [--title TEXT]
+                [--instructions TEXT] [--hint TEXT]... [--unlock CODE|-] [FILE]
+                        writes an exercise document that checks its own answer
+  exercise check EXERCISE [ANSWER-FILE|-]   &quot;Right.&quot; (exit 0) or &quot;Not yet.&quot; (exit 1)
+  exercise hint EXERCISE N                  prints hint N
   mod add A B [-n N]    A + B, or (A + B) mod N
   mod sub A B [-n N]    A - B, or (A - B) mod N
   mod mul A B [-n N]    A * B, or (A * B) mod N
@@ -1677,6 +1736,11 @@ Ciphendo, para usarlos en scripts.
   reset-locks           vuelve a bloquear los cinco cifrados
   set-code CIPHER       (como root) fija el código de esta máquina; lo lee de la entrada
                         estándar
+  exercise make CIPHER (-k KEY | --random-key SIZE) [-p] [--title TEXT]
+                [--instructions TEXT] [--hint TEXT]... [--unlock CODE|-] [FILE]
+                        escribe un documento de ejercicio que comprueba su propia respuesta
+  exercise check EXERCISE [ANSWER-FILE|-]   &quot;Right.&quot; (estado 0) o &quot;Not yet.&quot; (estado 1)
+  exercise hint EXERCISE N                  muestra la pista N
   mod add A B [-n N]    A + B, o (A + B) mod N
   mod sub A B [-n N]    A - B, o (A - B) mod N
   mod mul A B [-n N]    A * B, o (A * B) mod N
@@ -1707,7 +1771,7 @@ uso, 3 cifrado bloqueado, 130 interrumpido (Ctrl+C).
 </translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+59"/>
         <source>
 Reads the text from FILE, or from standard input when FILE is missing or &quot;-&quot;, and writes
 the result to standard output exactly, with no newline added.
@@ -2160,12 +2224,172 @@ Estado de salida: 0 hecho, 1 rechazado (el mensaje en la salida de error estánd
         <translation>Cifrar con %1 está bloqueado: ejecuta &quot;ciphendo-cli unlock %1&quot; y escribe el código, o añade --unlock CODE.</translation>
     </message>
     <message>
+        <location filename="../src/cli/cli_exercise_command.cpp" line="-88"/>
+        <source>%1 is not an exercise: it has no &quot;exercise&quot;.</source>
+        <translation>%1 no es un ejercicio: no tiene &quot;exercise&quot;.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Give either -k KEY or --random-key SIZE.</source>
+        <translation>Da -k KEY o bien --random-key SIZE.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>--random-key needs a SIZE from %1 to %2, not &quot;%3&quot;.</source>
+        <translation>--random-key necesita un SIZE de %1 a %2, no &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The system&apos;s random source cannot be read, so no key is drawn.</source>
+        <translation>No se puede leer la fuente aleatoria del sistema, así que no se sortea ninguna clave.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The key: %1</source>
+        <translation>La clave: %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>A key of this size, drawn at random.</source>
+        <translation>Una clave de este tamaño, sorteada al azar.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The title.</source>
+        <translation>El título.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>What the student is to do.</source>
+        <translation>Lo que el alumno debe hacer.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A hint.</source>
+        <translation>Una pista.</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>The text has no letters A to Z, so it has no answer to find.</source>
+        <translation>El texto no tiene letras de la A a la Z, así que no hay respuesta que encontrar.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Missing EXERCISE.</source>
+        <translation>Falta EXERCISE.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <location filename="../src/cli/cli_mod_commands.cpp" line="-81"/>
         <source>ciphendo-cli: standard input (-) can be read only once.</source>
         <translation>ciphendo-cli: la entrada estándar (-) solo se puede leer una vez.</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+30"/>
+        <source>Missing EXERCISE or N.</source>
+        <translation>Falta EXERCISE o N.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>N is the number of a hint, 1 for the first, not &quot;%1&quot;.</source>
+        <translation>N es el número de una pista, 1 para la primera, no &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The exercise has no hints.</source>
+        <translation>El ejercicio no tiene pistas.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>N is more than the exercise&apos;s hints (%1).</source>
+        <translation>N es mayor que el número de pistas del ejercicio (%1).</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Usage: ciphendo-cli exercise make CIPHER (-k KEY | --random-key SIZE) [-p]
+                 [--title TEXT] [--instructions TEXT] [--hint TEXT]... [--unlock CODE|-] [FILE]
+       ciphendo-cli exercise check EXERCISE [ANSWER-FILE|-]
+       ciphendo-cli exercise hint EXERCISE N
+
+Exercises that check themselves: a workbench document (.crypt) with a cipher text, a title,
+instructions and hints, and the answer kept only as a salted Argon2id digest of its letters,
+never in the clear.
+
+  make       encrypts the plain text of FILE (or standard input) with CIPHER and writes the
+             exercise document to standard output. Encryption keeps its lock, as with
+             encrypt (--unlock). The workbench opens it with its title, instructions and
+             hints above the boxes.
+    -k, --key KEY          the key, as encrypt takes it
+    --random-key SIZE      a key drawn from the system&apos;s random source, new at every run,
+                           written to standard error: SIZE letters (vigenere, autokey) or
+                           columns (columnar, 2 or more; up to 100); caesar draws a shift
+                           and substitution a whole alphabet, whatever SIZE is
+    -p, --preserve         keep case, spaces and punctuation in the cipher text
+    --title, --instructions TEXT   what the student reads
+    --hint TEXT            a hint; give it again for the next one
+  check      prints &quot;Right.&quot; (exit status 0) when the answer in ANSWER-FILE (or standard
+             input) is the exercise&apos;s plain text, whatever its case, blanks and
+             punctuation, or, where the exercise names its cipher, its key; otherwise
+             &quot;Not yet.&quot; (exit status 1). Nothing of the answer is shown either way.
+  hint       prints hint N (1 for the first).
+
+  for student in ana ben cleo; do
+      ciphendo-cli exercise make vigenere --random-key 6 text.txt &gt;$student.crypt 2&gt;$student.key
+  done
+  ciphendo-cli exercise check ana.crypt answer-from-ana.txt
+
+Exit status: 0 done (check: right), 1 refused or (check) not yet, 2 usage error, 3 the
+cipher&apos;s encryption is locked.
+</source>
+        <translation>Usage: ciphendo-cli exercise make CIPHER (-k KEY | --random-key SIZE) [-p]
+                 [--title TEXT] [--instructions TEXT] [--hint TEXT]... [--unlock CODE|-] [FILE]
+       ciphendo-cli exercise check EXERCISE [ANSWER-FILE|-]
+       ciphendo-cli exercise hint EXERCISE N
+
+Ejercicios que se comprueban solos: un documento del banco de trabajo (.crypt) con un texto
+cifrado, un título, instrucciones y pistas; la respuesta solo se guarda como resumen
+Argon2id con sal de sus letras, nunca en claro.
+
+  make       cifra el texto claro de FILE (o de la entrada estándar) con CIPHER y escribe el
+             documento del ejercicio en la salida estándar. El cifrado sigue bloqueado como
+             con encrypt (--unlock). El banco de trabajo muestra el título, las
+             instrucciones y las pistas sobre las casillas.
+    -k, --key KEY          la clave, como la toma encrypt
+    --random-key SIZE      una clave sacada de la fuente aleatoria del sistema, nueva en
+                           cada ejecución, escrita en la salida de errores: SIZE letras
+                           (vigenere, autokey) o columnas (columnar, 2 o más; hasta 100);
+                           caesar sortea un desplazamiento y substitution un alfabeto
+                           entero, sea cual sea SIZE
+    -p, --preserve         conservar mayúsculas, espacios y puntuación en el texto cifrado
+    --title, --instructions TEXT   lo que lee el alumno
+    --hint TEXT            una pista; repítela para la siguiente
+  check      muestra &quot;Right.&quot; (estado 0) cuando la respuesta de ANSWER-FILE (o de la entrada
+             estándar) es el texto claro del ejercicio, con cualquier uso de mayúsculas,
+             espacios y puntuación, o, si el ejercicio nombra su cifrado, su clave; si no,
+             &quot;Not yet.&quot; (estado 1). No se muestra nada de la respuesta en ningún caso.
+  hint       muestra la pista N (1 para la primera).
+
+  for student in ana ben cleo; do
+      ciphendo-cli exercise make vigenere --random-key 6 text.txt &gt;$student.crypt 2&gt;$student.key
+  done
+  ciphendo-cli exercise check ana.crypt answer-from-ana.txt
+
+Estado de salida: 0 hecho (check: correcto), 1 rechazado o (check) todavía no, 2 error de
+uso, 3 el cifrado de ese cifrado está bloqueado.
+</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Missing make, check or hint.</source>
+        <translation>Falta make, check o hint.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unknown exercise command &quot;%1&quot;.</source>
+        <translation>Orden de ejercicio desconocida &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/cli_mod_commands.cpp" line="+61"/>
         <source>Option %1 needs a value.</source>
         <translation>La opción %1 necesita un valor.</translation>
     </message>

@@ -867,17 +867,17 @@ Un espion voit p, g, A et B&#xa0;; retrouver a à partir de A, c&apos;est le log
         <translation>Cassage du chiffre…</translation>
     </message>
     <message>
-        <location filename="../src/platform/crypt_document.cpp" line="+68"/>
+        <location filename="../src/platform/crypt_document.cpp" line="+87"/>
         <source>It has a field &quot;%1&quot;%2 that documents of version %3 do not have.</source>
         <translation>Il contient un champ «&#xa0;%1&#xa0;»%2 que les documents de la version %3 n&apos;ont pas.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+21"/>
         <source>Its &quot;cipher&quot; is not one of %1.</source>
         <translation>Le champ «&#xa0;cipher&#xa0;» ne fait pas partie de %1.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+5"/>
         <source>Its &quot;preserve&quot; is not true or false.</source>
         <translation>Le champ «&#xa0;preserve&#xa0;» ne vaut ni true ni false.</translation>
     </message>
@@ -887,7 +887,7 @@ Un espion voit p, g, A et B&#xa0;; retrouver a à partir de A, c&apos;est le log
         <translation>Le champ «&#xa0;analysis&#xa0;» ne fait pas partie de %1.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Its &quot;boxes&quot; is not an object of texts.</source>
         <translation>Le champ «&#xa0;boxes&#xa0;» n&apos;est pas un objet de textes.</translation>
     </message>
@@ -902,7 +902,52 @@ Un espion voit p, g, A et B&#xa0;; retrouver a à partir de A, c&apos;est le log
         <translation> dans «&#xa0;boxes&#xa0;»</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+13"/>
+        <source>Its &quot;answer&quot; in &quot;exercise&quot; is not an object of an Argon2id &quot;digest&quot; and the number of &quot;letters&quot;.</source>
+        <translation>Le champ «&#xa0;answer&#xa0;» dans «&#xa0;exercise&#xa0;» n&apos;est pas un objet fait d&apos;un «&#xa0;digest&#xa0;» Argon2id et du nombre de «&#xa0;letters&#xa0;».</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source> in the exercise&apos;s &quot;answer&quot;</source>
+        <translation> dans le «&#xa0;answer&#xa0;» de l&apos;exercice</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Its &quot;exercise&quot; is not an object.</source>
+        <translation>Le champ «&#xa0;exercise&#xa0;» n&apos;est pas un objet.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Its &quot;%1&quot; in &quot;exercise&quot; is not a text.</source>
+        <translation>Le champ «&#xa0;%1&#xa0;» dans «&#xa0;exercise&#xa0;» n&apos;est pas un texte.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Its &quot;hints&quot; in &quot;exercise&quot; is not a list of texts.</source>
+        <translation>Le champ «&#xa0;hints&#xa0;» dans «&#xa0;exercise&#xa0;» n&apos;est pas une liste de textes.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Its &quot;cipher&quot; in &quot;exercise&quot; is not one of %1.</source>
+        <translation>Le champ «&#xa0;cipher&#xa0;» dans «&#xa0;exercise&#xa0;» ne fait pas partie de %1.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Its &quot;level&quot; in &quot;exercise&quot; is not a number from 1 to %1.</source>
+        <translation>Le champ «&#xa0;level&#xa0;» dans «&#xa0;exercise&#xa0;» n&apos;est pas un nombre de 1 à %1.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Its &quot;exercise&quot; has no &quot;answer&quot; to check against.</source>
+        <translation>Le champ «&#xa0;exercise&#xa0;» n&apos;a pas de «&#xa0;answer&#xa0;» à quoi comparer.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source> in &quot;exercise&quot;</source>
+        <translation> dans «&#xa0;exercise&#xa0;»</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>It is not a Ciphendo document (it has no &quot;format&quot;: &quot;%1&quot;).</source>
         <translation>Ce n&apos;est pas un document Ciphendo (il n&apos;a pas de &quot;format&quot;: &quot;%1&quot;).</translation>
     </message>
@@ -912,12 +957,12 @@ Un espion voit p, g, A et B&#xa0;; retrouver a à partir de A, c&apos;est le log
         <translation>Le champ «&#xa0;version&#xa0;» n&apos;est pas un numéro de version.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>It was written by a newer version of Ciphendo (document version %1; this version reads version %2).</source>
         <translation>Il a été écrit par une version plus récente de Ciphendo (version de document %1&#xa0;; cette version lit la version %2).</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>It is not a Ciphendo document, or it is damaged (%1 at byte %2).</source>
         <translation>Ce n&apos;est pas un document Ciphendo, ou il est endommagé (%1 à l&apos;octet %2).</translation>
     </message>
@@ -1483,6 +1528,9 @@ x est un générateur quand x^((n-1)/q) mod n est différent de 1 pour chaque q
     <message>
         <location line="+2"/>
         <location filename="../src/cli/cli_cipher_commands.cpp" line="+138"/>
+        <location filename="../src/cli/cli_exercise_command.cpp" line="+127"/>
+        <location line="+75"/>
+        <location line="+36"/>
         <location filename="../src/cli/cli_lock_commands.cpp" line="+65"/>
         <location line="+18"/>
         <location line="+14"/>
@@ -1510,32 +1558,38 @@ x est un générateur quand x^((n-1)/q) mod n est différent de 1 pour chaque q
     </message>
     <message>
         <location filename="../src/cli/cli_cipher_commands.cpp" line="-115"/>
+        <location filename="../src/cli/cli_exercise_command.cpp" line="-71"/>
         <source>The result splits a character beyond U+FFFF into halves that UTF-8 cannot carry; leave out -p, or remove such characters (emoji and the like) from the text.</source>
         <translation>Le résultat coupe en deux moitiés un caractère au-delà de U+FFFF, ce que l&apos;UTF-8 ne peut pas transporter&#xa0;; retire -p, ou supprime ces caractères (émojis et autres) du texte.</translation>
     </message>
     <message>
         <location line="+90"/>
+        <location filename="../src/cli/cli_exercise_command.cpp" line="-72"/>
         <source>The key box.</source>
         <translation>La case de la clé.</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location filename="../src/cli/cli_exercise_command.cpp" line="+8"/>
         <source>Preserve case / spaces / punctuation.</source>
         <translation>Conserver la casse, les espaces et la ponctuation.</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../src/cli/cli_exercise_command.cpp" line="+13"/>
         <source>An unlock attempt before encrypting.</source>
         <translation>Une tentative de déverrouillage avant de chiffrer.</translation>
     </message>
     <message>
         <location line="+15"/>
+        <location filename="../src/cli/cli_exercise_command.cpp" line="+8"/>
         <location filename="../src/cli/cli_lock_commands.cpp" line="-34"/>
         <source>Missing CIPHER (%1).</source>
         <translation>CIPHER manquant (%1).</translation>
     </message>
     <message>
         <location line="+7"/>
+        <location filename="../src/cli/cli_exercise_command.cpp" line="+7"/>
         <location filename="../src/cli/cli_lock_commands.cpp" line="+6"/>
         <source>Unknown cipher &quot;%1&quot; (%2).</source>
         <translation>Chiffre «&#xa0;%1&#xa0;» inconnu (%2).</translation>
@@ -1584,7 +1638,7 @@ x est un générateur quand x^((n-1)/q) mod n est différent de 1 pour chaque q
         <translation>Champ de document «&#xa0;%1&#xa0;» inconnu (%2).</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+55"/>
         <source>Cannot read the document %1: %2</source>
         <translation>Impossible de lire le document %1&#xa0;: %2</translation>
     </message>
@@ -1620,6 +1674,11 @@ The ciphers, analyses, locks and modular arithmetic of the Ciphendo workbench, f
   locks                 prints each cipher and &quot;locked&quot; or &quot;unlocked&quot;
   reset-locks           locks all five ciphers again
   set-code CIPHER       (as root) sets this machine&apos;s code; reads it from standard input
+  exercise make CIPHER (-k KEY | --random-key SIZE) [-p] [--title TEXT]
+                [--instructions TEXT] [--hint TEXT]... [--unlock CODE|-] [FILE]
+                        writes an exercise document that checks its own answer
+  exercise check EXERCISE [ANSWER-FILE|-]   &quot;Right.&quot; (exit 0) or &quot;Not yet.&quot; (exit 1)
+  exercise hint EXERCISE N                  prints hint N
   mod add A B [-n N]    A + B, or (A + B) mod N
   mod sub A B [-n N]    A - B, or (A - B) mod N
   mod mul A B [-n N]    A * B, or (A * B) mod N
@@ -1676,6 +1735,11 @@ pour les scripts.
   reset-locks           reverrouille les cinq chiffres
   set-code CIPHER       (en tant que root) règle le code de cette machine, lu sur l&apos;entrée
                         standard
+  exercise make CIPHER (-k KEY | --random-key SIZE) [-p] [--title TEXT]
+                [--instructions TEXT] [--hint TEXT]... [--unlock CODE|-] [FILE]
+                        écrit un document d&apos;exercice qui vérifie lui-même sa réponse
+  exercise check EXERCISE [ANSWER-FILE|-]   &quot;Right.&quot; (code 0) ou &quot;Not yet.&quot; (code 1)
+  exercise hint EXERCISE N                  affiche l&apos;indice N
   mod add A B [-n N]    A + B, ou (A + B) mod N
   mod sub A B [-n N]    A - B, ou (A - B) mod N
   mod mul A B [-n N]    A * B, ou (A * B) mod N
@@ -1708,7 +1772,7 @@ Code de sortie&#xa0;: 0 terminé, 1 refusé (message sur la sortie d&apos;erreur
 </translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+59"/>
         <source>
 Reads the text from FILE, or from standard input when FILE is missing or &quot;-&quot;, and writes
 the result to standard output exactly, with no newline added.
@@ -2156,12 +2220,173 @@ Code de sortie&#xa0;: 0 terminé, 1 refusé (le message sur la sortie d&apos;err
         <translation>Le chiffrement avec %1 est verrouillé&#xa0;: lance «&#xa0;ciphendo-cli unlock %1&#xa0;» et saisis le code, ou ajoute --unlock CODE.</translation>
     </message>
     <message>
+        <location filename="../src/cli/cli_exercise_command.cpp" line="-88"/>
+        <source>%1 is not an exercise: it has no &quot;exercise&quot;.</source>
+        <translation>%1 n&apos;est pas un exercice : il n&apos;a pas de &quot;exercise&quot;.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Give either -k KEY or --random-key SIZE.</source>
+        <translation>Donne soit -k KEY, soit --random-key SIZE.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>--random-key needs a SIZE from %1 to %2, not &quot;%3&quot;.</source>
+        <translation>--random-key demande une SIZE de %1 à %2, pas &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The system&apos;s random source cannot be read, so no key is drawn.</source>
+        <translation>La source aléatoire du système est illisible : aucune clé n&apos;est tirée.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The key: %1</source>
+        <translation>La clé : %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>A key of this size, drawn at random.</source>
+        <translation>Une clé de cette taille, tirée au hasard.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The title.</source>
+        <translation>Le titre.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>What the student is to do.</source>
+        <translation>Ce que l&apos;élève doit faire.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A hint.</source>
+        <translation>Un indice.</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>The text has no letters A to Z, so it has no answer to find.</source>
+        <translation>Le texte n&apos;a aucune lettre de A à Z, donc aucune réponse à trouver.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Missing EXERCISE.</source>
+        <translation>EXERCISE manquant.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <location filename="../src/cli/cli_mod_commands.cpp" line="-81"/>
         <source>ciphendo-cli: standard input (-) can be read only once.</source>
         <translation>ciphendo-cli&#xa0;: l&apos;entrée standard (-) ne peut être lue qu&apos;une seule fois.</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+30"/>
+        <source>Missing EXERCISE or N.</source>
+        <translation>EXERCISE ou N manquant.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>N is the number of a hint, 1 for the first, not &quot;%1&quot;.</source>
+        <translation>N est le numéro d&apos;un indice, 1 pour le premier, pas &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The exercise has no hints.</source>
+        <translation>L&apos;exercice n&apos;a pas d&apos;indices.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>N is more than the exercise&apos;s hints (%1).</source>
+        <translation>N dépasse le nombre d&apos;indices de l&apos;exercice (%1).</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Usage: ciphendo-cli exercise make CIPHER (-k KEY | --random-key SIZE) [-p]
+                 [--title TEXT] [--instructions TEXT] [--hint TEXT]... [--unlock CODE|-] [FILE]
+       ciphendo-cli exercise check EXERCISE [ANSWER-FILE|-]
+       ciphendo-cli exercise hint EXERCISE N
+
+Exercises that check themselves: a workbench document (.crypt) with a cipher text, a title,
+instructions and hints, and the answer kept only as a salted Argon2id digest of its letters,
+never in the clear.
+
+  make       encrypts the plain text of FILE (or standard input) with CIPHER and writes the
+             exercise document to standard output. Encryption keeps its lock, as with
+             encrypt (--unlock). The workbench opens it with its title, instructions and
+             hints above the boxes.
+    -k, --key KEY          the key, as encrypt takes it
+    --random-key SIZE      a key drawn from the system&apos;s random source, new at every run,
+                           written to standard error: SIZE letters (vigenere, autokey) or
+                           columns (columnar, 2 or more; up to 100); caesar draws a shift
+                           and substitution a whole alphabet, whatever SIZE is
+    -p, --preserve         keep case, spaces and punctuation in the cipher text
+    --title, --instructions TEXT   what the student reads
+    --hint TEXT            a hint; give it again for the next one
+  check      prints &quot;Right.&quot; (exit status 0) when the answer in ANSWER-FILE (or standard
+             input) is the exercise&apos;s plain text, whatever its case, blanks and
+             punctuation, or, where the exercise names its cipher, its key; otherwise
+             &quot;Not yet.&quot; (exit status 1). Nothing of the answer is shown either way.
+  hint       prints hint N (1 for the first).
+
+  for student in ana ben cleo; do
+      ciphendo-cli exercise make vigenere --random-key 6 text.txt &gt;$student.crypt 2&gt;$student.key
+  done
+  ciphendo-cli exercise check ana.crypt answer-from-ana.txt
+
+Exit status: 0 done (check: right), 1 refused or (check) not yet, 2 usage error, 3 the
+cipher&apos;s encryption is locked.
+</source>
+        <translation>Usage: ciphendo-cli exercise make CIPHER (-k KEY | --random-key SIZE) [-p]
+                 [--title TEXT] [--instructions TEXT] [--hint TEXT]... [--unlock CODE|-] [FILE]
+       ciphendo-cli exercise check EXERCISE [ANSWER-FILE|-]
+       ciphendo-cli exercise hint EXERCISE N
+
+Des exercices qui se vérifient eux-mêmes : un document de l&apos;atelier (.crypt) avec un texte
+chiffré, un titre, des consignes et des indices ; la réponse n&apos;y est gardée que sous forme
+d&apos;empreinte Argon2id salée de ses lettres, jamais en clair.
+
+  make       chiffre le texte clair de FILE (ou de l&apos;entrée standard) avec CIPHER et écrit
+             le document d&apos;exercice sur la sortie standard. Le chiffrement reste verrouillé
+             comme avec encrypt (--unlock). L&apos;atelier montre le titre, les consignes et les
+             indices au-dessus des cases.
+    -k, --key KEY          la clé, comme encrypt la prend
+    --random-key SIZE      une clé tirée de la source aléatoire du système, nouvelle à
+                           chaque fois, écrite sur la sortie d&apos;erreur : SIZE lettres
+                           (vigenere, autokey) ou colonnes (columnar, 2 ou plus ; jusqu&apos;à
+                           100) ; caesar tire un décalage et substitution un alphabet
+                           entier, quelle que soit SIZE
+    -p, --preserve         conserver la casse, les espaces et la ponctuation dans le texte
+                           chiffré
+    --title, --instructions TEXT   ce que l&apos;élève lit
+    --hint TEXT            un indice ; redonne l&apos;option pour le suivant
+  check      affiche &quot;Right.&quot; (code 0) quand la réponse de ANSWER-FILE (ou de l&apos;entrée
+             standard) est le texte clair de l&apos;exercice, quels que soient la casse, les
+             espaces et la ponctuation, ou, si l&apos;exercice nomme son chiffre, sa clé ; sinon
+             &quot;Not yet.&quot; (code 1). Rien de la réponse n&apos;est montré dans les deux cas.
+  hint       affiche l&apos;indice N (1 pour le premier).
+
+  for student in ana ben cleo; do
+      ciphendo-cli exercise make vigenere --random-key 6 text.txt &gt;$student.crypt 2&gt;$student.key
+  done
+  ciphendo-cli exercise check ana.crypt answer-from-ana.txt
+
+Code de sortie : 0 fait (check : juste), 1 refusé ou (check) pas encore, 2 erreur d&apos;usage,
+3 le chiffrement de ce chiffre est verrouillé.
+</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Missing make, check or hint.</source>
+        <translation>make, check ou hint manquant.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unknown exercise command &quot;%1&quot;.</source>
+        <translation>Commande d&apos;exercice inconnue &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/cli_mod_commands.cpp" line="+61"/>
         <source>Option %1 needs a value.</source>
         <translation>L&apos;option %1 attend une valeur.</translation>
     </message>

@@ -21,6 +21,7 @@ int runResetLocks(const QStringList& args);
 int runSetCode(const QStringList& args);
 // exercise make | check | hint: hand-outs that check their answers (cli_exercise_command.cpp).
 int runExercise(const QStringList& args);
+QString exerciseHelp();
 
 // Before encrypting: nullopt when the cipher may be used (unlocked, or unlocked now by
 // the --unlock code); otherwise the exit status, with the reason already on standard error.

@@ -262,6 +262,46 @@ int runHint(const QStringList& args) {
 
 } // namespace
 
+QString exerciseHelp() {
+    return QCoreApplication::translate(
+        "ciphendo-cli",
+        R"help(Usage: ciphendo-cli exercise make CIPHER (-k KEY | --random-key SIZE) [-p]
+                 [--title TEXT] [--instructions TEXT] [--hint TEXT]... [--unlock CODE|-] [FILE]
+       ciphendo-cli exercise check EXERCISE [ANSWER-FILE|-]
+       ciphendo-cli exercise hint EXERCISE N
+
+Exercises that check themselves: a workbench document (.crypt) with a cipher text, a title,
+instructions and hints, and the answer kept only as a salted Argon2id digest of its letters,
+never in the clear.
+
+  make       encrypts the plain text of FILE (or standard input) with CIPHER and writes the
+             exercise document to standard output. Encryption keeps its lock, as with
+             encrypt (--unlock). The workbench opens it with its title, instructions and
+             hints above the boxes.
+    -k, --key KEY          the key, as encrypt takes it
+    --random-key SIZE      a key drawn from the system's random source, new at every run,
+                           written to standard error: SIZE letters (vigenere, autokey) or
+                           columns (columnar, 2 or more; up to 100); caesar draws a shift
+                           and substitution a whole alphabet, whatever SIZE is
+    -p, --preserve         keep case, spaces and punctuation in the cipher text
+    --title, --instructions TEXT   what the student reads
+    --hint TEXT            a hint; give it again for the next one
+  check      prints "Right." (exit status 0) when the answer in ANSWER-FILE (or standard
+             input) is the exercise's plain text, whatever its case, blanks and
+             punctuation, or, where the exercise names its cipher, its key; otherwise
+             "Not yet." (exit status 1). Nothing of the answer is shown either way.
+  hint       prints hint N (1 for the first).
+
+  for student in ana ben cleo; do
+      ciphendo-cli exercise make vigenere --random-key 6 text.txt >$student.crypt 2>$student.key
+  done
+  ciphendo-cli exercise check ana.crypt answer-from-ana.txt
+
+Exit status: 0 done (check: right), 1 refused or (check) not yet, 2 usage error, 3 the
+cipher's encryption is locked.
+)help");
+}
+
 int runExercise(const QStringList& args) {
     const QString sub = args.value(1);
     if (sub == QLatin1String("make"))

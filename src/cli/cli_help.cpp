@@ -42,6 +42,11 @@ The ciphers, analyses, locks and modular arithmetic of the Ciphendo workbench, f
   locks                 prints each cipher and "locked" or "unlocked"
   reset-locks           locks all five ciphers again
   set-code CIPHER       (as root) sets this machine's code; reads it from standard input
+  exercise make CIPHER (-k KEY | --random-key SIZE) [-p] [--title TEXT]
+                [--instructions TEXT] [--hint TEXT]... [--unlock CODE|-] [FILE]
+                        writes an exercise document that checks its own answer
+  exercise check EXERCISE [ANSWER-FILE|-]   "Right." (exit 0) or "Not yet." (exit 1)
+  exercise hint EXERCISE N                  prints hint N
   mod add A B [-n N]    A + B, or (A + B) mod N
   mod sub A B [-n N]    A - B, or (A - B) mod N
   mod mul A B [-n N]    A * B, or (A * B) mod N
@@ -348,6 +353,8 @@ QString commandHelp(const QString& command, const QString& sub) {
         return helpText(kResetLocksHelp);
     if (command == QLatin1String("set-code"))
         return helpText(kSetCodeHelp);
+    if (command == QLatin1String("exercise"))
+        return exerciseHelp();
     if (command == QLatin1String("mod")) {
         const auto it = modHelps().find(sub);
         return it != modHelps().end() ? modSubcommandHelp(it->second) : helpText(kModHelp);
@@ -357,9 +364,13 @@ QString commandHelp(const QString& command, const QString& sub) {
 
 bool takesValue(const QString& option) {
     static const QStringList options{
-        QStringLiteral("-k"),         QStringLiteral("--key"),        QStringLiteral("--unlock"),
-        QStringLiteral("-l"),         QStringLiteral("--key-length"), QStringLiteral("-n"),
-        QStringLiteral("--language"), QStringLiteral("--fix"),        QStringLiteral("--modulus")};
+        QStringLiteral("-k"),           QStringLiteral("--key"),
+        QStringLiteral("--unlock"),     QStringLiteral("-l"),
+        QStringLiteral("--key-length"), QStringLiteral("-n"),
+        QStringLiteral("--language"),   QStringLiteral("--fix"),
+        QStringLiteral("--modulus"),    QStringLiteral("--random-key"),
+        QStringLiteral("--title"),      QStringLiteral("--instructions"),
+        QStringLiteral("--hint")};
     return options.contains(option);
 }
 

@@ -6,7 +6,7 @@ _ciphendo_cli() {
     local cur=${COMP_WORDS[COMP_CWORD]}
     local prev=${COMP_WORDS[COMP_CWORD - 1]}
     local cword=$COMP_CWORD
-    local commands="encrypt decrypt analyze solve unlock locks reset-locks set-code mod help"
+    local commands="encrypt decrypt analyze solve unlock locks reset-locks set-code exercise mod help"
     local ciphers="caesar substitution vigenere columnar autokey"
     local modes="frequency digraphs autocorrelation vigenere-frequency ioc kasiski key-lengths language"
     local fields="plain cipher key analysis"
@@ -53,6 +53,24 @@ _ciphendo_cli() {
     unlock | set-code)
         ((cword == 2)) && mapfile -t COMPREPLY < <(compgen -W "$ciphers" -- "$cur")
         return
+        ;;
+    exercise)
+        if ((cword == 2)); then
+            mapfile -t COMPREPLY < <(compgen -W "make check hint" -- "$cur")
+            return
+        fi
+        if [ "${COMP_WORDS[2]}" = make ]; then
+            if ((cword == 3)); then
+                mapfile -t COMPREPLY < <(compgen -W "$ciphers" -- "$cur")
+                return
+            fi
+            case $prev in
+            -k | --key | --random-key | --title | --instructions | --hint | --unlock) return ;;
+            esac
+            options="-k --key --random-key -p --preserve --title --instructions --hint --unlock --help"
+        else
+            options="--help"
+        fi
         ;;
     mod)
         if ((cword == 2)); then
