@@ -33,6 +33,10 @@ mark_as_advanced(CIPHENDO_UNLOCK_SALT)
 set(CIPHENDO_SYSTEM_CODES_FILE "/etc/ciphendo/unlock-codes.conf" CACHE STRING
     "System-wide file of unlock-code digests written by ciphendo-cli set-code")
 
+# Where a school puts a course of its own, listed under Help > Exercises beside the shipped one.
+set(CIPHENDO_SCHOOL_COURSE_DIR "/etc/ciphendo/exercises" CACHE STRING
+    "System-wide folder of a school's own exercise documents")
+
 set(CIPHENDO_GENERATED_DIR ${PROJECT_BINARY_DIR}/generated)
 set(CIPHENDO_UNLOCK_CODES_FOR_TESTS ${PROJECT_BINARY_DIR}/unlock_codes_for_tests.txt)
 set(_ciphendo_test_codes "")
