@@ -1513,6 +1513,11 @@ Die Potenzen von x wurden eine nach der anderen probiert
         <source>No exponent from 1 to n - 2 gives y.</source>
         <translation>Kein Exponent von 1 bis n - 2 ergibt y.</translation>
     </message>
+    <message>
+        <location filename="../src/platform/exercise_course.cpp" line="+65"/>
+        <source>It holds no exercise.</source>
+        <translation>Es enthält keine Übung.</translation>
+    </message>
 </context>
 <context>
     <name>ciphendo-cli</name>

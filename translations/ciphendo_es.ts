@@ -1507,6 +1507,11 @@ x es un generador si x^((n-1)/q) mod n no es 1 para ningún q
         <source>No exponent from 1 to n - 2 gives y.</source>
         <translation>Ningún exponente de 1 a n - 2 da y.</translation>
     </message>
+    <message>
+        <location filename="../src/platform/exercise_course.cpp" line="+65"/>
+        <source>It holds no exercise.</source>
+        <translation>No contiene ningún ejercicio.</translation>
+    </message>
 </context>
 <context>
     <name>ciphendo-cli</name>

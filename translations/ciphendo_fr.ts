@@ -1507,6 +1507,11 @@ x est un générateur quand x^((n-1)/q) mod n est différent de 1 pour chaque q
         <source>No exponent from 1 to n - 2 gives y.</source>
         <translation>Aucun exposant de 1 à n - 2 ne donne y.</translation>
     </message>
+    <message>
+        <location filename="../src/platform/exercise_course.cpp" line="+65"/>
+        <source>It holds no exercise.</source>
+        <translation>Il ne contient aucun exercice.</translation>
+    </message>
 </context>
 <context>
     <name>ciphendo-cli</name>
