@@ -201,7 +201,7 @@ std::optional<QString> readExercise(const QJsonObject& root, int version,
             "ciphendo", "Its \"hints\" in \"exercise\" is not a list of texts.");
         if (!object.value(kHints).isArray())
             return notTexts;
-        for (const QJsonValue& hint : object.value(kHints).toArray()) {
+        for (const QJsonValue hint : object.value(kHints).toArray()) {
             if (!hint.isString())
                 return notTexts;
             exercise.hints.push_back(toU16(hint.toString()));
