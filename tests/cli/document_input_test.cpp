@@ -84,7 +84,7 @@ TEST_F(CliDocumentInput, RefusesBadFieldsAndBadDocuments) {
         QString path;
         const char* message;
     } rows[] = {
-        {write("newer.crypt", R"({"format": "ciphendo-document", "version": 2})"),
+        {write("newer.crypt", R"({"format": "ciphendo-document", "version": 3})"),
          "newer version of Ciphendo"},
         {write("truncated.crypt", kHandedIn.left(40)), "damaged"},
         {write("essay.txt", "Dear diary"), "not a Ciphendo document"},
