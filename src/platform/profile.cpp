@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 
@@ -45,6 +46,16 @@ QString lockKey(Cipher cipher) {
 }
 
 const QString kLanguageKey = QStringLiteral("Settings/Language");
+
+// [Exercises] Solved-<id>=true, Hints-<id>=2: one section for every exercise, so a long
+// course does not scatter sections through the file.
+QString exerciseSolvedKey(const QString& id) {
+    return QStringLiteral("Exercises/Solved-%1").arg(id);
+}
+QString exerciseHintsKey(const QString& id) {
+    return QStringLiteral("Exercises/Hints-%1").arg(id);
+}
+constexpr int kMostHints = 1000;
 
 QString recentFileKey(int index) {
     return QStringLiteral("Recent File List/File%1").arg(index + 1);
@@ -376,6 +387,38 @@ QString Profile::language() {
 
 QString Profile::writeLanguage(const QString& code) {
     return write({{kLanguageKey, code.isEmpty() ? QVariant() : QVariant(code)}});
+}
+
+Profile::ExerciseRecord Profile::exerciseRecord(const QString& id) {
+    return exerciseRecords({id}).front();
+}
+
+std::vector<Profile::ExerciseRecord> Profile::exerciseRecords(const QStringList& ids) {
+    QStringList keys;
+    for (const QString& id : ids)
+        keys << exerciseSolvedKey(id) << exerciseHintsKey(id);
+    const std::vector<QVariant> values = read(keys, nullptr);
+    std::vector<ExerciseRecord> records;
+    for (qsizetype i = 0; i < ids.size(); ++i) {
+        const QVariant& solved = values[static_cast<std::size_t>(2 * i)];
+        const QVariant& hints = values[static_cast<std::size_t>(2 * i + 1)];
+        ExerciseRecord record;
+        // A value edited by hand into something else reads as unsolved, no hints.
+        record.solved = solved.typeId() == QMetaType::QString && solved.toString() == u"true";
+        bool ok = false;
+        const int taken = hints.toString().toInt(&ok);
+        record.hintsTaken = ok && taken >= 0 ? std::min(taken, kMostHints) : 0;
+        records.push_back(record);
+    }
+    return records;
+}
+
+QString Profile::writeExerciseSolved(const QString& id) {
+    return write({{exerciseSolvedKey(id), QStringLiteral("true")}});
+}
+
+QString Profile::writeExerciseHints(const QString& id, int hintsTaken) {
+    return write({{exerciseHintsKey(id), QString::number(std::clamp(hintsTaken, 0, kMostHints))}});
 }
 
 } // namespace ciphendo::platform

@@ -55,6 +55,19 @@ public:
     QString language();
     QString writeLanguage(const QString& code);
 
+    // What the profile keeps of an exercise (by its exerciseId()): whether it was solved and
+    // how many hints were taken. An exercise it does not know is unsolved with none taken.
+    struct ExerciseRecord {
+        bool solved = false;
+        int hintsTaken = 0;
+    };
+    ExerciseRecord exerciseRecord(const QString& id);
+    // The records of many exercises in one read, in the order of `ids` (Help > Exercises).
+    std::vector<ExerciseRecord> exerciseRecords(const QStringList& ids);
+    // Each returns the empty string when saved, otherwise why not.
+    QString writeExerciseSolved(const QString& id);
+    QString writeExerciseHints(const QString& id, int hintsTaken);
+
     const ProfileLocation& location() const { return m_location; }
 
 private:

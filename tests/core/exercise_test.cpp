@@ -3,6 +3,7 @@
 // where the rest is a transposition's padding, the decryption that a key gives; and the keys
 // drawn for hand-outs.
 #include "core/exercises/exercise.h"
+#include "core/exercises/exercise_session.h"
 #include "core/exercises/random_key.h"
 
 #include "core/ciphers/columnar.h"
@@ -129,4 +130,46 @@ TEST(RandomKey, EveryCipherGetsAKeyThatChangesTheText) {
     EXPECT_FALSE(exercises::randomKey(Cipher::Columnar, 1, draw));
     EXPECT_FALSE(exercises::randomKey(Cipher::Vigenere, 0, draw));
     EXPECT_FALSE(exercises::randomKey(Cipher::Vigenere, exercises::kMaxRandomKeySize + 1, draw));
+}
+
+TEST(ExerciseSession, HintsComeOneAtATimeAndTheButtonSaysWhichIsNext) {
+    Exercise exercise = exerciseOf(u"Veni vidi vici");
+    exercise.hints = {u"one", u"two", u"three"};
+    exercises::ExerciseSession session(exercise, 0, false);
+    std::vector<std::u16string> captions;
+    for (int press = 0; press < 4; ++press) {
+        captions.push_back(session.hintButtonText().text());
+        session.takeHint();
+    }
+    EXPECT_EQ(captions, (std::vector<std::u16string>{u"Hint (%1 of %2)", u"Hint (%1 of %2)",
+                                                     u"Hint (%1 of %2)", u"No more hints"}));
+    EXPECT_EQ(session.hintsTaken(), 3);
+    // A profile edited by hand may claim more hints than the exercise has.
+    EXPECT_EQ(exercises::ExerciseSession(exercise, 9, false).hintsTaken(), 3);
+    EXPECT_EQ(exercises::ExerciseSession(exercise, -1, false).hintsTaken(), 0);
+    const Message second = exercises::ExerciseSession(exercise, 1, false).hintButtonText();
+    ASSERT_EQ(second.args().size(), 2U);
+    EXPECT_EQ(second.args()[0].text(), u"2");
+    EXPECT_EQ(second.args()[1].text(), u"3");
+}
+
+TEST(ExerciseSession, CheckTriesThePlainBoxThenTheKeyWithTheExercisesOrTheChosenCipher) {
+    const std::u16string plain = u"Veni, vidi, vici.";
+    const std::u16string cipherText = u"Yhql, ylgl, ylfl.";
+    const std::string letters = "VENIVIDIVICI";
+    const exercises::ExerciseSession named(exerciseOf(plain, Cipher::Caesar), 0, false);
+    const exercises::ExerciseSession unnamed(exerciseOf(plain), 0, false);
+
+    EXPECT_EQ(named.checkCandidates(u"", cipherText, u"3", std::nullopt),
+              std::vector<std::string>{letters});
+    // The exercise's own cipher counts, whatever is chosen in the workbench.
+    EXPECT_EQ(named.checkCandidates(u"", cipherText, u"3", Cipher::Vigenere),
+              std::vector<std::string>{letters});
+    EXPECT_EQ(unnamed.checkCandidates(u"", cipherText, u"3", Cipher::Caesar),
+              std::vector<std::string>{letters});
+    EXPECT_TRUE(unnamed.checkCandidates(u"", cipherText, u"3", std::nullopt).empty());
+    // The same letters twice are checked once.
+    EXPECT_EQ(named.checkCandidates(plain, cipherText, u"3", std::nullopt).size(), 1U);
+    // An empty Plain Text box gives nothing to digest.
+    EXPECT_TRUE(named.decryptCandidates(u"", cipherText).empty());
 }

@@ -5,6 +5,7 @@
 #include "platform/crypt_document.h"
 #include "platform/exercise_answer.h"
 #include "platform/exercise_course.h"
+#include "platform/profile.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,4 +78,29 @@ TEST(ExerciseCourse, TheSchoolsFolderComesFromItsSettingAndCountsOnlyWithExercis
     EXPECT_TRUE(hasSchool());
     qunsetenv("CIPHENDO_SCHOOL_COURSE_DIR");
     EXPECT_EQ(platform::schoolCourseFolder(), QStringLiteral("/etc/ciphendo/exercises"));
+}
+
+TEST(ExerciseProgress, IsKeptInTheProfileAndAHandEditedValueReadsAsNothing) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("ciphendo.conf"));
+    platform::Profile profile({file, dir.filePath(QStringLiteral("legacy.conf")), {}});
+    const QString a = QStringLiteral("0123456789abcdef01234567");
+    const QString b = QStringLiteral("fedcba9876543210fedcba98");
+    EXPECT_FALSE(profile.exerciseRecord(a).solved);
+    EXPECT_EQ(profile.exerciseRecord(a).hintsTaken, 0);
+
+    EXPECT_EQ(profile.writeExerciseHints(a, 2), QString());
+    EXPECT_EQ(profile.writeExerciseSolved(b), QString());
+    const auto records = profile.exerciseRecords({a, b});
+    EXPECT_FALSE(records[0].solved);
+    EXPECT_EQ(records[0].hintsTaken, 2);
+    EXPECT_TRUE(records[1].solved);
+    EXPECT_EQ(records[1].hintsTaken, 0);
+    // A second profile object over the same file, as another window or process has.
+    EXPECT_TRUE(platform::Profile({file, {}, {}}).exerciseRecord(b).solved);
+
+    writeFile(file, "[Exercises]\nSolved-" + a.toLatin1() + "=yes\nHints-" + a.toLatin1() +
+                        "=-4\n");
+    EXPECT_FALSE(profile.exerciseRecord(a).solved);
+    EXPECT_EQ(profile.exerciseRecord(a).hintsTaken, 0);
 }
