@@ -420,8 +420,7 @@
         <translation>Nicht genug Arbeitsspeicher.</translation>
     </message>
     <message>
-        <location filename="../src/core/breaking/autokey_solver.cpp" line="+54"/>
-        <location filename="../src/core/breaking/vigenere_solver.cpp" line="+96"/>
+        <location filename="../src/core/breaking/solver_support.cpp" line="+20"/>
         <source>The key length is longer than the cipher text.</source>
         <translation>Die Schlüssellänge ist größer als der Geheimtext.</translation>
     </message>
@@ -976,7 +975,7 @@ Ein Lauscher sieht p, g, A und B; a aus A zu finden ist der diskrete Logarithmus
         <translation>Das ist kein Ciphendo-Dokument (es ist JSON, aber kein Objekt).</translation>
     </message>
     <message>
-        <location filename="../src/platform/profile.cpp" line="+115"/>
+        <location filename="../src/platform/profile.cpp" line="+126"/>
         <source>The profile %1 is not a regular file and was not read; every cipher counts as locked.</source>
         <translation>Das Profil %1 ist keine reguläre Datei und wurde nicht gelesen; jede Chiffre gilt als gesperrt.</translation>
     </message>
@@ -1517,6 +1516,41 @@ Die Potenzen von x wurden eine nach der anderen probiert
         <location filename="../src/platform/exercise_course.cpp" line="+65"/>
         <source>It holds no exercise.</source>
         <translation>Es enthält keine Übung.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/exercises/exercise_session.cpp" line="+32"/>
+        <source>No hints</source>
+        <translation>Keine Hinweise</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No more hints</source>
+        <translation>Keine weiteren Hinweise</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hint (%1 of %2)</source>
+        <translation>Hinweis (%1 von %2)</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Right! Solved.</source>
+        <translation>Richtig! Gelöst.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not yet: decrypt the cipher text, or type what you have found into the Plain Text box, first.</source>
+        <translation>Noch nicht: entschlüssle zuerst den Geheimtext oder schreib, was du gefunden hast, in das Feld Klartext.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not yet.</source>
+        <translation>Noch nicht.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Solved!</source>
+        <translation>Gelöst!</translation>
     </message>
 </context>
 <context>

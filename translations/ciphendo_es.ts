@@ -420,8 +420,7 @@
         <translation>Memoria insuficiente.</translation>
     </message>
     <message>
-        <location filename="../src/core/breaking/autokey_solver.cpp" line="+54"/>
-        <location filename="../src/core/breaking/vigenere_solver.cpp" line="+96"/>
+        <location filename="../src/core/breaking/solver_support.cpp" line="+20"/>
         <source>The key length is longer than the cipher text.</source>
         <translation>La longitud de la clave es mayor que el texto cifrado.</translation>
     </message>
@@ -972,7 +971,7 @@ Un espía ve p, g, A y B; hallar a a partir de A es el logaritmo discreto.</tran
         <translation>No es un documento de Ciphendo (es JSON, pero no un objeto).</translation>
     </message>
     <message>
-        <location filename="../src/platform/profile.cpp" line="+115"/>
+        <location filename="../src/platform/profile.cpp" line="+126"/>
         <source>The profile %1 is not a regular file and was not read; every cipher counts as locked.</source>
         <translation>El perfil %1 no es un archivo normal y no se ha leído; todos los cifrados cuentan como bloqueados.</translation>
     </message>
@@ -1511,6 +1510,41 @@ x es un generador si x^((n-1)/q) mod n no es 1 para ningún q
         <location filename="../src/platform/exercise_course.cpp" line="+65"/>
         <source>It holds no exercise.</source>
         <translation>No contiene ningún ejercicio.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/exercises/exercise_session.cpp" line="+32"/>
+        <source>No hints</source>
+        <translation>Sin pistas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No more hints</source>
+        <translation>No hay más pistas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hint (%1 of %2)</source>
+        <translation>Pista (%1 de %2)</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Right! Solved.</source>
+        <translation>¡Correcto! Resuelto.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not yet: decrypt the cipher text, or type what you have found into the Plain Text box, first.</source>
+        <translation>Todavía no: primero descifra el texto cifrado o escribe lo que hayas encontrado en la casilla Texto claro.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not yet.</source>
+        <translation>Todavía no.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Solved!</source>
+        <translation>¡Resuelto!</translation>
     </message>
 </context>
 <context>

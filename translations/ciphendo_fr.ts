@@ -420,8 +420,7 @@
         <translation>Mémoire insuffisante.</translation>
     </message>
     <message>
-        <location filename="../src/core/breaking/autokey_solver.cpp" line="+54"/>
-        <location filename="../src/core/breaking/vigenere_solver.cpp" line="+96"/>
+        <location filename="../src/core/breaking/solver_support.cpp" line="+20"/>
         <source>The key length is longer than the cipher text.</source>
         <translation>La longueur de la clé dépasse celle du texte chiffré.</translation>
     </message>
@@ -972,7 +971,7 @@ Un espion voit p, g, A et B&#xa0;; retrouver a à partir de A, c&apos;est le log
         <translation>Ce n&apos;est pas un document Ciphendo (c&apos;est du JSON, mais pas un objet).</translation>
     </message>
     <message>
-        <location filename="../src/platform/profile.cpp" line="+115"/>
+        <location filename="../src/platform/profile.cpp" line="+126"/>
         <source>The profile %1 is not a regular file and was not read; every cipher counts as locked.</source>
         <translation>Le profil %1 n&apos;est pas un fichier ordinaire et n&apos;a pas été lu&#xa0;; tous les chiffres sont considérés comme verrouillés.</translation>
     </message>
@@ -1511,6 +1510,41 @@ x est un générateur quand x^((n-1)/q) mod n est différent de 1 pour chaque q
         <location filename="../src/platform/exercise_course.cpp" line="+65"/>
         <source>It holds no exercise.</source>
         <translation>Il ne contient aucun exercice.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/exercises/exercise_session.cpp" line="+32"/>
+        <source>No hints</source>
+        <translation>Pas d&apos;indice</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No more hints</source>
+        <translation>Plus d&apos;indice</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hint (%1 of %2)</source>
+        <translation>Indice (%1 sur %2)</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Right! Solved.</source>
+        <translation>Juste ! Résolu.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not yet: decrypt the cipher text, or type what you have found into the Plain Text box, first.</source>
+        <translation>Pas encore : déchiffre d&apos;abord le texte chiffré, ou tape ce que tu as trouvé dans la case Texte clair.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not yet.</source>
+        <translation>Pas encore.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Solved!</source>
+        <translation>Résolu !</translation>
     </message>
 </context>
 <context>
