@@ -99,8 +99,8 @@ TEST(ExerciseProgress, IsKeptInTheProfileAndAHandEditedValueReadsAsNothing) {
     // A second profile object over the same file, as another window or process has.
     EXPECT_TRUE(platform::Profile({file, {}, {}}).exerciseRecord(b).solved);
 
-    writeFile(file, "[Exercises]\nSolved-" + a.toLatin1() + "=yes\nHints-" + a.toLatin1() +
-                        "=-4\n");
+    writeFile(file,
+              "[Exercises]\nSolved-" + a.toLatin1() + "=yes\nHints-" + a.toLatin1() + "=-4\n");
     EXPECT_FALSE(profile.exerciseRecord(a).solved);
     EXPECT_EQ(profile.exerciseRecord(a).hintsTaken, 0);
 }
