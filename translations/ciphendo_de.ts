@@ -2674,8 +2674,10 @@ The analyses that find a key&apos;s length and a text&apos;s language print one 
   key-lengths         &quot;autocorrelation peaks: S1 S2 ...&quot; (the shifts whose coincidences stand
                       out), then &quot;L: SCORE (column ioc X, kasiski X, autocorrelation X)&quot; for
                       each key length, most likely first
-  language            &quot;CODE NAME: SCORE&quot; for each language, best first: how well the text
-                      as it stands fits the language (1 its typical text, 0 random letters)
+  language            &quot;CODE NAME: SCORE&quot; for each language, best first: how far the text as
+                      it stands lies from the language&apos;s typical text of its length, in
+                      standard deviations of such texts (0 typical, about -2 prose of
+                      another kind; random letters and other languages fall far below)
   --language LANG     ioc, kasiski, key-lengths: the language to compare with (default: the
                       one whose letter frequencies the text matches best); %1
 </source>
@@ -2696,9 +2698,11 @@ Zeile eine Angabe aus:
                       Koinzidenzen herausragen), dann
                       &quot;L: SCORE (column ioc X, kasiski X, autocorrelation X)&quot; für jede
                       Schlüssellänge, die wahrscheinlichste zuerst
-  language            &quot;CODE NAME: SCORE&quot; für jede Sprache, die beste zuerst: wie gut der
-                      Text, so wie er ist, zur Sprache passt (1 ihr typischer Text,
-                      0 zufällige Buchstaben)
+  language            &quot;CODE NAME: SCORE&quot; für jede Sprache, die beste zuerst: wie weit der
+                      Text, so wie er ist, vom typischen Text der Sprache gleicher Länge
+                      abliegt, in Standardabweichungen solcher Texte (0 typisch, etwa -2
+                      Prosa anderer Art; zufällige Buchstaben und andere Sprachen liegen
+                      weit darunter)
   --language LANG     ioc, kasiski, key-lengths: die Vergleichssprache (Vorgabe: die, deren
                       Buchstabenhäufigkeiten der Text am besten trifft); %1
 </translation>

@@ -2664,8 +2664,10 @@ The analyses that find a key&apos;s length and a text&apos;s language print one 
   key-lengths         &quot;autocorrelation peaks: S1 S2 ...&quot; (the shifts whose coincidences stand
                       out), then &quot;L: SCORE (column ioc X, kasiski X, autocorrelation X)&quot; for
                       each key length, most likely first
-  language            &quot;CODE NAME: SCORE&quot; for each language, best first: how well the text
-                      as it stands fits the language (1 its typical text, 0 random letters)
+  language            &quot;CODE NAME: SCORE&quot; for each language, best first: how far the text as
+                      it stands lies from the language&apos;s typical text of its length, in
+                      standard deviations of such texts (0 typical, about -2 prose of
+                      another kind; random letters and other languages fall far below)
   --language LANG     ioc, kasiski, key-lengths: the language to compare with (default: the
                       one whose letter frequencies the text matches best); %1
 </source>
@@ -2687,8 +2689,10 @@ por línea:
                       &quot;L: SCORE (column ioc X, kasiski X, autocorrelation X)&quot; para cada
                       longitud de clave, la más probable primero
   language            &quot;CODE NAME: SCORE&quot; para cada idioma, el mejor primero: cuánto se
-                      ajusta el texto tal cual al idioma (1 su texto típico, 0 letras
-                      aleatorias)
+                      aleja el texto tal cual del texto típico del idioma de su longitud,
+                      en desviaciones típicas de tales textos (0 típico, cerca de -2 prosa
+                      de otro tipo; las letras aleatorias y los otros idiomas quedan muy
+                      por debajo)
   --language LANG     ioc, kasiski, key-lengths: el idioma con el que comparar (por
                       omisión: aquel cuyas frecuencias de letras se ajustan mejor al
                       texto); %1

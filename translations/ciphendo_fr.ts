@@ -2662,8 +2662,10 @@ The analyses that find a key&apos;s length and a text&apos;s language print one 
   key-lengths         &quot;autocorrelation peaks: S1 S2 ...&quot; (the shifts whose coincidences stand
                       out), then &quot;L: SCORE (column ioc X, kasiski X, autocorrelation X)&quot; for
                       each key length, most likely first
-  language            &quot;CODE NAME: SCORE&quot; for each language, best first: how well the text
-                      as it stands fits the language (1 its typical text, 0 random letters)
+  language            &quot;CODE NAME: SCORE&quot; for each language, best first: how far the text as
+                      it stands lies from the language&apos;s typical text of its length, in
+                      standard deviations of such texts (0 typical, about -2 prose of
+                      another kind; random letters and other languages fall far below)
   --language LANG     ioc, kasiski, key-lengths: the language to compare with (default: the
                       one whose letter frequencies the text matches best); %1
 </source>
@@ -2683,9 +2685,11 @@ par ligne&#xa0;:
   key-lengths         &quot;autocorrelation peaks: S1 S2 ...&quot; (les décalages dont les coïncidences
                       se détachent), puis &quot;L: SCORE (column ioc X, kasiski X, autocorrelation
                       X)&quot; pour chaque longueur de clé, la plus probable d&apos;abord
-  language            &quot;CODE NAME: SCORE&quot; pour chaque langue, la meilleure d&apos;abord&#xa0;: à quel
-                      point le texte tel quel correspond à la langue (1 un texte typique,
-                      0 des lettres aléatoires)
+  language            &quot;CODE NAME: SCORE&quot; pour chaque langue, la meilleure d&apos;abord&#xa0;: l&apos;écart
+                      du texte tel quel au texte typique de la langue de même longueur, en
+                      écarts types de tels textes (0 typique, environ -2 une prose d&apos;un
+                      autre genre&#xa0;; les lettres aléatoires et les autres langues tombent
+                      bien plus bas)
   --language LANG     ioc, kasiski, key-lengths&#xa0;: la langue de comparaison (par défaut&#xa0;:
                       celle dont les fréquences de lettres correspondent le mieux au
                       texte)&#xa0;; %1

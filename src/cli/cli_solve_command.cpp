@@ -344,8 +344,10 @@ The analyses that find a key's length and a text's language print one item a lin
   key-lengths         "autocorrelation peaks: S1 S2 ..." (the shifts whose coincidences stand
                       out), then "L: SCORE (column ioc X, kasiski X, autocorrelation X)" for
                       each key length, most likely first
-  language            "CODE NAME: SCORE" for each language, best first: how well the text
-                      as it stands fits the language (1 its typical text, 0 random letters)
+  language            "CODE NAME: SCORE" for each language, best first: how far the text as
+                      it stands lies from the language's typical text of its length, in
+                      standard deviations of such texts (0 typical, about -2 prose of
+                      another kind; random letters and other languages fall far below)
   --language LANG     ioc, kasiski, key-lengths: the language to compare with (default: the
                       one whose letter frequencies the text matches best); %1
 )help")

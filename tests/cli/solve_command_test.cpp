@@ -115,7 +115,10 @@ TEST(CliSolve, KeyLengthAndLanguageAnalyses) {
 
     const CliRun language = cli.run({"analyze", "language"}, kPlain);
     ASSERT_EQ(language.exitCode, 0);
-    EXPECT_TRUE(language.out.startsWith("en English: 0.")) << language.out.toStdString();
+    // The score is on the one scale of every language: near 0 for the language's own text.
+    ASSERT_TRUE(language.out.startsWith("en English: ")) << language.out.toStdString();
+    const double score = language.out.split('\n')[0].mid(12).toDouble();
+    EXPECT_GT(score, -3) << language.out.toStdString();
     EXPECT_EQ(language.out.count('\n'), 4);
 }
 

@@ -88,8 +88,13 @@ TEST(LanguageStats, OwnTextFitsBetterThanShuffledAndIsGuessed) {
     }
 }
 
-TEST(LanguageStats, ShortTextsAreNotGuessed) {
+TEST(LanguageStats, ShortTextsAreNotGuessedButStillRankedUnderSubstitution) {
     EXPECT_TRUE(guessLanguage(letterIndices(u"Too short to tell")).empty());
-    EXPECT_TRUE(guessLanguageUnderSubstitution(letterIndices(u"")).empty());
     EXPECT_EQ(fitness(english(), letterIndices(u"abc")), 0.0);
+    // Callers take the front of this ranking as their default language; it is never empty.
+    for (std::u16string_view text : {u"", u"x", u"Too short to tell"}) {
+        const auto guesses = guessLanguageUnderSubstitution(letterIndices(text));
+        ASSERT_EQ(guesses.size(), languages().size());
+    }
+    EXPECT_EQ(guessLanguageUnderSubstitution({}).front().language, &english());
 }

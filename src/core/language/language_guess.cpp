@@ -2,6 +2,7 @@
 #include "core/language/language_guess.h"
 
 #include "core/language/fitness.h"
+#include "core/language/language_score.h"
 
 #include <algorithm>
 #include <array>
@@ -24,16 +25,19 @@ std::vector<LanguageGuess> guessLanguage(std::span<const std::uint8_t> letters) 
     std::vector<LanguageGuess> out;
     if (letters.size() < kMinimumLettersForLanguageGuess)
         return out;
-    for (const LanguageStats& stats : languages())
-        out.push_back({&stats, fitness(stats, letters)});
-    rank(out);
+    for (const LanguageScore& s : scoreLanguages(letters))
+        out.push_back({s.language, s.score});
     return out;
 }
 
 std::vector<LanguageGuess> guessLanguageUnderSubstitution(std::span<const std::uint8_t> letters) {
     std::vector<LanguageGuess> out;
-    if (letters.size() < kMinimumLettersForLanguageGuess)
+    if (letters.empty()) {
+        // Nothing to go by: every language, in the program's order (English first).
+        for (const LanguageStats& stats : languages())
+            out.push_back({&stats, 0});
         return out;
+    }
     const auto counts = countLetters(letters);
     std::array<double, 26> observed{};
     for (int i = 0; i < 26; ++i)

@@ -16,19 +16,22 @@ inline constexpr std::size_t kMinimumLettersForLanguageGuess = 20;
 
 struct LanguageGuess {
     const LanguageStats* language;
-    double score; // fitness(): 1 is the language's typical text, 0 random letters
+    double score;
 };
 
-// Every known language ranked by how well the letters fit its quadgrams, best first. The
-// letters are read as they stand, so this tells the language of a plain text or of a
-// transposition (which keeps the letters, only moving them); empty when the text is
+// Every known language ranked by languageScore() (language_score.h), best first, with that
+// score: 0 for the language's typical text, far below for random letters or another
+// language. The letters are read as they stand, so this tells the language of a plain text
+// or of a transposition (which keeps the letters, only moving them); empty when the text is
 // shorter than kMinimumLettersForLanguageGuess.
 std::vector<LanguageGuess> guessLanguage(std::span<const std::uint8_t> letters);
 
 // The language of a text that a simple substitution (Caesar included) may have hidden: the
 // letter frequencies sorted by size and the index of coincidence do not change under a
 // substitution, so the languages are ranked by how close their sorted frequencies are.
-// Scores are 1 minus half the L1 distance of the sorted profiles. Empty when too short.
+// Scores are 1 minus half the L1 distance of the sorted profiles. Never empty: a short text
+// still gets every language ranked (the ranking of a few letters means little), and a text
+// without letters gets them in the program's order, English first, each scored 0.
 std::vector<LanguageGuess> guessLanguageUnderSubstitution(std::span<const std::uint8_t> letters);
 
 } // namespace ciphendo::language

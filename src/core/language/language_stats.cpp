@@ -3,6 +3,7 @@
 
 #include "core/language/language_table_data.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -33,10 +34,11 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
 } // namespace
 
 LanguageStats::LanguageStats(const LanguageTableData& data)
-    : m_code(data.code), m_name(data.name), m_corpusLetters(data.corpusLetters),
+    : m_data(&data), m_code(data.code), m_name(data.name), m_corpusLetters(data.corpusLetters),
       m_ioc(data.indexOfCoincidence), m_letters(data.letterFrequency),
       m_bigrams(decode(data.ngrams[0], 26 * 26)), m_trigrams(decode(data.ngrams[1], 26 * 26 * 26)),
-      m_quadgrams(decode(data.ngrams[2], 26 * 26 * 26 * 26)) {
+      m_quadgrams(decode(data.ngrams[2], 26 * 26 * 26 * 26)),
+      m_typicalQuadgramMean(data.typicalQuadgramMean) {
     // The quantised probabilities no longer sum to exactly 1; the expectation of the own
     // text uses them renormalised.
     double mass = 0;
@@ -50,6 +52,21 @@ LanguageStats::LanguageStats(const LanguageTableData& data)
     }
     m_ownQuadgramMean = weighted / mass;
     m_randomQuadgramMean = sum / static_cast<double>(m_quadgrams.size());
+}
+
+double LanguageStats::quadgramSpread(std::size_t letters) const {
+    // The spread was measured at a few lengths; between them (and beyond them, along the
+    // nearest segment) it follows a straight line in log-log terms, as a power of the length.
+    const auto& s = m_data->spreads;
+    const double x = std::log(static_cast<double>(std::max<std::size_t>(letters, 4)));
+    std::size_t i = 0;
+    while (i + 2 < s.size() && x > std::log(static_cast<double>(s[i + 1].letters)))
+        ++i;
+    const double x0 = std::log(static_cast<double>(s[i].letters));
+    const double x1 = std::log(static_cast<double>(s[i + 1].letters));
+    const double y0 = std::log(s[i].spread);
+    const double y1 = std::log(s[i + 1].spread);
+    return std::exp(y0 + (y1 - y0) * (x - x0) / (x1 - x0));
 }
 
 std::span<const LanguageStats> languages() {

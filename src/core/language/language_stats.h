@@ -42,9 +42,20 @@ public:
     double ownQuadgramMean() const { return m_ownQuadgramMean; }
     double randomQuadgramMean() const { return m_randomQuadgramMean; }
 
+    // The mean quadgram log10 probability of the language's own text measured on text kept
+    // out of the counts (a little below ownQuadgramMean(), as any unseen text is), and how
+    // far texts of `letters` letters stray from it (one standard deviation). Together they
+    // put every language on the one scale of languageScore().
+    double typicalQuadgramMean() const { return m_typicalQuadgramMean; }
+    double quadgramSpread(std::size_t letters) const;
+
+    // The generated word table (decoded on demand by wordList()).
+    const LanguageTableData& tableData() const { return *m_data; }
+
     explicit LanguageStats(const LanguageTableData& data);
 
 private:
+    const LanguageTableData* m_data;
     std::string_view m_code;
     std::string_view m_name;
     std::uint64_t m_corpusLetters;
@@ -53,6 +64,7 @@ private:
     std::vector<float> m_bigrams, m_trigrams, m_quadgrams;
     double m_ownQuadgramMean = 0;
     double m_randomQuadgramMean = 0;
+    double m_typicalQuadgramMean = 0;
 };
 
 // Every language the program knows, English first.
