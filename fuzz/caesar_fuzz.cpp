@@ -16,6 +16,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const int shift = ciphers::caesarShift(key);
     FUZZ_CHECK(shift >= 0 && shift < 26);
     FUZZ_CHECK((static_cast<long long>(wtoi(key)) - shift) % 26 == 0);
+    // A key box with no number in it would be shift 0 and hand out the plain text: refused
+    // in both directions. The empty box is shift 0.
+    if (!key.empty() && !readsNumber(key)) {
+        FUZZ_CHECK(ciphers::encryptCaesar(plain, key, true).refused() &&
+                   ciphers::encryptCaesar(plain, key, false).refused() &&
+                   ciphers::decryptCaesar(plain, key, true).refused());
+        return 0;
+    }
 
     // Preserve mode moves letters within their case and keeps everything else in place;
     // decryption with the same key gives the text back exactly.

@@ -74,6 +74,8 @@ void substitution(std::u16string_view plain, std::u16string_view key) {
     std::u16string first26 = k.substr(0, 26);
     std::sort(first26.begin(), first26.end());
     const bool permutation = std::unique(first26.begin(), first26.end()) == first26.end();
+    // A key that repeats a letter encrypts, with a warning.
+    FUZZ_CHECK(kept.warning().empty() == permutation && lettersOnly.warning() == kept.warning());
     const TextResult back = decryptSubstitution(kept.text(), key, true);
     if (!permutation) {
         FUZZ_CHECK(back.refused() && back.message() == u"Some letters did not have inverses");
@@ -156,6 +158,11 @@ void autokey(std::u16string_view plain, std::u16string_view key) {
     const std::u16string k = keyLetters(key);
     const std::u16string letters = StripToLetters(plain);
     const TextResult sealed = encryptAutokey(plain, key, false);
+    // Without key letters the running key would be the text itself: refused both ways.
+    if (k.empty() && !letters.empty()) {
+        FUZZ_CHECK(sealed.refused() && decryptAutokey(plain, key, false).refused());
+        return;
+    }
     FUZZ_CHECK(!sealed.refused());
     // The key stream is the key letters followed by the plain letters.
     const std::u16string stream = keyLetters(std::u16string(key) + letters);

@@ -18,7 +18,7 @@ TEST(Autokey, Encryption) {
                  u"QNXE PVYT WTWP "},
              Row{"key cleaned like every key", u"ATTACK AT DAWN", u"que en-ly 7",
                  u"QNXE PVYT WTWP "},
-             Row{"empty key doubles each index", u"ABC Nop", u"", u"ACEA CE"},
+             Row{"no letters needs no key", u"12, .", u"", u""},
              Row{"no letters", u"12, .\r\né", u"KEY", u""},
          })
         EXPECT_EQ(encryptAutokey(row.text, row.key, false).text(), row.expected) << row.what;
@@ -51,10 +51,14 @@ TEST(Autokey, Refusals) {
             EXPECT_EQ(result.message(), preserveMessage);
         }
     }
-    const auto noKey = decryptAutokey(u"1 QNXE", u" 42 ", false);
-    ASSERT_TRUE(noKey.refused());
-    EXPECT_EQ(noKey.message(),
-              u"Error, expected a key with at least one letter for an autokey cypher.");
+    // Without key letters the running key would be the text itself, in either direction.
+    for (const auto& noKey :
+         {decryptAutokey(u"1 QNXE", u" 42 ", false), encryptAutokey(u"ABC Nop", u"123!!", false),
+          encryptAutokey(u"ABC Nop", u"", false)}) {
+        ASSERT_TRUE(noKey.refused());
+        EXPECT_EQ(noKey.message(),
+                  u"Error, expected a key with at least one letter for an autokey cypher.");
+    }
 }
 
 } // namespace

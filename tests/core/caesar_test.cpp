@@ -36,6 +36,19 @@ TEST(Caesar, EncryptionInBothModes) {
         EXPECT_EQ(encryptCaesar(row.plain, row.key, row.preserve).text(), row.cipher);
 }
 
+// A key box with no number in it is refused in both directions; the empty box is shift 0.
+TEST(Caesar, KeyWithoutANumberIsRefused) {
+    for (std::u16string_view key : {u"C", u"abc", u" ", u"-", u"+x3", u"\uFEFF3"})
+        for (const auto& result :
+             {encryptCaesar(u"abc", key, false), encryptCaesar(u"abc", key, true),
+              decryptCaesar(u"abc", key, true)}) {
+            ASSERT_TRUE(result.refused());
+            EXPECT_TRUE(result.message().starts_with(u"Error, expected a key with a number"));
+        }
+    for (std::u16string_view key : {u"", u" 3", u"-1", u"5 places", u"3abc"})
+        EXPECT_FALSE(encryptCaesar(u"abc", key, true).refused());
+}
+
 TEST(Caesar, DecryptionIgnoresTheCheckBox) {
     for (bool preserve : {false, true}) {
         EXPECT_EQ(decryptCaesar(u"BCDE FGHI JKLM ", u"1", preserve).text(), u"ABCD EFGH IJKL ");

@@ -87,6 +87,23 @@ TEST(WorkbenchCiphers, NamedOperationsWriteTheirOutputBox) {
     }
 }
 
+const std::u16string kCaesarKeyMessage =
+    u"Error, expected a key with a number for a Caesar shift cypher: the shift of each letter, "
+    u"such as 3.";
+
+// A key that repeats a letter still encrypts, but two plain letters now share a cipher letter:
+// the student is told, beside the cipher text.
+TEST(WorkbenchCiphers, SubstitutionKeyWithARepeatedLetterWarns) {
+    Workbench w(u"brown", u"", u"ABCDEFGHIJKLMNOPQRSTUVWXYA", false);
+    w.controller.EncryptSubstitution();
+    EXPECT_EQ(w.form.text(kEditCipher), u"BROW N");
+    ASSERT_EQ(w.host.messages.size(), 1U);
+    EXPECT_TRUE(w.host.messages[0].starts_with(u"Warning, the key repeats a letter"));
+    Workbench distinct(u"brown", u"", u"BCDEFGHIJKLMNOPQRSTUVWXYZA", false);
+    distinct.controller.EncryptSubstitution();
+    EXPECT_TRUE(distinct.host.messages.empty());
+}
+
 TEST(WorkbenchCiphers, RefusalShowsItsMessageAndChangesNoBox) {
     struct Row {
         Operation op;
@@ -116,6 +133,11 @@ TEST(WorkbenchCiphers, RefusalShowsItsMessageAndChangesNoBox) {
                  u"Autokey currently does not support preservation of punctuation."},
              Row{&WorkbenchController::DecryptAutokey, u"", false,
                  u"Error, expected a key with at least one letter for an autokey cypher."},
+             Row{&WorkbenchController::EncryptAutokey, u"123!!", false,
+                 u"Error, expected a key with at least one letter for an autokey cypher."},
+             // Shift 0 would hand out the plain text as its cipher text.
+             Row{&WorkbenchController::EncryptCaesar, u"C", true, kCaesarKeyMessage},
+             Row{&WorkbenchController::DecryptCaesar, u" abc", false, kCaesarKeyMessage},
          }) {
         Workbench w(u"plain", u"cipher", row.key, row.preserve);
         (w.controller.*row.op)();

@@ -16,6 +16,8 @@ namespace {
 
 constexpr std::u16string_view kPreserveMessage =
     CIPHENDO_TR_NOOP("ciphendo", "Autokey currently does not support preservation of punctuation.");
+constexpr std::u16string_view kNoLettersMessage = CIPHENDO_TR_NOOP(
+    "ciphendo", "Error, expected a key with at least one letter for an autokey cypher.");
 
 // Upper-case letters in, upper-case letter out.
 char16_t addLetters(char16_t a, char16_t b) {
@@ -42,15 +44,20 @@ public:
 
     std::size_t transform(std::u16string_view block, char16_t* out) override {
         const std::size_t n = packLetters(block, out, true);
-        if (!m_decrypt)
-            encipher(out, n);
-        else if (!decipher(out, n))
+        // Without key letters the running key would be the text itself: both directions
+        // refuse the first letter, which may come later.
+        if (m_window.empty() && n > 0) {
+            refuse(kNoLettersMessage);
             return 0;
+        }
+        if (m_decrypt)
+            decipher(out, n);
+        else
+            encipher(out, n);
         return m_groups.spread(out, n);
     }
 
-    // Deciphering without key letters refuses the first letter, which may come later.
-    bool mayRefuseLater() const override { return m_decrypt && m_window.empty() && !refusal(); }
+    bool mayRefuseLater() const override { return m_window.empty() && !refusal(); }
 
 private:
     // The plain letters [0, n) of out are enciphered in place from the end backwards, so each
@@ -67,21 +74,14 @@ private:
 
     // Deciphered in place from the front: the first letters with the window, every later one
     // with the plain letter the key's length before it, which is already deciphered.
-    bool decipher(char16_t* out, std::size_t n) {
+    void decipher(char16_t* out, std::size_t n) {
         const std::size_t length = m_window.size();
-        if (length == 0 && n > 0) {
-            refuse(CIPHENDO_TR_NOOP(
-                "ciphendo",
-                "Error, expected a key with at least one letter for an autokey cypher."));
-            return false;
-        }
         for (std::size_t i = 0; i < std::min(length, n); ++i)
             out[i] = subtractLetters(out[i], m_window[i]);
         for (std::size_t i = length; i < n; ++i)
             out[i] = subtractLetters(out[i], out[i - length]);
         keepLastPlain(out, n);
         m_window.swap(m_next);
-        return true;
     }
 
     // The window the next block starts from: the last key-length letters of the window

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/ciphers/caesar.h"
 
+#include "core/common/message.h"
 #include "core/text/letter_packing.h"
 #include "core/text/text.h"
 
@@ -26,6 +27,13 @@ int caesarShift(std::u16string_view keyBox) {
 
 int caesarDecryptionShift(std::u16string_view keyBox) {
     return (26 - caesarShift(keyBox)) % 26;
+}
+
+std::optional<std::u16string_view> caesarKeyRefusal(std::u16string_view keyBox) {
+    if (keyBox.empty() || readsNumber(keyBox))
+        return std::nullopt;
+    return CIPHENDO_TR_NOOP("ciphendo", "Error, expected a key with a number for a Caesar shift "
+                                        "cypher: the shift of each letter, such as 3.");
 }
 
 namespace {
@@ -185,7 +193,11 @@ std::size_t packShifted(std::u16string_view text, char16_t* out, std::uint16_t s
 // block to block.
 class CaesarStream final : public CipherStream {
 public:
-    CaesarStream(int shift, bool preserve) : m_shift(shift), m_preserve(preserve) {}
+    CaesarStream(int shift, bool preserve, std::u16string_view keyBox)
+        : m_shift(shift), m_preserve(preserve) {
+        if (const auto refusal = caesarKeyRefusal(keyBox))
+            refuse(*refusal);
+    }
 
     std::size_t outputRoom(std::size_t units) const override {
         return m_preserve ? units : groupedRoom(units);
@@ -208,11 +220,11 @@ private:
 } // namespace
 
 std::unique_ptr<CipherStream> encryptCaesarStream(std::u16string_view keyBox, bool preserve) {
-    return std::make_unique<CaesarStream>(caesarShift(keyBox), preserve);
+    return std::make_unique<CaesarStream>(caesarShift(keyBox), preserve, keyBox);
 }
 
 std::unique_ptr<CipherStream> decryptCaesarStream(std::u16string_view keyBox, bool) {
-    return std::make_unique<CaesarStream>(caesarDecryptionShift(keyBox), true);
+    return std::make_unique<CaesarStream>(caesarDecryptionShift(keyBox), true, keyBox);
 }
 
 TextResult encryptCaesar(std::u16string_view plain, std::u16string_view keyBox, bool preserve) {

@@ -5,6 +5,7 @@
 #include "core/common/text_result.h"
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -14,9 +15,12 @@ namespace ciphendo::ciphers {
 int caesarShift(std::u16string_view keyBox);
 // The shift that deciphers what caesarShift(keyBox) enciphered.
 int caesarDecryptionShift(std::u16string_view keyBox);
+// The refusal of a key box in which no number can be read ("C", "abc"): shift 0 would hand
+// out the plain text as its cipher text. The empty box is shift 0 (the letters-only form).
+std::optional<std::u16string_view> caesarKeyRefusal(std::u16string_view keyBox);
 
 // Preserve mode keeps every code unit and the case; letters-only mode upper-cases, drops
-// non-letters and groups in fours. Never refuses.
+// non-letters and groups in fours. Refuses only the key (caesarKeyRefusal).
 TextResult encryptCaesar(std::u16string_view plain, std::u16string_view keyBox, bool preserve);
 // Always keeps every code unit and the case, whatever the check box says.
 TextResult decryptCaesar(std::u16string_view cipher, std::u16string_view keyBox, bool preserve);

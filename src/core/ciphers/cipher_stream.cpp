@@ -10,7 +10,10 @@ TextResult transformWhole(CipherStream& stream, std::u16string_view text) {
     out.resize(stream.transform(text, out.data()));
     if (stream.refusal())
         return TextResult::refusal(*stream.refusal());
-    return TextResult::output(std::move(out));
+    TextResult result = TextResult::output(std::move(out));
+    if (stream.warning())
+        result.setWarning(*stream.warning());
+    return result;
 }
 
 } // namespace ciphendo::ciphers

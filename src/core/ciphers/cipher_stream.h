@@ -36,6 +36,10 @@ public:
     // letters meeting a letter). What was written before is then to be dropped.
     const std::optional<std::u16string>& refusal() const { return m_refusal; }
 
+    // A warning that does not stop the work (a key that loses information), known from the
+    // start; the front end shows it beside the output.
+    const std::optional<std::u16string>& warning() const { return m_warning; }
+
     // Whether a later block can still refuse the text, so that nothing written so far may be
     // handed out before the end.
     virtual bool mayRefuseLater() const { return false; }
@@ -45,15 +49,17 @@ protected:
         if (!m_refusal)
             m_refusal.emplace(message);
     }
+    void warn(std::u16string_view message) { m_warning.emplace(message); }
 
 private:
     std::optional<std::u16string> m_refusal;
+    std::optional<std::u16string> m_warning;
 };
 
 // Makes the stream of one direction of a cipher from the key box and the check box.
 using StreamFactory = std::unique_ptr<CipherStream> (*)(std::u16string_view keyBox, bool preserve);
 
-// The whole text as one block: the output, or the refusal.
+// The whole text as one block: the output (with the stream's warning), or the refusal.
 TextResult transformWhole(CipherStream& stream, std::u16string_view text);
 
 } // namespace ciphendo::ciphers

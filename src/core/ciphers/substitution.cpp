@@ -16,6 +16,17 @@ namespace {
 
 constexpr std::size_t kAlphabet = 26;
 
+// Upper-case letters in.
+bool repeatsALetter(std::u16string_view key) {
+    std::array<bool, kAlphabet> seen{};
+    for (const char16_t letter : key) {
+        if (seen[letterIndex(letter)])
+            return true;
+        seen[letterIndex(letter)] = true;
+    }
+    return false;
+}
+
 // Maps every ASCII code unit at once, so that the preserve pass is one lookup per unit.
 std::array<char16_t, 128> encryptionTable(std::u16string_view key) {
     std::array<char16_t, 128> map{};
@@ -37,8 +48,14 @@ public:
         if (key.size() < kAlphabet)
             refuse(CIPHENDO_TR_NOOP(
                 "ciphendo", "Error, expected a key with 26 letters for a substitution cypher."));
-        else
+        else {
             m_map = encryptionTable(key);
+            if (repeatsALetter(std::u16string_view(key).substr(0, kAlphabet)))
+                warn(CIPHENDO_TR_NOOP(
+                    "ciphendo",
+                    "Warning, the key repeats a letter: two plain letters now share "
+                    "a cipher letter, so the cipher text cannot be decrypted exactly."));
+        }
     }
 
     std::size_t outputRoom(std::size_t units) const override {

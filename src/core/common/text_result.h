@@ -7,6 +7,7 @@
 namespace ciphendo {
 
 // What a text operation gives back: either its output text or the message that refuses it.
+// An output may carry a warning that did not stop the operation.
 // A refusal leaves the output box as it was; the front end shows the message.
 class TextResult {
 public:
@@ -19,11 +20,16 @@ public:
     const std::u16string& text() const { return m_value; }    // valid when !refused()
     const std::u16string& message() const { return m_value; } // valid when refused()
 
+    // An output may come with a warning to show beside it (empty: none).
+    const std::u16string& warning() const { return m_warning; }
+    void setWarning(std::u16string warning) { m_warning = std::move(warning); }
+
 private:
     TextResult(std::u16string value, bool refused)
         : m_value(std::move(value)), m_refused(refused) {}
 
     std::u16string m_value;
+    std::u16string m_warning;
     bool m_refused;
 };
 

@@ -72,6 +72,13 @@ int wtoi(std::u16string_view text) {
     return value > INT_MAX ? INT_MAX : static_cast<int>(value);
 }
 
+bool readsNumber(std::u16string_view text) {
+    std::size_t i = skipBlanks(text);
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+        ++i;
+    return i < text.size() && isDigit(text[i]);
+}
+
 double wtof(std::u16string_view text) {
     std::size_t i = skipBlanks(text);
     // Copy the longest run that can belong to a number into ASCII for std::from_chars.

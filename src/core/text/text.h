@@ -69,6 +69,8 @@ private:
 // The C run time's _wtoi: leading white space, one optional sign, decimal digits up to the
 // first other character; no number reads as 0, values beyond 32 bits saturate.
 int wtoi(std::u16string_view text);
+// Whether wtoi() reads a number from text: at least one digit after the blanks and the sign.
+bool readsNumber(std::u16string_view text);
 
 // The C run time's _wtof: leading white space, then the longest decimal floating-point
 // number; no number reads as 0, a value beyond the double range reads as infinity. It does

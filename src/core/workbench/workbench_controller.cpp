@@ -336,10 +336,13 @@ void WorkbenchController::decryptWith(const CipherInfo& cipher) {
 void WorkbenchController::apply(ciphers::CipherFn fn, int inputId, int outputId) {
     const TextResult result =
         fn(m_form.text(inputId), m_form.text(kEditKey), m_form.isChecked(kCheckPreserve));
-    if (result.refused())
+    if (result.refused()) {
         m_host.showMessage(result.message());
-    else
-        m_form.setText(outputId, result.text());
+        return;
+    }
+    m_form.setText(outputId, result.text());
+    if (!result.warning().empty())
+        m_host.showMessage(result.warning());
 }
 
 } // namespace ciphendo::workbench
