@@ -95,6 +95,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     QFile in(sandbox->filePath(QStringLiteral("in.txt")));
     if (in.open(QIODevice::WriteOnly))
         in.write("Hello, World!\nAttack at dawn. 42\n");
+    // Enough letters for the key-length analyses, too few to guess a language from.
+    QFile shortText(sandbox->filePath(QStringLiteral("short.txt")));
+    if (shortText.open(QIODevice::WriteOnly))
+        shortText.write("THEQUICKBROWNFO");
     // Standard input reads as empty; the commands' output goes nowhere (see quiet()).
     devNull = ::open("/dev/null", O_RDWR);
     ::dup2(devNull, 0);

@@ -14,6 +14,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <limits>
 #include <new>
 #include <optional>
 
@@ -92,6 +94,16 @@ int runAnalyze(const QStringList& args) {
         return usageError(QCoreApplication::translate(
                               "ciphendo-cli", "--key-length applies to vigenere-frequency only."),
                           kUsage);
+    // The answer the question's box would take; anything else (a sign, a letter, nothing)
+    // would be read as no answer and give a report of empty columns.
+    std::optional<std::size_t> length;
+    if (parser.isSet(keyLength)) {
+        length = parsePositiveCount(parser.value(keyLength));
+        if (!length)
+            return usageError(QCoreApplication::translate(
+                                  "ciphendo-cli", "--key-length needs a positive whole number."),
+                              kUsage);
+    }
 
     const QString path = positional.size() == 2 ? positional[1] : QString();
     if (mode == QLatin1String("frequency")) {
@@ -112,11 +124,10 @@ int runAnalyze(const QStringList& args) {
             return refuse(*error);
         writeStdout(analysis::formatDigraphs(counter.table(), kLineBreak));
     } else if (vigenere) {
-        // The option is what would be typed into the question's box, read the same way; no
-        // option is the question cancelled.
-        const int length =
-            parser.isSet(keyLength) ? text::wtoi(toU16(parser.value(keyLength))) : -1;
-        analysis::VigenereFrequencyCounter counter(length, kLineBreak.size());
+        // No option is the question cancelled.
+        constexpr std::size_t kLargest = std::numeric_limits<int>::max();
+        analysis::VigenereFrequencyCounter counter(
+            length ? static_cast<int>(std::min(*length, kLargest)) : -1, kLineBreak.size());
         if (counter.refusedBeforeText())
             return refuse(analysis::kOutOfMemory);
         if (const auto error = countBlocks(parser, path, counter))

@@ -19,13 +19,6 @@ namespace {
 const QString kCipherNames =
     QStringLiteral("caesar | substitution | vigenere | columnar | autokey");
 
-QString loneSurrogateMessage() {
-    return QCoreApplication::translate(
-        "ciphendo-cli",
-        "The result splits a character beyond U+FFFF into halves that UTF-8 cannot carry; "
-        "leave out -p, or remove such characters (emoji and the like) from the text.");
-}
-
 // A cipher that works a block at a time reads, enciphers and writes one block after the
 // other through the same buffers, so any length of text runs in the same little memory.
 int runStream(ciphers::CipherStream& stream, const QCommandLineParser& parser,
@@ -33,6 +26,8 @@ int runStream(ciphers::CipherStream& stream, const QCommandLineParser& parser,
     // A key or check box that refuses every text is refused before anything is read.
     if (stream.refusal())
         return refuse(*stream.refusal());
+    if (stream.warning())
+        writeStderrLine(*stream.warning());
     std::u16string out;
     // What may still be refused is kept back: only a key without letters on a text without
     // letters so far, whose output is then short or the text itself.
@@ -66,7 +61,12 @@ int runStream(ciphers::CipherStream& stream, const QCommandLineParser& parser,
 
 // Caesar in the mode that keeps the layout changes only ASCII letters, so it shifts the bytes
 // as they are read and writes them out, with no decoding and encoding between.
-int runCaesarOnBytes(int shift, const QCommandLineParser& parser, const QString& path) {
+int runCaesarOnBytes(std::u16string_view keyBox, bool encrypt, const QCommandLineParser& parser,
+                     const QString& path) {
+    if (const auto refusal = ciphers::caesarKeyRefusal(keyBox))
+        return refuse(Message(*refusal));
+    const int shift =
+        encrypt ? ciphers::caesarShift(keyBox) : ciphers::caesarDecryptionShift(keyBox);
     const auto error = readCommandBytes(parser, path, [shift](std::span<char> block) {
         ciphers::shiftLetterBytes(block, shift);
         // A failed write stops the reading; the end of the command reports it.
@@ -96,6 +96,8 @@ int runWhole(ciphers::CipherFn fn, std::u16string_view keyBox, bool preserve,
     // longer decrypts, so the command refuses instead.
     if (platform::holdsLoneSurrogate(result.text()))
         return refuse(loneSurrogateMessage());
+    if (!result.warning().empty())
+        writeStderrLine(result.warning());
     writeStdout(result.text());
     return kExitOk;
 }
@@ -166,9 +168,7 @@ int runCipher(const QStringList& args, bool encrypt) {
     const QString path = positional.size() == 2 ? positional[1] : QString();
     // Decryption keeps the layout whatever the check box says.
     if (cipher->cipher == ciphers::Cipher::Caesar && (preserveChecked || !encrypt))
-        return runCaesarOnBytes(encrypt ? ciphers::caesarShift(keyBox)
-                                        : ciphers::caesarDecryptionShift(keyBox),
-                                parser, path);
+        return runCaesarOnBytes(keyBox, encrypt, parser, path);
     if (const ciphers::StreamFactory makeStream =
             encrypt ? cipher->encryptStream : cipher->decryptStream)
         return runStream(*makeStream(keyBox, preserveChecked), parser, path);

@@ -18,8 +18,9 @@ namespace ciphendo::cli {
 
 namespace {
 
-// More than any code needs; the rest of an over-long line is read and dropped.
-constexpr qsizetype kLongestLine = 4096;
+// A code is one line of a few hundred letters at most; a longer line is no code, and
+// reading stops there rather than following an endless stream without line breaks.
+constexpr qsizetype kLongestLine = 1024;
 
 #ifndef _WIN32
 // The terminal's settings while echo is off, for the Ctrl+C handler to put back.
@@ -74,9 +75,9 @@ bool standardInputIsTerminal() {
 
 std::optional<std::u16string> readCodeLine(QString& error) {
     QFile in;
-    if (!in.open(0, QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    if (standardInputClosed() || !in.open(0, QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         error = QCoreApplication::translate("ciphendo-cli", "Cannot read standard input: %1")
-                    .arg(in.errorString());
+                    .arg(standardInputClosed() ? closedStreamReason() : in.errorString());
         return std::nullopt;
     }
     std::optional<HiddenTyping> hidden;
@@ -85,18 +86,32 @@ std::optional<std::u16string> readCodeLine(QString& error) {
         std::fflush(stderr);
         hidden.emplace();
     }
+    // Read in blocks; what comes after the line goes back for the command's text.
     QByteArray line;
-    for (char c = 0;;) {
-        const qint64 got = in.read(&c, 1);
+    qsizetype end = -1;
+    for (;;) {
+        char block[512];
+        const qint64 got = in.read(block, sizeof block);
         if (got < 0) {
             error = QCoreApplication::translate("ciphendo-cli", "Cannot read standard input: %1")
                         .arg(in.errorString());
             return std::nullopt;
         }
-        if (got == 0 || c == '\n')
+        line.append(block, static_cast<qsizetype>(got));
+        end = line.indexOf('\n');
+        if (got == 0 || end >= 0 || line.size() > kLongestLine)
             break;
-        if (line.size() < kLongestLine)
-            line.append(c);
+    }
+    if (end >= 0) {
+        returnToStandardInput(line.mid(end + 1));
+        line.truncate(end);
+    }
+    if (line.size() > kLongestLine) {
+        error = QCoreApplication::translate(
+                    "ciphendo-cli",
+                    "The code on standard input is longer than %1 bytes: a code is one line.")
+                    .arg(kLongestLine);
+        return std::nullopt;
     }
     hidden.reset();
     if (line.endsWith('\r'))

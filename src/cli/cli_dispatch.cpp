@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 
+#include <cstdio>
+
 #include <functional>
 #include <map>
 #include <new>
@@ -32,20 +34,25 @@ const std::map<QString, Command>& commands() {
 
 } // namespace
 
-int usageError(const QString& message, const QString& usage) {
-    writeStderrLine(QStringLiteral("ciphendo-cli: %1").arg(message));
-    writeStderrLine(QCoreApplication::translate("ciphendo-cli", "Usage: %1").arg(usage));
+int usageError(const QString& message, const QString& /*usage*/) {
+    // One line that says what is wrong, and where the whole usage is: the help of every
+    // command would bury the message on a terminal.
+    writeStderrLine(message);
+    std::fputs("Try 'ciphendo-cli --help'.\n", stderr);
     return kExitUsage;
 }
 
 namespace {
 
+int unknownCommand(const QString& name) {
+    return usageError(
+        QCoreApplication::translate("ciphendo-cli", "unknown command \"%1\"").arg(name), {});
+}
+
 int dispatch(const QStringList& arguments) {
     // arguments[0] is the program itself.
-    if (arguments.size() < 2) {
-        std::fputs(generalHelp().toUtf8().constData(), stderr);
-        return kExitUsage;
-    }
+    if (arguments.size() < 2)
+        return usageError(QCoreApplication::translate("ciphendo-cli", "Missing COMMAND."), {});
     const QString& name = arguments[1];
     if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
         writeStdoutBytes(generalHelp().toUtf8());
@@ -57,19 +64,18 @@ int dispatch(const QStringList& arguments) {
         return kExitOk;
     }
     const auto it = commands().find(name);
+    // "help COMMAND" names a command there is help for.
+    if (name == QLatin1String("help") && arguments.size() > 2 &&
+        commands().find(arguments[2]) == commands().end())
+        return unknownCommand(arguments[2]);
     if (it != commands().end() || name == QLatin1String("help")) {
         if (const auto help = requestedHelp(arguments.mid(1))) {
             writeStdoutBytes(help->toUtf8());
             return kExitOk;
         }
     }
-    if (it == commands().end()) {
-        writeStderrLine(
-            QCoreApplication::translate("ciphendo-cli", "ciphendo-cli: unknown command \"%1\"")
-                .arg(name));
-        std::fputs(generalHelp().toUtf8().constData(), stderr);
-        return kExitUsage;
-    }
+    if (it == commands().end())
+        return unknownCommand(name);
     return it->second(arguments.mid(1));
 }
 
@@ -80,6 +86,11 @@ int run(const QStringList& arguments) {
     // Any command may meet an input or a request too big for memory: it ends with a message,
     // like every other refusal, not with an abort.
     try {
+        // A script would take the missing output for an empty result.
+        if (standardOutputClosed())
+            return refuse(
+                QCoreApplication::translate("ciphendo-cli", "Cannot write to standard output: %1.")
+                    .arg(closedStreamReason()));
         status = dispatch(arguments);
     } catch (const std::bad_alloc&) {
         writeStderrLine(analysis::kOutOfMemory);

@@ -6,7 +6,9 @@
 #include "core/workbench/workbench_document.h"
 #include "platform/crypt_document.h"
 #include "platform/native_path.h"
+#include "platform/regular_file.h"
 #include "platform/translations.h"
+#include "platform/utf8_text.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -28,20 +30,26 @@ QString boxNames() {
     return names.join(u" | "_s);
 }
 
-// The document's bytes, up to the size the workbench opens. Unlike the workbench this reads
-// any kind of file, a pipe from another command included: here waiting for the writer is
-// what the user asked for, and Ctrl+C ends it.
+// The document's bytes, up to the size the workbench opens. A named file is read as the
+// workbench reads it (a regular file only, so a FIFO is refused rather than waited on);
+// standard input is read to its end, a pipe from another command included.
 std::optional<QByteArray> readDocumentBytes(const QString& path, QString& error) {
-    const bool standardInput = isStandardInput(path);
-    QFile file(standardInput ? QString() : path);
-    const bool opened =
-        standardInput ? file.open(stdin, QIODevice::ReadOnly) : file.open(QIODevice::ReadOnly);
-    if (!opened) {
+    if (!isStandardInput(path)) {
+        QString reason;
+        auto bytes = platform::readRegularFile(path, platform::kMaxOpenBytes, reason);
+        if (!bytes)
+            error = QCoreApplication::translate("ciphendo-cli", "Cannot open %1: %2")
+                        .arg(platform::displayPath(path), reason);
+        return bytes;
+    }
+    QFile file;
+    if (standardInputClosed() || !file.open(stdin, QIODevice::ReadOnly)) {
         error = QCoreApplication::translate("ciphendo-cli", "Cannot open %1: %2")
-                    .arg(platform::displayPath(path), file.errorString());
+                    .arg(QCoreApplication::translate("ciphendo-cli", "standard input"),
+                         standardInputClosed() ? closedStreamReason() : file.errorString());
         return std::nullopt;
     }
-    QByteArray bytes;
+    QByteArray bytes = takeReturnedStandardInput();
     constexpr qint64 kChunk = qint64{1} << 20;
     while (bytes.size() <= platform::kMaxOpenBytes) {
         const QByteArray chunk = file.read(kChunk);
@@ -52,7 +60,8 @@ std::optional<QByteArray> readDocumentBytes(const QString& path, QString& error)
     if (bytes.size() > platform::kMaxOpenBytes) {
         error = QCoreApplication::translate(
                     "ciphendo-cli", "Cannot read the document %1: it is larger than %2 bytes.")
-                    .arg(platform::displayPath(path), QString::number(platform::kMaxOpenBytes));
+                    .arg(QCoreApplication::translate("ciphendo-cli", "on standard input"),
+                         QString::number(platform::kMaxOpenBytes));
         return std::nullopt;
     }
     return bytes;
@@ -119,6 +128,12 @@ std::optional<std::u16string> readCommandInput(const QCommandLineParser& parser,
     std::optional<workbench::WorkbenchDocument> document = readDocument(path, error);
     if (!document)
         return std::nullopt;
+    // Every command would carry the half character into its output or its count as
+    // something else; the command line refuses it wherever it comes from.
+    if (platform::holdsLoneSurrogate(toQString(document->box(*box)))) {
+        error = loneSurrogateMessage();
+        return std::nullopt;
+    }
     return std::move(document->box(*box));
 }
 

@@ -86,7 +86,10 @@ the result to standard output exactly, with no newline added.
                       autokey: a key word (its letters are used)
   -p, --preserve      "Preserve case / spaces / punctuation" checked: case, spaces and
                       punctuation stay where they are. Without it the result is the
-                      letters alone, in upper case, in groups of four.
+                      letters alone, in upper case, in groups of four. Decryption
+                      ignores it for caesar (the layout always stays) and substitution
+                      (always the letters alone, in upper case, in one run); autokey
+                      refuses it.
   --from-document FIELD
                       FILE (or standard input) is a workbench document (.crypt); the
                       text is its box FIELD: plain | cipher | key | analysis

@@ -3,14 +3,18 @@
 // code units the core works on.
 #include "cli/cli_io.h"
 
+#include "platform/native_path.h"
+#include "platform/regular_file.h"
 #include "platform/utf8_text.h"
 
 #include <QCoreApplication>
 #include <QFile>
 
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <span>
+#include <utility>
 
 namespace ciphendo::cli {
 
@@ -33,22 +37,30 @@ qsizetype completeSequences(const char* bytes, qsizetype size) {
     return size;
 }
 
-// A FILE argument opened for reading; the read goes straight to the system, unbuffered.
+// A FILE argument opened for reading; the read goes straight to the system, unbuffered. A
+// named file is opened as documents are, so a FIFO or a device is refused at once rather
+// than waited on; standard input is whatever the caller made it.
 std::optional<QString> openInput(const QString& path, QFile& file) {
-    bool opened = false;
-    if (isStandardInput(path))
-        opened = file.open(0, QIODevice::ReadOnly | QIODevice::Unbuffered);
-    else {
-        file.setFileName(path);
-        opened = file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    }
-    if (!opened)
+    if (isStandardInput(path)) {
+        if (standardInputClosed())
+            return QCoreApplication::translate("ciphendo-cli", "Cannot open %1: %2")
+                .arg(QCoreApplication::translate("ciphendo-cli", "standard input"),
+                     closedStreamReason());
+        if (file.open(0, QIODevice::ReadOnly | QIODevice::Unbuffered))
+            return std::nullopt;
         return QCoreApplication::translate("ciphendo-cli", "Cannot open %1: %2")
-            .arg(isStandardInput(path)
-                     ? QCoreApplication::translate("ciphendo-cli", "standard input")
-                     : path,
-                 file.errorString());
-    return std::nullopt;
+            .arg(QCoreApplication::translate("ciphendo-cli", "standard input"), file.errorString());
+    }
+    QString reason;
+    if (platform::openRegularFile(path, file, reason))
+        return std::nullopt;
+    return QCoreApplication::translate("ciphendo-cli", "Cannot open %1: %2")
+        .arg(platform::displayPath(path), reason);
+}
+
+QByteArray& returnedStandardInput() {
+    static QByteArray bytes;
+    return bytes;
 }
 
 // Reads a file a chunk at a time and hands each chunk on, decoded into memory the caller
@@ -57,9 +69,12 @@ std::optional<QString> openInput(const QString& path, QFile& file) {
 // same text before a refusal whichever it takes.
 class Utf8Reader {
 public:
-    Utf8Reader(QFile& file, qint64 chunkBytes)
+    Utf8Reader(QFile& file, qint64 chunkBytes, bool standardInput)
         : m_file(file), m_chunkBytes(chunkBytes), m_bytes(std::make_unique_for_overwrite<char[]>(
-                                                      static_cast<std::size_t>(chunkBytes) + 3)) {}
+                                                      static_cast<std::size_t>(chunkBytes) + 3)) {
+        if (standardInput)
+            m_ahead = takeReturnedStandardInput();
+    }
 
     // Code units one decoded chunk may need: one per byte, held-back bytes included.
     std::size_t room() const { return static_cast<std::size_t>(m_chunkBytes) + 3; }
@@ -102,11 +117,10 @@ private:
         m_handed = 0;
         bytes = {};
         while (!m_atEnd) {
-            const qint64 got = m_file.read(m_bytes.get() + m_held, m_chunkBytes);
-            if (got < 0)
-                return QCoreApplication::translate("ciphendo-cli", "Cannot read the input: %1")
-                    .arg(m_file.errorString());
-            m_atEnd = got == 0;
+            qint64 got = 0;
+            if (auto failure = fill(m_bytes.get() + m_held, got))
+                return failure;
+            m_atEnd = got < m_chunkBytes;
             const qsizetype have = m_held + got;
             // At the end whatever is held back is handed on too: cut short, it is an error.
             const qsizetype whole = m_atEnd ? have : completeSequences(m_bytes.get(), have);
@@ -120,8 +134,31 @@ private:
         return std::nullopt;
     }
 
+    // Reads a whole chunk, less only at the end of the input: a pipe hands its text over in
+    // pieces of any size, and a text that fits in one chunk is then checked whole before
+    // any of it is written.
+    std::optional<QString> fill(char* out, qint64& got) {
+        got = 0;
+        if (!m_ahead.isEmpty()) {
+            got = std::min<qint64>(m_ahead.size(), m_chunkBytes);
+            std::memcpy(out, m_ahead.constData(), static_cast<std::size_t>(got));
+            m_ahead.remove(0, static_cast<qsizetype>(got));
+        }
+        while (got < m_chunkBytes) {
+            const qint64 piece = m_file.read(out + got, m_chunkBytes - got);
+            if (piece < 0)
+                return QCoreApplication::translate("ciphendo-cli", "Cannot read the input: %1")
+                    .arg(m_file.errorString());
+            if (piece == 0)
+                break;
+            got += piece;
+        }
+        return std::nullopt;
+    }
+
     QFile& m_file;
     qint64 m_chunkBytes;
+    QByteArray m_ahead; // standard input read before this reader began
     std::unique_ptr<char[]> m_bytes;
     qsizetype m_handed = 0; // bytes handed on by the last chunk, before those held back
     qsizetype m_held = 0;
@@ -140,6 +177,28 @@ std::optional<std::u16string> decodeUtf8(QByteArrayView bytes) {
     return text;
 }
 
+void returnToStandardInput(const QByteArray& bytes) {
+    returnedStandardInput().prepend(bytes);
+}
+
+QByteArray takeReturnedStandardInput() {
+    return std::exchange(returnedStandardInput(), QByteArray());
+}
+
+std::optional<std::size_t> parsePositiveCount(const QString& value) {
+    std::size_t count = 0;
+    for (const QChar c : value) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        const auto digit = static_cast<std::size_t>(c.unicode() - u'0');
+        constexpr std::size_t kLargest = std::numeric_limits<std::size_t>::max();
+        count = count > (kLargest - digit) / 10 ? kLargest : count * 10 + digit;
+    }
+    if (count == 0)
+        return std::nullopt;
+    return count;
+}
+
 bool isStandardInput(const QString& path) {
     return path.isEmpty() || path == QLatin1String("-");
 }
@@ -149,7 +208,7 @@ std::optional<QString> readInputBlocks(const QString& path, const BlockConsumer&
     QFile file;
     if (auto error = openInput(path, file))
         return error;
-    Utf8Reader reader(file, blockBytes);
+    Utf8Reader reader(file, blockBytes, isStandardInput(path));
     const auto block = std::make_unique_for_overwrite<char16_t[]>(reader.room());
     for (;;) {
         std::size_t units = 0;
@@ -165,7 +224,7 @@ std::optional<QString> readInputBytes(const QString& path, const ByteBlockConsum
     QFile file;
     if (auto error = openInput(path, file))
         return error;
-    Utf8Reader reader(file, blockBytes);
+    Utf8Reader reader(file, blockBytes, isStandardInput(path));
     for (;;) {
         std::span<char> block;
         if (auto error = reader.nextBytes(block))
@@ -183,7 +242,7 @@ std::optional<std::u16string> readInputText(const QString& path, QString& error)
     }
     // A file holds at least as many bytes as its text has code units, so its size is room
     // enough; a pipe's text grows as it comes.
-    Utf8Reader reader(file, kWrittenBlockBytes);
+    Utf8Reader reader(file, kWrittenBlockBytes, isStandardInput(path));
     std::u16string text;
     if (!file.isSequential())
         text.reserve(static_cast<std::size_t>(file.size()) + reader.room());

@@ -23,9 +23,26 @@ enum ExitCode : int {
     kExitLocked = 3,
 };
 
+// Run first, before anything opens a file: descriptors 0, 1 and 2 that are closed are held
+// by /dev/null, so that no file opened later takes their numbers and the output cannot go
+// into a file by mistake. A closed standard output refuses every command (run()); a closed
+// standard input is refused by whatever reads it; a closed standard error only silences
+// the messages.
+void claimStandardDescriptors();
+bool standardInputClosed();
+bool standardOutputClosed();
+// Why a closed stream cannot be used ("Bad file descriptor"), for the message naming it.
+QString closedStreamReason();
+
 // UTF-8 bytes to UTF-16 code units without any other change; nullopt for invalid UTF-8.
 std::optional<std::u16string> decodeUtf8(QByteArrayView bytes);
 QByteArray encodeUtf8(std::u16string_view text);
+
+// An option's value that counts something (--key-length): decimal digits only, above 0;
+// nullopt for anything else ("0", "-1", "0x10", "1e9", "", a file name taken as the value).
+// A count too large for the machine reads as the largest one, which the command then
+// refuses as the request too large for memory that it is.
+std::optional<std::size_t> parsePositiveCount(const QString& value);
 
 // The FILE argument of the commands that read a text: "-", or no FILE at all (the empty
 // path), is standard input.
@@ -57,6 +74,12 @@ using ByteBlockConsumer = std::function<bool(std::span<char> block)>;
 std::optional<QString> readInputBytes(const QString& path, const ByteBlockConsumer& consume,
                                       qint64 blockBytes = kWrittenBlockBytes);
 
+// Bytes of standard input read ahead of what their reader wanted (the rest after an unlock
+// code's line): the next reader of standard input takes them first, so the text that
+// follows the code is read whole.
+void returnToStandardInput(const QByteArray& bytes);
+QByteArray takeReturnedStandardInput();
+
 // The whole of FILE, or of standard input, as UTF-16, decoded straight into the string that
 // is returned. On failure the message to show is in `error`.
 std::optional<std::u16string> readInputText(const QString& path, QString& error);
@@ -71,6 +94,11 @@ bool writeStdoutBytes(QByteArrayView bytes);
 // is written as it is, already in it.
 void writeStderrLine(const Message& text);
 void writeStderrLine(const QString& text);
+
+// The refusal of a text that holds half of a character beyond U+FFFF on its own: a box
+// can hold one (the columnar transposition moves code units), UTF-8 cannot carry it, and
+// writing a replacement character would hand out a text that no longer decrypts.
+QString loneSurrogateMessage();
 
 // A refusal: the message alone on standard error; returns kExitRefused.
 int refuse(const Message& message);

@@ -7,7 +7,6 @@
 
 #include "core/locks/unlock.h"
 #include "platform/profile.h"
-#include "platform/translations.h"
 #include "platform/unlock_code_verifier.h"
 
 #include <QCoreApplication>
@@ -38,8 +37,9 @@ Attempt attempt(const locks::LockRow& row, std::u16string_view answer, bool mess
         writeStderrLine(outcome.saveProblem);
         return Attempt::NotSaved;
     }
+    // What scripts read on standard output stays English, whatever the locale.
     if (messageOnStdout)
-        writeStdoutLine(toU16(platform::translatedMessage(outcome.message)));
+        writeStdoutLine(outcome.message);
     else
         writeStderrLine(outcome.message);
     return Attempt::Unlocked;

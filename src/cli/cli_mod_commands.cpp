@@ -21,7 +21,7 @@ std::optional<std::u16string> argumentText(const QString& arg, bool& stdinUsed, 
     if (arg == QLatin1String("-")) {
         if (stdinUsed) {
             writeStderrLine(QCoreApplication::translate(
-                "ciphendo-cli", "ciphendo-cli: standard input (-) can be read only once."));
+                "ciphendo-cli", "standard input (-) can be read only once."));
             failure = kExitUsage;
             return std::nullopt;
         }

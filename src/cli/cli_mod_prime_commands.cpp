@@ -6,7 +6,9 @@
 #include "cli/cli_job.h"
 #include "cli/cli_mod.h"
 
+#include "core/bigint/integer.h"
 #include "core/common/map_form.h"
+#include "core/modarith/live_sections.h"
 #include "core/modarith/mod_arith_controller.h"
 #include "core/modarith/mod_arith_ids.h"
 #include "core/modarith/prime_messages.h"
@@ -59,7 +61,22 @@ struct Button {
     int outputBox; // 0: the answer is a message
     // Boxes filled from the operands, in order, then the modulus box.
     std::vector<int> operandBoxes;
+    // The dialog only warns of a modulus below the number, which no modulus of 0 or less
+    // can encrypt at all: a script is told it is wrong.
+    bool positiveModulus = false;
 };
+
+// Whether a modulus that is a number is one of 0 or less; one that is not a number is left
+// to the controller's own message.
+bool nonPositiveNumber(const std::u16string& text) {
+    if (text.empty())
+        return false;
+    try {
+        return bigint::Integer(text).sign() <= 0;
+    } catch (const bigint::invalid_digit&) {
+        return false;
+    }
+}
 
 int press(const Button& b, const ModArgs& args) {
     MapForm form;
@@ -107,6 +124,8 @@ void add(ModCommandTable& table, const char* name, const char* usage, int minOpe
                                                               "Missing -n N: this operation "
                                                               "works on the modulus N."),
                                   usageText);
+            if (button.positiveModulus && nonPositiveNumber(parsed->modulus))
+                return refuse(Message(kLiveModulusNotPositive));
             return press(button, *parsed);
         }};
 }
@@ -122,9 +141,9 @@ void addPrimeModCommands(ModCommandTable& table) {
     add(table, "find-exponent", "ciphendo-cli mod find-exponent X Y -n N", 2, 2, true,
         {kButtonFindExponent, kEditLogResult, {kEditGenerator, kEditLogTarget}});
     add(table, "text-to-number", "ciphendo-cli mod text-to-number TEXT [-n N]", 1, 1, false,
-        {kButtonTextToNumber, kEditNumber, {kEditText}});
+        {kButtonTextToNumber, kEditNumber, {kEditText}, true});
     add(table, "number-to-text", "ciphendo-cli mod number-to-text Q [-n N]", 1, 1, false,
-        {kButtonNumberToText, kEditText, {kEditNumber}});
+        {kButtonNumberToText, kEditText, {kEditNumber}, true});
 }
 
 } // namespace ciphendo::cli

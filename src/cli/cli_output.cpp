@@ -87,9 +87,19 @@ void writeStderrLine(const Message& text) {
 }
 
 void writeStderrLine(const QString& text) {
-    // Nothing can be done about a failed write of a message; it is not checked.
-    const QByteArray line = encodeUtf8(toU16(text)) + '\n';
+    // Every message names the program, as other command-line tools' do, so that in a
+    // script's log it is clear who is speaking. Nothing can be done about a failed write of
+    // a message; it is not checked.
+    const QByteArray line = "ciphendo-cli: " + encodeUtf8(toU16(text)) + '\n';
     (void)std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
+}
+
+QString loneSurrogateMessage() {
+    return QCoreApplication::translate(
+        "ciphendo-cli",
+        "The text holds half of a character beyond U+FFFF on its own, which UTF-8 cannot "
+        "carry; remove such characters (emoji and the like) from the text, or leave out -p "
+        "for the columnar transposition.");
 }
 
 int refuse(const Message& message) {

@@ -13,6 +13,7 @@
 #include "core/breaking/solver.h"
 #include "core/language/fitness.h"
 #include "core/language/language_guess.h"
+#include "core/language/language_stats.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -130,13 +131,12 @@ int runSolve(const QStringList& args) {
                 QCoreApplication::translate(
                     "ciphendo-cli", "--key-length applies to vigenere, autokey and columnar only."),
                 kSolveUsage);
-        bool ok = false;
-        const qulonglong length = parser.value(keyLengthOption).toULongLong(&ok);
-        if (!ok || length == 0)
+        const auto length = parsePositiveCount(parser.value(keyLengthOption));
+        if (!length)
             return usageError(QCoreApplication::translate(
                                   "ciphendo-cli", "--key-length needs a positive whole number."),
                               kSolveUsage);
-        options.keyLength = static_cast<std::size_t>(length);
+        options.keyLength = *length;
     }
     if (parser.isSet(fixOption)) {
         if (info->cipher != ciphers::Cipher::Substitution)
@@ -175,7 +175,12 @@ int runSolve(const QStringList& args) {
         return kExitRefused;
     }
     writeStdoutLine(result.best().key);
-    writeStdout(result.best().plainText);
+    // Ends with a line break like every report of lines; one the text ends with is enough.
+    const std::u16string& plain = result.best().plainText;
+    if (plain.ends_with(u'\n'))
+        writeStdout(plain);
+    else
+        writeStdoutLine(plain);
     return kExitOk;
 }
 
@@ -227,9 +232,12 @@ int runBreakingAnalysis(const QStringList& args) {
         return kExitRefused;
     }
     // The default language: the one whose letter frequencies the text's match best, in any
-    // order (a monoalphabetic cipher only renames the letters).
-    if (!chosen)
-        chosen = language::guessLanguageUnderSubstitution(letters).front().language;
+    // order (a monoalphabetic cipher only renames the letters). A text too short to guess
+    // from is compared with English, as the workbench's charts do; the report names it.
+    if (!chosen) {
+        const auto guesses = language::guessLanguageUnderSubstitution(letters);
+        chosen = guesses.empty() ? &language::english() : guesses.front().language;
+    }
     const std::size_t maxLength = analysis::maxKeyLengthFor(letters.size());
 
     if (mode == QLatin1String("ioc")) {

@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 
 int main(int argc, char* argv[]) {
+    // Before anything opens a file: Qt's event loop takes a descriptor at once.
+    ciphendo::cli::claimStandardDescriptors();
     QCoreApplication::setOrganizationName(ciphendo::platform::Profile::kOrganization);
     QCoreApplication::setApplicationName(ciphendo::platform::Profile::kApplication);
     QCoreApplication::setApplicationVersion(QString::fromLatin1(ciphendo::platform::kVersion));
@@ -23,11 +25,10 @@ int main(int argc, char* argv[]) {
     for (int i = 0; i < argc; ++i) {
         const auto decoded = ciphendo::cli::decodeUtf8(QByteArray(argv[i]));
         if (!decoded) {
-            ciphendo::cli::writeStderrLine(
-                QCoreApplication::translate("ciphendo-cli",
-                                            "ciphendo-cli: argument %1 is not valid "
-                                            "UTF-8.")
-                    .arg(i));
+            ciphendo::cli::writeStderrLine(QCoreApplication::translate("ciphendo-cli",
+                                                                       "argument %1 is not valid "
+                                                                       "UTF-8.")
+                                               .arg(i));
             return ciphendo::cli::kExitUsage;
         }
         arguments << ciphendo::cli::toQString(*decoded);

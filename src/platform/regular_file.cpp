@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QSaveFile>
 
+#include <limits>
 #include <new>
 
 #ifdef Q_OS_UNIX
@@ -75,34 +76,82 @@ QString sizeText(qint64 bytes) {
     return QLocale::c().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
 }
 
-std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes, QString& error) {
 #ifdef Q_OS_UNIX
+namespace {
+
+// The descriptor of path opened for reading, or -1 with the reason in `error`. Looked at
+// before it is opened: opening a device can have effects of its own (a tape rewinds, a
+// terminal becomes the controlling one), and a FIFO would wait for a writer, so only a
+// regular file is opened, and checked again once open, so a file swapped for a FIFO in
+// between is refused too.
+int openRegularDescriptor(const QString& path, qint64 maxBytes, struct stat& info, QString& error) {
     const QByteArray native = nativePath(path);
-    // Looked at before it is opened: opening a device can have effects of its own (a tape
-    // rewinds, a terminal becomes the controlling one), so only a regular file is opened.
-    struct stat info {};
     if (::stat(native.constData(), &info) != 0) {
         error = systemError(errno);
-        return std::nullopt;
+        return -1;
     }
     if (!S_ISREG(info.st_mode)) {
         error = kindOf(info.st_mode);
-        return std::nullopt;
+        return -1;
     }
     if (info.st_size > maxBytes) {
         error = tooLarge(info.st_size, maxBytes);
-        return std::nullopt;
+        return -1;
     }
-    const FileDescriptor fd(
-        ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (fd.get() < 0) {
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
         error = systemError(errno);
-        return std::nullopt;
+        return -1;
     }
-    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         error = kindOf(info.st_mode);
-        return std::nullopt;
+        ::close(fd);
+        return -1;
     }
+    return fd;
+}
+
+} // namespace
+#endif
+
+bool openRegularFile(const QString& path, QFile& file, QString& error) {
+#ifdef Q_OS_UNIX
+    struct stat info {};
+    const int fd = openRegularDescriptor(path, std::numeric_limits<qint64>::max(), info, error);
+    if (fd < 0)
+        return false;
+    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        error = file.errorString() + u'.';
+        ::close(fd);
+        return false;
+    }
+    return true;
+#else
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        error = QCoreApplication::translate("ciphendo", "No such file or directory.");
+        return false;
+    }
+    if (!info.isFile()) {
+        error = info.isDir() ? QCoreApplication::translate("ciphendo", "It is a folder.")
+                             : QCoreApplication::translate("ciphendo", "It is not a regular file.");
+        return false;
+    }
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        error = file.errorString() + u'.';
+        return false;
+    }
+    return true;
+#endif
+}
+
+std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes, QString& error) {
+#ifdef Q_OS_UNIX
+    struct stat info {};
+    const FileDescriptor fd(openRegularDescriptor(path, maxBytes, info, error));
+    if (fd.get() < 0)
+        return std::nullopt;
     try {
         QByteArray bytes;
         bytes.reserve(static_cast<qsizetype>(info.st_size));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 #include <optional>
@@ -18,6 +19,12 @@ namespace ciphendo::platform {
 // without blocking and checked again once open, so a file swapped for a FIFO in between
 // cannot hang the caller either.
 std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes, QString& error);
+
+// Opens a regular file for reading as readRegularFile() does (looked at first, opened without
+// blocking, checked again once open) and hands it to `file`, which then owns it, for reading
+// as it goes. False, with the reason in `error`, when it is not a regular file or cannot be
+// opened.
+bool openRegularFile(const QString& path, QFile& file, QString& error);
 
 // Replaces or creates path with bytes, atomically (QSaveFile): a write that fails leaves
 // the old file whole. Refused, with the reason in `error`, when path exists and is not a

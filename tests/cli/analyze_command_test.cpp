@@ -26,11 +26,7 @@ TEST(CliAnalyze, WritesTheReportExactly) {
              Row{{"analyze", "autocorrelation"},
                  "A\r\nB\r\n",
                  "shift: correlation\n1: 0\n2: 0\n3: 4\n4: 0\n5: 0\n"},
-             Row{{"analyze", "vigenere-frequency", "--key-length", "3 letters"},
-                 "ABCABC",
-                 vigenere3},
-             Row{{"analyze", "vigenere-frequency", "--key-length", "abc"}, "ABCABC", emptyRows()},
-             Row{{"analyze", "vigenere-frequency", "--key-length", ""}, "ABCABC", emptyRows()},
+             Row{{"analyze", "vigenere-frequency", "--key-length", "3"}, "ABCABC", vigenere3},
              Row{{"analyze", "vigenere-frequency"}, "ABCABC", emptyRows()},
          }) {
         const CliRun r = cli.run(row.args, row.input);
@@ -58,7 +54,7 @@ TEST(CliAnalyze, AbsurdKeyLengthIsRefused) {
     const CliRun r = cli.run({"analyze", "vigenere-frequency", "--key-length", "2147483647"}, "A");
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.out.isEmpty());
-    EXPECT_EQ(r.err, "Out of memory.\n");
+    EXPECT_EQ(r.err, messageLines("Out of memory."));
 }
 
 TEST(CliAnalyze, UsageErrorsExitTwo) {

@@ -35,6 +35,24 @@ TEST(CliClassicalCiphers, EncryptAndDecrypt) {
     }
 }
 
+const QByteArray kCaesarKey = "Error, expected a key with a number for a Caesar shift cypher: the "
+                              "shift of each letter, such as 3.";
+
+// A key that repeats letters encrypts as the workbench does, but says that two plain letters
+// now share a cipher letter ("BROWN" would come back "AROWN").
+TEST(CliClassicalCiphers, SubstitutionKeyThatRepeatsALetterWarns) {
+    CliRunner cli;
+    const CliRun r =
+        cli.run({"encrypt", "substitution", "-k", "ABCDEFGHIJKLMNOPQRSTUVWXYA"}, "brown");
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, "BROW N");
+    EXPECT_EQ(r.err, messageLines("Warning, the key repeats a letter: two plain letters now share "
+                                  "a cipher letter, so the cipher text cannot be decrypted "
+                                  "exactly."));
+    EXPECT_TRUE(cli.run({"encrypt", "substitution", "-k", "BCDEFGHIJKLMNOPQRSTUVWXYZA"}, "brown")
+                    .err.isEmpty());
+}
+
 TEST(CliClassicalCiphers, RefusalsExitOneWithTheMessageAloneOnStandardError) {
     struct Row {
         QStringList args;
@@ -63,11 +81,17 @@ TEST(CliClassicalCiphers, RefusalsExitOneWithTheMessageAloneOnStandardError) {
                  "Autokey currently does not support preservation of punctuation."},
              Row{{"decrypt", "autokey"},
                  "Error, expected a key with at least one letter for an autokey cypher."},
+             Row{{"encrypt", "autokey", "-k", "123!!"},
+                 "Error, expected a key with at least one letter for an autokey cypher."},
+             // Shift 0 would hand out the plain text as the cipher text.
+             Row{{"encrypt", "caesar", "-k", "C"}, kCaesarKey},
+             Row{{"encrypt", "caesar", "--key=x", "-p"}, kCaesarKey},
+             Row{{"decrypt", "caesar", "-k", "abc"}, kCaesarKey},
          }) {
         const CliRun r = cli.run(row.args, "Some text");
         EXPECT_EQ(r.exitCode, 1) << row.args.join(' ').toStdString();
         EXPECT_TRUE(r.out.isEmpty()) << row.args.join(' ').toStdString();
-        EXPECT_EQ(r.err, row.message + "\n");
+        EXPECT_EQ(r.err, messageLines(row.message));
     }
 }
 

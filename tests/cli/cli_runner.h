@@ -11,6 +11,22 @@
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
+#include <unistd.h>
+
+// What ciphendo-cli writes on standard error for these message lines: each one after the
+// program's name.
+inline QByteArray messageLines(const QByteArray& lines) {
+    QByteArray out;
+    for (const QByteArray& line : lines.split('\n'))
+        if (!line.isEmpty())
+            out += "ciphendo-cli: " + line + '\n';
+    return out;
+}
+
+struct CliRun;
+// A usage error: exit status 2, nothing on standard output, and on standard error one line
+// that says what is wrong followed by where the help is.
+bool isUsageError(const CliRun& run);
 
 // Runs the real ciphendo-cli with its own profile directory, feeding standard input.
 // The profile starts with all five ciphers unlocked, so that tests of the ciphers need no
@@ -54,13 +70,16 @@ public:
         process.setProcessEnvironment(env);
         if (!stdoutFile.isEmpty())
             process.setStandardOutputFile(stdoutFile);
-        if (m_addressSpace > 0) {
-            const rlim_t limit = m_addressSpace;
-            process.setChildProcessModifier([limit] {
+        const rlim_t limit = m_addressSpace;
+        const QList<int> closed = closedDescriptors;
+        process.setChildProcessModifier([limit, closed] {
+            if (limit > 0) {
                 const struct rlimit capped = {limit, limit};
                 ::setrlimit(RLIMIT_AS, &capped);
-            });
-        }
+            }
+            for (int fd : closed)
+                ::close(fd);
+        });
         process.start(QStringLiteral(CIPHENDO_CLI_PATH), args);
         process.waitForStarted();
         process.write(input);
@@ -75,6 +94,9 @@ public:
     // Runs the program with at most this much address space (0: no limit).
     void limitAddressSpace(rlim_t bytes) { m_addressSpace = bytes; }
 
+    // Standard descriptors the program starts without (0, 1, 2), as "<&-" leaves them.
+    QList<int> closedDescriptors;
+
     // More variables for the runs (XDG_CONFIG_DIRS, ...).
     QHash<QString, QString> extraEnvironment;
 
@@ -82,3 +104,10 @@ private:
     rlim_t m_addressSpace = 0;
     QTemporaryDir m_config;
 };
+
+inline bool isUsageError(const CliRun& run) {
+    const QList<QByteArray> lines = run.err.split('\n');
+    return run.exitCode == 2 && run.out.isEmpty() && lines.size() == 3 &&
+           lines[0].startsWith("ciphendo-cli: ") && lines[1] == "Try 'ciphendo-cli --help'." &&
+           lines[2].isEmpty();
+}

@@ -52,9 +52,6 @@ TEST_F(CliDocumentInput, ReadsTheNamedBoxFromAFileOrStandardInput) {
         {{"decrypt", "caesar", "-k", "3", "--from-document", "cipher", "-"},
          kHandedIn,
          "Veni, vidi, vici."},
-        // A box that UTF-8 cannot carry comes out as it would be written: U+FFFD in place of the
-        // lone surrogate.
-        {{"decrypt", "caesar", "-k", "3", "--from-document", "analysis", doc}, {}, "\xEF\xBF\xBD"},
         {{"analyze", "digraphs", "--from-document", "key", doc}, {}, ""},
         // An empty file is the empty workbench of earlier versions: every box is empty.
         {{"analyze", "digraphs", "--from-document", "cipher", write("old.crypt", {})}, {}, ""},
@@ -97,8 +94,17 @@ TEST_F(CliDocumentInput, RefusesBadFieldsAndBadDocuments) {
         EXPECT_TRUE(r.err.contains(row.message)) << r.err.toStdString();
         EXPECT_TRUE(r.out.isEmpty());
     }
-    // A box that UTF-8 cannot carry is read as it is: the analysis of it is empty.
-    EXPECT_EQ(cli.run({"analyze", "digraphs", "--from-document", "analysis", doc}).exitCode, 0);
+    // A box that UTF-8 cannot carry (a lone surrogate) is refused by every command with the
+    // one message, rather than written with a replacement character.
+    for (const QStringList& args :
+         {QStringList{"decrypt", "caesar", "-k", "3"},
+          QStringList{"encrypt", "columnar", "-k", "b"}, QStringList{"analyze", "digraphs"},
+          QStringList{"solve", "caesar"}}) {
+        const CliRun r = cli.run(args + QStringList{"--from-document", "analysis", doc});
+        EXPECT_EQ(r.exitCode, 1) << args.join(' ').toStdString();
+        EXPECT_TRUE(r.out.isEmpty());
+        EXPECT_TRUE(r.err.contains("beyond U+FFFF")) << r.err.toStdString();
+    }
 }
 
 // The exercises shipped with the program are valid documents whose cipher texts decrypt,

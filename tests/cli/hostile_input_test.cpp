@@ -13,11 +13,12 @@ TEST(CliHostileInput, ByteOrderMarkSurvivesInTextAndArguments) {
     const CliRun text = cli.run({"decrypt", "caesar", "-k", "0"}, bom + "abc");
     EXPECT_EQ(text.exitCode, 0);
     EXPECT_EQ(text.out, bom + "abc");
-    // The key box "<BOM>3" does not begin with a number, so it is shift 0.
+    // The key box "<BOM>3" does not begin with a number: no shift can be read from it.
     const CliRun key =
         cli.run({"encrypt", "caesar", "-p", "-k", QChar(0xFEFF) + QString("3")}, "abc");
-    EXPECT_EQ(key.exitCode, 0);
-    EXPECT_EQ(key.out, "abc");
+    EXPECT_EQ(key.exitCode, 1);
+    EXPECT_TRUE(key.out.isEmpty());
+    EXPECT_TRUE(key.err.contains("Caesar")) << key.err.toStdString();
 }
 
 } // namespace

@@ -37,14 +37,14 @@ TEST(CliLocks, UnlockOptionUnlocksAndEncryptsInTheSameCall) {
     const CliRun wrong = cli.run({"encrypt", "caesar", "-k", "3", "--unlock", "nope"}, "Hello");
     EXPECT_EQ(wrong.exitCode, 3);
     EXPECT_TRUE(wrong.out.isEmpty());
-    EXPECT_EQ(wrong.err, "Incorrect code\n");
+    EXPECT_EQ(wrong.err, messageLines("Incorrect code"));
 
     const CliRun right = cli.run(
         {"encrypt", "caesar", "-k", "3", "--unlock", QString::fromUtf8(code("caesar").toLower())},
         "Hello");
     EXPECT_EQ(right.exitCode, 0);
     EXPECT_EQ(right.out, "KHOO R"); // standard output holds the cipher text alone
-    EXPECT_EQ(right.err, "Caesar Shift unlocked!\n");
+    EXPECT_EQ(right.err, messageLines("Caesar Shift unlocked!"));
     // Remembered in the profile: the next call needs no code, and ignores a wrong one.
     EXPECT_EQ(cli.run({"encrypt", "caesar", "-k", "3"}, "Hello").exitCode, 0);
     EXPECT_EQ(cli.run({"encrypt", "caesar", "-k", "3", "--unlock", "x"}, "Hello").exitCode, 0);
@@ -80,7 +80,7 @@ TEST(CliLocks, UnlockReadsOneLineAndComparesItWhole) {
         } else {
             EXPECT_EQ(r.exitCode, 1);
             EXPECT_TRUE(r.out.isEmpty());
-            EXPECT_EQ(r.err, "Incorrect code\n");
+            EXPECT_EQ(r.err, messageLines("Incorrect code"));
         }
         const CliRun locks = cli.run({"locks"});
         EXPECT_EQ(locks.out.contains("vigenere unlocked"), c.unlocks);

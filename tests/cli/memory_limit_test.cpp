@@ -53,7 +53,7 @@ TEST(CliMemoryLimit, StreamingRunsAndTheRestRefusesCleanly) {
     for (const auto& c : cases) {
         const CliRun r = cli.run(c.args, {}, QStringLiteral("/dev/null"));
         EXPECT_EQ(r.exitCode, c.exitCode) << c.args.join(' ').toStdString();
-        EXPECT_EQ(r.err, c.exitCode == 0 ? "" : "Out of memory.\n")
+        EXPECT_EQ(r.err, c.exitCode == 0 ? QByteArray() : messageLines("Out of memory."))
             << c.args.join(' ').toStdString();
     }
 }

@@ -21,7 +21,7 @@ void expectRows(const CliRunner& cli, const QList<ModRow>& rows) {
         const CliRun run = cli.run(QStringList{"mod"} + row.args);
         EXPECT_EQ(run.exitCode, row.exitCode);
         EXPECT_EQ(run.out, row.out);
-        EXPECT_EQ(run.err, row.err);
+        EXPECT_EQ(run.err, messageLines(row.err));
     }
 }
 
@@ -98,7 +98,7 @@ TEST(CliMod, NumbersComeFromFilesAndStandardInputBeyondTheArgumentLimit) {
     const CliRun missing = cli.run({"mod", "add", "@" + dir.filePath("none"), "1"});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_TRUE(missing.out.isEmpty());
-    EXPECT_TRUE(missing.err.startsWith("Cannot open")) << missing.err.toStdString();
+    EXPECT_TRUE(missing.err.startsWith("ciphendo-cli: Cannot open")) << missing.err.toStdString();
 }
 
 TEST(CliMod, UsageErrorsExitTwo) {
@@ -118,9 +118,7 @@ TEST(CliMod, UsageErrorsExitTwo) {
                                     {"mod", "gcd", "3", "6", "-n", "7"}}) {
         SCOPED_TRACE(args.join(' ').toStdString());
         const CliRun run = cli.run(args);
-        EXPECT_EQ(run.exitCode, 2);
-        EXPECT_TRUE(run.out.isEmpty());
-        EXPECT_TRUE(run.err.contains("Usage:"));
+        EXPECT_TRUE(isUsageError(run)) << run.exitCode << " " << run.err.toStdString();
     }
 }
 

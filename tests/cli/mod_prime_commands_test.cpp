@@ -68,7 +68,7 @@ TEST(CliModPrimes, AnswersResultsAndMessagesGoWhereTheyBelong) {
         const CliRun run = cli.run(QStringList{"mod"} + row.args);
         EXPECT_EQ(run.exitCode, row.exitCode);
         EXPECT_EQ(run.out, row.out);
-        EXPECT_EQ(run.err, row.err);
+        EXPECT_EQ(run.err, messageLines(row.err));
     }
 }
 

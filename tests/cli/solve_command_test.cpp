@@ -46,12 +46,13 @@ TEST(CliSolve, PrintsTheKeyThenTheDecryption) {
             EXPECT_EQ(key, row.expectedKey);
         }
         // The rest is exactly what decrypt gives with that key, in preserve mode unless the
-        // cipher text is letters-only (autokey refuses preserve mode).
+        // cipher text is letters-only (autokey refuses preserve mode), ended by a line break.
         QStringList decrypt{"decrypt", row.cipher, "-k", QString::fromUtf8(key)};
         if (row.preserve)
             decrypt << "-p";
         const CliRun plain = cli.run(decrypt, cipher.out);
-        EXPECT_EQ(solved.out.mid(newline + 1), plain.out);
+        EXPECT_EQ(solved.out.mid(newline + 1),
+                  plain.out.endsWith('\n') ? plain.out : plain.out + '\n');
         EXPECT_TRUE(solved.err.isEmpty()) << solved.err.toStdString();
     }
 }

@@ -39,14 +39,16 @@ TEST(CliStreams, CharactersAcrossChunkEndsSurvive) {
             const CliRun same = decryptFile(text);
             EXPECT_EQ(same.exitCode, 0);
             EXPECT_TRUE(same.out == text) << shift;
-            // The chunks before the one refused are written already, and nothing of it: a stray
-            // continuation byte after the character is in the first chunk, or in the next one,
-            // after the character whole or after the part of it held back.
+            // A text that fits in the first chunk is refused with nothing written; of a longer
+            // one the chunks before the one refused are written already, and nothing of it: a
+            // stray continuation byte after the character is in the first chunk, or in the next
+            // one, after the character whole or after the part of it held back.
             const QByteArray head(kChunk - shift, 'a');
             const CliRun cut = decryptFile(head + character.left(1));
             EXPECT_EQ(cut.exitCode, 1) << shift;
             EXPECT_TRUE(cut.err.contains("UTF-8"));
-            EXPECT_TRUE(cut.out == head) << shift;
+            // (A lead byte that ends a full chunk waits for the next chunk.)
+            EXPECT_TRUE(cut.out == (shift == 1 ? head : QByteArray())) << shift;
             const CliRun later = decryptFile(head + character + "\x80");
             EXPECT_EQ(later.exitCode, 1) << shift;
             const qsizetype length = character.size();
@@ -90,7 +92,7 @@ TEST(CliStreams, RefusalsOfTheKeyComeBeforeReading) {
     for (const auto& c : cases) {
         const CliRun r = cli.run(c.args);
         EXPECT_EQ(r.exitCode, 1) << c.args.join(' ').toStdString();
-        EXPECT_EQ(r.err, c.message) << c.args.join(' ').toStdString();
+        EXPECT_EQ(r.err, messageLines(c.message)) << c.args.join(' ').toStdString();
     }
 }
 
@@ -102,8 +104,9 @@ TEST(CliStreams, ALateRefusalWritesNothing) {
     const CliRun vigenere = cli.run({"encrypt", "vigenere", "-p"}, letterless + "a");
     EXPECT_EQ(vigenere.exitCode, 1);
     EXPECT_TRUE(vigenere.out.isEmpty());
-    EXPECT_EQ(vigenere.err,
-              "Error, expected a key with at least one letter for a Vigenere cypher.\n");
+    EXPECT_EQ(
+        vigenere.err,
+        messageLines("Error, expected a key with at least one letter for a Vigenere cypher."));
     const CliRun autokey = cli.run({"decrypt", "autokey"}, letterless + "a");
     EXPECT_EQ(autokey.exitCode, 1);
     EXPECT_TRUE(autokey.out.isEmpty());
@@ -121,7 +124,7 @@ TEST(CliStreams, UnlockDashReadsTheCodeFromStandardInput) {
     const CliRun first = fresh.run({"encrypt", "caesar", "-k", "3", "--unlock", "-"}, input);
     EXPECT_EQ(first.exitCode, 0) << first.err.toStdString();
     EXPECT_EQ(first.out, "KHOO R");
-    EXPECT_EQ(first.err, "Caesar Shift unlocked!\n");
+    EXPECT_EQ(first.err, messageLines("Caesar Shift unlocked!"));
     const CliRun again = fresh.run({"encrypt", "caesar", "-k", "3", "--unlock", "-"}, input);
     EXPECT_EQ(again.exitCode, 0);
     EXPECT_EQ(again.out, "KHOO R");
@@ -162,7 +165,7 @@ TEST(CliStreams, FullStandardOutputFailsEveryCommand) {
         CliRunner cli;
         const CliRun r = cli.run(c.args, c.input, QStringLiteral("/dev/full"));
         EXPECT_EQ(r.exitCode, 1) << c.args.join(' ').toStdString();
-        EXPECT_EQ(r.err, "Cannot write to standard output: No space left on device.\n")
+        EXPECT_EQ(r.err, messageLines("Cannot write to standard output: No space left on device."))
             << c.args.join(' ').toStdString();
     }
 }

@@ -83,8 +83,9 @@ TEST_F(SystemCodes, SchoolCodeReplacesTheBuiltInOneForItsCipherOnly) {
     EXPECT_FALSE(contents.toUpper().contains("LANTERN"));
     EXPECT_EQ(QFileInfo(m_file).permissions() & (QFile::WriteGroup | QFile::WriteOther), 0);
 
-    EXPECT_EQ(unlock("caesar", "owlsatnoon").err, "Incorrect code\n");
-    EXPECT_EQ(unlock("caesar", testUnlockCode("caesar").toUtf8()).err, "Incorrect code\n");
+    EXPECT_EQ(unlock("caesar", "owlsatnoon").err, messageLines("Incorrect code"));
+    EXPECT_EQ(unlock("caesar", testUnlockCode("caesar").toUtf8()).err,
+              messageLines("Incorrect code"));
     EXPECT_EQ(unlock("caesar", "OwlsAtDawn").out, "Caesar Shift unlocked!\n");
     EXPECT_EQ(unlock("autokey", "lanternfish").out, "Autokey unlocked!\n");
     // A cipher the file does not name keeps the code it was built with.
