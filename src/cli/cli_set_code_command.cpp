@@ -56,7 +56,7 @@ int runSetCode(const QStringList& args) {
     const QString path = platform::systemUnlockCodesPath();
     if (!runningAsRoot()) {
         writeStderrLine(QCoreApplication::translate(
-                            "ciphendo-cli", "set-code must be run as root: %1 belongs to root.")
+                            "ciphendo-cli", "set-code must be run as root: only root may write %1.")
                             .arg(QDir::toNativeSeparators(path)));
         return kExitRefused;
     }

@@ -13,6 +13,7 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QTemporaryFile>
 
 #include <algorithm>
@@ -111,7 +112,8 @@ private:
     std::unique_ptr<QSettings> m_settings;
 };
 
-// A file a read may open: a regular one of a sane size, whoever owns it.
+// A file of the system's folders a read may open: a regular one of a sane size, whoever
+// owns it (root, as a rule).
 bool readable(ProfileFileState state) {
     return state == ProfileFileState::Regular || state == ProfileFileState::OtherOwner;
 }
@@ -137,6 +139,11 @@ QString readProblem(ProfileFileState state, const QString& path) {
                    "ciphendo", "The profile %1 is larger than 1 MB and was not read; every cipher "
                                "counts as locked.")
             .arg(shown(path));
+    case ProfileFileState::OtherOwner:
+        return QCoreApplication::translate(
+                   "ciphendo", "The profile %1 belongs to another user and was not read; every "
+                               "cipher counts as locked.")
+            .arg(shown(path));
     default:
         return {};
     }
@@ -146,7 +153,15 @@ QString notSaved(const QString& why) {
     return QCoreApplication::translate("ciphendo", "The change was not saved: %1").arg(why);
 }
 
+// QSettings says only that it could not write; a folder without room left is the one cause
+// the user can tell from the rest, and permissions would send them looking in vain.
 QString cannotBeWritten(const QString& path) {
+    const QStorageInfo storage(QFileInfo(path).absolutePath());
+    constexpr qint64 kNoRoom = 64 * 1024;
+    if (storage.isValid() && storage.bytesAvailable() < kNoRoom)
+        return notSaved(QCoreApplication::translate(
+                            "ciphendo", "the disk that holds the profile %1 is full.")
+                            .arg(shown(path)));
     return notSaved(QCoreApplication::translate(
                         "ciphendo", "the profile %1 cannot be written (check the permissions of "
                                     "the file and its folder).")
@@ -220,8 +235,10 @@ std::vector<QVariant> Profile::read(const QStringList& keys, QString* problem) {
 
     std::vector<QVariant> values(static_cast<std::size_t>(keys.size()));
     const QuietVariantDecoding quiet;
+    // The user's own file only: one that another user (root, after a sudo) left in the
+    // folder is neither read nor written, or its locks would count for this user.
     QStringList sources;
-    if (readable(state))
+    if (state == ProfileFileState::Regular)
         sources << userFile;
     for (const QString& file : m_location.systemFiles)
         if (readable(inspectProfileFile(file)))

@@ -10,6 +10,17 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <iterator>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <linux/magic.h>
+#include <sys/vfs.h>
+#endif
+
 namespace ciphendo::platform {
 
 namespace {
@@ -60,6 +71,21 @@ bool parse(const QByteArray& text, std::map<ciphers::Cipher, QByteArray>& digest
     return true;
 }
 
+#ifdef Q_OS_LINUX
+// Views of the kernel's state rather than stored files: /proc/PID/cmdline of a process of
+// root's is a "root-owned file" whose contents its caller chose.
+bool isPseudoFileSystem(const struct statfs& fs) {
+    constexpr unsigned long kPseudo[] = {
+        PROC_SUPER_MAGIC, SYSFS_MAGIC,      DEVPTS_SUPER_MAGIC, DEBUGFS_MAGIC,
+        TRACEFS_MAGIC,    SECURITYFS_MAGIC, CGROUP_SUPER_MAGIC, CGROUP2_SUPER_MAGIC,
+        BPF_FS_MAGIC,     PSTOREFS_MAGIC,   EFIVARFS_MAGIC,     BINFMTFS_MAGIC,
+        FUSE_SUPER_MAGIC, SELINUX_MAGIC,    SMACK_MAGIC,        NSFS_MAGIC,
+        PIPEFS_MAGIC,     SOCKFS_MAGIC,     HUGETLBFS_MAGIC,    AUTOFS_SUPER_MAGIC};
+    const auto type = static_cast<unsigned long>(fs.f_type);
+    return std::find(std::begin(kPseudo), std::end(kPseudo), type) != std::end(kPseudo);
+}
+#endif
+
 QByteArray cipherName(ciphers::Cipher cipher) {
     const std::string_view name = locks::lockRow(cipher).name;
     return QByteArray(name.data(), static_cast<qsizetype>(name.size()));
@@ -68,8 +94,38 @@ QByteArray cipherName(ciphers::Cipher cipher) {
 } // namespace
 
 QString systemUnlockCodesPath() {
-    const QString fromEnvironment = qEnvironmentVariable("CIPHENDO_SYSTEM_CODES_FILE");
+#ifdef Q_OS_UNIX
+    const bool root = ::getuid() == 0 && ::geteuid() == 0;
+#else
+    const bool root = false;
+#endif
+    const QString fromEnvironment =
+        root ? qEnvironmentVariable("CIPHENDO_SYSTEM_CODES_FILE") : QString();
     return fromEnvironment.isEmpty() ? QStringLiteral(CIPHENDO_SYSTEM_CODES_FILE) : fromEnvironment;
+}
+
+QString untrustedSystemFileProblem(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return QCoreApplication::translate("ciphendo", "it is not a regular file.");
+    const QString target = info.canonicalFilePath();
+#ifdef Q_OS_LINUX
+    struct statfs fs {};
+    if (::statfs(QFile::encodeName(target).constData(), &fs) != 0 || isPseudoFileSystem(fs))
+        return QCoreApplication::translate("ciphendo",
+                                           "it is not on a file system that holds files.");
+#endif
+#ifdef Q_OS_UNIX
+    for (QDir folder = QFileInfo(target).dir();;) {
+        if (QString problem = permissionProblem(
+                QFileInfo(folder.path()), 0, QCoreApplication::translate("ciphendo", "the folder"));
+            !problem.isEmpty())
+            return problem;
+        if (folder.isRoot() || !folder.cdUp())
+            break;
+    }
+#endif
+    return {};
 }
 
 SystemUnlockCodes readSystemUnlockCodes(const QString& path, uint owner) {
@@ -88,6 +144,8 @@ SystemUnlockCodes readSystemUnlockCodes(const QString& path, uint owner) {
     if (problem.isEmpty())
         problem = permissionProblem(QFileInfo(target.absolutePath()), owner,
                                     QCoreApplication::translate("ciphendo", "its folder"));
+    if (problem.isEmpty() && path == QLatin1String(CIPHENDO_SYSTEM_CODES_FILE))
+        problem = untrustedSystemFileProblem(path);
     if (problem.isEmpty() && target.size() > kMaxFileSize)
         problem = QCoreApplication::translate("ciphendo", "it is larger than 64 KB.");
     QFile file(target.filePath());

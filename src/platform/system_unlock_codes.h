@@ -18,10 +18,18 @@ struct SystemUnlockCodes {
     QString problem; // why the file was refused (then no digest of it counts); empty if fine
 };
 
-// The file's place: CIPHENDO_SYSTEM_CODES_FILE from the environment when set (the tests'
-// own), otherwise the place chosen at build time (/etc/ciphendo/unlock-codes.conf). Either
-// way the file counts only when root owns it and its folder and nobody else may write them.
+// The file's place: the one chosen at build time (/etc/ciphendo/unlock-codes.conf), or
+// CIPHENDO_SYSTEM_CODES_FILE from the environment (the tests' own) when root runs the
+// program: another user could point the variable at a file of root's whose contents they
+// choose. Either way the file counts only when root owns it and its folder and nobody else
+// may write them; at the built-in place also every folder up to the root (as sudo checks
+// its files), on a file system that holds files rather than views of the system.
 QString systemUnlockCodesPath();
+
+// Why a file at the built-in place cannot be trusted, or the empty string: it is not a
+// regular file, it lies on a pseudo file system (/proc, /sys, ...), or a folder on its way
+// from the root, links resolved, is not root's or may be written by other users.
+QString untrustedSystemFileProblem(const QString& path);
 
 // `owner` is the user that must own the file and its folder: root, or the test's own user.
 SystemUnlockCodes readSystemUnlockCodes(const QString& path, uint owner = 0);

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <grp.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -72,13 +73,18 @@ public:
             process.setStandardOutputFile(stdoutFile);
         const rlim_t limit = m_addressSpace;
         const QList<int> closed = closedDescriptors;
-        process.setChildProcessModifier([limit, closed] {
+        const uid_t user = runAsUser;
+        process.setChildProcessModifier([limit, closed, user] {
             if (limit > 0) {
                 const struct rlimit capped = {limit, limit};
                 ::setrlimit(RLIMIT_AS, &capped);
             }
             for (int fd : closed)
                 ::close(fd);
+            // Only root can become another user; a failure would run the test as root.
+            if (user != 0 && (::setgroups(0, nullptr) != 0 || ::setgid(user) != 0 ||
+                              ::setuid(user) != 0))
+                ::_exit(125);
         });
         process.start(QStringLiteral(CIPHENDO_CLI_PATH), args);
         process.waitForStarted();
@@ -96,6 +102,10 @@ public:
 
     // Standard descriptors the program starts without (0, 1, 2), as "<&-" leaves them.
     QList<int> closedDescriptors;
+
+    // The user (and group of the same number) the program runs as, when the tests run as
+    // root; 0: the tests' own.
+    uid_t runAsUser = 0;
 
     // More variables for the runs (XDG_CONFIG_DIRS, ...).
     QHash<QString, QString> extraEnvironment;

@@ -11,6 +11,8 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -282,6 +284,59 @@ TEST_F(ProfileStates, UnreadableStatesReadLockedWithTheirReason) {
         EXPECT_EQ(encrypt.exitCode, 3);
         EXPECT_TRUE(encrypt.err.contains(c.message)) << encrypt.err.toStdString();
     }
+}
+
+// A profile of root's in a user's folder (left there by a "sudo ciphendo-cli ...") is neither
+// read nor written for that user: its locks would otherwise count for them.
+TEST(ProfileOwner, AnotherUsersProfileIsNeitherReadNorWritten) {
+    if (!runningAsRoot())
+        GTEST_SKIP() << "makes a file of root's in another user's folder: run as root";
+    constexpr uid_t kNobody = 65534;
+    CliRunner cli;
+    const QString folder = QFileInfo(cli.profilePath()).path();
+    ASSERT_EQ(::chown(QFile::encodeName(cli.configDir()).constData(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), kNobody, kNobody), 0);
+    cli.runAsUser = kNobody;
+    const QStringList before = snapshot(folder);
+    const CliRun locks = cli.run({"locks"});
+    EXPECT_EQ(locks.exitCode, 0);
+    EXPECT_EQ(locks.out, "caesar locked\nsubstitution locked\nvigenere locked\n"
+                         "columnar locked\nautokey locked\n");
+    EXPECT_TRUE(locks.err.contains("belongs to another user and was not read"))
+        << locks.err.toStdString();
+    const CliRun reset = cli.run({"reset-locks"});
+    EXPECT_EQ(reset.exitCode, 1);
+    EXPECT_TRUE(reset.err.contains("belongs to another user")) << reset.err.toStdString();
+    EXPECT_EQ(snapshot(folder), before);
+}
+
+// A disk without room says so, not "check the permissions", which would send the user
+// looking in the wrong place.
+TEST(ProfileOwner, AFullDiskSaysSo) {
+    if (!runningAsRoot())
+        GTEST_SKIP() << "mounts a small file system: run as root";
+    QTemporaryDir mountPoint;
+    if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", mountPoint.path()}) != 0)
+        GTEST_SKIP() << "no file system can be mounted here";
+    struct Unmount {
+        QString path;
+        ~Unmount() { QProcess::execute("umount", {path}); }
+    } unmount{mountPoint.path()};
+    const QString config = mountPoint.path() + "/config";
+    ASSERT_TRUE(QDir().mkpath(config + "/ciphendo"));
+    {
+        QFile filler(mountPoint.path() + "/filler");
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+    CliRunner cli(CliRunner::Profile::Fresh);
+    cli.extraEnvironment.insert("XDG_CONFIG_HOME", config);
+    const CliRun r = cli.run({"unlock", "caesar"}, testUnlockCode("caesar").toUtf8() + "\n");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains("is full")) << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains("permissions")) << r.err.toStdString();
 }
 
 // The profile of earlier versions is read until the first write, which copies it to the new

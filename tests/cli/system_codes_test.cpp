@@ -51,7 +51,8 @@ TEST_F(SystemCodes, SetCodeNeedsRootAndSixLetters) {
     if (!runningAsRoot()) {
         const CliRun r = m_cli.run({"set-code", "caesar"}, "OWLSATNOON\n");
         EXPECT_EQ(r.exitCode, 1);
-        EXPECT_TRUE(r.err.contains("must be run as root")) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains("must be run as root: only root may write"))
+            << r.err.toStdString();
         EXPECT_FALSE(QFileInfo::exists(m_file));
         return;
     }
@@ -95,6 +96,8 @@ TEST_F(SystemCodes, SchoolCodeReplacesTheBuiltInOneForItsCipherOnly) {
 // A file or folder that another user owns, or that others may write, could hold anyone's
 // codes: it is refused with its reason, and the built-in codes count.
 TEST_F(SystemCodes, FileWithWrongOwnerOrPermissionsIsRefused) {
+    if (!runningAsRoot())
+        GTEST_SKIP() << "CIPHENDO_SYSTEM_CODES_FILE counts for root only: run as root to cover it";
     struct Case {
         const char* name;
         std::function<bool(const QString& file)> spoil;
@@ -129,16 +132,37 @@ TEST_F(SystemCodes, FileWithWrongOwnerOrPermissionsIsRefused) {
         EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
         EXPECT_EQ(r.out, "Caesar Shift unlocked!\n");
         EXPECT_TRUE(r.err.contains("are not used")) << r.err.toStdString();
-        // Without root the test's own file is never root's: that is said first.
-        EXPECT_TRUE(r.err.contains(runningAsRoot() ? c.message : "is not owned by root"))
-            << r.err.toStdString();
-        if (runningAsRoot()) {
-            const CliRun set = m_cli.run({"set-code", "caesar"}, "OWLSATNOON\n");
-            EXPECT_EQ(set.exitCode, 1);
-            EXPECT_TRUE(set.err.contains(c.message)) << set.err.toStdString();
-        }
+        EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
+        const CliRun set = m_cli.run({"set-code", "caesar"}, "OWLSATNOON\n");
+        EXPECT_EQ(set.exitCode, 1);
+        EXPECT_TRUE(set.err.contains(c.message)) << set.err.toStdString();
         ASSERT_EQ(m_cli.run({"reset-locks"}).exitCode, 0);
     }
+}
+
+// Another user could point the variable at a file of root's whose contents they chose (the
+// command line of their own waiting su, in /proc): for them it does not count, and neither
+// does set-code's file for a user who is not root.
+TEST_F(SystemCodes, TheVariableCountsForRootOnly) {
+    if (!runningAsRoot())
+        GTEST_SKIP() << "runs the program as another user: run as root to cover it";
+    if (QFileInfo::exists(QStringLiteral("/etc/ciphendo/unlock-codes.conf")))
+        GTEST_SKIP() << "this machine has codes of its own at the built-in place";
+    ASSERT_EQ(m_cli.run({"set-code", "caesar"}, "OWLSATNOON\n").exitCode, 0);
+    constexpr uid_t kNobody = 65534;
+    CliRunner user(CliRunner::Profile::Fresh);
+    ASSERT_EQ(::chown(QFile::encodeName(user.configDir()).constData(), kNobody, kNobody), 0);
+    user.runAsUser = kNobody;
+    user.extraEnvironment.insert("CIPHENDO_SYSTEM_CODES_FILE", m_file);
+    const CliRun school = user.run({"unlock", "caesar"}, "OWLSATNOON\n");
+    EXPECT_EQ(school.exitCode, 1);
+    EXPECT_EQ(school.err, messageLines("Incorrect code"));
+    const CliRun builtIn = user.run({"unlock", "caesar"}, testUnlockCode("caesar").toUtf8() + "\n");
+    EXPECT_EQ(builtIn.exitCode, 0) << builtIn.err.toStdString();
+    EXPECT_EQ(builtIn.out, "Caesar Shift unlocked!\n");
+    const CliRun set = user.run({"set-code", "caesar"}, "OWLSATDAWN\n");
+    EXPECT_EQ(set.exitCode, 1);
+    EXPECT_TRUE(set.err.contains("/etc/ciphendo/unlock-codes.conf")) << set.err.toStdString();
 }
 
 TEST_F(SystemCodes, MalformedLinesRefuseTheFile) {

@@ -212,7 +212,11 @@ void HostileInputSweepTest::pressCipher(const QString& radio, bool preserve, boo
         QVERIFY2(text(output) == before[output] || emptied, qPrintable(what + ": output changed"));
         return;
     }
-    QVERIFY2(messages.texts().isEmpty(), qPrintable(what + ": " + messages.texts().join('|')));
+    // A warning (a substitution key that repeats letters) is shown beside the output.
+    const QStringList warnings = want.warning().empty()
+                                     ? QStringList{}
+                                     : QStringList{gui::toQString(want.warning())};
+    QVERIFY2(messages.texts() == warnings, qPrintable(what + ": " + messages.texts().join('|')));
     if (*cipher == ciphers::Cipher::Columnar && encrypt) {
         // Padding comes from the process's sequence: only the grid size is known here.
         QVERIFY2(text(output).size() == qsizetype(want.text().size()), qPrintable(what));
