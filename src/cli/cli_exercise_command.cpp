@@ -164,10 +164,7 @@ int runMake(const QStringList& args) {
     if (cipherText.refused())
         return refuse(cipherText.message());
     if (platform::holdsLoneSurrogate(cipherText.text()))
-        return refuse(QCoreApplication::translate(
-            "ciphendo-cli",
-            "The result splits a character beyond U+FFFF into halves that UTF-8 cannot carry; "
-            "leave out -p, or remove such characters (emoji and the like) from the text."));
+        return refuse(loneSurrogateMessage());
 
     exercises::Exercise exercise;
     exercise.title = toU16(parser.value(title));
@@ -203,10 +200,9 @@ int runCheck(const QStringList& args) {
                           kCheckUsage);
     const QString answerPath = positional.value(1);
     if (isStandardInput(positional[0]) && isStandardInput(answerPath))
-        return usageError(
-            QCoreApplication::translate("ciphendo-cli",
-                                        "ciphendo-cli: standard input (-) can be read only once."),
-            kCheckUsage);
+        return usageError(QCoreApplication::translate("ciphendo-cli",
+                                                      "standard input (-) can be read only once."),
+                          kCheckUsage);
     const auto document = readExerciseDocument(positional[0]);
     if (!document)
         return kExitRefused;
