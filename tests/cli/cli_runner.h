@@ -82,8 +82,8 @@ public:
             for (int fd : closed)
                 ::close(fd);
             // Only root can become another user; a failure would run the test as root.
-            if (user != 0 && (::setgroups(0, nullptr) != 0 || ::setgid(user) != 0 ||
-                              ::setuid(user) != 0))
+            if (user != 0 &&
+                (::setgroups(0, nullptr) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0))
                 ::_exit(125);
         });
         process.start(QStringLiteral(CIPHENDO_CLI_PATH), args);

@@ -125,7 +125,8 @@ TEST_F(CliExercise, RandomKeysDifferAndTheTeacherSeesTheKey) {
         const CliRun made = cli.run({"exercise", "make", "vigenere", "--random-key", "8"}, kPlain);
         ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
         const QRegularExpressionMatch key =
-            QRegularExpression(u"^The key: ([A-Z]{8})\n$"_qs).match(QString::fromUtf8(made.err));
+            QRegularExpression(u"^ciphendo-cli: The key: ([A-Z]{8})\n$"_qs)
+                .match(QString::fromUtf8(made.err));
         ASSERT_TRUE(key.hasMatch()) << made.err.toStdString();
         keys.insert(key.captured(1).toUtf8());
         const QString exercise = write(QStringLiteral("random.crypt"), made.out);

@@ -316,7 +316,8 @@ TEST(ProfileOwner, AFullDiskSaysSo) {
     if (!runningAsRoot())
         GTEST_SKIP() << "mounts a small file system: run as root";
     QTemporaryDir mountPoint;
-    if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", mountPoint.path()}) != 0)
+    if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", mountPoint.path()}) !=
+        0)
         GTEST_SKIP() << "no file system can be mounted here";
     struct Unmount {
         QString path;

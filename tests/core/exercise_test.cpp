@@ -91,10 +91,10 @@ TEST(ExerciseAnswer, AnAnswerOnItsOwnIsTriedAsPlainTextAndAsAKeyWhenTheCipherIsS
 
     EXPECT_EQ(exercises::answerCandidates(exerciseOf(plain, Cipher::Caesar), cipherText, u"3\n"),
               std::vector<std::string>{letters});
-    // Read as a key, "veni vidi vici" is the shift 0, which leaves the cipher text as it is.
+    // "veni vidi vici" holds no number, so it is no Caesar key: only the plain text counts.
     EXPECT_EQ(exercises::answerCandidates(exerciseOf(plain, Cipher::Caesar), cipherText,
                                           u"veni vidi vici\n"),
-              (std::vector<std::string>{letters, "YHQLYLGLYLFL"}));
+              std::vector<std::string>{letters});
     // Without the cipher named, a key cannot be told from a wrong plain text.
     EXPECT_TRUE(exercises::answerCandidates(exerciseOf(plain), cipherText, u"3\n").empty());
 }
