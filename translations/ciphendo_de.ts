@@ -870,7 +870,7 @@ Ein Lauscher sieht p, g, A und B; a aus A zu finden ist der diskrete Logarithmus
         <translation>Chiffre wird geknackt…</translation>
     </message>
     <message>
-        <location filename="../src/platform/crypt_document.cpp" line="+87"/>
+        <location filename="../src/platform/crypt_document.cpp" line="+88"/>
         <source>It has a field &quot;%1&quot;%2 that documents of version %3 do not have.</source>
         <translation>Das Dokument hat ein Feld „%1“%2, das Dokumente der Version %3 nicht haben.</translation>
     </message>
@@ -966,11 +966,22 @@ Ein Lauscher sieht p, g, A und B; a aus A zu finden ist der diskrete Logarithmus
     </message>
     <message>
         <location line="+46"/>
+        <location line="+12"/>
         <source>It is not a Ciphendo document, or it is damaged (%1 at byte %2).</source>
         <translation>Das ist kein Ciphendo-Dokument, oder es ist beschädigt (%1 bei Byte %2).</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-4"/>
+        <source>the field &quot;%1&quot; given twice</source>
+        <translation>das Feld „%1“ kommt zweimal vor</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a control character in a text</source>
+        <translation>ein Steuerzeichen in einem Text</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>It is not a Ciphendo document (it is JSON, but not an object).</source>
         <translation>Das ist kein Ciphendo-Dokument (es ist JSON, aber kein Objekt).</translation>
     </message>

@@ -866,7 +866,7 @@ Un espía ve p, g, A y B; hallar a a partir de A es el logaritmo discreto.</tran
         <translation>Rompiendo el cifrado…</translation>
     </message>
     <message>
-        <location filename="../src/platform/crypt_document.cpp" line="+87"/>
+        <location filename="../src/platform/crypt_document.cpp" line="+88"/>
         <source>It has a field &quot;%1&quot;%2 that documents of version %3 do not have.</source>
         <translation>Tiene un campo &quot;%1&quot;%2 que los documentos de la versión %3 no tienen.</translation>
     </message>
@@ -962,11 +962,22 @@ Un espía ve p, g, A y B; hallar a a partir de A es el logaritmo discreto.</tran
     </message>
     <message>
         <location line="+46"/>
+        <location line="+12"/>
         <source>It is not a Ciphendo document, or it is damaged (%1 at byte %2).</source>
         <translation>No es un documento de Ciphendo o está dañado (%1 en el byte %2).</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-4"/>
+        <source>the field &quot;%1&quot; given twice</source>
+        <translation>el campo &quot;%1&quot; aparece dos veces</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a control character in a text</source>
+        <translation>un carácter de control en un texto</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>It is not a Ciphendo document (it is JSON, but not an object).</source>
         <translation>No es un documento de Ciphendo (es JSON, pero no un objeto).</translation>
     </message>

@@ -866,7 +866,7 @@ Un espion voit p, g, A et B&#xa0;; retrouver a à partir de A, c&apos;est le log
         <translation>Cassage du chiffre…</translation>
     </message>
     <message>
-        <location filename="../src/platform/crypt_document.cpp" line="+87"/>
+        <location filename="../src/platform/crypt_document.cpp" line="+88"/>
         <source>It has a field &quot;%1&quot;%2 that documents of version %3 do not have.</source>
         <translation>Il contient un champ «&#xa0;%1&#xa0;»%2 que les documents de la version %3 n&apos;ont pas.</translation>
     </message>
@@ -962,11 +962,22 @@ Un espion voit p, g, A et B&#xa0;; retrouver a à partir de A, c&apos;est le log
     </message>
     <message>
         <location line="+46"/>
+        <location line="+12"/>
         <source>It is not a Ciphendo document, or it is damaged (%1 at byte %2).</source>
         <translation>Ce n&apos;est pas un document Ciphendo, ou il est endommagé (%1 à l&apos;octet %2).</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-4"/>
+        <source>the field &quot;%1&quot; given twice</source>
+        <translation>le champ « %1 » figure deux fois</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a control character in a text</source>
+        <translation>un caractère de contrôle dans un texte</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>It is not a Ciphendo document (it is JSON, but not an object).</source>
         <translation>Ce n&apos;est pas un document Ciphendo (c&apos;est du JSON, mais pas un objet).</translation>
     </message>

@@ -4,6 +4,7 @@
 #include "core/analysis/messages.h"
 #include "platform/argon2id_digest.h"
 #include "platform/qt_text.h"
+#include "platform/strict_json.h"
 #include "platform/translations.h"
 
 #include <QCoreApplication>
@@ -312,6 +313,18 @@ std::optional<WorkbenchDocument> decodeCryptDocument(const QByteArray& bytes, QS
                 QCoreApplication::translate(
                     "ciphendo", "It is not a Ciphendo document, or it is damaged (%1 at byte %2).")
                     .arg(parse.errorString(), QString::number(parse.offset));
+            return std::nullopt;
+        }
+        if (const std::optional<LaxJson> lax = findLaxJson(json8)) {
+            const QString what =
+                lax->kind == LaxJson::Kind::RepeatedMember
+                    ? QCoreApplication::translate("ciphendo", "the field \"%1\" given twice")
+                          .arg(lax->member)
+                    : QCoreApplication::translate("ciphendo", "a control character in a text");
+            error =
+                QCoreApplication::translate(
+                    "ciphendo", "It is not a Ciphendo document, or it is damaged (%1 at byte %2).")
+                    .arg(what, QString::number(lax->offset));
             return std::nullopt;
         }
         if (!json.isObject()) {

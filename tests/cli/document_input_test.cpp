@@ -85,6 +85,9 @@ TEST_F(CliDocumentInput, RefusesBadFieldsAndBadDocuments) {
          "newer version of Ciphendo"},
         {write("truncated.crypt", kHandedIn.left(40)), "damaged"},
         {write("essay.txt", "Dear diary"), "not a Ciphendo document"},
+        {write("twice.crypt", R"({"format": "ciphendo-document", "version": 1,
+                                  "boxes": {"cipher": "Khoor", "cipher": "Zruog"}})"),
+         "damaged (the field \"cipher\" given twice"},
         {dir.filePath("missing.crypt"), "Cannot open"},
     };
     for (const auto& row : rows) {

@@ -120,6 +120,20 @@ TEST(CryptDocument, ReadsEmptyAndHandWrittenDocuments) {
               exercise);
 }
 
+// The same names in different objects, escaped quotes and control characters written as
+// escapes are strict JSON.
+TEST(CryptDocument, StrictJsonStillReads) {
+    const QByteArray strict = R"({
+    "format": "ciphendo-document", "version": 1, "cipher": "caesar",
+    "boxes": {"plain": "a \"cipher\": b\t\n\u0001", "cipher": "{\"plain\": 1}"}
+})";
+    QString error;
+    const auto document = platform::decodeCryptDocument(strict, error);
+    ASSERT_TRUE(document) << error.toStdString();
+    EXPECT_EQ(document->plainText, u"a \"cipher\": b\t\n\u0001");
+    EXPECT_EQ(document->cipherText, u"{\"plain\": 1}");
+}
+
 TEST(CryptDocument, RefusesBadFilesWithAReason) {
     WorkbenchDocument full;
     full.plainText = u"The plain text";
@@ -164,6 +178,21 @@ TEST(CryptDocument, RefusesBadFilesWithAReason) {
          "\"analysis\" is not one of none, frequency"},
         {"preserve as text", R"({"format": "ciphendo-document", "version": 1, "preserve": "yes"})",
          "\"preserve\""},
+        // Strict JSON: Qt would keep one of two values silently, and take a raw control
+        // character that RFC 8259 forbids.
+        {"member twice",
+         R"({"format": "ciphendo-document", "version": 1, "cipher": "caesar", "cipher": "none"})",
+         "the field \"cipher\" given twice"},
+        {"box twice, once escaped",
+         R"({"format": "ciphendo-document", "version": 1,
+             "boxes": {"plain": "a", "pl\u0061in": "b"}})",
+         "the field \"plain\" given twice"},
+        {"raw tab in a text",
+         "{\"format\": \"ciphendo-document\", \"version\": 1, \"boxes\": {\"plain\": \"a\tb\"}}",
+         "a control character in a text"},
+        {"raw line break in a text",
+         "{\"format\": \"ciphendo-document\", \"version\": 1, \"boxes\": {\"key\": \"a\nb\"}}",
+         "a control character in a text"},
     };
     for (const auto& row : rows) {
         QString error;
