@@ -460,7 +460,7 @@
         <translation>Autokey kann Satzzeichen derzeit nicht beibehalten.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+1"/>
         <source>Error, expected a key with at least one letter for an autokey cypher.</source>
         <translation>Fehler, eine Autokey-Chiffre braucht einen Schlüssel mit mindestens einem Buchstaben.</translation>
     </message>
@@ -470,12 +470,17 @@
         <translation>Fehler, eine Spaltentransposition braucht einen Schlüssel mit mindestens einem Buchstaben.</translation>
     </message>
     <message>
-        <location filename="../src/core/ciphers/substitution.cpp" line="+38"/>
+        <location filename="../src/core/ciphers/substitution.cpp" line="+49"/>
         <source>Error, expected a key with 26 letters for a substitution cypher.</source>
         <translation>Fehler, eine Substitution braucht einen Schlüssel mit 26 Buchstaben.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+5"/>
+        <source>Warning, the key repeats a letter: two plain letters now share a cipher letter, so the cipher text cannot be decrypted exactly.</source>
+        <translation>Warnung, der Schlüssel wiederholt einen Buchstaben: Zwei Klartextbuchstaben teilen sich jetzt einen Geheimtextbuchstaben, daher lässt sich der Geheimtext nicht genau entschlüsseln.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
         <source>Key length too short</source>
         <translation>Schlüssel zu kurz</translation>
     </message>
@@ -986,7 +991,7 @@ Ein Lauscher sieht p, g, A und B; a aus A zu finden ist der diskrete Logarithmus
         <translation>Das ist kein Ciphendo-Dokument (es ist JSON, aber kein Objekt).</translation>
     </message>
     <message>
-        <location filename="../src/platform/profile.cpp" line="+126"/>
+        <location filename="../src/platform/profile.cpp" line="+128"/>
         <source>The profile %1 is not a regular file and was not read; every cipher counts as locked.</source>
         <translation>Das Profil %1 ist keine reguläre Datei und wurde nicht gelesen; jede Chiffre gilt als gesperrt.</translation>
     </message>
@@ -1001,12 +1006,22 @@ Ein Lauscher sieht p, g, A und B; a aus A zu finden ist der diskrete Logarithmus
         <translation>Das Profil %1 ist größer als 1 MB und wurde nicht gelesen; jede Chiffre gilt als gesperrt.</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>The profile %1 belongs to another user and was not read; every cipher counts as locked.</source>
+        <translation>Das Profil %1 gehört einem anderen Benutzer und wurde nicht gelesen; jede Chiffre gilt als gesperrt.</translation>
+    </message>
+    <message>
         <location line="+10"/>
         <source>The change was not saved: %1</source>
         <translation>Die Änderung wurde nicht gespeichert: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+9"/>
+        <source>the disk that holds the profile %1 is full.</source>
+        <translation>der Datenträger mit dem Profil %1 ist voll.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>the profile %1 cannot be written (check the permissions of the file and its folder).</source>
         <translation>das Profil %1 kann nicht geschrieben werden (prüfe die Berechtigungen der Datei und ihres Ordners).</translation>
     </message>
@@ -1031,7 +1046,7 @@ Ein Lauscher sieht p, g, A und B; a aus A zu finden ist der diskrete Logarithmus
         <translation>das Profil %1 gehört einem anderen Benutzer.</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+66"/>
         <source>The profile %1 cannot be read; every cipher counts as locked.</source>
         <translation>Das Profil %1 kann nicht gelesen werden; jede Chiffre gilt als gesperrt.</translation>
     </message>
@@ -1062,7 +1077,7 @@ Ein Lauscher sieht p, g, A und B; a aus A zu finden ist der diskrete Logarithmus
         <translation>das Profil %1 ist keine gültige Einstellungsdatei; es wurde unverändert gelassen.</translation>
     </message>
     <message>
-        <location filename="../src/platform/regular_file.cpp" line="+29"/>
+        <location filename="../src/platform/regular_file.cpp" line="+30"/>
         <source>It is too large (%1; the limit is %2).</source>
         <translation>Die Datei ist zu groß (%1; die Grenze liegt bei %2).</translation>
     </message>
@@ -1073,13 +1088,14 @@ Ein Lauscher sieht p, g, A und B; a aus A zu finden ist der diskrete Logarithmus
     </message>
     <message>
         <location line="+7"/>
-        <location line="+103"/>
+        <location line="+94"/>
+        <location line="+57"/>
         <location line="+35"/>
         <source>It is a folder.</source>
         <translation>Das ist ein Ordner.</translation>
     </message>
     <message>
-        <location line="-136"/>
+        <location line="-184"/>
         <source>It is a named pipe (FIFO), not a regular file.</source>
         <translation>Das ist eine benannte Pipe (FIFO), keine reguläre Datei.</translation>
     </message>
@@ -1095,13 +1111,15 @@ Ein Lauscher sieht p, g, A und B; a aus A zu finden ist der diskrete Logarithmus
     </message>
     <message>
         <location line="+1"/>
-        <location line="+99"/>
+        <location line="+87"/>
+        <location line="+60"/>
         <location line="+37"/>
         <source>It is not a regular file.</source>
         <translation>Das ist keine reguläre Datei.</translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-102"/>
+        <location line="+57"/>
         <source>No such file or directory.</source>
         <translation>Datei oder Ordner nicht gefunden.</translation>
     </message>
@@ -1121,7 +1139,7 @@ Ein Lauscher sieht p, g, A und B; a aus A zu finden ist der diskrete Logarithmus
         <translation>Die Datei ist schreibgeschützt.</translation>
     </message>
     <message>
-        <location filename="../src/platform/system_unlock_codes.cpp" line="+27"/>
+        <location filename="../src/platform/system_unlock_codes.cpp" line="+38"/>
         <source>%1 %2 is not owned by %3.</source>
         <translation>%1 %2 gehört nicht %3.</translation>
     </message>
@@ -1141,12 +1159,23 @@ Ein Lauscher sieht p, g, A und B; a aus A zu finden ist der diskrete Logarithmus
         <translation>Die Freischaltcodes in %1 werden nicht verwendet: %2</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+61"/>
+        <location line="+28"/>
         <source>it is not a regular file.</source>
         <translation>sie ist keine reguläre Datei.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-23"/>
+        <source>it is not on a file system that holds files.</source>
+        <translation>sie liegt nicht auf einem Dateisystem, das Dateien speichert.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the folder</source>
+        <translation>der Ordner</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>the file</source>
         <translation>die Datei</translation>
     </message>
@@ -1156,7 +1185,7 @@ Ein Lauscher sieht p, g, A und B; a aus A zu finden ist der diskrete Logarithmus
         <translation>ihr Ordner</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>it is larger than 64 KB.</source>
         <translation>sie ist größer als 64 KB.</translation>
     </message>
@@ -1563,16 +1592,16 @@ Die Potenzen von x wurden eine nach der anderen probiert
         <source>Solved!</source>
         <translation>Gelöst!</translation>
     </message>
+    <message>
+        <location filename="../src/core/ciphers/caesar.cpp" line="+35"/>
+        <source>Error, expected a key with a number for a Caesar shift cypher: the shift of each letter, such as 3.</source>
+        <translation>Fehler, eine Caesar-Verschiebung braucht einen Schlüssel mit einer Zahl: die Verschiebung jedes Buchstabens, zum Beispiel 3.</translation>
+    </message>
 </context>
 <context>
     <name>ciphendo-cli</name>
     <message>
-        <location filename="../src/cli/main.cpp" line="+27"/>
-        <source>ciphendo-cli: argument %1 is not valid UTF-8.</source>
-        <translation>ciphendo-cli: Das Argument %1 ist kein gültiges UTF-8.</translation>
-    </message>
-    <message>
-        <location filename="../src/cli/cli_analyze_command.cpp" line="+67"/>
+        <location filename="../src/cli/cli_analyze_command.cpp" line="+69"/>
         <source>The answer to the key length question of vigenere-frequency.</source>
         <translation>Die Antwort auf die Frage nach der Schlüssellänge bei vigenere-frequency.</translation>
     </message>
@@ -1583,17 +1612,17 @@ Die Potenzen von x wurden eine nach der anderen probiert
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/cli/cli_cipher_commands.cpp" line="+138"/>
+        <location filename="../src/cli/cli_cipher_commands.cpp" line="+140"/>
         <location filename="../src/cli/cli_exercise_command.cpp" line="+127"/>
-        <location line="+75"/>
-        <location line="+36"/>
+        <location line="+72"/>
+        <location line="+35"/>
         <location filename="../src/cli/cli_lock_commands.cpp" line="+65"/>
         <location line="+18"/>
         <location line="+14"/>
         <location filename="../src/cli/cli_mod_commands.cpp" line="+104"/>
         <location filename="../src/cli/cli_set_code_command.cpp" line="+49"/>
-        <location filename="../src/cli/cli_solve_command.cpp" line="+106"/>
-        <location line="+91"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="+107"/>
+        <location line="+95"/>
         <source>Too many arguments.</source>
         <translation>Zu viele Argumente.</translation>
     </message>
@@ -1608,19 +1637,13 @@ Die Potenzen von x wurden eine nach der anderen probiert
         <translation>--key-length gilt nur für vigenere-frequency.</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+53"/>
         <source>Computing the autocorrelation...</source>
         <translation>Autokorrelation wird berechnet…</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_cipher_commands.cpp" line="-115"/>
-        <location filename="../src/cli/cli_exercise_command.cpp" line="-71"/>
-        <source>The result splits a character beyond U+FFFF into halves that UTF-8 cannot carry; leave out -p, or remove such characters (emoji and the like) from the text.</source>
-        <translation>Das Ergebnis teilt ein Zeichen jenseits von U+FFFF in zwei Hälften, die UTF-8 nicht aufnehmen kann; lass -p weg oder entferne solche Zeichen (Emojis und Ähnliches) aus dem Text.</translation>
-    </message>
-    <message>
-        <location line="+90"/>
-        <location filename="../src/cli/cli_exercise_command.cpp" line="-72"/>
+        <location filename="../src/cli/cli_cipher_commands.cpp" line="-25"/>
+        <location filename="../src/cli/cli_exercise_command.cpp" line="-139"/>
         <source>The key box.</source>
         <translation>Das Schlüsselfeld.</translation>
     </message>
@@ -1651,40 +1674,38 @@ Die Potenzen von x wurden eine nach der anderen probiert
         <translation>Unbekannte Chiffre „%1“ (%2).</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_code_input.cpp" line="+78"/>
-        <location line="+14"/>
+        <location filename="../src/cli/cli_code_input.cpp" line="+79"/>
+        <location line="+17"/>
         <source>Cannot read standard input: %1</source>
         <translation>Die Standardeingabe kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../src/cli/cli_input.cpp" line="+20"/>
+        <source>The code on standard input is longer than %1 bytes: a code is one line.</source>
+        <translation>Der Code auf der Standardeingabe ist länger als %1 Bytes: Ein Code ist eine Zeile.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location filename="../src/cli/cli_input.cpp" line="+24"/>
         <source>The input is not valid UTF-8 text.</source>
         <translation>Die Eingabe ist kein gültiger UTF-8-Text.</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_dispatch.cpp" line="+37"/>
-        <source>Usage: %1</source>
-        <translation>Aufruf: %1</translation>
-    </message>
-    <message>
-        <location line="+31"/>
-        <source>ciphendo-cli: unknown command &quot;%1&quot;</source>
-        <translation>ciphendo-cli: Unbekannter Befehl „%1“</translation>
-    </message>
-    <message>
-        <location filename="../src/cli/cli_document_input.cpp" line="+40"/>
-        <location filename="../src/cli/cli_input.cpp" line="+26"/>
+        <location filename="../src/cli/cli_document_input.cpp" line="+41"/>
+        <location line="+6"/>
+        <location filename="../src/cli/cli_input.cpp" line="+22"/>
+        <location line="+5"/>
+        <location line="+6"/>
         <source>Cannot open %1: %2</source>
         <translation>%1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Cannot read the document %1: it is larger than %2 bytes.</source>
         <translation>Das Dokument %1 kann nicht gelesen werden: Es ist größer als %2 Bytes.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Read the text from this box (%1) of the .crypt document FILE holds.</source>
         <translation>Liest den Text aus diesem Feld (%1) des .crypt-Dokuments in FILE.</translation>
     </message>
@@ -1694,12 +1715,13 @@ Die Potenzen von x wurden eine nach der anderen probiert
         <translation>Unbekanntes Dokumentfeld „%1“ (%2).</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+61"/>
         <source>Cannot read the document %1: %2</source>
         <translation>Das Dokument %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-86"/>
+        <location line="+88"/>
         <source>on standard input</source>
         <translation>auf der Standardeingabe</translation>
     </message>
@@ -1838,7 +1860,10 @@ the result to standard output exactly, with no newline added.
                       autokey: a key word (its letters are used)
   -p, --preserve      &quot;Preserve case / spaces / punctuation&quot; checked: case, spaces and
                       punctuation stay where they are. Without it the result is the
-                      letters alone, in upper case, in groups of four.
+                      letters alone, in upper case, in groups of four. Decryption
+                      ignores it for caesar (the layout always stays) and substitution
+                      (always the letters alone, in upper case, in one run); autokey
+                      refuses it.
   --from-document FIELD
                       FILE (or standard input) is a workbench document (.crypt); the
                       text is its box FIELD: plain | cipher | key | analysis
@@ -1855,13 +1880,16 @@ schreibt das Ergebnis unverändert auf die Standardausgabe, ohne angehängten Ze
                       angekreuzt: Groß-/Kleinschreibung, Leerzeichen und Satzzeichen
                       bleiben, wo sie sind. Ohne die Option besteht das Ergebnis nur aus
                       den Buchstaben, in Großbuchstaben, in Vierergruppen.
+                      Beim Entschlüsseln gilt sie nicht für caesar (das Layout bleibt
+                      immer) und substitution (immer nur die Buchstaben, in Großbuchstaben,
+                      ohne Gruppen); autokey lehnt sie ab.
   --from-document FIELD
                       FILE (oder die Standardeingabe) ist ein Werkbank-Dokument (.crypt);
                       der Text ist sein Feld FIELD: plain | cipher | key | analysis
 </translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>Usage: ciphendo-cli encrypt CIPHER [-k KEY] [-p] [--unlock CODE] [--from-document FIELD] [FILE]
 
 Encrypts a text as the workbench&apos;s &quot;Encrypt&quot; button does: the plain text box is the input,
@@ -2267,12 +2295,14 @@ Exit-Status: 0 erledigt, 1 abgelehnt (die Meldung auf der Standardfehlerausgabe)
 </translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_input.cpp" line="+2"/>
+        <location filename="../src/cli/cli_document_input.cpp" line="-103"/>
+        <location filename="../src/cli/cli_input.cpp" line="-10"/>
+        <location line="+5"/>
         <source>standard input</source>
         <translation>Standardeingabe</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location filename="../src/cli/cli_input.cpp" line="+98"/>
         <source>Cannot read the input: %1</source>
         <translation>Die Eingabe kann nicht gelesen werden: %1</translation>
     </message>
@@ -2332,15 +2362,15 @@ Exit-Status: 0 erledigt, 1 abgelehnt (die Meldung auf der Standardfehlerausgabe)
         <translation>Der Text hat keine Buchstaben A bis Z, also keine Antwort, die zu finden wäre.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+36"/>
         <source>Missing EXERCISE.</source>
         <translation>EXERCISE fehlt.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <location filename="../src/cli/cli_mod_commands.cpp" line="-81"/>
-        <source>ciphendo-cli: standard input (-) can be read only once.</source>
-        <translation>ciphendo-cli: Die Standardeingabe (-) kann nur einmal gelesen werden.</translation>
+        <source>standard input (-) can be read only once.</source>
+        <translation>Die Standardeingabe (-) kann nur einmal gelesen werden.</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -2505,12 +2535,23 @@ fehler, 3 die Verschlüsselung der Chiffre ist gesperrt.
         <translation>Sichere Primzahl wird gesucht…</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_mod_prime_commands.cpp" line="+106"/>
+        <location filename="../src/cli/cli_mod_prime_commands.cpp" line="+123"/>
         <source>Missing -n N: this operation works on the modulus N.</source>
         <translation>-n N fehlt: Diese Operation arbeitet mit dem Modul N.</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_output.cpp" line="+119"/>
+        <location filename="../src/cli/cli_dispatch.cpp" line="+49"/>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>Unbekannter Befehl „%1“</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Missing COMMAND.</source>
+        <translation>COMMAND fehlt.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <location filename="../src/cli/cli_output.cpp" line="+129"/>
         <source>Cannot write to standard output: %1.</source>
         <translation>Auf die Standardausgabe kann nicht geschrieben werden: %1.</translation>
     </message>
@@ -2521,14 +2562,14 @@ fehler, 3 die Verschlüsselung der Chiffre ist gesperrt.
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/cli/cli_solve_command.cpp" line="-85"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="-89"/>
         <source>Unknown cipher &quot;%1&quot;.</source>
         <translation>Unbekannte Chiffre „%1“.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>set-code must be run as root: %1 belongs to root.</source>
-        <translation>set-code muss als root ausgeführt werden: %1 gehört root.</translation>
+        <source>set-code must be run as root: only root may write %1.</source>
+        <translation>set-code muss als root ausgeführt werden: nur root darf %1 schreiben.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -2542,12 +2583,12 @@ fehler, 3 die Verschlüsselung der Chiffre ist gesperrt.
     </message>
     <message>
         <location filename="../src/cli/cli_solve_command.cpp" line="-26"/>
-        <location line="+101"/>
+        <location line="+105"/>
         <source>The plain text&apos;s language.</source>
         <translation>Die Sprache des Klartexts.</translation>
     </message>
     <message>
-        <location line="-97"/>
+        <location line="-101"/>
         <source>The key length.</source>
         <translation>Die Schlüssellänge.</translation>
     </message>
@@ -2563,22 +2604,23 @@ fehler, 3 die Verschlüsselung der Chiffre ist gesperrt.
     </message>
     <message>
         <location line="+21"/>
-        <location line="+84"/>
+        <location line="+88"/>
         <source>Unknown language &quot;%1&quot; (%2).</source>
         <translation>Unbekannte Sprache „%1“ (%2).</translation>
     </message>
     <message>
-        <location line="-76"/>
+        <location line="-80"/>
         <source>--key-length applies to vigenere, autokey and columnar only.</source>
         <translation>--key-length gilt nur für vigenere, autokey und columnar.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../src/cli/cli_analyze_command.cpp" line="-44"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="+5"/>
         <source>--key-length needs a positive whole number.</source>
         <translation>--key-length braucht eine positive ganze Zahl.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="+8"/>
         <source>--fix applies to substitution only.</source>
         <translation>--fix gilt nur für substitution.</translation>
     </message>
@@ -2588,7 +2630,7 @@ fehler, 3 die Verschlüsselung der Chiffre ist gesperrt.
         <translation>Wird gelöst…</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+58"/>
         <source>--language does not apply to the language mode.</source>
         <translation>--language gilt nicht für den Modus language.</translation>
     </message>
@@ -2598,7 +2640,7 @@ fehler, 3 die Verschlüsselung der Chiffre ist gesperrt.
         <translation>Der Text ist zu kurz: Es werden mindestens %1 Buchstaben gebraucht.</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+73"/>
         <source>Usage: ciphendo-cli solve CIPHER [-l LANG] [--key-length L] [--fix PARTIAL]
                          [--from-document FIELD] [FILE]
 
@@ -2717,6 +2759,16 @@ Zeile eine Angabe aus:
   --language LANG     ioc, kasiski, key-lengths: die Vergleichssprache (Vorgabe: die, deren
                       Buchstabenhäufigkeiten der Text am besten trifft); %1
 </translation>
+    </message>
+    <message>
+        <location filename="../src/cli/cli_output.cpp" line="-31"/>
+        <source>The text holds half of a character beyond U+FFFF on its own, which UTF-8 cannot carry; remove such characters (emoji and the like) from the text, or leave out -p for the columnar transposition.</source>
+        <translation>Der Text enthält die einzelne Hälfte eines Zeichens jenseits von U+FFFF, die UTF-8 nicht darstellen kann; entferne solche Zeichen (Emoji und Ähnliches) aus dem Text oder lass bei der Spaltentransposition -p weg.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/main.cpp" line="+28"/>
+        <source>argument %1 is not valid UTF-8.</source>
+        <translation>Das Argument %1 ist kein gültiges UTF-8.</translation>
     </message>
 </context>
 <context>

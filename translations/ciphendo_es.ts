@@ -460,7 +460,7 @@
         <translation>Por ahora, el cifrado autoclave no permite conservar la puntuación.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+1"/>
         <source>Error, expected a key with at least one letter for an autokey cypher.</source>
         <translation>Error: el cifrado autoclave necesita una clave con al menos una letra.</translation>
     </message>
@@ -470,12 +470,17 @@
         <translation>Error: la transposición columnar necesita una clave con al menos una letra.</translation>
     </message>
     <message>
-        <location filename="../src/core/ciphers/substitution.cpp" line="+38"/>
+        <location filename="../src/core/ciphers/substitution.cpp" line="+49"/>
         <source>Error, expected a key with 26 letters for a substitution cypher.</source>
         <translation>Error: el cifrado por sustitución necesita una clave de 26 letras.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+5"/>
+        <source>Warning, the key repeats a letter: two plain letters now share a cipher letter, so the cipher text cannot be decrypted exactly.</source>
+        <translation>Aviso: la clave repite una letra; dos letras del texto claro comparten ahora una letra cifrada, así que el texto cifrado no se puede descifrar con exactitud.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
         <source>Key length too short</source>
         <translation>Longitud de clave demasiado corta</translation>
     </message>
@@ -982,7 +987,7 @@ Un espía ve p, g, A y B; hallar a a partir de A es el logaritmo discreto.</tran
         <translation>No es un documento de Ciphendo (es JSON, pero no un objeto).</translation>
     </message>
     <message>
-        <location filename="../src/platform/profile.cpp" line="+126"/>
+        <location filename="../src/platform/profile.cpp" line="+128"/>
         <source>The profile %1 is not a regular file and was not read; every cipher counts as locked.</source>
         <translation>El perfil %1 no es un archivo normal y no se ha leído; todos los cifrados cuentan como bloqueados.</translation>
     </message>
@@ -997,12 +1002,22 @@ Un espía ve p, g, A y B; hallar a a partir de A es el logaritmo discreto.</tran
         <translation>El perfil %1 ocupa más de 1 MB y no se ha leído; todos los cifrados cuentan como bloqueados.</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>The profile %1 belongs to another user and was not read; every cipher counts as locked.</source>
+        <translation>El perfil %1 pertenece a otro usuario y no se ha leído; todos los cifrados cuentan como bloqueados.</translation>
+    </message>
+    <message>
         <location line="+10"/>
         <source>The change was not saved: %1</source>
         <translation>El cambio no se ha guardado: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+9"/>
+        <source>the disk that holds the profile %1 is full.</source>
+        <translation>el disco que contiene el perfil %1 está lleno.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>the profile %1 cannot be written (check the permissions of the file and its folder).</source>
         <translation>no se puede escribir el perfil %1 (revisa los permisos del archivo y de su carpeta).</translation>
     </message>
@@ -1027,7 +1042,7 @@ Un espía ve p, g, A y B; hallar a a partir de A es el logaritmo discreto.</tran
         <translation>el perfil %1 pertenece a otro usuario.</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+66"/>
         <source>The profile %1 cannot be read; every cipher counts as locked.</source>
         <translation>No se puede leer el perfil %1; todos los cifrados cuentan como bloqueados.</translation>
     </message>
@@ -1058,7 +1073,7 @@ Un espía ve p, g, A y B; hallar a a partir de A es el logaritmo discreto.</tran
         <translation>el perfil %1 no es un archivo de configuración válido; se ha dejado como estaba.</translation>
     </message>
     <message>
-        <location filename="../src/platform/regular_file.cpp" line="+29"/>
+        <location filename="../src/platform/regular_file.cpp" line="+30"/>
         <source>It is too large (%1; the limit is %2).</source>
         <translation>Es demasiado grande (%1; el límite es %2).</translation>
     </message>
@@ -1069,13 +1084,14 @@ Un espía ve p, g, A y B; hallar a a partir de A es el logaritmo discreto.</tran
     </message>
     <message>
         <location line="+7"/>
-        <location line="+103"/>
+        <location line="+94"/>
+        <location line="+57"/>
         <location line="+35"/>
         <source>It is a folder.</source>
         <translation>Es una carpeta.</translation>
     </message>
     <message>
-        <location line="-136"/>
+        <location line="-184"/>
         <source>It is a named pipe (FIFO), not a regular file.</source>
         <translation>Es una tubería con nombre (FIFO), no un archivo normal.</translation>
     </message>
@@ -1091,13 +1107,15 @@ Un espía ve p, g, A y B; hallar a a partir de A es el logaritmo discreto.</tran
     </message>
     <message>
         <location line="+1"/>
-        <location line="+99"/>
+        <location line="+87"/>
+        <location line="+60"/>
         <location line="+37"/>
         <source>It is not a regular file.</source>
         <translation>No es un archivo normal.</translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-102"/>
+        <location line="+57"/>
         <source>No such file or directory.</source>
         <translation>No existe el archivo o la carpeta.</translation>
     </message>
@@ -1117,7 +1135,7 @@ Un espía ve p, g, A y B; hallar a a partir de A es el logaritmo discreto.</tran
         <translation>Es de solo lectura.</translation>
     </message>
     <message>
-        <location filename="../src/platform/system_unlock_codes.cpp" line="+27"/>
+        <location filename="../src/platform/system_unlock_codes.cpp" line="+38"/>
         <source>%1 %2 is not owned by %3.</source>
         <translation>%1 %2 no pertenece a %3.</translation>
     </message>
@@ -1137,12 +1155,23 @@ Un espía ve p, g, A y B; hallar a a partir de A es el logaritmo discreto.</tran
         <translation>Los códigos de desbloqueo de %1 no se usan: %2</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+61"/>
+        <location line="+28"/>
         <source>it is not a regular file.</source>
         <translation>no es un archivo normal.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-23"/>
+        <source>it is not on a file system that holds files.</source>
+        <translation>no está en un sistema de archivos que guarde archivos.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the folder</source>
+        <translation>la carpeta</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>the file</source>
         <translation>el archivo</translation>
     </message>
@@ -1152,7 +1181,7 @@ Un espía ve p, g, A y B; hallar a a partir de A es el logaritmo discreto.</tran
         <translation>su carpeta</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>it is larger than 64 KB.</source>
         <translation>ocupa más de 64 KB.</translation>
     </message>
@@ -1557,16 +1586,16 @@ x es un generador si x^((n-1)/q) mod n no es 1 para ningún q
         <source>Solved!</source>
         <translation>¡Resuelto!</translation>
     </message>
+    <message>
+        <location filename="../src/core/ciphers/caesar.cpp" line="+35"/>
+        <source>Error, expected a key with a number for a Caesar shift cypher: the shift of each letter, such as 3.</source>
+        <translation>Error: el desplazamiento César necesita una clave con un número: el desplazamiento de cada letra, por ejemplo 3.</translation>
+    </message>
 </context>
 <context>
     <name>ciphendo-cli</name>
     <message>
-        <location filename="../src/cli/main.cpp" line="+27"/>
-        <source>ciphendo-cli: argument %1 is not valid UTF-8.</source>
-        <translation>ciphendo-cli: el argumento %1 no es UTF-8 válido.</translation>
-    </message>
-    <message>
-        <location filename="../src/cli/cli_analyze_command.cpp" line="+67"/>
+        <location filename="../src/cli/cli_analyze_command.cpp" line="+69"/>
         <source>The answer to the key length question of vigenere-frequency.</source>
         <translation>La respuesta a la pregunta de la longitud de la clave de vigenere-frequency.</translation>
     </message>
@@ -1577,17 +1606,17 @@ x es un generador si x^((n-1)/q) mod n no es 1 para ningún q
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/cli/cli_cipher_commands.cpp" line="+138"/>
+        <location filename="../src/cli/cli_cipher_commands.cpp" line="+140"/>
         <location filename="../src/cli/cli_exercise_command.cpp" line="+127"/>
-        <location line="+75"/>
-        <location line="+36"/>
+        <location line="+72"/>
+        <location line="+35"/>
         <location filename="../src/cli/cli_lock_commands.cpp" line="+65"/>
         <location line="+18"/>
         <location line="+14"/>
         <location filename="../src/cli/cli_mod_commands.cpp" line="+104"/>
         <location filename="../src/cli/cli_set_code_command.cpp" line="+49"/>
-        <location filename="../src/cli/cli_solve_command.cpp" line="+106"/>
-        <location line="+91"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="+107"/>
+        <location line="+95"/>
         <source>Too many arguments.</source>
         <translation>Demasiados argumentos.</translation>
     </message>
@@ -1602,19 +1631,13 @@ x es un generador si x^((n-1)/q) mod n no es 1 para ningún q
         <translation>--key-length solo se aplica a vigenere-frequency.</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+53"/>
         <source>Computing the autocorrelation...</source>
         <translation>Calculando la autocorrelación…</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_cipher_commands.cpp" line="-115"/>
-        <location filename="../src/cli/cli_exercise_command.cpp" line="-71"/>
-        <source>The result splits a character beyond U+FFFF into halves that UTF-8 cannot carry; leave out -p, or remove such characters (emoji and the like) from the text.</source>
-        <translation>El resultado parte un carácter más allá de U+FFFF en dos mitades que UTF-8 no puede representar; quita -p o elimina esos caracteres (emojis y similares) del texto.</translation>
-    </message>
-    <message>
-        <location line="+90"/>
-        <location filename="../src/cli/cli_exercise_command.cpp" line="-72"/>
+        <location filename="../src/cli/cli_cipher_commands.cpp" line="-25"/>
+        <location filename="../src/cli/cli_exercise_command.cpp" line="-139"/>
         <source>The key box.</source>
         <translation>El cuadro de la clave.</translation>
     </message>
@@ -1645,40 +1668,38 @@ x es un generador si x^((n-1)/q) mod n no es 1 para ningún q
         <translation>Cifrado desconocido &quot;%1&quot; (%2).</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_code_input.cpp" line="+78"/>
-        <location line="+14"/>
+        <location filename="../src/cli/cli_code_input.cpp" line="+79"/>
+        <location line="+17"/>
         <source>Cannot read standard input: %1</source>
         <translation>No se puede leer la entrada estándar: %1</translation>
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../src/cli/cli_input.cpp" line="+20"/>
+        <source>The code on standard input is longer than %1 bytes: a code is one line.</source>
+        <translation>El código de la entrada estándar tiene más de %1 bytes: un código es una línea.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location filename="../src/cli/cli_input.cpp" line="+24"/>
         <source>The input is not valid UTF-8 text.</source>
         <translation>La entrada no es texto UTF-8 válido.</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_dispatch.cpp" line="+37"/>
-        <source>Usage: %1</source>
-        <translation>Uso: %1</translation>
-    </message>
-    <message>
-        <location line="+31"/>
-        <source>ciphendo-cli: unknown command &quot;%1&quot;</source>
-        <translation>ciphendo-cli: comando desconocido &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <location filename="../src/cli/cli_document_input.cpp" line="+40"/>
-        <location filename="../src/cli/cli_input.cpp" line="+26"/>
+        <location filename="../src/cli/cli_document_input.cpp" line="+41"/>
+        <location line="+6"/>
+        <location filename="../src/cli/cli_input.cpp" line="+22"/>
+        <location line="+5"/>
+        <location line="+6"/>
         <source>Cannot open %1: %2</source>
         <translation>No se puede abrir %1: %2</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Cannot read the document %1: it is larger than %2 bytes.</source>
         <translation>No se puede leer el documento %1: ocupa más de %2 bytes.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Read the text from this box (%1) of the .crypt document FILE holds.</source>
         <translation>Lee el texto de este cuadro (%1) del documento .crypt que contiene FILE.</translation>
     </message>
@@ -1688,12 +1709,13 @@ x es un generador si x^((n-1)/q) mod n no es 1 para ningún q
         <translation>Campo de documento desconocido &quot;%1&quot; (%2).</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+61"/>
         <source>Cannot read the document %1: %2</source>
         <translation>No se puede leer el documento %1: %2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-86"/>
+        <location line="+88"/>
         <source>on standard input</source>
         <translation>de la entrada estándar</translation>
     </message>
@@ -1832,7 +1854,10 @@ the result to standard output exactly, with no newline added.
                       autokey: a key word (its letters are used)
   -p, --preserve      &quot;Preserve case / spaces / punctuation&quot; checked: case, spaces and
                       punctuation stay where they are. Without it the result is the
-                      letters alone, in upper case, in groups of four.
+                      letters alone, in upper case, in groups of four. Decryption
+                      ignores it for caesar (the layout always stays) and substitution
+                      (always the letters alone, in upper case, in one run); autokey
+                      refuses it.
   --from-document FIELD
                       FILE (or standard input) is a workbench document (.crypt); the
                       text is its box FIELD: plain | cipher | key | analysis
@@ -1848,13 +1873,16 @@ resultado en la salida estándar tal cual, sin añadir ningún salto de línea.
   -p, --preserve      &quot;Conservar mayúsculas / espacios / puntuación&quot; marcada: mayúsculas,
                       espacios y puntuación se quedan donde están. Sin ella, el resultado
                       son solo las letras, en mayúsculas, en grupos de cuatro.
+                      Al descifrar no cuenta para caesar (la disposición se mantiene
+                      siempre) ni para substitution (siempre solo las letras, en mayúsculas,
+                      seguidas); autokey la rechaza.
   --from-document FIELD
                       FILE (o la entrada estándar) es un documento del banco de trabajo
                       (.crypt); el texto es su cuadro FIELD: plain | cipher | key | analysis
 </translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>Usage: ciphendo-cli encrypt CIPHER [-k KEY] [-p] [--unlock CODE] [--from-document FIELD] [FILE]
 
 Encrypts a text as the workbench&apos;s &quot;Encrypt&quot; button does: the plain text box is the input,
@@ -2259,12 +2287,14 @@ Estado de salida: 0 hecho, 1 rechazado (el mensaje en la salida de error estánd
 </translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_input.cpp" line="+2"/>
+        <location filename="../src/cli/cli_document_input.cpp" line="-103"/>
+        <location filename="../src/cli/cli_input.cpp" line="-10"/>
+        <location line="+5"/>
         <source>standard input</source>
         <translation>la entrada estándar</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location filename="../src/cli/cli_input.cpp" line="+98"/>
         <source>Cannot read the input: %1</source>
         <translation>No se puede leer la entrada: %1</translation>
     </message>
@@ -2324,15 +2354,15 @@ Estado de salida: 0 hecho, 1 rechazado (el mensaje en la salida de error estánd
         <translation>El texto no tiene letras de la A a la Z, así que no hay respuesta que encontrar.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+36"/>
         <source>Missing EXERCISE.</source>
         <translation>Falta EXERCISE.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <location filename="../src/cli/cli_mod_commands.cpp" line="-81"/>
-        <source>ciphendo-cli: standard input (-) can be read only once.</source>
-        <translation>ciphendo-cli: la entrada estándar (-) solo se puede leer una vez.</translation>
+        <source>standard input (-) can be read only once.</source>
+        <translation>la entrada estándar (-) solo se puede leer una vez.</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -2495,12 +2525,23 @@ uso, 3 el cifrado de ese cifrado está bloqueado.
         <translation>Buscando un primo seguro…</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_mod_prime_commands.cpp" line="+106"/>
+        <location filename="../src/cli/cli_mod_prime_commands.cpp" line="+123"/>
         <source>Missing -n N: this operation works on the modulus N.</source>
         <translation>Falta -n N: esta operación trabaja sobre el módulo N.</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_output.cpp" line="+119"/>
+        <location filename="../src/cli/cli_dispatch.cpp" line="+49"/>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>comando desconocido &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Missing COMMAND.</source>
+        <translation>Falta COMMAND.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <location filename="../src/cli/cli_output.cpp" line="+129"/>
         <source>Cannot write to standard output: %1.</source>
         <translation>No se puede escribir en la salida estándar: %1.</translation>
     </message>
@@ -2511,14 +2552,14 @@ uso, 3 el cifrado de ese cifrado está bloqueado.
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/cli/cli_solve_command.cpp" line="-85"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="-89"/>
         <source>Unknown cipher &quot;%1&quot;.</source>
         <translation>Cifrado desconocido &quot;%1&quot;.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>set-code must be run as root: %1 belongs to root.</source>
-        <translation>set-code debe ejecutarse como root: %1 pertenece a root.</translation>
+        <source>set-code must be run as root: only root may write %1.</source>
+        <translation>set-code debe ejecutarse como root: solo root puede escribir %1.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -2532,12 +2573,12 @@ uso, 3 el cifrado de ese cifrado está bloqueado.
     </message>
     <message>
         <location filename="../src/cli/cli_solve_command.cpp" line="-26"/>
-        <location line="+101"/>
+        <location line="+105"/>
         <source>The plain text&apos;s language.</source>
         <translation>El idioma del texto claro.</translation>
     </message>
     <message>
-        <location line="-97"/>
+        <location line="-101"/>
         <source>The key length.</source>
         <translation>La longitud de la clave.</translation>
     </message>
@@ -2553,22 +2594,23 @@ uso, 3 el cifrado de ese cifrado está bloqueado.
     </message>
     <message>
         <location line="+21"/>
-        <location line="+84"/>
+        <location line="+88"/>
         <source>Unknown language &quot;%1&quot; (%2).</source>
         <translation>Idioma desconocido &quot;%1&quot; (%2).</translation>
     </message>
     <message>
-        <location line="-76"/>
+        <location line="-80"/>
         <source>--key-length applies to vigenere, autokey and columnar only.</source>
         <translation>--key-length solo se aplica a vigenere, autokey y columnar.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../src/cli/cli_analyze_command.cpp" line="-44"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="+5"/>
         <source>--key-length needs a positive whole number.</source>
         <translation>--key-length necesita un número entero positivo.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="+8"/>
         <source>--fix applies to substitution only.</source>
         <translation>--fix solo se aplica a substitution.</translation>
     </message>
@@ -2578,7 +2620,7 @@ uso, 3 el cifrado de ese cifrado está bloqueado.
         <translation>Resolviendo…</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+58"/>
         <source>--language does not apply to the language mode.</source>
         <translation>--language no se aplica al modo language.</translation>
     </message>
@@ -2588,7 +2630,7 @@ uso, 3 el cifrado de ese cifrado está bloqueado.
         <translation>El texto es demasiado corto: se necesitan al menos %1 letras.</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+73"/>
         <source>Usage: ciphendo-cli solve CIPHER [-l LANG] [--key-length L] [--fix PARTIAL]
                          [--from-document FIELD] [FILE]
 
@@ -2708,6 +2750,16 @@ por línea:
                       omisión: aquel cuyas frecuencias de letras se ajustan mejor al
                       texto); %1
 </translation>
+    </message>
+    <message>
+        <location filename="../src/cli/cli_output.cpp" line="-31"/>
+        <source>The text holds half of a character beyond U+FFFF on its own, which UTF-8 cannot carry; remove such characters (emoji and the like) from the text, or leave out -p for the columnar transposition.</source>
+        <translation>El texto contiene la mitad suelta de un carácter más allá de U+FFFF, que UTF-8 no puede representar; quita esos caracteres (emojis y similares) del texto u omite -p en la transposición por columnas.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/main.cpp" line="+28"/>
+        <source>argument %1 is not valid UTF-8.</source>
+        <translation>el argumento %1 no es UTF-8 válido.</translation>
     </message>
 </context>
 <context>

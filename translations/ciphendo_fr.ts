@@ -460,7 +460,7 @@
         <translation>Le chiffre autoclave ne permet pas encore de conserver la ponctuation.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+1"/>
         <source>Error, expected a key with at least one letter for an autokey cypher.</source>
         <translation>Erreur, le chiffre autoclave attend une clé d&apos;au moins une lettre.</translation>
     </message>
@@ -470,12 +470,17 @@
         <translation>Erreur, la transposition par colonnes attend une clé d&apos;au moins une lettre.</translation>
     </message>
     <message>
-        <location filename="../src/core/ciphers/substitution.cpp" line="+38"/>
+        <location filename="../src/core/ciphers/substitution.cpp" line="+49"/>
         <source>Error, expected a key with 26 letters for a substitution cypher.</source>
         <translation>Erreur, le chiffre par substitution attend une clé de 26 lettres.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+5"/>
+        <source>Warning, the key repeats a letter: two plain letters now share a cipher letter, so the cipher text cannot be decrypted exactly.</source>
+        <translation>Attention, la clé répète une lettre&#xa0;: deux lettres du texte clair partagent maintenant une lettre chiffrée, le texte chiffré ne peut donc plus être déchiffré exactement.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
         <source>Key length too short</source>
         <translation>Clé trop courte</translation>
     </message>
@@ -969,7 +974,7 @@ Un espion voit p, g, A et B&#xa0;; retrouver a à partir de A, c&apos;est le log
     <message>
         <location line="-4"/>
         <source>the field &quot;%1&quot; given twice</source>
-        <translation>le champ « %1 » figure deux fois</translation>
+        <translation>le champ «&#xa0;%1&#xa0;» figure deux fois</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -982,7 +987,7 @@ Un espion voit p, g, A et B&#xa0;; retrouver a à partir de A, c&apos;est le log
         <translation>Ce n&apos;est pas un document Ciphendo (c&apos;est du JSON, mais pas un objet).</translation>
     </message>
     <message>
-        <location filename="../src/platform/profile.cpp" line="+126"/>
+        <location filename="../src/platform/profile.cpp" line="+128"/>
         <source>The profile %1 is not a regular file and was not read; every cipher counts as locked.</source>
         <translation>Le profil %1 n&apos;est pas un fichier ordinaire et n&apos;a pas été lu&#xa0;; tous les chiffres sont considérés comme verrouillés.</translation>
     </message>
@@ -997,12 +1002,22 @@ Un espion voit p, g, A et B&#xa0;; retrouver a à partir de A, c&apos;est le log
         <translation>Le profil %1 dépasse 1 Mo et n&apos;a pas été lu&#xa0;; tous les chiffres sont considérés comme verrouillés.</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>The profile %1 belongs to another user and was not read; every cipher counts as locked.</source>
+        <translation>Le profil %1 appartient à un autre utilisateur et n&apos;a pas été lu&#xa0;; chaque chiffre compte comme verrouillé.</translation>
+    </message>
+    <message>
         <location line="+10"/>
         <source>The change was not saved: %1</source>
         <translation>La modification n&apos;a pas été enregistrée&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+9"/>
+        <source>the disk that holds the profile %1 is full.</source>
+        <translation>le disque qui contient le profil %1 est plein.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>the profile %1 cannot be written (check the permissions of the file and its folder).</source>
         <translation>le profil %1 ne peut pas être écrit (vérifie les droits du fichier et de son dossier).</translation>
     </message>
@@ -1027,7 +1042,7 @@ Un espion voit p, g, A et B&#xa0;; retrouver a à partir de A, c&apos;est le log
         <translation>le profil %1 appartient à un autre utilisateur.</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+66"/>
         <source>The profile %1 cannot be read; every cipher counts as locked.</source>
         <translation>Le profil %1 ne peut pas être lu&#xa0;; tous les chiffres sont considérés comme verrouillés.</translation>
     </message>
@@ -1058,7 +1073,7 @@ Un espion voit p, g, A et B&#xa0;; retrouver a à partir de A, c&apos;est le log
         <translation>le profil %1 n&apos;est pas un fichier de réglages valide&#xa0;; il a été laissé tel quel.</translation>
     </message>
     <message>
-        <location filename="../src/platform/regular_file.cpp" line="+29"/>
+        <location filename="../src/platform/regular_file.cpp" line="+30"/>
         <source>It is too large (%1; the limit is %2).</source>
         <translation>Il est trop grand (%1&#xa0;; la limite est de %2).</translation>
     </message>
@@ -1069,13 +1084,14 @@ Un espion voit p, g, A et B&#xa0;; retrouver a à partir de A, c&apos;est le log
     </message>
     <message>
         <location line="+7"/>
-        <location line="+103"/>
+        <location line="+94"/>
+        <location line="+57"/>
         <location line="+35"/>
         <source>It is a folder.</source>
         <translation>C&apos;est un dossier.</translation>
     </message>
     <message>
-        <location line="-136"/>
+        <location line="-184"/>
         <source>It is a named pipe (FIFO), not a regular file.</source>
         <translation>C&apos;est un tube nommé (FIFO), pas un fichier ordinaire.</translation>
     </message>
@@ -1091,13 +1107,15 @@ Un espion voit p, g, A et B&#xa0;; retrouver a à partir de A, c&apos;est le log
     </message>
     <message>
         <location line="+1"/>
-        <location line="+99"/>
+        <location line="+87"/>
+        <location line="+60"/>
         <location line="+37"/>
         <source>It is not a regular file.</source>
         <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-102"/>
+        <location line="+57"/>
         <source>No such file or directory.</source>
         <translation>Aucun fichier ou dossier de ce nom.</translation>
     </message>
@@ -1117,7 +1135,7 @@ Un espion voit p, g, A et B&#xa0;; retrouver a à partir de A, c&apos;est le log
         <translation>Il est en lecture seule.</translation>
     </message>
     <message>
-        <location filename="../src/platform/system_unlock_codes.cpp" line="+27"/>
+        <location filename="../src/platform/system_unlock_codes.cpp" line="+38"/>
         <source>%1 %2 is not owned by %3.</source>
         <translation>%1 %2 n&apos;appartient pas à %3.</translation>
     </message>
@@ -1137,12 +1155,23 @@ Un espion voit p, g, A et B&#xa0;; retrouver a à partir de A, c&apos;est le log
         <translation>Les codes de déverrouillage de %1 ne sont pas utilisés&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+61"/>
+        <location line="+28"/>
         <source>it is not a regular file.</source>
         <translation>ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-23"/>
+        <source>it is not on a file system that holds files.</source>
+        <translation>il ne se trouve pas sur un système de fichiers qui stocke des fichiers.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the folder</source>
+        <translation>le dossier</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>the file</source>
         <translation>le fichier</translation>
     </message>
@@ -1152,7 +1181,7 @@ Un espion voit p, g, A et B&#xa0;; retrouver a à partir de A, c&apos;est le log
         <translation>son dossier</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>it is larger than 64 KB.</source>
         <translation>il dépasse 64 Ko.</translation>
     </message>
@@ -1557,16 +1586,16 @@ x est un générateur quand x^((n-1)/q) mod n est différent de 1 pour chaque q
         <source>Solved!</source>
         <translation>Résolu !</translation>
     </message>
+    <message>
+        <location filename="../src/core/ciphers/caesar.cpp" line="+35"/>
+        <source>Error, expected a key with a number for a Caesar shift cypher: the shift of each letter, such as 3.</source>
+        <translation>Erreur, le chiffre de César attend une clé avec un nombre&#xa0;: le décalage de chaque lettre, par exemple 3.</translation>
+    </message>
 </context>
 <context>
     <name>ciphendo-cli</name>
     <message>
-        <location filename="../src/cli/main.cpp" line="+27"/>
-        <source>ciphendo-cli: argument %1 is not valid UTF-8.</source>
-        <translation>ciphendo-cli&#xa0;: l&apos;argument %1 n&apos;est pas en UTF-8 valide.</translation>
-    </message>
-    <message>
-        <location filename="../src/cli/cli_analyze_command.cpp" line="+67"/>
+        <location filename="../src/cli/cli_analyze_command.cpp" line="+69"/>
         <source>The answer to the key length question of vigenere-frequency.</source>
         <translation>La réponse à la question de la longueur de la clé de vigenere-frequency.</translation>
     </message>
@@ -1577,17 +1606,17 @@ x est un générateur quand x^((n-1)/q) mod n est différent de 1 pour chaque q
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/cli/cli_cipher_commands.cpp" line="+138"/>
+        <location filename="../src/cli/cli_cipher_commands.cpp" line="+140"/>
         <location filename="../src/cli/cli_exercise_command.cpp" line="+127"/>
-        <location line="+75"/>
-        <location line="+36"/>
+        <location line="+72"/>
+        <location line="+35"/>
         <location filename="../src/cli/cli_lock_commands.cpp" line="+65"/>
         <location line="+18"/>
         <location line="+14"/>
         <location filename="../src/cli/cli_mod_commands.cpp" line="+104"/>
         <location filename="../src/cli/cli_set_code_command.cpp" line="+49"/>
-        <location filename="../src/cli/cli_solve_command.cpp" line="+106"/>
-        <location line="+91"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="+107"/>
+        <location line="+95"/>
         <source>Too many arguments.</source>
         <translation>Trop d&apos;arguments.</translation>
     </message>
@@ -1602,19 +1631,13 @@ x est un générateur quand x^((n-1)/q) mod n est différent de 1 pour chaque q
         <translation>--key-length ne s&apos;applique qu&apos;à vigenere-frequency.</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+53"/>
         <source>Computing the autocorrelation...</source>
         <translation>Calcul de l&apos;autocorrélation...</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_cipher_commands.cpp" line="-115"/>
-        <location filename="../src/cli/cli_exercise_command.cpp" line="-71"/>
-        <source>The result splits a character beyond U+FFFF into halves that UTF-8 cannot carry; leave out -p, or remove such characters (emoji and the like) from the text.</source>
-        <translation>Le résultat coupe en deux moitiés un caractère au-delà de U+FFFF, ce que l&apos;UTF-8 ne peut pas transporter&#xa0;; retire -p, ou supprime ces caractères (émojis et autres) du texte.</translation>
-    </message>
-    <message>
-        <location line="+90"/>
-        <location filename="../src/cli/cli_exercise_command.cpp" line="-72"/>
+        <location filename="../src/cli/cli_cipher_commands.cpp" line="-25"/>
+        <location filename="../src/cli/cli_exercise_command.cpp" line="-139"/>
         <source>The key box.</source>
         <translation>La case de la clé.</translation>
     </message>
@@ -1645,40 +1668,38 @@ x est un générateur quand x^((n-1)/q) mod n est différent de 1 pour chaque q
         <translation>Chiffre «&#xa0;%1&#xa0;» inconnu (%2).</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_code_input.cpp" line="+78"/>
-        <location line="+14"/>
+        <location filename="../src/cli/cli_code_input.cpp" line="+79"/>
+        <location line="+17"/>
         <source>Cannot read standard input: %1</source>
         <translation>Impossible de lire l&apos;entrée standard&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../src/cli/cli_input.cpp" line="+20"/>
+        <source>The code on standard input is longer than %1 bytes: a code is one line.</source>
+        <translation>Le code sur l&apos;entrée standard dépasse %1 octets&#xa0;: un code tient sur une ligne.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location filename="../src/cli/cli_input.cpp" line="+24"/>
         <source>The input is not valid UTF-8 text.</source>
         <translation>L&apos;entrée n&apos;est pas un texte UTF-8 valide.</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_dispatch.cpp" line="+37"/>
-        <source>Usage: %1</source>
-        <translation>Utilisation&#xa0;: %1</translation>
-    </message>
-    <message>
-        <location line="+31"/>
-        <source>ciphendo-cli: unknown command &quot;%1&quot;</source>
-        <translation>ciphendo-cli&#xa0;: commande «&#xa0;%1&#xa0;» inconnue</translation>
-    </message>
-    <message>
-        <location filename="../src/cli/cli_document_input.cpp" line="+40"/>
-        <location filename="../src/cli/cli_input.cpp" line="+26"/>
+        <location filename="../src/cli/cli_document_input.cpp" line="+41"/>
+        <location line="+6"/>
+        <location filename="../src/cli/cli_input.cpp" line="+22"/>
+        <location line="+5"/>
+        <location line="+6"/>
         <source>Cannot open %1: %2</source>
         <translation>Impossible d&apos;ouvrir %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Cannot read the document %1: it is larger than %2 bytes.</source>
         <translation>Impossible de lire le document %1&#xa0;: il dépasse %2 octets.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Read the text from this box (%1) of the .crypt document FILE holds.</source>
         <translation>Lire le texte dans cette case (%1) du document .crypt contenu dans FILE.</translation>
     </message>
@@ -1688,12 +1709,13 @@ x est un générateur quand x^((n-1)/q) mod n est différent de 1 pour chaque q
         <translation>Champ de document «&#xa0;%1&#xa0;» inconnu (%2).</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+61"/>
         <source>Cannot read the document %1: %2</source>
         <translation>Impossible de lire le document %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-86"/>
+        <location line="+88"/>
         <source>on standard input</source>
         <translation>sur l&apos;entrée standard</translation>
     </message>
@@ -1833,7 +1855,10 @@ the result to standard output exactly, with no newline added.
                       autokey: a key word (its letters are used)
   -p, --preserve      &quot;Preserve case / spaces / punctuation&quot; checked: case, spaces and
                       punctuation stay where they are. Without it the result is the
-                      letters alone, in upper case, in groups of four.
+                      letters alone, in upper case, in groups of four. Decryption
+                      ignores it for caesar (the layout always stays) and substitution
+                      (always the letters alone, in upper case, in one run); autokey
+                      refuses it.
   --from-document FIELD
                       FILE (or standard input) is a workbench document (.crypt); the
                       text is its box FIELD: plain | cipher | key | analysis
@@ -1849,13 +1874,16 @@ le résultat tel quel sur la sortie standard, sans ajouter de saut de ligne.
   -p, --preserve      «&#xa0;Conserver la casse, les espaces et la ponctuation&#xa0;» coché&#xa0;: la casse,
                       les espaces et la ponctuation restent à leur place. Sans cette option,
                       le résultat ne garde que les lettres, en majuscules, par groupes de quatre.
+                      Au déchiffrement, elle est sans effet pour caesar (la mise en page
+                      reste toujours) et substitution (toujours les lettres seules, en
+                      majuscules, d&apos;un seul bloc)&#xa0;; autokey la refuse.
   --from-document FIELD
                       FILE (ou l&apos;entrée standard) est un document de l&apos;atelier (.crypt)&#xa0;; le
                       texte est sa case FIELD&#xa0;: plain | cipher | key | analysis
 </translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>Usage: ciphendo-cli encrypt CIPHER [-k KEY] [-p] [--unlock CODE] [--from-document FIELD] [FILE]
 
 Encrypts a text as the workbench&apos;s &quot;Encrypt&quot; button does: the plain text box is the input,
@@ -2255,12 +2283,14 @@ Code de sortie&#xa0;: 0 terminé, 1 refusé (le message sur la sortie d&apos;err
 </translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_input.cpp" line="+2"/>
+        <location filename="../src/cli/cli_document_input.cpp" line="-103"/>
+        <location filename="../src/cli/cli_input.cpp" line="-10"/>
+        <location line="+5"/>
         <source>standard input</source>
         <translation>l&apos;entrée standard</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location filename="../src/cli/cli_input.cpp" line="+98"/>
         <source>Cannot read the input: %1</source>
         <translation>Impossible de lire l&apos;entrée&#xa0;: %1</translation>
     </message>
@@ -2320,15 +2350,15 @@ Code de sortie&#xa0;: 0 terminé, 1 refusé (le message sur la sortie d&apos;err
         <translation>Le texte n&apos;a aucune lettre de A à Z, donc aucune réponse à trouver.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+36"/>
         <source>Missing EXERCISE.</source>
         <translation>EXERCISE manquant.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <location filename="../src/cli/cli_mod_commands.cpp" line="-81"/>
-        <source>ciphendo-cli: standard input (-) can be read only once.</source>
-        <translation>ciphendo-cli&#xa0;: l&apos;entrée standard (-) ne peut être lue qu&apos;une seule fois.</translation>
+        <source>standard input (-) can be read only once.</source>
+        <translation>l&apos;entrée standard (-) ne peut être lue qu&apos;une seule fois.</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -2492,12 +2522,23 @@ Code de sortie : 0 fait (check : juste), 1 refusé ou (check) pas encore, 2 erre
         <translation>Recherche d&apos;un nombre premier sûr...</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_mod_prime_commands.cpp" line="+106"/>
+        <location filename="../src/cli/cli_mod_prime_commands.cpp" line="+123"/>
         <source>Missing -n N: this operation works on the modulus N.</source>
         <translation>-n N manquant&#xa0;: cette opération travaille sur le module N.</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_output.cpp" line="+119"/>
+        <location filename="../src/cli/cli_dispatch.cpp" line="+49"/>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>commande «&#xa0;%1&#xa0;» inconnue</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Missing COMMAND.</source>
+        <translation>COMMAND manquant.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <location filename="../src/cli/cli_output.cpp" line="+129"/>
         <source>Cannot write to standard output: %1.</source>
         <translation>Impossible d&apos;écrire sur la sortie standard&#xa0;: %1.</translation>
     </message>
@@ -2508,14 +2549,14 @@ Code de sortie : 0 fait (check : juste), 1 refusé ou (check) pas encore, 2 erre
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/cli/cli_solve_command.cpp" line="-85"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="-89"/>
         <source>Unknown cipher &quot;%1&quot;.</source>
         <translation>Chiffre «&#xa0;%1&#xa0;» inconnu.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>set-code must be run as root: %1 belongs to root.</source>
-        <translation>set-code doit être lancé en tant que root&#xa0;: %1 appartient à root.</translation>
+        <source>set-code must be run as root: only root may write %1.</source>
+        <translation>set-code doit être lancé en tant que root&#xa0;: seul root peut écrire %1.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -2529,12 +2570,12 @@ Code de sortie : 0 fait (check : juste), 1 refusé ou (check) pas encore, 2 erre
     </message>
     <message>
         <location filename="../src/cli/cli_solve_command.cpp" line="-26"/>
-        <location line="+101"/>
+        <location line="+105"/>
         <source>The plain text&apos;s language.</source>
         <translation>La langue du texte clair.</translation>
     </message>
     <message>
-        <location line="-97"/>
+        <location line="-101"/>
         <source>The key length.</source>
         <translation>La longueur de la clé.</translation>
     </message>
@@ -2550,22 +2591,23 @@ Code de sortie : 0 fait (check : juste), 1 refusé ou (check) pas encore, 2 erre
     </message>
     <message>
         <location line="+21"/>
-        <location line="+84"/>
+        <location line="+88"/>
         <source>Unknown language &quot;%1&quot; (%2).</source>
         <translation>Langue «&#xa0;%1&#xa0;» inconnue (%2).</translation>
     </message>
     <message>
-        <location line="-76"/>
+        <location line="-80"/>
         <source>--key-length applies to vigenere, autokey and columnar only.</source>
         <translation>--key-length ne s&apos;applique qu&apos;à vigenere, autokey et columnar.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../src/cli/cli_analyze_command.cpp" line="-44"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="+5"/>
         <source>--key-length needs a positive whole number.</source>
         <translation>--key-length attend un nombre entier positif.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="+8"/>
         <source>--fix applies to substitution only.</source>
         <translation>--fix ne s&apos;applique qu&apos;à substitution.</translation>
     </message>
@@ -2575,7 +2617,7 @@ Code de sortie : 0 fait (check : juste), 1 refusé ou (check) pas encore, 2 erre
         <translation>Résolution...</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+58"/>
         <source>--language does not apply to the language mode.</source>
         <translation>--language ne s&apos;applique pas au mode language.</translation>
     </message>
@@ -2585,7 +2627,7 @@ Code de sortie : 0 fait (check : juste), 1 refusé ou (check) pas encore, 2 erre
         <translation>Le texte est trop court&#xa0;: il faut au moins %1 lettres.</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+73"/>
         <source>Usage: ciphendo-cli solve CIPHER [-l LANG] [--key-length L] [--fix PARTIAL]
                          [--from-document FIELD] [FILE]
 
@@ -2705,6 +2747,16 @@ par ligne&#xa0;:
                       celle dont les fréquences de lettres correspondent le mieux au
                       texte)&#xa0;; %1
 </translation>
+    </message>
+    <message>
+        <location filename="../src/cli/cli_output.cpp" line="-31"/>
+        <source>The text holds half of a character beyond U+FFFF on its own, which UTF-8 cannot carry; remove such characters (emoji and the like) from the text, or leave out -p for the columnar transposition.</source>
+        <translation>Le texte contient une moitié isolée d&apos;un caractère au-delà de U+FFFF, que l&apos;UTF-8 ne peut pas représenter&#xa0;; retire ces caractères (émojis et autres) du texte, ou omets -p pour la transposition par colonnes.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/main.cpp" line="+28"/>
+        <source>argument %1 is not valid UTF-8.</source>
+        <translation>l&apos;argument %1 n&apos;est pas en UTF-8 valide.</translation>
     </message>
 </context>
 <context>
