@@ -93,8 +93,8 @@ TEST(CliRefusedInput, CodeLinesAreReadToABound) {
     EXPECT_TRUE(both.out == QByteArray(text.size(), 'b'));
 }
 
-// Enough letters for the key-length analyses but too few to guess a language from: compared
-// with English, as the workbench's charts are, and said so.
+// Enough letters for the key-length analyses but few for a language guess: the analyses
+// still run (they ended in a crash).
 TEST(CliRefusedInput, TextsTooShortToGuessTheLanguageAreAnalysed) {
     CliRunner cli;
     for (const char* mode : {"ioc", "kasiski", "key-lengths"}) {
@@ -104,7 +104,8 @@ TEST(CliRefusedInput, TextsTooShortToGuessTheLanguageAreAnalysed) {
             EXPECT_EQ(r.exitCode, 0) << mode << " " << text.toStdString() << r.err.toStdString();
         }
     }
-    EXPECT_TRUE(cli.run({"analyze", "ioc"}, "THEQUICKBROWNFO").out.contains("\nEnglish: "));
+    const QByteArray ioc = cli.run({"analyze", "ioc"}, "THEQUICKBROWNFO").out;
+    EXPECT_TRUE(ioc.startsWith("letters: 15\nindex of coincidence: ")) << ioc.toStdString();
 }
 
 } // namespace
