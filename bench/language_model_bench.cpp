@@ -15,6 +15,7 @@
 // Without --held-out it times the guess and the word breaks (Google Benchmark).
 #include "core/language/fitness.h"
 #include "core/language/language_guess.h"
+#include "core/language/language_score.h"
 #include "core/language/language_stats.h"
 #include "core/language/word_breaks.h"
 
@@ -26,6 +27,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -123,6 +125,50 @@ void guessAccuracy(const std::map<std::string, std::vector<HeldOut>>& heldOut,
     }
 }
 
+// Where the own language's score of held-out prose falls, and that of random letters, by
+// length: the figures a "reads as the language" threshold is set from.
+void scoreSpread(const std::map<std::string, std::vector<HeldOut>>& heldOut,
+                 std::size_t windowsPerGenre) {
+    const std::size_t lengths[] = {50, 100, 200, 400, 1000};
+    std::printf("\nlanguageScore() of held-out prose in its own language: 1st, 5th, 50th "
+                "percentile; random letters: 99th percentile; best other language: 95th\n");
+    std::mt19937 random(1);
+    for (const auto& [code, genres] : heldOut) {
+        const language::LanguageStats* own = language::findLanguage(code);
+        if (!own)
+            continue;
+        std::printf("%-4s", code.c_str());
+        for (std::size_t length : lengths) {
+            std::vector<double> scores, noise, others;
+            for (const HeldOut& h : genres) {
+                const language::Letters all = lettersOf(h.words, 0, h.words.size());
+                const std::size_t windows = std::min(windowsPerGenre, all.size() / length);
+                const std::size_t stride = all.size() / std::max<std::size_t>(windows, 1);
+                for (std::size_t w = 0; w < windows; ++w) {
+                    const std::span<const std::uint8_t> window(all.data() + w * stride, length);
+                    scores.push_back(language::languageScore(*own, window));
+                    double other = -1e9;
+                    for (const language::LanguageStats& l : language::languages())
+                        if (&l != own)
+                            other = std::max(other, language::languageScore(l, window));
+                    others.push_back(other);
+                    language::Letters letters(length);
+                    for (std::uint8_t& x : letters)
+                        x = static_cast<std::uint8_t>(random() % 26);
+                    noise.push_back(language::languageScore(*own, letters));
+                }
+            }
+            auto at = [](std::vector<double>& v, double q) {
+                std::sort(v.begin(), v.end());
+                return v.empty() ? 0.0 : v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1))];
+            };
+            std::printf("  %4zu: %5.1f %5.1f %5.1f | %6.1f | %5.1f", length, at(scores, 0.01),
+                        at(scores, 0.05), at(scores, 0.5), at(noise, 0.99), at(others, 0.95));
+        }
+        std::printf("\n");
+    }
+}
+
 void wordBreakAccuracy(const std::map<std::string, std::vector<HeldOut>>& heldOut,
                        std::size_t passagesPerGenre) {
     constexpr std::size_t kPassageWords = 60;
@@ -207,6 +253,7 @@ int main(int argc, char** argv) {
         const auto heldOut = readHeldOut(dir);
         guessAccuracy(heldOut, windows, false);
         guessAccuracy(heldOut, windows, true);
+        scoreSpread(heldOut, windows);
         wordBreakAccuracy(heldOut, windows / 4);
         return 0;
     }

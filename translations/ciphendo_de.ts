@@ -2598,6 +2598,11 @@ fehler, 3 die Verschlüsselung der Chiffre ist gesperrt.
         <translation>Feste Buchstaben.</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>The plain text with its words separated by blanks.</source>
+        <translation>Der Klartext mit Leerzeichen zwischen seinen Wörtern.</translation>
+    </message>
+    <message>
         <location line="+9"/>
         <source>Missing CIPHER (caesar | substitution | vigenere | columnar | autokey).</source>
         <translation>CIPHER fehlt (caesar | substitution | vigenere | columnar | autokey).</translation>
@@ -2709,6 +2714,22 @@ Antwort. Ein langes Lösen zeigt seinen Fortschritt auf der Standardfehlerausgab
 diese ein Terminal ist; Ctrl+C hält es an (Exit-Status 130).
 Exit-Status: 0 gelöst (das beste gefundene Ergebnis), 1 abgelehnt (keine Buchstaben, zu
 kurz, die Meldung auf der Standardfehlerausgabe), 2 Aufruffehler, 130 abgebrochen.
+</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>
+  --words             print the plain text with its words separated by single blanks, found
+                      from the language&apos;s words: for a letters-only decryption (one run, or
+                      groups of four); a decryption that keeps the text&apos;s spaces and
+                      punctuation is printed as it is. The key line stays the same.
+</source>
+        <translation>
+  --words             den Klartext mit je einem Leerzeichen zwischen seinen Wörtern ausgeben,
+                      gefunden aus den Wörtern der Sprache: für eine Entschlüsselung nur aus
+                      Buchstaben (ein Block oder Vierergruppen); eine Entschlüsselung, die
+                      Leerzeichen und Satzzeichen des Texts behält, erscheint, wie sie ist.
+                      Die Schlüsselzeile bleibt dieselbe.
 </translation>
     </message>
     <message>

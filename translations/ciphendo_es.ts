@@ -2588,6 +2588,11 @@ uso, 3 el cifrado de ese cifrado está bloqueado.
         <translation>Letras fijadas.</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>The plain text with its words separated by blanks.</source>
+        <translation>El texto claro con sus palabras separadas por espacios.</translation>
+    </message>
+    <message>
         <location line="+9"/>
         <source>Missing CIPHER (caesar | substitution | vigenere | columnar | autokey).</source>
         <translation>Falta CIPHER (caesar | substitution | vigenere | columnar | autokey).</translation>
@@ -2699,6 +2704,22 @@ terminal; Ctrl+C la detiene (estado de salida 130).
 Estado de salida: 0 resuelto (el mejor resultado encontrado), 1 rechazado (sin letras,
 demasiado corto, el mensaje en la salida de error estándar), 2 error de uso,
 130 interrumpido.
+</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>
+  --words             print the plain text with its words separated by single blanks, found
+                      from the language&apos;s words: for a letters-only decryption (one run, or
+                      groups of four); a decryption that keeps the text&apos;s spaces and
+                      punctuation is printed as it is. The key line stays the same.
+</source>
+        <translation>
+  --words             escribir el texto claro con sus palabras separadas por un solo espacio,
+                      halladas a partir de las palabras del idioma: para un descifrado solo
+                      de letras (de un bloque o en grupos de cuatro); un descifrado que
+                      conserva los espacios y la puntuación del texto se escribe tal cual.
+                      La línea de la clave no cambia.
 </translation>
     </message>
     <message>

@@ -2585,6 +2585,11 @@ Code de sortie : 0 fait (check : juste), 1 refusé ou (check) pas encore, 2 erre
         <translation>Lettres fixées.</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>The plain text with its words separated by blanks.</source>
+        <translation>Le texte clair avec ses mots séparés par des espaces.</translation>
+    </message>
+    <message>
         <location line="+9"/>
         <source>Missing CIPHER (caesar | substitution | vigenere | columnar | autokey).</source>
         <translation>CIPHER manquant (caesar | substitution | vigenere | columnar | autokey).</translation>
@@ -2697,6 +2702,22 @@ Une longue résolution affiche sa progression sur la sortie d&apos;erreur quand 
 Ctrl+C l&apos;arrête (code de sortie 130).
 Code de sortie&#xa0;: 0 résolu (le meilleur résultat trouvé), 1 refusé (pas de lettres, texte trop
 court, le message sur la sortie d&apos;erreur), 2 erreur d&apos;utilisation, 130 interrompu.
+</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>
+  --words             print the plain text with its words separated by single blanks, found
+                      from the language&apos;s words: for a letters-only decryption (one run, or
+                      groups of four); a decryption that keeps the text&apos;s spaces and
+                      punctuation is printed as it is. The key line stays the same.
+</source>
+        <translation>
+  --words             écrire le texte clair avec ses mots séparés par une seule espace,
+                      trouvés d&apos;après les mots de la langue&#xa0;: pour un déchiffrement en
+                      lettres seules (d&apos;un bloc ou par groupes de quatre)&#xa0;; un
+                      déchiffrement qui garde les espaces et la ponctuation du texte est
+                      écrit tel quel. La ligne de la clé ne change pas.
 </translation>
     </message>
     <message>

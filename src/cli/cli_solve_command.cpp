@@ -14,6 +14,7 @@
 #include "core/language/fitness.h"
 #include "core/language/language_guess.h"
 #include "core/language/language_stats.h"
+#include "core/language/word_breaks.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -26,7 +27,7 @@ namespace {
 
 const QString kSolveUsage =
     QStringLiteral("ciphendo-cli solve CIPHER [-l LANG] [--key-length L] [--fix PARTIAL] "
-                   "[--from-document FIELD] [FILE]");
+                   "[--words] [--from-document FIELD] [FILE]");
 const QString kAnalyzeUsage =
     QStringLiteral("ciphendo-cli analyze ioc|kasiski|key-lengths|language [--language LANG] "
                    "[--from-document FIELD] [FILE]");
@@ -92,7 +93,12 @@ int runSolve(const QStringList& args) {
     const QCommandLineOption fixOption(
         QStringLiteral("fix"), QCoreApplication::translate("ciphendo-cli", "Fixed letters."),
         QStringLiteral("PARTIAL"));
-    parser.addOptions({languageOption, keyLengthOption, fixOption, fromDocumentOption()});
+    const QCommandLineOption wordsOption(
+        QStringLiteral("words"),
+        QCoreApplication::translate("ciphendo-cli",
+                                    "The plain text with its words separated by blanks."));
+    parser.addOptions(
+        {languageOption, keyLengthOption, fixOption, wordsOption, fromDocumentOption()});
     if (!parser.parse(args))
         return usageError(parser.errorText(), kSolveUsage);
     if (const auto bad = checkFromDocument(parser))
@@ -174,9 +180,12 @@ int runSolve(const QStringList& args) {
         writeStderrLine(result.message);
         return kExitRefused;
     }
-    writeStdoutLine(result.best().key);
+    const breaking::Candidate& best = result.best();
+    writeStdoutLine(best.key);
     // Ends with a line break like every report of lines; one the text ends with is enough.
-    const std::u16string& plain = result.best().plainText;
+    const std::u16string plain = parser.isSet(wordsOption) && best.language
+                                     ? language::spacedWords(best.plainText, *best.language)
+                                     : best.plainText;
     if (plain.ends_with(u'\n'))
         writeStdout(plain);
     else
@@ -333,7 +342,14 @@ shows its progress on standard error when that is a terminal; Ctrl+C stops it (e
 Exit status: 0 solved (the best result found), 1 refused (no letters, too short, the
 message on standard error), 2 usage error, 130 interrupted.
 )help")
-        .arg(languageList());
+               .arg(languageList()) +
+           // Its own paragraph, so that the option's text is translated on its own.
+           QCoreApplication::translate("ciphendo-cli", R"help(
+  --words             print the plain text with its words separated by single blanks, found
+                      from the language's words: for a letters-only decryption (one run, or
+                      groups of four); a decryption that keeps the text's spaces and
+                      punctuation is printed as it is. The key line stays the same.
+)help");
 }
 
 QString breakingAnalysisHelp() {

@@ -57,6 +57,39 @@ TEST(CliSolve, PrintsTheKeyThenTheDecryption) {
     }
 }
 
+TEST(CliSolve, WordsSeparatesTheWordsOfALettersOnlyDecryption) {
+    CliRunner cli;
+    for (const char* cipherName : {"substitution", "vigenere"}) {
+        SCOPED_TRACE(cipherName);
+        const char* key =
+            QByteArray(cipherName) == "vigenere" ? "LEMON" : "QWERTYUIOPASDFGHJKLZXCVBNM";
+        const CliRun cipher = cli.run({"encrypt", cipherName, "-k", key}, kPlain);
+        ASSERT_EQ(cipher.exitCode, 0) << cipher.err.toStdString();
+        const CliRun exact = cli.run({"solve", cipherName, "-l", "en"}, cipher.out);
+        const CliRun words = cli.run({"solve", cipherName, "-l", "en", "--words"}, cipher.out);
+        ASSERT_EQ(words.exitCode, 0) << words.err.toStdString();
+        const qsizetype newline = words.out.indexOf('\n');
+        // The key line stays as it is; only the plain text gets its words back.
+        EXPECT_EQ(words.out.left(newline), exact.out.left(exact.out.indexOf('\n')));
+        const QByteArray spaced = words.out.mid(newline + 1);
+        // "Fourscore" is one word in the dictionary too.
+        EXPECT_TRUE(spaced.startsWith("FOURSCORE AND SEVEN YEARS AGO OUR FATHERS BROUGHT FORTH "
+                                      "ON THIS CONTINENT A NEW NATION CONCEIVED IN LIBERTY"))
+            << spaced.toStdString();
+        EXPECT_FALSE(spaced.contains("  "));
+        QByteArray letters = spaced;
+        letters.replace(' ', "");
+        QByteArray exactLetters = exact.out.mid(exact.out.indexOf('\n') + 1);
+        exactLetters.replace(' ', "");
+        EXPECT_EQ(letters, exactLetters);
+    }
+    // A decryption that keeps the text's own spaces and punctuation already shows its words.
+    const CliRun cipher = cli.run({"encrypt", "caesar", "-k", "3", "-p"}, kPlain);
+    const CliRun words = cli.run({"solve", "caesar", "--words"}, cipher.out);
+    ASSERT_EQ(words.exitCode, 0) << words.err.toStdString();
+    EXPECT_EQ(words.out, "3\n" + kPlain + "\n");
+}
+
 TEST(CliSolve, RefusalsAndUsageErrors) {
     struct Row {
         QStringList args;

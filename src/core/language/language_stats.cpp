@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <tuple>
+#include <type_traits>
 
 namespace ciphendo::language {
 
@@ -52,21 +54,24 @@ LanguageStats::LanguageStats(const LanguageTableData& data)
     }
     m_ownQuadgramMean = weighted / mass;
     m_randomQuadgramMean = sum / static_cast<double>(m_quadgrams.size());
+    const auto& spreads = data.spreads;
+    static_assert(std::tuple_size_v<std::remove_cvref_t<decltype(spreads)>> ==
+                  std::tuple_size_v<decltype(m_spreadExponents)> + 1);
+    for (std::size_t i = 0; i + 1 < spreads.size(); ++i)
+        m_spreadExponents[i] =
+            std::log(spreads[i + 1].spread / spreads[i].spread) /
+            std::log(static_cast<double>(spreads[i + 1].letters) / spreads[i].letters);
 }
 
 double LanguageStats::quadgramSpread(std::size_t letters) const {
     // The spread was measured at a few lengths; between them (and beyond them, along the
-    // nearest segment) it follows a straight line in log-log terms, as a power of the length.
+    // nearest segment) it follows a power of the length, a straight line in log-log terms.
     const auto& s = m_data->spreads;
-    const double x = std::log(static_cast<double>(std::max<std::size_t>(letters, 4)));
+    const std::size_t n = std::max<std::size_t>(letters, 4);
     std::size_t i = 0;
-    while (i + 2 < s.size() && x > std::log(static_cast<double>(s[i + 1].letters)))
+    while (i + 2 < s.size() && n > s[i + 1].letters)
         ++i;
-    const double x0 = std::log(static_cast<double>(s[i].letters));
-    const double x1 = std::log(static_cast<double>(s[i + 1].letters));
-    const double y0 = std::log(s[i].spread);
-    const double y1 = std::log(s[i + 1].spread);
-    return std::exp(y0 + (y1 - y0) * (x - x0) / (x1 - x0));
+    return s[i].spread * std::pow(static_cast<double>(n) / s[i].letters, m_spreadExponents[i]);
 }
 
 std::span<const LanguageStats> languages() {

@@ -65,6 +65,7 @@ private:
     double m_ownQuadgramMean = 0;
     double m_randomQuadgramMean = 0;
     double m_typicalQuadgramMean = 0;
+    std::array<double, 6> m_spreadExponents{}; // of each segment between measured lengths
 };
 
 // Every language the program knows, English first.
