@@ -160,7 +160,9 @@ void scoreSpread(const std::map<std::string, std::vector<HeldOut>>& heldOut,
             }
             auto at = [](std::vector<double>& v, double q) {
                 std::sort(v.begin(), v.end());
-                return v.empty() ? 0.0 : v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1))];
+                return v.empty()
+                           ? 0.0
+                           : v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1))];
             };
             std::printf("  %4zu: %5.1f %5.1f %5.1f | %6.1f | %5.1f", length, at(scores, 0.01),
                         at(scores, 0.05), at(scores, 0.5), at(noise, 0.99), at(others, 0.95));
