@@ -4104,6 +4104,90 @@ Beenden</translation>
     </message>
 </context>
 <context>
+    <name>ciphendo::gui::ExerciseBar</name>
+    <message>
+        <location filename="../src/gui/workbench/exercise_bar.cpp" line="+22"/>
+        <location line="+53"/>
+        <source>Exercise</source>
+        <translation>Übung</translation>
+    </message>
+    <message>
+        <location line="-32"/>
+        <source>Check answer</source>
+        <translation>Antwort prüfen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Compare the Plain Text box (or the key) with the answer, without showing any of it</source>
+        <translation>Das Feld Klartext (oder den Schlüssel) mit der Antwort vergleichen, ohne etwas von ihr zu zeigen</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Hint %1: %2</source>
+        <translation>Hinweis %1: %2</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Checking…</source>
+        <translation>Wird geprüft…</translation>
+    </message>
+</context>
+<context>
+    <name>ciphendo::gui::ExercisesDialog</name>
+    <message>
+        <location filename="../src/gui/app/exercises_dialog.cpp" line="+29"/>
+        <source>School</source>
+        <translation>Schule</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+18"/>
+        <source>Exercises</source>
+        <translation>Übungen</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>&amp;Course:</source>
+        <translation>&amp;Kurs:</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Exercise</source>
+        <translation>Übung</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+70"/>
+        <source>Solved</source>
+        <translation>Gelöst</translation>
+    </message>
+    <message>
+        <location line="-61"/>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>No exercises were found. They are installed with Ciphendo, under share/ciphendo/exercises.</source>
+        <translation>Es wurden keine Übungen gefunden. Sie werden mit Ciphendo unter share/ciphendo/exercises installiert.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Level %1</source>
+        <translation>Stufe %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>%1 of %2 solved.</source>
+        <translation>%1 von %2 gelöst.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not listed: %1</source>
+        <translation>Nicht aufgeführt: %1</translation>
+    </message>
+</context>
+<context>
     <name>ciphendo::gui::HelperPanels</name>
     <message>
         <location filename="../src/gui/modarith/helper_panels.cpp" line="+35"/>

@@ -4095,6 +4095,90 @@ Salir</translation>
     </message>
 </context>
 <context>
+    <name>ciphendo::gui::ExerciseBar</name>
+    <message>
+        <location filename="../src/gui/workbench/exercise_bar.cpp" line="+22"/>
+        <location line="+53"/>
+        <source>Exercise</source>
+        <translation>Ejercicio</translation>
+    </message>
+    <message>
+        <location line="-32"/>
+        <source>Check answer</source>
+        <translation>Comprobar respuesta</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Compare the Plain Text box (or the key) with the answer, without showing any of it</source>
+        <translation>Comparar la casilla Texto claro (o la clave) con la respuesta, sin mostrar nada de ella</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Hint %1: %2</source>
+        <translation>Pista %1: %2</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Checking…</source>
+        <translation>Comprobando…</translation>
+    </message>
+</context>
+<context>
+    <name>ciphendo::gui::ExercisesDialog</name>
+    <message>
+        <location filename="../src/gui/app/exercises_dialog.cpp" line="+29"/>
+        <source>School</source>
+        <translation>Escuela</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+18"/>
+        <source>Exercises</source>
+        <translation>Ejercicios</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>&amp;Course:</source>
+        <translation>&amp;Curso:</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Exercise</source>
+        <translation>Ejercicio</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+70"/>
+        <source>Solved</source>
+        <translation>Resuelto</translation>
+    </message>
+    <message>
+        <location line="-61"/>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>No exercises were found. They are installed with Ciphendo, under share/ciphendo/exercises.</source>
+        <translation>No se encontró ningún ejercicio. Se instalan con Ciphendo, en share/ciphendo/exercises.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Level %1</source>
+        <translation>Nivel %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>%1 of %2 solved.</source>
+        <translation>%1 de %2 resueltos.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not listed: %1</source>
+        <translation>No listados: %1</translation>
+    </message>
+</context>
+<context>
     <name>ciphendo::gui::HelperPanels</name>
     <message>
         <location filename="../src/gui/modarith/helper_panels.cpp" line="+35"/>

@@ -4092,6 +4092,90 @@ Quitter</translation>
     </message>
 </context>
 <context>
+    <name>ciphendo::gui::ExerciseBar</name>
+    <message>
+        <location filename="../src/gui/workbench/exercise_bar.cpp" line="+22"/>
+        <location line="+53"/>
+        <source>Exercise</source>
+        <translation>Exercice</translation>
+    </message>
+    <message>
+        <location line="-32"/>
+        <source>Check answer</source>
+        <translation>Vérifier la réponse</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Compare the Plain Text box (or the key) with the answer, without showing any of it</source>
+        <translation>Comparer la case Texte clair (ou la clé) à la réponse, sans rien en montrer</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Hint %1: %2</source>
+        <translation>Indice %1 : %2</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Checking…</source>
+        <translation>Vérification…</translation>
+    </message>
+</context>
+<context>
+    <name>ciphendo::gui::ExercisesDialog</name>
+    <message>
+        <location filename="../src/gui/app/exercises_dialog.cpp" line="+29"/>
+        <source>School</source>
+        <translation>École</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+18"/>
+        <source>Exercises</source>
+        <translation>Exercices</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>&amp;Course:</source>
+        <translation>&amp;Cours :</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Exercise</source>
+        <translation>Exercice</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+70"/>
+        <source>Solved</source>
+        <translation>Résolu</translation>
+    </message>
+    <message>
+        <location line="-61"/>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>No exercises were found. They are installed with Ciphendo, under share/ciphendo/exercises.</source>
+        <translation>Aucun exercice n&apos;a été trouvé. Ils sont installés avec Ciphendo, sous share/ciphendo/exercises.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Level %1</source>
+        <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>%1 of %2 solved.</source>
+        <translation>%1 sur %2 résolus.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not listed: %1</source>
+        <translation>Non listés : %1</translation>
+    </message>
+</context>
+<context>
     <name>ciphendo::gui::HelperPanels</name>
     <message>
         <location filename="../src/gui/modarith/helper_panels.cpp" line="+35"/>

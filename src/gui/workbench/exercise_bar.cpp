@@ -1,0 +1,196 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/workbench/exercise_bar.h"
+
+#include "gui/common/control_descriptions.h"
+#include "platform/background_job.h"
+#include "platform/exercise_answer.h"
+#include "platform/qt_text.h"
+#include "platform/translations.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace ciphendo::gui {
+
+using namespace Qt::StringLiterals;
+
+ExerciseBar::ExerciseBar(BoxReader readBoxes, QWidget* parent)
+    : QFrame(parent), m_readBoxes(std::move(readBoxes)) {
+    setObjectName(u"exerciseBar"_s);
+    setFrameShape(QFrame::StyledPanel);
+    setAccessibleName(tr("Exercise"));
+
+    m_title = new QLabel(this);
+    m_title->setObjectName(u"labelExerciseTitle"_s);
+    QFont bold = m_title->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.2);
+    m_title->setFont(bold);
+    m_instructions = new QLabel(this);
+    m_instructions->setObjectName(u"labelExerciseInstructions"_s);
+    m_hints = new QLabel(this);
+    m_hints->setObjectName(u"labelExerciseHints"_s);
+    m_status = new QLabel(this);
+    m_status->setObjectName(u"labelExerciseStatus"_s);
+    for (QLabel* label : {m_title, m_instructions, m_hints, m_status}) {
+        label->setWordWrap(true);
+        label->setTextFormat(Qt::PlainText);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    }
+    m_btnHint = new QPushButton(this);
+    m_btnHint->setObjectName(u"btnExerciseHint"_s);
+    m_btnCheck = new QPushButton(tr("Check answer"), this);
+    m_btnCheck->setObjectName(u"btnExerciseCheck"_s);
+    m_btnCheck->setToolTip(tr("Compare the Plain Text box (or the key) with the answer, "
+                              "without showing any of it"));
+    connect(m_btnHint, &QPushButton::clicked, this, &ExerciseBar::takeHint);
+    connect(m_btnCheck, &QPushButton::clicked, this, &ExerciseBar::checkAnswer);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(m_title, 0, 0);
+    layout->addWidget(m_instructions, 1, 0, 1, 3);
+    layout->addWidget(m_hints, 2, 0, 1, 3);
+    layout->addWidget(m_status, 3, 0, 1, 3);
+    layout->addWidget(m_btnHint, 0, 1);
+    layout->addWidget(m_btnCheck, 0, 2);
+    layout->setColumnStretch(0, 1);
+    describeControls(this);
+    hide();
+}
+
+ExerciseBar::~ExerciseBar() = default;
+
+void ExerciseBar::setExercise(const std::optional<exercises::Exercise>& exercise) {
+    m_job.reset();
+    if (!exercise) {
+        m_session.reset();
+        m_id.clear();
+        hide();
+        return;
+    }
+    m_id = platform::exerciseId(*exercise);
+    const platform::Profile::ExerciseRecord record = m_profile.exerciseRecord(m_id);
+    m_session.emplace(*exercise, record.hintsTaken, record.solved);
+    m_title->setText(exercise->title.empty() ? tr("Exercise")
+                                             : platform::toQString(exercise->title));
+    m_instructions->setText(platform::toQString(exercise->instructions));
+    m_instructions->setVisible(!exercise->instructions.empty());
+    showHints();
+    showStatus(record.solved ? platform::translatedMessage(exercises::ExerciseSession::solvedText())
+                             : QString(),
+               record.solved);
+    m_btnCheck->setEnabled(true);
+    show();
+}
+
+std::optional<exercises::Exercise> ExerciseBar::exercise() const {
+    if (!m_session)
+        return std::nullopt;
+    return m_session->exercise();
+}
+
+void ExerciseBar::takeHint() {
+    if (!m_session || !m_session->hasMoreHints())
+        return;
+    const int taken = m_session->takeHint();
+    showHints();
+    // The hint is shown either way; a profile that cannot be written only loses the count.
+    if (const QString problem = m_profile.writeExerciseHints(m_id, taken); !problem.isEmpty())
+        showStatus(problem, false);
+}
+
+void ExerciseBar::showHints() {
+    const exercises::ExerciseSession& session = *m_session;
+    QStringList shown;
+    for (int i = 0; i < session.hintsTaken(); ++i)
+        shown << tr("Hint %1: %2")
+                     .arg(i + 1)
+                     .arg(platform::toQString(
+                         session.exercise().hints[static_cast<std::size_t>(i)]));
+    m_hints->setText(shown.join(u'\n'));
+    m_hints->setVisible(!shown.isEmpty());
+    m_btnHint->setText(platform::translatedMessage(session.hintButtonText()));
+    m_btnHint->setEnabled(session.hasMoreHints());
+}
+
+void ExerciseBar::checkAnswer() {
+    if (!m_session)
+        return;
+    const Boxes boxes = m_readBoxes();
+    std::vector<std::string> candidates =
+        m_session->checkCandidates(boxes.plain, boxes.cipher, boxes.key, boxes.chosen);
+    if (candidates.empty()) {
+        const bool nothing = boxes.plain.empty() && boxes.key.empty();
+        showStatus(
+            platform::translatedMessage(exercises::ExerciseSession::checkVerdict(false, nothing)),
+            false);
+        emit checkFinished(false);
+        return;
+    }
+    startCheck(std::move(candidates), false);
+}
+
+void ExerciseBar::checkDecryption() {
+    if (!m_session || m_job)
+        return;
+    const Boxes boxes = m_readBoxes();
+    std::vector<std::string> candidates = m_session->decryptCandidates(boxes.plain, boxes.cipher);
+    // A decryption of the wrong length cannot be the answer; nothing is said about it, as
+    // nothing was asked.
+    if (!candidates.empty())
+        startCheck(std::move(candidates), true);
+}
+
+void ExerciseBar::startCheck(std::vector<std::string> candidates, bool afterDecrypt) {
+    m_btnCheck->setEnabled(false);
+    showStatus(tr("Checking…"), false);
+    auto right = std::make_shared<bool>(false);
+    m_jobRight = right;
+    m_jobAfterDecrypt = afterDecrypt;
+    // The Argon2id runs take a few tens of milliseconds: on a worker, so that typing and
+    // scrolling never wait for them.
+    m_job = std::make_unique<platform::BackgroundJob>(
+        [exercise = m_session->exercise(), candidates = std::move(candidates),
+         right](const std::stop_token&, const ProgressFn&) {
+            *right = platform::matchesExerciseAnswer(exercise, candidates);
+        });
+    connect(m_job.get(), &platform::BackgroundJob::finished, this, &ExerciseBar::finishCheck);
+}
+
+void ExerciseBar::finishCheck() {
+    const bool right = m_jobRight && *m_jobRight;
+    // Deleted later: this runs from the job's own signal.
+    m_job.release()->deleteLater();
+    m_btnCheck->setEnabled(true);
+    if (right) {
+        m_session->markSolved();
+        const Message text = m_jobAfterDecrypt
+                                 ? exercises::ExerciseSession::solvedText()
+                                 : exercises::ExerciseSession::checkVerdict(true, false);
+        const QString problem = m_profile.writeExerciseSolved(m_id);
+        showStatus(platform::translatedMessage(text) +
+                       (problem.isEmpty() ? QString() : u"\n"_s + problem),
+                   true);
+    } else if (m_jobAfterDecrypt) {
+        showStatus(m_session->solved()
+                       ? platform::translatedMessage(exercises::ExerciseSession::solvedText())
+                       : QString(),
+                   m_session->solved());
+    } else {
+        showStatus(
+            platform::translatedMessage(exercises::ExerciseSession::checkVerdict(false, false)),
+            false);
+    }
+    emit checkFinished(right);
+}
+
+void ExerciseBar::showStatus(const QString& text, bool solved) {
+    m_status->setText(text);
+    m_status->setVisible(!text.isEmpty());
+    QFont font = m_status->font();
+    font.setBold(solved);
+    m_status->setFont(font);
+}
+
+} // namespace ciphendo::gui
