@@ -36,7 +36,7 @@ Integer smallestPrimitiveRoot(const Integer& n) {
 
 void writeCases(const char* path) {
     std::ofstream out(path);
-    bigint::default_random_generator random(2026);
+    bigint::RandomGenerator random(2026);
     const auto write = [&](unsigned long bits, const Integer& n) {
         out << bits << ' ' << n << ' ' << smallestPrimitiveRoot(n) << ' ' << random.randomBelow(n)
             << '\n';

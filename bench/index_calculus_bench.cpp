@@ -26,7 +26,7 @@ using Clock = std::chrono::steady_clock;
 
 std::pair<Integer, Integer> fieldWithFactor(unsigned long pBits, unsigned long qBits,
                                             std::uint32_t seed) {
-    bigint::default_random_generator random(seed);
+    bigint::RandomGenerator random(seed);
     return ciphendo::testing::primeWithFactor(random, pBits, qBits);
 }
 
@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
             const auto [p, q] = fieldWithFactor(bits, std::min<unsigned long>(bits - 8, 120),
                                                 static_cast<std::uint32_t>(bits * 100 + c));
             const Integer base = bigint::powMod(Integer(3), (p - 1) / q, p);
-            bigint::default_random_generator random(static_cast<std::uint32_t>(c));
+            bigint::RandomGenerator random(static_cast<std::uint32_t>(c));
             const Integer d = random.randomBelow(q);
             const Integer target = bigint::powMod(base, d, p);
             numtheory::IndexCalculus ic(p, q, threads);

@@ -15,7 +15,7 @@ namespace {
 struct Operands {
     Integer a, b, e, m;
     explicit Operands(long bits) {
-        default_random_generator generator(static_cast<std::uint32_t>(bits));
+        RandomGenerator generator(static_cast<std::uint32_t>(bits));
         m = generator.randomBits(static_cast<unsigned long>(bits)) * 2 + 1; // odd, full size
         a = generator.randomBits(static_cast<unsigned long>(bits)) % m;
         b = generator.randomBits(static_cast<unsigned long>(bits)) % m;

@@ -25,7 +25,7 @@ constexpr unsigned long kBits = 4096;
 struct Numbers {
     Integer a, e, m;
     Numbers() {
-        bigint::default_random_generator generator(4096);
+        bigint::RandomGenerator generator(4096);
         m = generator.randomBits(kBits - 1) * 2 + 1;
         a = generator.randomBits(kBits) % m;
         e = generator.randomBits(kBits - 4); // a digit typed at its end keeps it near 4096 bits

@@ -42,7 +42,7 @@ const std::vector<Case>& cases(long bits) {
     static std::map<long, std::vector<Case>> table;
     auto& list = table[bits];
     if (list.empty()) {
-        bigint::default_random_generator random(static_cast<std::uint32_t>(1000 + bits));
+        bigint::RandomGenerator random(static_cast<std::uint32_t>(1000 + bits));
         for (int i = 0; i < caseCount(bits); ++i) {
             Case c;
             c.n = *numtheory::makeBigPrime(random, bits);
@@ -66,7 +66,7 @@ void MakeBigPrime(benchmark::State& state) {
     const long bits = state.range(0);
     static std::uint32_t seed = 1;
     for (auto _ : state) {
-        bigint::default_random_generator generator(seed++);
+        bigint::RandomGenerator generator(seed++);
         benchmark::DoNotOptimize(numtheory::makeBigPrime(generator, bits));
     }
 }
@@ -76,8 +76,8 @@ void RandomPrimeCandidateByCandidate(benchmark::State& state) {
     const long bits = state.range(0);
     static std::uint32_t seed = 1;
     for (auto _ : state) {
-        bigint::default_random_generator generator(seed++);
-        benchmark::DoNotOptimize(bigint::random_prime(generator, bits));
+        bigint::RandomGenerator generator(seed++);
+        benchmark::DoNotOptimize(bigint::randomPrime(generator, bits));
     }
 }
 

@@ -40,7 +40,7 @@ std::optional<Integer> parse(std::u16string_view text) {
         Integer value(text);
         FUZZ_CHECK(want && value.toU16String() == *want);
         return value;
-    } catch (const bigint::invalid_digit&) {
+    } catch (const bigint::InvalidDigit&) {
         FUZZ_CHECK(!want);
         return std::nullopt;
     }
@@ -74,7 +74,7 @@ void checkOperations(const Integer& a, const Integer& b, const Integer& n) {
             bool threw = false;
             try {
                 (void)bigint::mod(a, n);
-            } catch (const bigint::divide_by_zero&) {
+            } catch (const bigint::DivideByZero&) {
                 threw = true;
             }
             FUZZ_CHECK(threw);
@@ -82,21 +82,21 @@ void checkOperations(const Integer& a, const Integer& b, const Integer& n) {
         bool threw = false;
         try {
             (void)bigint::mulMod(a, b, n);
-        } catch (const bigint::invalid_modulus&) {
+        } catch (const bigint::InvalidModulus&) {
             threw = true;
         }
         FUZZ_CHECK(threw);
         threw = false;
         try {
             (void)bigint::powMod(a, b, n);
-        } catch (const bigint::invalid_modulus&) {
+        } catch (const bigint::InvalidModulus&) {
             threw = true;
         }
         FUZZ_CHECK(threw);
         threw = false;
         try {
             (void)bigint::invMod(a, n);
-        } catch (const bigint::invalid_modulus&) {
+        } catch (const bigint::InvalidModulus&) {
             threw = true;
         }
         FUZZ_CHECK(threw);
@@ -133,7 +133,7 @@ void checkOperations(const Integer& a, const Integer& b, const Integer& n) {
             FUZZ_CHECK(power == bigint::powMod(inverse, -b, n));
         const auto stepped = bigint::powMod(a, b, n, std::stop_token{});
         FUZZ_CHECK(stepped && *stepped == power);
-    } catch (const bigint::invalid_argument&) {
+    } catch (const bigint::InvalidArgument&) {
         FUZZ_CHECK(b < 0 && !invertible && n != 1);
     }
 }

@@ -72,7 +72,7 @@ std::u16string boxText(FuzzedDataProvider& data) {
 std::optional<Integer> parsed(std::u16string_view text) {
     try {
         return Integer(text);
-    } catch (const bigint::error&) {
+    } catch (const bigint::Error&) {
         return std::nullopt;
     }
 }

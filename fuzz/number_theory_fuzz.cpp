@@ -35,7 +35,7 @@ Integer fromU64(std::uint64_t v) {
 void checkFactors(const Integer& m, const std::vector<Integer>& factors) {
     Integer rest = m;
     for (std::size_t i = 0; i < factors.size(); ++i) {
-        FUZZ_CHECK(bigint::is_prime(factors[i]));
+        FUZZ_CHECK(bigint::isPrime(factors[i]));
         FUZZ_CHECK(i == 0 || factors[i - 1] < factors[i]);
         FUZZ_CHECK(rest % factors[i] == 0);
         while (rest % factors[i] == 0)
@@ -160,12 +160,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         FUZZ_CHECK(isPrimeU64(small) == trialDivisionPrime(small));
         FUZZ_CHECK(isProbablePrime(fromU64(small)) == std::optional<bool>(isPrimeU64(small)));
         const std::uint64_t big = data.ConsumeIntegral<std::uint64_t>();
-        FUZZ_CHECK(isPrimeU64(big) == (big >= 2 && bigint::is_prime(fromU64(big))));
+        FUZZ_CHECK(isPrimeU64(big) == (big >= 2 && bigint::isPrime(fromU64(big))));
         const long bits = data.ConsumeIntegralInRange<long>(kMinPrimeBits, 200);
-        bigint::default_random_generator generator(data.ConsumeIntegral<std::uint32_t>());
+        bigint::RandomGenerator generator(data.ConsumeIntegral<std::uint32_t>());
         const auto prime = makeBigPrime(generator, bits);
         FUZZ_CHECK(prime && prime->bitLength() == static_cast<unsigned long>(bits) &&
-                   bigint::is_prime(*prime));
+                   bigint::isPrime(*prime));
         break;
     }
     }

@@ -118,7 +118,7 @@ int runMakeSafePrime(const QStringList& args) {
     return runComputation(
         QCoreApplication::translate("ciphendo-cli", "Looking for a safe prime..."),
         [&](std::stop_token stop, const ProgressFn& progress) -> std::optional<TextResult> {
-            bigint::default_random_generator generator;
+            bigint::RandomGenerator generator;
             const auto p = numtheory::makeSafePrime(generator, bits, std::move(stop), progress);
             if (!p)
                 return std::nullopt;

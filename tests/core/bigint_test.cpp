@@ -36,9 +36,9 @@ TEST(BigIntParse, RefusesEverythingElse) {
          {u"", u"+", u"-", u" 1", u"1 ", u"1 2", u"\t7", u"12a", u"abc", u"1.5", u"1e5", u"--1",
           u"+-1", u"0x10", u"1,000", u"\u0663", u"\uFF11", u"7\n"}) {
         SCOPED_TRACE(std::string(text.begin(), text.end()));
-        EXPECT_THROW(Integer{text}, invalid_digit);
+        EXPECT_THROW(Integer{text}, InvalidDigit);
     }
-    EXPECT_THROW(Integer(std::string_view("12 ")), invalid_digit);
+    EXPECT_THROW(Integer(std::string_view("12 ")), InvalidDigit);
 }
 
 TEST(BigIntArithmetic, TruncatesTowardZeroLikeBuiltInIntegers) {
@@ -94,7 +94,7 @@ TEST(BigIntNumberTheory, ModularPowerKnownValues) {
 }
 
 TEST(BigIntNumberTheory, SteppedModularPowerAgreesWithOneGmpCall) {
-    default_random_generator generator(7);
+    RandomGenerator generator(7);
     const Integer m = generator.randomBits(2048) * 2 + 1; // odd, so 2 has an inverse
     const Integer a = generator.randomBits(2048);
     const Integer e = generator.randomBits(70000); // a few interruptible steps
@@ -127,31 +127,31 @@ TEST(BigIntNumberTheory, ModularInverseAndProduct) {
 }
 
 TEST(BigIntNumberTheory, RootsAndPrimality) {
-    EXPECT_EQ(square_root(Integer(0)), 0);
-    EXPECT_EQ(square_root(Integer(15)), 3);
-    EXPECT_EQ(square_root(Integer(16)), 4);
-    EXPECT_EQ(square_root(big("1000000000000000000000000000000")), big("1000000000000000"));
+    EXPECT_EQ(squareRoot(Integer(0)), 0);
+    EXPECT_EQ(squareRoot(Integer(15)), 3);
+    EXPECT_EQ(squareRoot(Integer(16)), 4);
+    EXPECT_EQ(squareRoot(big("1000000000000000000000000000000")), big("1000000000000000"));
     for (const char* prime : {"2", "3", "1000000007", "170141183460469231731687303715884105727"})
-        EXPECT_TRUE(is_prime(big(prime))) << prime;
+        EXPECT_TRUE(isPrime(big(prime))) << prime;
     for (const char* composite :
          {"4", "561", "41041", "1000000008", "340282366920938463463374607431768211457"})
-        EXPECT_FALSE(is_prime(big(composite))) << composite;
+        EXPECT_FALSE(isPrime(big(composite))) << composite;
 }
 
 TEST(BigIntRandom, PrimesHaveExactlyTheBitsAsked) {
-    default_random_generator generator(12345);
+    RandomGenerator generator(12345);
     for (long bits : {2L, 3L, 8L, 31L, 64L, 65L, 256L, 1024L}) {
-        const Integer p = random_prime(generator, bits);
+        const Integer p = randomPrime(generator, bits);
         EXPECT_EQ(p.bitLength(), static_cast<unsigned long>(bits)) << bits;
-        EXPECT_TRUE(is_prime(p)) << bits;
+        EXPECT_TRUE(isPrime(p)) << bits;
     }
-    default_random_generator same(99), again(99), other(100);
-    EXPECT_EQ(random_prime(same, 128), random_prime(again, 128));
-    EXPECT_NE(random_prime(same, 128), random_prime(other, 128));
+    RandomGenerator same(99), again(99), other(100);
+    EXPECT_EQ(randomPrime(same, 128), randomPrime(again, 128));
+    EXPECT_NE(randomPrime(same, 128), randomPrime(other, 128));
 
     std::stop_source stopped;
     stopped.request_stop();
-    EXPECT_FALSE(random_prime(generator, 64, stopped.get_token()).has_value());
+    EXPECT_FALSE(randomPrime(generator, 64, stopped.get_token()).has_value());
 }
 
 // Each of these would make GMP end the process if it reached GMP; each must come back as the
@@ -161,17 +161,17 @@ TEST(BigIntErrors, EveryBadArgumentIsAnExceptionNotAnAbort) {
         const char* name;
         std::function<void()> call;
         const char* messageStart;
-        std::function<void(const error&)> checkType;
+        std::function<void(const Error&)> checkType;
     };
     auto is = []<typename E>(E*) {
-        return std::function<void(const error&)>(
-            [](const error& e) { EXPECT_NE(dynamic_cast<const E*>(&e), nullptr); });
+        return std::function<void(const Error&)>(
+            [](const Error& e) { EXPECT_NE(dynamic_cast<const E*>(&e), nullptr); });
     };
-    const auto divideByZero = is(static_cast<divide_by_zero*>(nullptr));
-    const auto invalidModulus = is(static_cast<invalid_modulus*>(nullptr));
-    const auto invalidArgument = is(static_cast<invalid_argument*>(nullptr));
-    const auto invalidDigit = is(static_cast<invalid_digit*>(nullptr));
-    default_random_generator generator(1);
+    const auto divideByZero = is(static_cast<DivideByZero*>(nullptr));
+    const auto invalidModulus = is(static_cast<InvalidModulus*>(nullptr));
+    const auto invalidArgument = is(static_cast<InvalidArgument*>(nullptr));
+    const auto invalidDigit = is(static_cast<InvalidDigit*>(nullptr));
+    RandomGenerator generator(1);
     const Row rows[] = {
         {"parse", [] { Integer(u"12x"); }, "parse: ", invalidDigit},
         {"a / 0", [] { (void)(Integer(5) / Integer(0)); }, "division: ", divideByZero},
@@ -201,13 +201,13 @@ TEST(BigIntErrors, EveryBadArgumentIsAnExceptionNotAnAbort) {
          "modular inverse: modulus must be positive", invalidModulus},
         {"invMod m<0", [] { invMod(Integer(3), Integer(-7)); },
          "modular inverse: ", invalidModulus},
-        {"sqrt -1", [] { square_root(Integer(-1)); }, "square root: ", invalidArgument},
-        {"is_prime 1", [] { is_prime(Integer(1)); }, "primality test: ", invalidArgument},
-        {"is_prime -7", [] { is_prime(Integer(-7)); }, "primality test: ", invalidArgument},
-        {"prime of 1 bit", [&] { random_prime(generator, 1); }, "random prime: ", invalidArgument},
-        {"prime of -5 bits", [&] { random_prime(generator, -5); },
+        {"sqrt -1", [] { squareRoot(Integer(-1)); }, "square root: ", invalidArgument},
+        {"isPrime 1", [] { isPrime(Integer(1)); }, "primality test: ", invalidArgument},
+        {"isPrime -7", [] { isPrime(Integer(-7)); }, "primality test: ", invalidArgument},
+        {"prime of 1 bit", [&] { randomPrime(generator, 1); }, "random prime: ", invalidArgument},
+        {"prime of -5 bits", [&] { randomPrime(generator, -5); },
          "random prime: ", invalidArgument},
-        {"prime of INT_MAX bits", [&] { random_prime(generator, INT_MAX); },
+        {"prime of INT_MAX bits", [&] { randomPrime(generator, INT_MAX); },
          "random prime: ", invalidArgument},
         {"huge power", [] { pow(Integer(2), kMaxBits + 1); }, "power: ", invalidArgument},
         {"huge power of two", [] { Integer::powerOfTwo(ULONG_MAX); },
@@ -224,7 +224,7 @@ TEST(BigIntErrors, EveryBadArgumentIsAnExceptionNotAnAbort) {
         try {
             row.call();
             ADD_FAILURE() << "no exception";
-        } catch (const error& e) {
+        } catch (const Error& e) {
             EXPECT_EQ(std::string(e.what()).rfind(row.messageStart, 0), 0u) << e.what();
             row.checkType(e);
         }
@@ -233,8 +233,8 @@ TEST(BigIntErrors, EveryBadArgumentIsAnExceptionNotAnAbort) {
 
 TEST(BigIntRandom, ClockSeedIsTimePlusTicksCutTo32Bits) {
     const auto before = static_cast<std::uint32_t>(std::time(nullptr));
-    const std::uint32_t seed = default_random_generator::clockSeed();
+    const std::uint32_t seed = RandomGenerator::clockSeed();
     // The processor clock of a test program is small: well under a million ticks.
     EXPECT_LT(static_cast<std::uint32_t>(seed - before), 100000000u);
-    EXPECT_NE(default_random_generator().seed(), 0u);
+    EXPECT_NE(RandomGenerator().seed(), 0u);
 }

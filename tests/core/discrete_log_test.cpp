@@ -45,14 +45,14 @@ std::vector<long> firstExponents(long x, long n) {
 
 // A prime n whose n - 1 is (product of `small`) * a prime of about `bits` bits * k.
 Integer primeWithLargeFactor(long bits, std::uint32_t seed, Integer* largeFactor) {
-    bigint::default_random_generator generator(seed);
+    bigint::RandomGenerator generator(seed);
     for (;;) {
         Integer q = generator.randomBits(static_cast<unsigned long>(bits));
         mpz_setbit(q.get(), static_cast<mp_bitcnt_t>(bits - 1));
         mpz_nextprime(q.get(), q.get());
         for (long k = 2; k < 2000; k += 2) {
             const Integer n = q * k + 1;
-            if (bigint::is_prime(n)) {
+            if (bigint::isPrime(n)) {
                 *largeFactor = q;
                 return n;
             }
@@ -174,14 +174,14 @@ TEST(DiscreteLogTest, LargePrimesOnEveryArithmeticPath) {
             for (long k = 1;; ++k) {
                 const Integer candidate = base * (2 * k + 1) + 1;
                 const auto factors = *numtheory::distinctPrimeFactors(candidate - 1);
-                if (factors.back() == q && bigint::is_prime(candidate)) {
+                if (factors.back() == q && bigint::isPrime(candidate)) {
                     n = candidate;
                     break;
                 }
             }
         }
         const Integer g = someGenerator(n);
-        bigint::default_random_generator random(23);
+        bigint::RandomGenerator random(23);
         for (int i = 0; i < 3; ++i) {
             const Integer k = random.randomBelow(n - 1);
             const Integer y = bigint::powMod(g, k, n);
@@ -221,7 +221,7 @@ TEST(DiscreteLogTest, StopEndsTheSearch) {
     Integer walked;
     for (long k = 1;; ++k) {
         walked = (sieved - 1) * Integer::powerOfTwo(100) * (2 * k + 1) + 1;
-        if (bigint::is_prime(walked))
+        if (bigint::isPrime(walked))
             break;
     }
     for (const Integer& large : {sieved, walked}) {
@@ -250,7 +250,7 @@ TEST(DiscreteLogTest, IndexCalculusTakesTheFactorsRhoCannotReach) {
     Integer q;
     const Integer n = primeWithLargeFactor(62, 31, &q);
     const Integer g = someGenerator(n);
-    bigint::default_random_generator random(5);
+    bigint::RandomGenerator random(5);
     std::vector<numtheory::IndexCalculusStage> stages;
     numtheory::ExponentQuery query{g, Integer(), n};
     query.onStage = [&](const numtheory::ExponentStage& s) {

@@ -129,7 +129,7 @@ TEST(SparseKernel, InconsistentRowsAreNoSolution) {
 
 std::pair<Integer, Integer> fieldWithFactor(unsigned long pBits, unsigned long qBits,
                                             std::uint32_t seed) {
-    bigint::default_random_generator random(seed);
+    bigint::RandomGenerator random(seed);
     return ciphendo::testing::primeWithFactor(random, pBits, qBits);
 }
 
@@ -142,7 +142,7 @@ TEST(IndexCalculus, FindsPlantedExponents) {
         SCOPED_TRACE(c.pBits);
         const auto [p, q] = fieldWithFactor(c.pBits, c.qBits, static_cast<std::uint32_t>(c.pBits));
         const Integer cofactor = (p - 1) / q;
-        bigint::default_random_generator random(7);
+        bigint::RandomGenerator random(7);
         // A base of order q: a power of a random element with the cofactor taken out.
         Integer base;
         do

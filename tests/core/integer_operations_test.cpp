@@ -114,7 +114,7 @@ TEST(SafePrime, IsTwiceAPrimePlusOneWithExactlyTheBitsAskedFor) {
     for (long bits : {3L, 4L, 5L, 6L, 8L, 16L, 31L, 32L, 33L, 64L, 65L, 128L, 256L}) {
         for (std::uint32_t seed : {1u, 2u}) {
             SCOPED_TRACE(std::to_string(bits) + " bits, seed " + std::to_string(seed));
-            ciphendo::bigint::default_random_generator generator(seed);
+            ciphendo::bigint::RandomGenerator generator(seed);
             const auto p = ciphendo::numtheory::makeSafePrime(generator, bits);
             ASSERT_TRUE(p.has_value());
             EXPECT_EQ(p->bitLength(), static_cast<unsigned long>(bits));

@@ -260,7 +260,7 @@ TEST(ModArithFindExponent, SaysAtOnceWhenASearchCannotFinishAndLetsTheUserDeclin
               u"Start it anyway?");
 
     // A 170-bit safe prime, n - 1 = 2q with q of 169 bits: past index calculus and rho alike.
-    ciphendo::bigint::default_random_generator generator(5);
+    ciphendo::bigint::RandomGenerator generator(5);
     const auto p = ciphendo::numtheory::makeSafePrime(generator, 170);
     ASSERT_TRUE(p.has_value());
     ModArithFixture dialog;

@@ -66,7 +66,7 @@ TEST(MakeBigPrimeButtonTest, WritesAPrimeOfTheBitsAndResetsTheModulusState) {
     EXPECT_TRUE(dialog.host.messages.empty());
     const Integer p(dialog.text(kEditModulus));
     EXPECT_EQ(p.bitLength(), 64u);
-    EXPECT_TRUE(ciphendo::bigint::is_prime(p));
+    EXPECT_TRUE(ciphendo::bigint::isPrime(p));
     // The write counts as a change of the modulus.
     EXPECT_FALSE(dialog.controller.factorsValid());
     EXPECT_TRUE(dialog.controller.factors().empty());

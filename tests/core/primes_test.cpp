@@ -39,7 +39,7 @@ std::vector<Integer> fastFactors(const Integer& m) {
 void expectCompleteFactorization(const Integer& m, const std::vector<Integer>& factors) {
     Integer rest = m;
     for (const Integer& p : factors) {
-        EXPECT_TRUE(bigint::is_prime(p)) << p;
+        EXPECT_TRUE(bigint::isPrime(p)) << p;
         EXPECT_GT(mpz_remove(rest.get(), rest.get(), p.get()), 0u) << p << " does not divide " << m;
     }
     EXPECT_EQ(rest, 1) << "left unfactored from " << m;
@@ -77,7 +77,7 @@ TEST(PrimalityTest, KnownPrimesAndCompositesIncludingPseudoprimes) {
     for (const Case& c : cases) {
         const Integer n = big(c.n);
         EXPECT_EQ(numtheory::isProbablePrime(n).value(), c.prime) << c.n << " (" << c.why << ")";
-        EXPECT_EQ(bigint::is_prime(n), c.prime) << c.n << " facility (" << c.why << ")";
+        EXPECT_EQ(bigint::isPrime(n), c.prime) << c.n << " facility (" << c.why << ")";
     }
     for (long n : {-5L, 0L, 1L})
         EXPECT_FALSE(numtheory::isProbablePrime(Integer(n)).value()) << n;
@@ -85,12 +85,12 @@ TEST(PrimalityTest, KnownPrimesAndCompositesIncludingPseudoprimes) {
 
 TEST(PrimalityTest, WordTestAgreesWithTheFacility) {
     for (std::uint64_t n = 0; n < 20000; ++n)
-        ASSERT_EQ(numtheory::isPrimeU64(n), n >= 2 && bigint::is_prime(Integer::fromUnsigned(n)))
+        ASSERT_EQ(numtheory::isPrimeU64(n), n >= 2 && bigint::isPrime(Integer::fromUnsigned(n)))
             << n;
     std::mt19937_64 random(7);
     for (int i = 0; i < 20000; ++i) {
         const std::uint64_t n = random() | 1;
-        ASSERT_EQ(numtheory::isPrimeU64(n), bigint::is_prime(Integer::fromUnsigned(n))) << n;
+        ASSERT_EQ(numtheory::isPrimeU64(n), bigint::isPrime(Integer::fromUnsigned(n))) << n;
     }
 }
 
@@ -119,7 +119,7 @@ TEST(PrimalityTest, ExtraStrongLucasTestPassesPrimesAndOnlyItsKnownPseudoprimes)
     for (long n = 3; n < 100000; n += 2) {
         const Integer v(n);
         const bool lucas = *numtheory::detail::extraStrongLucasProbablePrime(v, {});
-        const bool prime = bigint::is_prime(v);
+        const bool prime = bigint::isPrime(v);
         if (prime)
             ASSERT_TRUE(lucas) << n;
         else if (lucas) {
@@ -157,12 +157,11 @@ TEST(MakeBigPrimeTest, HasExactlyTheBitsAskedForAndIsPrime) {
     for (long bits : {2L, 3L, 4L, 5L, 8L, 17L, 31L, 32L, 33L, 63L, 64L, 65L, 127L, 128L, 129L, 256L,
                       521L, 1024L}) {
         for (std::uint32_t seed : {1u, 2u, 3u}) {
-            bigint::default_random_generator generator(seed * 7919 +
-                                                       static_cast<std::uint32_t>(bits));
+            bigint::RandomGenerator generator(seed * 7919 + static_cast<std::uint32_t>(bits));
             const auto p = numtheory::makeBigPrime(generator, bits);
             ASSERT_TRUE(p.has_value());
             EXPECT_EQ(p->bitLength(), static_cast<unsigned long>(bits)) << *p;
-            EXPECT_TRUE(bigint::is_prime(*p)) << *p;
+            EXPECT_TRUE(bigint::isPrime(*p)) << *p;
         }
     }
 }
@@ -171,11 +170,11 @@ TEST(MakeBigPrimeTest, DrawsDifferentPrimesAndBothTwoBitPrimes) {
     std::vector<Integer> seen;
     bool two = false, three = false;
     for (std::uint32_t seed = 0; seed < 40; ++seed) {
-        bigint::default_random_generator small(seed);
+        bigint::RandomGenerator small(seed);
         const Integer p = *numtheory::makeBigPrime(small, 2);
         two = two || p == 2;
         three = three || p == 3;
-        bigint::default_random_generator generator(seed);
+        bigint::RandomGenerator generator(seed);
         seen.push_back(*numtheory::makeBigPrime(generator, 64));
     }
     EXPECT_TRUE(two && three);
@@ -183,12 +182,12 @@ TEST(MakeBigPrimeTest, DrawsDifferentPrimesAndBothTwoBitPrimes) {
     EXPECT_EQ(std::unique(seen.begin(), seen.end()), seen.end());
 
     // The same seed gives the same prime: the generator is the only source of chance.
-    bigint::default_random_generator a(99), b(99);
+    bigint::RandomGenerator a(99), b(99);
     EXPECT_EQ(*numtheory::makeBigPrime(a, 512), *numtheory::makeBigPrime(b, 512));
 }
 
 TEST(MakeBigPrimeTest, StopsWhenAsked) {
-    bigint::default_random_generator generator(5);
+    bigint::RandomGenerator generator(5);
     std::stop_source source;
     source.request_stop();
     EXPECT_FALSE(numtheory::makeBigPrime(generator, 4096, source.get_token()).has_value());
@@ -208,7 +207,7 @@ TEST(CollectPrimeFactorsTest, ListsInTheOrderOfTheRecursion) {
         EXPECT_EQ(list, std::vector<Integer>(c.list.begin(), c.list.end())) << c.m;
     }
     std::vector<Integer> list;
-    EXPECT_THROW(numtheory::CollectPrimeFactors(list, Integer(1)), bigint::invalid_argument);
+    EXPECT_THROW(numtheory::CollectPrimeFactors(list, Integer(1)), bigint::InvalidArgument);
 }
 
 TEST(FactoringTest, FindsTheSameSetAsTrialDivision) {
@@ -219,7 +218,7 @@ TEST(FactoringTest, FindsTheSameSetAsTrialDivision) {
         ASSERT_EQ(fastFactors(Integer(m)), sorted(reference)) << m;
     }
     // n - 1 of random 40-bit primes: still within reach of trial division.
-    bigint::default_random_generator generator(11);
+    bigint::RandomGenerator generator(11);
     for (int i = 0; i < 30; ++i) {
         const Integer n = *numtheory::makeBigPrime(generator, 40);
         std::vector<Integer> reference;
@@ -289,7 +288,7 @@ TEST(GeneratorTest, VerdictsOfTheClassroomCases) {
 
 TEST(GeneratorTest, AgreesWithTheOrderOfEveryResidue) {
     for (long n = 3; n < 400; ++n) {
-        if (!bigint::is_prime(Integer(n)))
+        if (!bigint::isPrime(Integer(n)))
             continue;
         const auto factors = fastFactors(Integer(n - 1));
         std::vector<Integer> reference;

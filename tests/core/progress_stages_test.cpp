@@ -184,7 +184,7 @@ TEST(ProgressStages, OrderOfXFactorsThenChecksEachPrimeOfLambda) {
 TEST(ProgressStages, FindExponentCountsRhoStepsAgainstItsEstimate) {
     // p - 1 = k q with q of 42 bits: the small primes of k go to baby-step giant-step, q to
     // rho, whose estimate is about 2^21 steps.
-    ciphendo::bigint::default_random_generator random(7);
+    ciphendo::bigint::RandomGenerator random(7);
     const auto [p, q] = ciphendo::testing::primeWithFactor(random, 64, 42);
     const Integer y = ciphendo::bigint::powMod(Integer(3), q - 5, p);
     Recorder recorder;

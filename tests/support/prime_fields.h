@@ -13,8 +13,7 @@ namespace ciphendo::testing {
 
 // A prime p of `pBits` bits with p - 1 = k q, q a prime of `qBits` bits (qBits < pBits).
 inline std::pair<bigint::Integer, bigint::Integer>
-primeWithFactor(bigint::default_random_generator& random, unsigned long pBits,
-                unsigned long qBits) {
+primeWithFactor(bigint::RandomGenerator& random, unsigned long pBits, unsigned long qBits) {
     for (;;) {
         bigint::Integer q = random.randomBits(qBits);
         mpz_setbit(q.get(), qBits - 1);
@@ -26,7 +25,7 @@ primeWithFactor(bigint::default_random_generator& random, unsigned long pBits,
             mpz_setbit(k.get(), pBits - qBits - 1);
             mpz_clrbit(k.get(), 0);
             bigint::Integer p = k * q + 1;
-            if (p.bitLength() == pBits && bigint::is_prime(p))
+            if (p.bitLength() == pBits && bigint::isPrime(p))
                 return {std::move(p), std::move(q)};
         }
     }

@@ -10,9 +10,9 @@ namespace ciphendo::bigint {
 // Everything the big-integer facility refuses. Each message starts with the operation that
 // refused ("modular inverse: modulus must be positive"), so a front end can show it as is;
 // the type says why, so a front end can also word its own short text.
-class error : public std::exception {
+class Error : public std::exception {
 public:
-    explicit error(std::string message) : m_message(std::move(message)) {}
+    explicit Error(std::string message) : m_message(std::move(message)) {}
     const char* what() const noexcept override { return m_message.c_str(); }
 
 private:
@@ -20,28 +20,28 @@ private:
 };
 
 // Text that is not an optional sign followed by decimal digits.
-class invalid_digit final : public error {
+class InvalidDigit final : public Error {
 public:
-    using error::error;
+    using Error::Error;
 };
 
 // A zero divisor in a division or remainder.
-class divide_by_zero final : public error {
+class DivideByZero final : public Error {
 public:
-    using error::error;
+    using Error::Error;
 };
 
 // A modulus that is zero or negative where a positive one is required.
-class invalid_modulus final : public error {
+class InvalidModulus final : public Error {
 public:
-    using error::error;
+    using Error::Error;
 };
 
-// Any other argument outside an operation's domain (is_prime below 2, a prime of fewer than
+// Any other argument outside an operation's domain (isPrime below 2, a prime of fewer than
 // two bits, a result too large to hold, a value that does not fit an int, ...).
-class invalid_argument final : public error {
+class InvalidArgument final : public Error {
 public:
-    using error::error;
+    using Error::Error;
 };
 
 } // namespace ciphendo::bigint

@@ -19,7 +19,7 @@ template <typename Char> void assignDecimal(mpz_ptr value, std::basic_string_vie
         i = 1;
     }
     if (i == text.size())
-        throw invalid_digit("parse: no digit in the number");
+        throw InvalidDigit("parse: no digit in the number");
     std::string digits;
     digits.reserve(text.size() - i + 1);
     if (negative)
@@ -27,7 +27,7 @@ template <typename Char> void assignDecimal(mpz_ptr value, std::basic_string_vie
     for (; i < text.size(); ++i) {
         const Char c = text[i];
         if (c < Char('0') || c > Char('9'))
-            throw invalid_digit("parse: the number holds a character other than a decimal digit");
+            throw InvalidDigit("parse: the number holds a character other than a decimal digit");
         digits.push_back(static_cast<char>(c));
     }
     mpz_set_str(value, digits.c_str(), 10);
@@ -68,7 +68,7 @@ Integer Integer::fromUnsigned(unsigned long value) {
 
 Integer Integer::powerOfTwo(unsigned long exponent) {
     if (exponent >= kMaxBits)
-        throw invalid_argument("power of two: result too large");
+        throw InvalidArgument("power of two: result too large");
     Integer result;
     mpz_setbit(result.m_value, exponent);
     return result;
@@ -93,7 +93,7 @@ bool Integer::fitsInt() const noexcept {
 
 int Integer::toInt() const {
     if (!fitsInt())
-        throw invalid_argument("conversion to int: value out of range");
+        throw InvalidArgument("conversion to int: value out of range");
     return static_cast<int>(mpz_get_si(m_value));
 }
 
@@ -115,13 +115,13 @@ Integer& Integer::operator*=(const Integer& b) {
 }
 Integer& Integer::operator/=(const Integer& d) {
     if (d.isZero())
-        throw divide_by_zero("division: divisor is zero");
+        throw DivideByZero("division: divisor is zero");
     mpz_tdiv_q(m_value, m_value, d.m_value);
     return *this;
 }
 Integer& Integer::operator%=(const Integer& d) {
     if (d.isZero())
-        throw divide_by_zero("remainder: divisor is zero");
+        throw DivideByZero("remainder: divisor is zero");
     mpz_tdiv_r(m_value, m_value, d.m_value);
     return *this;
 }
@@ -146,7 +146,7 @@ Integer& Integer::operator*=(long b) {
 }
 Integer& Integer::operator/=(long d) {
     if (d == 0)
-        throw divide_by_zero("division: divisor is zero");
+        throw DivideByZero("division: divisor is zero");
     mpz_tdiv_q_ui(m_value, m_value, magnitude(d));
     if (d < 0)
         mpz_neg(m_value, m_value);
@@ -154,7 +154,7 @@ Integer& Integer::operator/=(long d) {
 }
 Integer& Integer::operator%=(long d) {
     if (d == 0)
-        throw divide_by_zero("remainder: divisor is zero");
+        throw DivideByZero("remainder: divisor is zero");
     // The remainder keeps the dividend's sign whatever the divisor's.
     mpz_tdiv_r_ui(m_value, m_value, magnitude(d));
     return *this;
@@ -193,14 +193,14 @@ Integer operator*(const Integer& a, const Integer& b) {
 }
 Integer operator/(const Integer& a, const Integer& d) {
     if (d.isZero())
-        throw divide_by_zero("division: divisor is zero");
+        throw DivideByZero("division: divisor is zero");
     Integer r;
     mpz_tdiv_q(r.get(), a.get(), d.get());
     return r;
 }
 Integer operator%(const Integer& a, const Integer& d) {
     if (d.isZero())
-        throw divide_by_zero("remainder: divisor is zero");
+        throw DivideByZero("remainder: divisor is zero");
     Integer r;
     mpz_tdiv_r(r.get(), a.get(), d.get());
     return r;

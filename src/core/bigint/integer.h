@@ -27,7 +27,7 @@ public:
     // Implicit, like a built-in integer, so that `n - 1` and `a < 2` read naturally.
     Integer(long value) { mpz_init_set_si(m_value, value); }
     // An optional "+" or "-", then one or more decimal digits; nothing else, not even blanks.
-    // Anything else raises invalid_digit.
+    // Anything else raises InvalidDigit.
     explicit Integer(std::string_view decimal);
     explicit Integer(std::u16string_view decimal);
 
@@ -60,7 +60,7 @@ public:
     std::u16string toU16String() const; // the decimal text as a box holds it
 
     bool fitsInt() const noexcept;
-    int toInt() const; // invalid_argument unless fitsInt()
+    int toInt() const; // InvalidArgument unless fitsInt()
 
     int sign() const noexcept { return mpz_sgn(m_value); }
     bool isZero() const noexcept { return sign() == 0; }

@@ -15,7 +15,7 @@ constexpr int kPrimeReps = 30;
 
 void requirePositiveModulus(const Integer& m, const char* operation) {
     if (m.sign() <= 0)
-        throw invalid_modulus(std::string(operation) + ": modulus must be positive");
+        throw InvalidModulus(std::string(operation) + ": modulus must be positive");
 }
 
 // The base to raise: a itself, or its inverse for a negative exponent (GMP would raise a
@@ -25,7 +25,7 @@ Integer powerBase(const Integer& a, const Integer& e, const Integer& m) {
         return a;
     Integer inverse;
     if (mpz_invert(inverse.get(), a.get(), m.get()) == 0)
-        throw invalid_argument("modular power: negative exponent and the base has no inverse");
+        throw InvalidArgument("modular power: negative exponent and the base has no inverse");
     return inverse;
 }
 
@@ -48,7 +48,7 @@ Integer pow(const Integer& base, unsigned long exponent) {
     // |base| <= 1 never grows; otherwise the result has about bits * exponent bits.
     const unsigned long bits = base.bitLength();
     if (bits > 1 && exponent > kMaxBits / bits)
-        throw invalid_argument("power: result too large");
+        throw InvalidArgument("power: result too large");
     Integer r;
     mpz_pow_ui(r.get(), base.get(), exponent);
     return r;
@@ -56,7 +56,7 @@ Integer pow(const Integer& base, unsigned long exponent) {
 
 Integer mod(const Integer& a, const Integer& m) {
     if (m.isZero())
-        throw divide_by_zero("modular reduction: modulus is zero");
+        throw DivideByZero("modular reduction: modulus is zero");
     requirePositiveModulus(m, "modular reduction");
     Integer r;
     mpz_mod(r.get(), a.get(), m.get());
@@ -130,30 +130,29 @@ Integer invMod(const Integer& a, const Integer& m) {
     return r;
 }
 
-Integer square_root(const Integer& n) {
+Integer squareRoot(const Integer& n) {
     if (n.sign() < 0)
-        throw invalid_argument("square root: number is negative");
+        throw InvalidArgument("square root: number is negative");
     Integer r;
     mpz_sqrt(r.get(), n.get());
     return r;
 }
 
-bool is_prime(const Integer& n) {
+bool isPrime(const Integer& n) {
     if (n < 2)
-        throw invalid_argument("primality test: number is below 2");
+        throw InvalidArgument("primality test: number is below 2");
     return mpz_probab_prime_p(n.get(), kPrimeReps) != 0;
 }
 
-Integer random_prime(default_random_generator& generator, long bits) {
-    return *random_prime(generator, bits, std::stop_token());
+Integer randomPrime(RandomGenerator& generator, long bits) {
+    return *randomPrime(generator, bits, std::stop_token());
 }
 
-std::optional<Integer> random_prime(default_random_generator& generator, long bits,
-                                    std::stop_token stop) {
+std::optional<Integer> randomPrime(RandomGenerator& generator, long bits, std::stop_token stop) {
     if (bits < 2)
-        throw invalid_argument("random prime: fewer than 2 bits");
+        throw InvalidArgument("random prime: fewer than 2 bits");
     if (static_cast<unsigned long>(bits) > kMaxBits)
-        throw invalid_argument("random prime: too many bits");
+        throw InvalidArgument("random prime: too many bits");
     const auto width = static_cast<unsigned long>(bits);
     Integer candidate;
     for (;;) {

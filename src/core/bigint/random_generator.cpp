@@ -5,34 +5,34 @@
 
 namespace ciphendo::bigint {
 
-std::uint32_t default_random_generator::clockSeed() {
+std::uint32_t RandomGenerator::clockSeed() {
     const auto seconds = static_cast<std::uint64_t>(std::time(nullptr));
     const auto ticks = static_cast<std::uint64_t>(std::clock());
     return static_cast<std::uint32_t>(seconds + ticks);
 }
 
-default_random_generator::default_random_generator() : default_random_generator(clockSeed()) {}
+RandomGenerator::RandomGenerator() : RandomGenerator(clockSeed()) {}
 
-default_random_generator::default_random_generator(std::uint32_t seed) : m_seed(seed) {
+RandomGenerator::RandomGenerator(std::uint32_t seed) : m_seed(seed) {
     gmp_randinit_mt(m_state);
     gmp_randseed_ui(m_state, seed);
 }
 
-default_random_generator::~default_random_generator() {
+RandomGenerator::~RandomGenerator() {
     gmp_randclear(m_state);
 }
 
-Integer default_random_generator::randomBits(unsigned long bits) {
+Integer RandomGenerator::randomBits(unsigned long bits) {
     if (bits > kMaxBits)
-        throw invalid_argument("random number: too many bits");
+        throw InvalidArgument("random number: too many bits");
     Integer result;
     mpz_urandomb(result.get(), m_state, bits);
     return result;
 }
 
-Integer default_random_generator::randomBelow(const Integer& n) {
+Integer RandomGenerator::randomBelow(const Integer& n) {
     if (n.sign() <= 0)
-        throw invalid_argument("random number: bound must be positive");
+        throw InvalidArgument("random number: bound must be positive");
     Integer result;
     mpz_urandomm(result.get(), m_state, n.get());
     return result;

@@ -11,23 +11,23 @@ namespace ciphendo::bigint {
 
 // A Mersenne Twister (MT19937, GMP's gmp_randinit_mt). Not for keys: the seed is the clock.
 // One generator belongs to one thread at a time.
-class default_random_generator final {
+class RandomGenerator final {
 public:
     // Seeded with (calendar seconds + processor clock ticks) cut to 32 bits, so two
     // generators made in the same second still differ once the program has run a while.
-    default_random_generator();
-    explicit default_random_generator(std::uint32_t seed);
-    default_random_generator(const default_random_generator&) = delete;
-    default_random_generator& operator=(const default_random_generator&) = delete;
-    ~default_random_generator();
+    RandomGenerator();
+    explicit RandomGenerator(std::uint32_t seed);
+    RandomGenerator(const RandomGenerator&) = delete;
+    RandomGenerator& operator=(const RandomGenerator&) = delete;
+    ~RandomGenerator();
 
     // The seed of the clock constructor, (time + clock) mod 2^32.
     static std::uint32_t clockSeed();
     std::uint32_t seed() const noexcept { return m_seed; }
 
-    // Uniform in 0 ... 2^bits - 1. invalid_argument for bits > kMaxBits.
+    // Uniform in 0 ... 2^bits - 1. InvalidArgument for bits > kMaxBits.
     Integer randomBits(unsigned long bits);
-    // Uniform in 0 ... n - 1. invalid_argument for n <= 0.
+    // Uniform in 0 ... n - 1. InvalidArgument for n <= 0.
     Integer randomBelow(const Integer& n);
 
     // For calling GMP's random functions directly.

@@ -57,7 +57,7 @@ std::optional<TextResult> plainPower(const Integer& a, const Integer& b) {
         return refuse(kOpPowerTooLarge);
     try {
         return answer(bigint::pow(a, mpz_get_ui(b.get())));
-    } catch (const bigint::invalid_argument&) {
+    } catch (const bigint::InvalidArgument&) {
         return refuse(kOpPowerTooLarge);
     }
 }
@@ -152,9 +152,9 @@ std::optional<TextResult> integerOperation(IntegerOp op, std::u16string_view a,
             modulus ? std::optional<Integer>(Integer(n)) : std::nullopt;
         return compute(op, left, right ? &*right : nullptr, mod ? &*mod : nullptr, std::move(stop),
                        progress);
-    } catch (const bigint::invalid_digit&) {
+    } catch (const bigint::InvalidDigit&) {
         return refuse(kLiveNotANumber);
-    } catch (const bigint::invalid_argument&) {
+    } catch (const bigint::InvalidArgument&) {
         return refuse(kLiveNoInverseForNegativeExponent); // a^-b mod n without an inverse
     } catch (const std::bad_alloc&) {
         return refuse(kLiveTooLarge);

@@ -37,13 +37,13 @@ std::optional<TextResult> liveResult(LiveOp op, std::u16string_view a, std::u16s
         case LiveOp::Inverse:
             return TextResult::output(bigint::invMod(left, modulus).toU16String());
         }
-    } catch (const bigint::invalid_digit&) {
+    } catch (const bigint::InvalidDigit&) {
         return refuse(kLiveNotANumber);
-    } catch (const bigint::divide_by_zero&) {
+    } catch (const bigint::DivideByZero&) {
         return refuse(kLiveModulusNotPositive);
-    } catch (const bigint::invalid_modulus&) {
+    } catch (const bigint::InvalidModulus&) {
         return refuse(kLiveModulusNotPositive);
-    } catch (const bigint::invalid_argument&) {
+    } catch (const bigint::InvalidArgument&) {
         // The only one the live operations raise: a negative exponent without an inverse.
         return refuse(kLiveNoInverseForNegativeExponent);
     } catch (const std::bad_alloc&) {

@@ -108,7 +108,7 @@ void ModArithController::onEditChanged(int id) {
         return;
     try {
         dispatchEditChange(id);
-    } catch (const bigint::error&) {
+    } catch (const bigint::Error&) {
     } catch (const std::bad_alloc&) {
     }
 }
@@ -134,7 +134,7 @@ void ModArithController::writeMessage(int id, const Message& text) {
 void ModArithController::onButtonClicked(int id) {
     try {
         dispatchClick(id);
-    } catch (const bigint::error& e) {
+    } catch (const bigint::Error& e) {
         const std::string_view what = e.what();
         m_host.showMessage(std::u16string(what.begin(), what.end()));
     } catch (const std::bad_alloc&) {
@@ -258,7 +258,7 @@ std::optional<Integer> parseBox(const std::u16string& text, std::u16string_view 
                                 ModArithHost& host) {
     try {
         return Integer(text);
-    } catch (const bigint::invalid_digit&) {
+    } catch (const bigint::InvalidDigit&) {
         host.showMessage(notANumber);
         return std::nullopt;
     }
@@ -293,7 +293,7 @@ void ModArithController::OnIsPrime() {
 
 void ModArithController::OnMakeBigPrime() {
     // A fresh generator per click, seeded from the clock.
-    bigint::default_random_generator generator;
+    bigint::RandomGenerator generator;
     const std::u16string text = m_form.text(kEditBits);
     if (text.empty()) {
         m_host.showMessage(kMsgNoBits);

@@ -94,7 +94,7 @@ void HelperPanelsController::onButtonClicked(int id) {
         for (const auto& [button, handler] : kHandlers)
             if (button == id)
                 (this->*handler)();
-    } catch (const bigint::error& e) {
+    } catch (const bigint::Error& e) {
         const std::string_view what = e.what();
         m_host.showMessage(std::u16string(what.begin(), what.end()));
     } catch (const std::bad_alloc&) {
@@ -111,7 +111,7 @@ std::optional<Integer> HelperPanelsController::number(int id, const Message& nam
     }
     try {
         return Integer(text);
-    } catch (const bigint::invalid_digit&) {
+    } catch (const bigint::InvalidDigit&) {
         m_host.showMessage(
             Message(CIPHENDO_TR_NOOP("ciphendo", "Error, %1 is not a decimal number."))
                 .argMarked(name));
@@ -130,7 +130,7 @@ void HelperPanelsController::operation(int button) {
         std::optional<Integer> p;
         if (!m_host.runJob(CIPHENDO_TR_NOOP("ciphendo", "Looking for a safe prime..."),
                            [&](std::stop_token stop, const ProgressFn& progress) {
-                               bigint::default_random_generator generator;
+                               bigint::RandomGenerator generator;
                                p = numtheory::makeSafePrime(generator, bits, stop, progress);
                            }) ||
             !p)
@@ -242,7 +242,7 @@ void HelperPanelsController::rsaPrimes() {
     if (!m_host.runJob(
             CIPHENDO_TR_NOOP("ciphendo", "Looking for p and q..."),
             [&](std::stop_token stop, const ProgressFn& progress) {
-                bigint::default_random_generator generator;
+                bigint::RandomGenerator generator;
                 p = numtheory::makeBigPrime(generator, bits, stop, progress.part(0, 0.5));
                 do
                     q = numtheory::makeBigPrime(generator, bits, stop, progress.part(0.5, 1));
@@ -366,7 +366,7 @@ void HelperPanelsController::rsaDecrypt() {
         if (end > at) {
             try {
                 blocks.emplace_back(std::u16string_view(cipher).substr(at, end - at));
-            } catch (const bigint::invalid_digit&) {
+            } catch (const bigint::InvalidDigit&) {
                 m_host.showMessage(CIPHENDO_TR_NOOP(
                     "ciphendo", "Error, the cipher text is not numbers separated by blanks."));
                 return;
@@ -409,7 +409,7 @@ void HelperPanelsController::dhPrime() {
     std::optional<Integer> p;
     if (!m_host.runJob(CIPHENDO_TR_NOOP("ciphendo", "Looking for a safe prime..."),
                        [&](std::stop_token stop, const ProgressFn& progress) {
-                           bigint::default_random_generator generator;
+                           bigint::RandomGenerator generator;
                            p = numtheory::makeSafePrime(generator, bits, stop, progress);
                        }) ||
         !p)
@@ -444,7 +444,7 @@ void HelperPanelsController::dhSecrets() {
         m_host.showMessage(CIPHENDO_TR_NOOP("ciphendo", "Error, p must be at least 5."));
         return;
     }
-    bigint::default_random_generator generator;
+    bigint::RandomGenerator generator;
     // Secrets in 2 ... p - 2.
     m_form.setText(kEditDhSecretA, str(generator.randomBelow(*p - 3) + 2));
     m_form.setText(kEditDhSecretB, str(generator.randomBelow(*p - 3) + 2));

@@ -17,7 +17,7 @@ void appendUnlessPresent(std::vector<bigint::Integer>& list, const bigint::Integ
 } // namespace
 
 void CollectPrimeFactors(std::vector<bigint::Integer>& list, const bigint::Integer& m) {
-    if (bigint::is_prime(m)) {
+    if (bigint::isPrime(m)) {
         appendUnlessPresent(list, m);
         return;
     }
@@ -26,12 +26,12 @@ void CollectPrimeFactors(std::vector<bigint::Integer>& list, const bigint::Integ
         appendUnlessPresent(list, bigint::Integer(2));
         return;
     }
-    const bigint::Integer limit = bigint::square_root(m) + 1;
+    const bigint::Integer limit = bigint::squareRoot(m) + 1;
     bool found = false;
     for (bigint::Integer i(3); i < limit; i += 2) {
         if (found)
             return;
-        if ((m % i).isZero() && bigint::is_prime(i)) {
+        if ((m % i).isZero() && bigint::isPrime(i)) {
             CollectPrimeFactors(list, m / i);
             appendUnlessPresent(list, i);
             found = true;

@@ -12,7 +12,7 @@ namespace ciphendo::numtheory {
 // already in it: the last prime cofactor first, then the factors split off on the way back
 // (6 gives 3, 2; 42 gives 7, 3, 2). Its time grows with the second-largest prime factor of
 // m, so it only serves small numbers, as the reference the fast factoring is checked
-// against. invalid_argument for m < 2 (the facility's primality test refuses it).
+// against. InvalidArgument for m < 2 (the facility's primality test refuses it).
 void CollectPrimeFactors(std::vector<bigint::Integer>& list, const bigint::Integer& m);
 
 } // namespace ciphendo::numtheory

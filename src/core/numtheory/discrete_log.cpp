@@ -166,7 +166,7 @@ public:
         const int dpBits = std::max(0, static_cast<int>(bits / 2) - 10);
         m_dpMask = dpBits >= 40 ? (u64{1} << 40) - 1 : (u64{1} << dpBits) - 1;
         m_walkLimit = 20 * (m_dpMask + 1) + 1000;
-        bigint::default_random_generator random(0x5eed);
+        bigint::RandomGenerator random(0x5eed);
         for (int j = 0; j < kMultipliers; ++j) {
             m_ea[j] = random.randomBelow(m_q);
             m_eb[j] = random.randomBelow(m_q);
@@ -197,7 +197,7 @@ private:
     }
 
     void walk(unsigned seed) {
-        bigint::default_random_generator random(0x1000 + seed);
+        bigint::RandomGenerator random(0x1000 + seed);
         while (!finished()) {
             Integer a0 = random.randomBelow(m_q), b0 = random.randomBelow(m_q);
             V x = m_a.mul(m_a.pow(m_g, a0), m_a.pow(m_h, b0));

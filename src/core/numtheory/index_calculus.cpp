@@ -61,7 +61,7 @@ std::uint32_t inverseModSmall(std::uint32_t a, std::uint32_t m) {
 
 // The ceiling of the square root of p.
 Integer ceilSqrt(const Integer& p) {
-    Integer r = bigint::square_root(p);
+    Integer r = bigint::squareRoot(p);
     if (r * r < p)
         ++r;
     return r;
@@ -379,13 +379,13 @@ struct IndexCalculus::State {
         // one reports its first attempts.
         if (progress)
             progress({IndexCalculusStage::Descent, 0, 0});
-        const Integer bound = bigint::square_root(p);
+        const Integer bound = bigint::squareRoot(p);
         std::atomic<bool> done{false};
         std::atomic<std::uint64_t> attempts{0};
         std::mutex answerMutex;
         std::optional<Integer> answer;
         const auto work = [&](unsigned seed) {
-            bigint::default_random_generator random(0xd5 + seed);
+            bigint::RandomGenerator random(0xd5 + seed);
             // z = t * prod steps[i]^e[i]
             std::vector<Integer> e(steps.size());
             Integer z = t;

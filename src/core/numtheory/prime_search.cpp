@@ -38,7 +38,7 @@ std::size_t sievePrimeCount(long bits) {
                                  static_cast<std::size_t>(bits) * perBit);
 }
 
-std::optional<bigint::Integer> smallPrime(bigint::default_random_generator& generator, long bits,
+std::optional<bigint::Integer> smallPrime(bigint::RandomGenerator& generator, long bits,
                                           std::stop_token stop) {
     const std::uint64_t low = std::uint64_t{1} << (bits - 1);
     const std::uint64_t span = low; // the range low ... 2 low - 1
@@ -56,7 +56,7 @@ std::optional<bigint::Integer> smallPrime(bigint::default_random_generator& gene
 
 } // namespace
 
-std::optional<bigint::Integer> makeBigPrime(bigint::default_random_generator& generator, long bits,
+std::optional<bigint::Integer> makeBigPrime(bigint::RandomGenerator& generator, long bits,
                                             std::stop_token stop, const ProgressFn& progress) {
     if (bits < kSieveFromBits)
         return smallPrime(generator, bits, stop);
@@ -160,7 +160,7 @@ std::optional<bigint::Integer> nextPrime(const bigint::Integer& n, std::stop_tok
     }
 }
 
-std::optional<bigint::Integer> makeSafePrime(bigint::default_random_generator& generator, long bits,
+std::optional<bigint::Integer> makeSafePrime(bigint::RandomGenerator& generator, long bits,
                                              std::stop_token stop, const ProgressFn& progress) {
     if (bits <= 4) // 5 and 7 (3 bits); no 4-bit safe prime is larger than 11: 11 itself
         return bigint::Integer(bits == 3 ? (generator.randomBits(1) == 0 ? 5 : 7) : 11);

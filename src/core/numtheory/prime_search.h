@@ -19,7 +19,7 @@ inline constexpr long kMaxPrimeBits = 16384;
 // odd start, a sieve over the odd numbers after it and Baillie-PSW for what the sieve
 // leaves. Precondition: bits within the
 // bounds above. nullopt when stopped.
-std::optional<bigint::Integer> makeBigPrime(bigint::default_random_generator& generator, long bits,
+std::optional<bigint::Integer> makeBigPrime(bigint::RandomGenerator& generator, long bits,
                                             std::stop_token stop = {},
                                             const ProgressFn& progress = {});
 
@@ -37,7 +37,7 @@ inline constexpr long kMaxSafePrimeBits = 4096;
 // Diffie-Hellman exchange, whose group has the large prime order q. A sieve strikes every q
 // for which q or 2q + 1 has a small factor. Precondition: bits within the bounds above.
 // nullopt when stopped.
-std::optional<bigint::Integer> makeSafePrime(bigint::default_random_generator& generator, long bits,
+std::optional<bigint::Integer> makeSafePrime(bigint::RandomGenerator& generator, long bits,
                                              std::stop_token stop = {},
                                              const ProgressFn& progress = {});
 

@@ -413,7 +413,7 @@ lanczos(const SparseMatrix<M>& a, const std::vector<typename M::Value>& b, const
     using V = typename M::Value;
     const M& m = f.m();
     const std::size_t n = a.columns(), rows = a.rows();
-    bigint::default_random_generator random(seed);
+    bigint::RandomGenerator random(seed);
     const bigint::Integer qBig = detail::fromU128(static_cast<u128>(m.modulus()));
     std::vector<V> d(rows);
     for (V& v : d)
