@@ -129,6 +129,10 @@ private:
 private slots:
     void initTestCase() {
         QVERIFY(m_dir.isValid());
+        // The file dialogs open in the current folder: the test's own small one, not the
+        // build folder, whose thousands of entries the dialog would still be reading (and
+        // under load never finish with) while the test picks its file.
+        QVERIFY(QDir::setCurrent(m_dir.path()));
         unlockAllCiphers();
     }
 
