@@ -12,6 +12,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 
 #ifdef _WIN32
 #include <io.h>
@@ -38,12 +39,17 @@ constexpr int kRefreshMs = 100;
 
 // A signal handler may only touch a lock-free atomic and make system calls such as write.
 std::atomic<bool> interrupted{false};
+std::atomic<bool> jobRunning{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
 #ifndef _WIN32
 std::atomic<int> wakeFd{-1};
 #endif
 
 extern "C" void onInterrupt(int) {
+    // Outside a job nothing is half done that a stop could save: end as Ctrl+C ends a
+    // command, with the status shells give it and no output.
+    if (!jobRunning.load())
+        std::_Exit(kExitInterrupted);
     interrupted.store(true);
 #ifndef _WIN32
     // Wakes the event loop that waits for the job (the self-pipe of Unix signal handling).
@@ -54,12 +60,13 @@ extern "C" void onInterrupt(int) {
 #endif
 }
 
-// Puts the Ctrl+C handler in place for one job and the previous one back afterwards; calls
-// `stop` on the waiting thread when Ctrl+C is pressed.
+// Routes Ctrl+C to one job while it runs: calls `stop` on the waiting thread when it is
+// pressed.
 class InterruptWatch {
 public:
     template <typename Stop> explicit InterruptWatch(Stop stop) {
         interrupted.store(false);
+        jobRunning.store(true);
 #ifndef _WIN32
         if (::socketpair(AF_UNIX, SOCK_STREAM, 0, m_fds) == 0) {
             wakeFd.store(m_fds[1]);
@@ -74,10 +81,9 @@ public:
         });
         m_poll.start(50);
 #endif
-        m_previous = std::signal(SIGINT, onInterrupt);
     }
     ~InterruptWatch() {
-        std::signal(SIGINT, m_previous == SIG_ERR ? SIG_DFL : m_previous);
+        jobRunning.store(false);
 #ifndef _WIN32
         wakeFd.store(-1);
         m_notifier.reset();
@@ -91,7 +97,6 @@ public:
     InterruptWatch& operator=(const InterruptWatch&) = delete;
 
 private:
-    void (*m_previous)(int) = SIG_DFL;
 #ifndef _WIN32
     int m_fds[2] = {-1, -1};
     std::unique_ptr<QSocketNotifier> m_notifier;
@@ -164,6 +169,10 @@ private:
 };
 
 } // namespace
+
+void installInterruptHandler() {
+    std::signal(SIGINT, onInterrupt);
+}
 
 bool runCliJob(const QString& title, const Job& job) {
     const bool terminal = CIPHENDO_ISATTY(CIPHENDO_FILENO(stderr)) != 0;

@@ -3,6 +3,7 @@
 // in the cli library, where the tests and the fuzz targets reach it without a process.
 #include "cli/cli_commands.h"
 #include "cli/cli_io.h"
+#include "cli/cli_job.h"
 
 #include "platform/profile.h"
 #include "platform/translations.h"
@@ -11,6 +12,7 @@
 #include <QCoreApplication>
 
 int main(int argc, char* argv[]) {
+    ciphendo::cli::installInterruptHandler();
     // Before anything opens a file: Qt's event loop takes a descriptor at once.
     ciphendo::cli::claimStandardDescriptors();
     QCoreApplication::setOrganizationName(ciphendo::platform::Profile::kOrganization);

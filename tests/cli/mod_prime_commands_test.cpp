@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/cli_runner.h"
+#include "cli/pseudo_terminal.h"
+#include "cli/signal_readiness.h"
 
 #include <gtest/gtest.h>
-
-#include <QThread>
 
 #include <csignal>
 #include <ostream>
@@ -96,11 +96,28 @@ void PrintTo(const LongCommand& c, std::ostream* os) {
 
 class CliModCtrlC : public testing::TestWithParam<LongCommand> {};
 
+// Ctrl+C once the work shows its progress (on a terminal), and Ctrl+C before the program
+// has got that far: both end it with the interrupted status and no answer.
 TEST_P(CliModCtrlC, StopsLongWorkCleanly) {
+    PseudoTerminal terminal;
+    ASSERT_TRUE(terminal.ok());
+    QProcess process;
+    terminal.becomeStandardErrorOf(process);
+    process.start(QStringLiteral(CIPHENDO_CLI_PATH), GetParam().args);
+    ASSERT_TRUE(process.waitForStarted());
+    ASSERT_TRUE(terminal.waitForOutput());
+    ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 130);
+    EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
+}
+
+TEST_P(CliModCtrlC, StopsCleanlyWhileStarting) {
     QProcess process;
     process.start(QStringLiteral(CIPHENDO_CLI_PATH), GetParam().args);
     ASSERT_TRUE(process.waitForStarted());
-    QThread::msleep(500);
+    ASSERT_TRUE(waitUntilCatches(process.processId(), SIGINT));
     ::kill(static_cast<pid_t>(process.processId()), SIGINT);
     ASSERT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);

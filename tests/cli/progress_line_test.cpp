@@ -2,6 +2,7 @@
 // Long work on a terminal: its progress line on standard error says what the work is doing
 // beside the percentage, and standard output holds the answer alone.
 #include "cli/cli_runner.h"
+#include "cli/pseudo_terminal.h"
 
 #include <gtest/gtest.h>
 
@@ -14,66 +15,7 @@
 #include <thread>
 #include <unistd.h>
 
-namespace {
-
-// A pseudo-terminal whose slave side becomes the program's standard error.
-class PseudoTerminal {
-public:
-    PseudoTerminal() {
-        m_master = ::posix_openpt(O_RDWR | O_NOCTTY);
-        if (m_master < 0 || ::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0)
-            return;
-        m_slaveName = QByteArray(::ptsname(m_master));
-        // Wide enough for the whole line.
-        const winsize size{24, 200, 0, 0};
-        ::ioctl(m_master, TIOCSWINSZ, &size);
-        // Opened once here, so that reading the master ends only when the program is gone.
-        m_slave = ::open(m_slaveName.constData(), O_RDWR | O_NOCTTY);
-        m_reader = std::thread([this] {
-            char buffer[4096];
-            for (;;) {
-                const ssize_t n = ::read(m_master, buffer, sizeof buffer);
-                if (n > 0)
-                    m_output.append(buffer, n);
-                else if (n == 0 || errno != EINTR)
-                    return; // EIO: every slave descriptor is closed
-            }
-        });
-    }
-    ~PseudoTerminal() {
-        closeSlave();
-        if (m_reader.joinable())
-            m_reader.join();
-        if (m_master >= 0)
-            ::close(m_master);
-    }
-    PseudoTerminal(const PseudoTerminal&) = delete;
-    PseudoTerminal& operator=(const PseudoTerminal&) = delete;
-
-    bool ok() const { return m_slave >= 0; }
-    const QByteArray& slaveName() const { return m_slaveName; }
-    // All the program wrote, once it has ended.
-    QByteArray takeOutput() {
-        closeSlave();
-        m_reader.join();
-        return m_output;
-    }
-
-private:
-    void closeSlave() {
-        if (m_slave >= 0)
-            ::close(m_slave);
-        m_slave = -1;
-    }
-
-    int m_master = -1;
-    int m_slave = -1;
-    QByteArray m_slaveName;
-    QByteArray m_output;
-    std::thread m_reader;
-};
-
-} // namespace
+namespace {} // namespace
 
 TEST(CliProgressLine, ShowsTheStageBesideThePercentageOnStandardError) {
     CliRunner cli;
@@ -98,12 +40,7 @@ TEST(CliProgressLine, ShowsTheStageBesideThePercentageOnStandardError) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), cli.configDir());
     process.setProcessEnvironment(env);
-    const QByteArray slave = terminal.slaveName();
-    process.setChildProcessModifier([slave] {
-        const int fd = ::open(slave.constData(), O_RDWR | O_NOCTTY);
-        if (fd >= 0)
-            ::dup2(fd, STDERR_FILENO);
-    });
+    terminal.becomeStandardErrorOf(process);
     process.start(QStringLiteral(CIPHENDO_CLI_PATH),
                   {"mod", "is-prime", "-n", "@" + primeFile.fileName()});
     ASSERT_TRUE(process.waitForFinished(120000));

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // ciphendo-cli solve and analyze ioc | kasiski | key-lengths | language.
 #include "cli/cli_runner.h"
+#include "cli/pseudo_terminal.h"
 
 #include <gtest/gtest.h>
+
+#include <QTemporaryFile>
 
 #include <csignal>
 
@@ -167,12 +170,18 @@ TEST(CliSolve, CtrlCStopsCleanly) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), cli.configDir());
     process.setProcessEnvironment(env);
-    process.start(QStringLiteral(CIPHENDO_CLI_PATH), {"solve", "substitution"});
+    // From a file: a pipe the test would have to keep filling while it waits.
+    QTemporaryFile file;
+    ASSERT_TRUE(file.open());
+    ASSERT_EQ(file.write(input), input.size());
+    ASSERT_TRUE(file.flush());
+    PseudoTerminal terminal;
+    ASSERT_TRUE(terminal.ok());
+    terminal.becomeStandardErrorOf(process);
+    process.start(QStringLiteral(CIPHENDO_CLI_PATH), {"solve", "substitution", file.fileName()});
     ASSERT_TRUE(process.waitForStarted());
-    process.write(input);
-    process.closeWriteChannel();
-    process.waitForFinished(1500);
-    ASSERT_EQ(process.state(), QProcess::Running);
+    // Its progress line shows that the search is under way.
+    ASSERT_TRUE(terminal.waitForOutput());
     ::kill(static_cast<pid_t>(process.processId()), SIGINT);
     ASSERT_TRUE(process.waitForFinished(20000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Find Exponent": the fast logarithm against the exhaustive loop it replaces.
-#include "core/bigint/number_theory.h"
 #include "core/bigint/random_generator.h"
 #include "core/numtheory/discrete_log.h"
 #include "core/numtheory/factoring.h"
 #include "core/numtheory/generator.h"
+#include "core/numtheory/modular.h"
 #include "core/numtheory/primality.h"
+#include "core/numtheory/progress_texts.h"
+#include "support/gmp_primes.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +54,7 @@ Integer primeWithLargeFactor(long bits, std::uint32_t seed, Integer* largeFactor
         mpz_nextprime(q.get(), q.get());
         for (long k = 2; k < 2000; k += 2) {
             const Integer n = q * k + 1;
-            if (bigint::isPrime(n)) {
+            if (ciphendo::oracle::isPrime(n)) {
                 *largeFactor = q;
                 return n;
             }
@@ -174,7 +176,7 @@ TEST(DiscreteLogTest, LargePrimesOnEveryArithmeticPath) {
             for (long k = 1;; ++k) {
                 const Integer candidate = base * (2 * k + 1) + 1;
                 const auto factors = *numtheory::distinctPrimeFactors(candidate - 1);
-                if (factors.back() == q && bigint::isPrime(candidate)) {
+                if (factors.back() == q && ciphendo::oracle::isPrime(candidate)) {
                     n = candidate;
                     break;
                 }
@@ -184,7 +186,7 @@ TEST(DiscreteLogTest, LargePrimesOnEveryArithmeticPath) {
         bigint::RandomGenerator random(23);
         for (int i = 0; i < 3; ++i) {
             const Integer k = random.randomBelow(n - 1);
-            const Integer y = bigint::powMod(g, k, n);
+            const Integer y = numtheory::powMod(g, k, n);
             const auto r = numtheory::findExponent({g, y, n});
             if (k.isZero())
                 EXPECT_EQ(answer(r), "none") << c.why << ": 1 needs e = n - 1";
@@ -192,12 +194,12 @@ TEST(DiscreteLogTest, LargePrimesOnEveryArithmeticPath) {
                 EXPECT_EQ(answer(r), k.toDecimalString()) << c.why;
         }
         // x = g^6 has order (n - 1) / gcd(6, n - 1): its answers are reduced modulo that.
-        const Integer x = bigint::powMod(g, Integer(6), n);
+        const Integer x = numtheory::powMod(g, Integer(6), n);
         Integer order;
         mpz_gcd_ui(order.get(), (n - 1).get(), 6);
         order = (n - 1) / order;
         const Integer k = random.randomBelow(n - 1);
-        const auto r = numtheory::findExponent({x, bigint::powMod(x, k, n), n});
+        const auto r = numtheory::findExponent({x, numtheory::powMod(x, k, n), n});
         ASSERT_EQ(r.outcome, Outcome::Found) << c.why;
         EXPECT_EQ(r.exponent, k % order == 0 ? order : k % order) << c.why;
         ASSERT_TRUE(r.factorsFound.has_value());
@@ -221,17 +223,20 @@ TEST(DiscreteLogTest, StopEndsTheSearch) {
     Integer walked;
     for (long k = 1;; ++k) {
         walked = (sieved - 1) * Integer::powerOfTwo(100) * (2 * k + 1) + 1;
-        if (bigint::isPrime(walked))
+        if (ciphendo::oracle::isPrime(walked))
             break;
     }
     for (const Integer& large : {sieved, walked}) {
+        // Stopped as soon as the method for the large factor says it is at work.
         std::stop_source later;
-        std::jthread stopper([&later] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            later.request_stop();
-        });
-        const auto walk =
-            numtheory::findExponent({someGenerator(large), Integer(3), large}, later.get_token());
+        const ciphendo::ProgressFn stopOnceUnderWay(
+            {}, [&later](const ciphendo::ProgressStage& stage) {
+                if (stage.text == numtheory::kStageLogRho ||
+                    stage.text == numtheory::kStageLogRelations)
+                    later.request_stop();
+            });
+        const auto walk = numtheory::findExponent({someGenerator(large), Integer(3), large},
+                                                  later.get_token(), stopOnceUnderWay);
         EXPECT_EQ(walk.outcome, Outcome::Stopped) << large.bitLength() << " bits";
         ASSERT_FALSE(walk.methods.empty());
         EXPECT_EQ(walk.methods.back().method, large.bitLength() <= 160
@@ -263,7 +268,7 @@ TEST(DiscreteLogTest, IndexCalculusTakesTheFactorsRhoCannotReach) {
     };
     for (int i = 0; i < 2; ++i) {
         const Integer k = random.randomBelow(n - 2) + 1;
-        query.y = bigint::powMod(g, k, n);
+        query.y = numtheory::powMod(g, k, n);
         const auto r = numtheory::findExponent(query);
         ASSERT_EQ(r.outcome, Outcome::Found);
         EXPECT_EQ(r.exponent, k);
@@ -279,12 +284,12 @@ TEST(DiscreteLogTest, IndexCalculusTakesTheFactorsRhoCannotReach) {
     EXPECT_EQ(stages.back(), S::Descent);
 
     // x of order (n - 1) / 2: odd powers of g are out of its reach, even ones are found.
-    const Integer x = bigint::powMod(g, Integer(2), n);
+    const Integer x = numtheory::powMod(g, Integer(2), n);
     const Integer order = (n - 1) / 2;
-    EXPECT_EQ(answer(numtheory::findExponent({x, bigint::powMod(g, Integer(12345), n), n})),
+    EXPECT_EQ(answer(numtheory::findExponent({x, numtheory::powMod(g, Integer(12345), n), n})),
               "none");
     const Integer k = random.randomBelow(n - 1);
-    const auto r = numtheory::findExponent({x, bigint::powMod(x, k, n), n});
+    const auto r = numtheory::findExponent({x, numtheory::powMod(x, k, n), n});
     ASSERT_EQ(r.outcome, Outcome::Found);
     EXPECT_EQ(r.exponent, k % order == 0 ? order : k % order);
     // y = 1: the smallest positive exponent is the order itself, below n - 1.
