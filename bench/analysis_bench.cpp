@@ -9,6 +9,7 @@
 #include "core/analysis/autocorrelation.h"
 #include "core/analysis/digraphs.h"
 #include "core/analysis/frequency.h"
+#include "support/plain_autocorrelation.h"
 
 #include <benchmark/benchmark.h>
 
@@ -121,7 +122,7 @@ void BM_AutocorrelationNaive(benchmark::State& state) {
     const auto n = static_cast<std::size_t>(state.range(0));
     const std::u16string text = autocorrelationText(cipherLikeText(n));
     for (auto _ : state)
-        benchmark::DoNotOptimize(autocorrelationCountsNaive(text));
+        benchmark::DoNotOptimize(ciphendo::plain::autocorrelationCounts(text));
     setTextCounters(state, text.size());
 }
 

@@ -6,11 +6,11 @@
 //   bench_discrete_log_bench --one N G Y [--threads T]
 // --one prints the seconds (factoring n - 1 included), whether the answer checked out, and
 // the method each prime factor of the order went to.
-#include "core/bigint/number_theory.h"
 #include "core/bigint/random_generator.h"
 #include "core/numtheory/discrete_log.h"
 #include "core/numtheory/factoring.h"
 #include "core/numtheory/generator.h"
+#include "core/numtheory/modular.h"
 #include "support/prime_fields.h"
 
 #include <chrono>
@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const bool ok = r.outcome == numtheory::ExponentResult::Outcome::Found &&
-                    bigint::powMod(g, r.exponent, n) == y;
+                    numtheory::powMod(g, r.exponent, n) == y;
     std::string methods;
     for (const auto& m : r.methods) {
         if (m.prime.bitLength() <= 36)

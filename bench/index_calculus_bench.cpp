@@ -5,9 +5,9 @@
 // For each size: K primes p = k q + 1 with q prime of BITS - 8 bits (at most 120, the
 // largest q the solver takes), one logarithm each;
 // prints the seconds of relations, elimination and solving, descent, and the matrix sizes.
-#include "core/bigint/number_theory.h"
 #include "core/bigint/random_generator.h"
 #include "core/numtheory/index_calculus.h"
+#include "core/numtheory/modular.h"
 #include "support/prime_fields.h"
 
 #include <algorithm>
@@ -55,10 +55,10 @@ int main(int argc, char** argv) {
         for (int c = 0; c < count; ++c) {
             const auto [p, q] = fieldWithFactor(bits, std::min<unsigned long>(bits - 8, 120),
                                                 static_cast<std::uint32_t>(bits * 100 + c));
-            const Integer base = bigint::powMod(Integer(3), (p - 1) / q, p);
+            const Integer base = numtheory::powMod(Integer(3), (p - 1) / q, p);
             bigint::RandomGenerator random(static_cast<std::uint32_t>(c));
             const Integer d = random.randomBelow(q);
-            const Integer target = bigint::powMod(base, d, p);
+            const Integer target = numtheory::powMod(base, d, p);
             numtheory::IndexCalculus ic(p, q, threads);
             const auto start = Clock::now();
             Clock::time_point relationsEnd = start, descentStart = start, reducedAt = start;

@@ -3,12 +3,13 @@
 //   build/bench/bench_modarith_bench --benchmark_repetitions=9
 //       --benchmark_report_aggregates_only --benchmark_enable_random_interleaving=true
 // The facility should stay within a few per cent of plain GMP at every size.
-#include "core/bigint/number_theory.h"
 #include "core/bigint/random_generator.h"
+#include "core/numtheory/modular.h"
 
 #include <benchmark/benchmark.h>
 
 using namespace ciphendo::bigint;
+using namespace ciphendo::numtheory;
 
 namespace {
 

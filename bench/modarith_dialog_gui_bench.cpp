@@ -4,7 +4,6 @@
 // long until the result box shows the new result (should be the modular power's own time
 // plus at most a frame), against the plain modular power measured in the same run:
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_modarith_dialog_gui_bench --benchmark_repetitions=5
-#include "core/bigint/number_theory.h"
 #include "core/bigint/random_generator.h"
 #include "gui/modarith/dlg_mod_arith.h"
 

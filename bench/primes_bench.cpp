@@ -4,13 +4,13 @@
 // same inputs and prints medians and ratios:
 //   bench_primes_bench [--cases FILE] [Google Benchmark flags]
 // --cases writes the generator and logarithm inputs as PARI/GP vectors [bits, n, g, y].
-#include "core/bigint/number_theory.h"
 #include "core/bigint/random_generator.h"
-#include "core/numtheory/collect_prime_factors.h"
 #include "core/numtheory/discrete_log.h"
 #include "core/numtheory/factoring.h"
 #include "core/numtheory/generator.h"
 #include "core/numtheory/prime_search.h"
+#include "support/collect_prime_factors.h"
+#include "support/gmp_primes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -77,7 +77,7 @@ void RandomPrimeCandidateByCandidate(benchmark::State& state) {
     static std::uint32_t seed = 1;
     for (auto _ : state) {
         bigint::RandomGenerator generator(seed++);
-        benchmark::DoNotOptimize(bigint::randomPrime(generator, bits));
+        benchmark::DoNotOptimize(ciphendo::oracle::randomPrime(generator, bits));
     }
 }
 
@@ -96,7 +96,7 @@ void GeneratorTestTrialDivision(benchmark::State& state) {
     for (auto _ : state) {
         const Case& c = nextCase(bits);
         std::vector<Integer> factors;
-        numtheory::CollectPrimeFactors(factors, c.n - 1);
+        ciphendo::oracle::collectPrimeFactors(factors, c.n - 1);
         benchmark::DoNotOptimize(numtheory::isGenerator(Integer(2), c.n, factors));
     }
 }

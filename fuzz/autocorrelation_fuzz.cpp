@@ -5,6 +5,7 @@
 
 #include "core/analysis/autocorrelation.h"
 #include "core/text/text.h"
+#include "support/plain_autocorrelation.h"
 
 #include <string>
 
@@ -32,7 +33,7 @@ void autocorrelation(std::u16string_view cipher, std::u16string_view lineBreak, 
     for (std::size_t s = 1; s < n; ++s)
         for (std::size_t k = 0; k < n; ++k)
             want[s] += t[k] == t[(k + s) % n];
-    FUZZ_CHECK(autocorrelationCountsNaive(t) == want);
+    FUZZ_CHECK(ciphendo::plain::autocorrelationCounts(t) == want);
     if (way < 3) {
         const CoincidenceMethod methods[] = {CoincidenceMethod::Auto, CoincidenceMethod::Pairs,
                                              CoincidenceMethod::Transform};
@@ -42,7 +43,7 @@ void autocorrelation(std::u16string_view cipher, std::u16string_view lineBreak, 
     }
     if (n > 0) {
         const std::size_t s = n / 3;
-        FUZZ_CHECK(RotateLeft(t, s) == t.substr(s) + t.substr(0, s));
+        FUZZ_CHECK(ciphendo::plain::rotateLeft(t, s) == t.substr(s) + t.substr(0, s));
     }
     std::u16string report = u"shift: correlation" + std::u16string(lineBreak);
     for (std::size_t s = 1; s < n; ++s)

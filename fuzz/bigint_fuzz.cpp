@@ -4,8 +4,9 @@
 // the arithmetic done the long way; every refusal is the one the inputs call for.
 #include "fuzz_input.h"
 
-#include "core/bigint/number_theory.h"
+#include "core/bigint/arithmetic.h"
 #include "core/modarith/live_sections.h"
+#include "core/numtheory/modular.h"
 
 #include <optional>
 
@@ -81,21 +82,21 @@ void checkOperations(const Integer& a, const Integer& b, const Integer& n) {
         }
         bool threw = false;
         try {
-            (void)bigint::mulMod(a, b, n);
+            (void)numtheory::mulMod(a, b, n);
         } catch (const bigint::InvalidModulus&) {
             threw = true;
         }
         FUZZ_CHECK(threw);
         threw = false;
         try {
-            (void)bigint::powMod(a, b, n);
+            (void)numtheory::powMod(a, b, n);
         } catch (const bigint::InvalidModulus&) {
             threw = true;
         }
         FUZZ_CHECK(threw);
         threw = false;
         try {
-            (void)bigint::invMod(a, n);
+            (void)numtheory::invMod(a, n);
         } catch (const bigint::InvalidModulus&) {
             threw = true;
         }
@@ -106,19 +107,19 @@ void checkOperations(const Integer& a, const Integer& b, const Integer& n) {
     FUZZ_CHECK(inRange(ra, n) && (a - ra) % n == 0);
     const Integer sum = bigint::mod(a + b, n);
     FUZZ_CHECK(inRange(sum, n) && sum == bigint::mod(ra + bigint::mod(b, n), n));
-    const Integer product = bigint::mulMod(a, b, n);
+    const Integer product = numtheory::mulMod(a, b, n);
     FUZZ_CHECK(inRange(product, n) && product == bigint::mod(a * b, n));
 
-    const Integer inverse = bigint::invMod(a, n);
+    const Integer inverse = numtheory::invMod(a, n);
     FUZZ_CHECK(inRange(inverse, n));
     const bool invertible = n > 1 && gcd(a, n) == 1;
     if (invertible)
-        FUZZ_CHECK(bigint::mulMod(a, inverse, n) == 1);
+        FUZZ_CHECK(numtheory::mulMod(a, inverse, n) == 1);
     else
         FUZZ_CHECK(inverse == 0);
 
     try {
-        const Integer power = bigint::powMod(a, b, n);
+        const Integer power = numtheory::powMod(a, b, n);
         FUZZ_CHECK(inRange(power, n));
         // Modulo 1 every number is 0 and counts as its own inverse.
         FUZZ_CHECK(b >= 0 || invertible || n == 1);
@@ -126,12 +127,12 @@ void checkOperations(const Integer& a, const Integer& b, const Integer& n) {
         if (b >= 0 && b <= 40) {
             Integer slow = bigint::mod(1, n);
             for (long e = 0; e < b.toInt(); ++e)
-                slow = bigint::mulMod(slow, a, n);
+                slow = numtheory::mulMod(slow, a, n);
             FUZZ_CHECK(power == slow);
         }
         if (b < 0)
-            FUZZ_CHECK(power == bigint::powMod(inverse, -b, n));
-        const auto stepped = bigint::powMod(a, b, n, std::stop_token{});
+            FUZZ_CHECK(power == numtheory::powMod(inverse, -b, n));
+        const auto stepped = numtheory::powMod(a, b, n, std::stop_token{});
         FUZZ_CHECK(stepped && *stepped == power);
     } catch (const bigint::InvalidArgument&) {
         FUZZ_CHECK(b < 0 && !invertible && n != 1);

@@ -5,12 +5,13 @@
 // x^e = y (mod n), the number of a text turns back into its letters.
 #include "fuzz_input.h"
 
-#include "core/bigint/number_theory.h"
+#include "core/bigint/arithmetic.h"
 #include "core/common/map_form.h"
 #include "core/modarith/live_sections.h"
 #include "core/modarith/mod_arith_controller.h"
 #include "core/modarith/mod_arith_ids.h"
 #include "core/modarith/text_numbers.h"
+#include "core/numtheory/modular.h"
 #include "core/text/text.h"
 
 #include <atomic>
@@ -128,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
             const auto x = parsed(form.text(kEditGenerator));
             const auto y = parsed(form.text(kEditLogTarget));
             FUZZ_CHECK(e && n && x && y);
-            FUZZ_CHECK(*e >= 1 && *e <= *n - 2 && bigint::powMod(*x, *e, *n) == *y);
+            FUZZ_CHECK(*e >= 1 && *e <= *n - 2 && numtheory::powMod(*x, *e, *n) == *y);
         }
         if (button == kButtonTextToNumber && form.text(kEditNumber) != numberBefore) {
             const auto q = parsed(form.text(kEditNumber));

@@ -4,13 +4,15 @@
 // test, the factor list of n - 1, the primality tests and random primes.
 #include "fuzz_input.h"
 
-#include "core/bigint/number_theory.h"
+#include "core/bigint/arithmetic.h"
 #include "core/bigint/random_generator.h"
 #include "core/numtheory/discrete_log.h"
 #include "core/numtheory/factoring.h"
 #include "core/numtheory/generator.h"
+#include "core/numtheory/modular.h"
 #include "core/numtheory/primality.h"
 #include "core/numtheory/prime_search.h"
+#include "support/gmp_primes.h"
 
 using namespace ciphendo;
 using namespace ciphendo::numtheory;
@@ -35,7 +37,7 @@ Integer fromU64(std::uint64_t v) {
 void checkFactors(const Integer& m, const std::vector<Integer>& factors) {
     Integer rest = m;
     for (std::size_t i = 0; i < factors.size(); ++i) {
-        FUZZ_CHECK(bigint::isPrime(factors[i]));
+        FUZZ_CHECK(ciphendo::oracle::isPrime(factors[i]));
         FUZZ_CHECK(i == 0 || factors[i - 1] < factors[i]);
         FUZZ_CHECK(rest % factors[i] == 0);
         while (rest % factors[i] == 0)
@@ -48,7 +50,7 @@ void checkFactors(const Integer& m, const std::vector<Integer>& factors) {
 Integer order(const Integer& x, const Integer& n, const std::vector<Integer>& factors) {
     Integer e = n - 1;
     for (const Integer& q : factors)
-        while (e % q == 0 && bigint::powMod(x, e / q, n) == 1)
+        while (e % q == 0 && numtheory::powMod(x, e / q, n) == 1)
             e /= q;
     return e;
 }
@@ -59,7 +61,7 @@ void smallModulus(long nValue, long xValue, long yValue, unsigned threads) {
     std::optional<long> want;
     Integer q = nValue > 0 ? bigint::mod(1, n) : Integer(0);
     for (long e = 1; e <= nValue - 2 && !want; ++e) {
-        q = bigint::mulMod(q, x, n);
+        q = numtheory::mulMod(q, x, n);
         if (q == y)
             want = e;
     }
@@ -105,11 +107,11 @@ void largePrime(std::uint64_t nValue, std::uint64_t xValue, std::uint64_t yValue
         return;
     }
     const Integer ord = order(rx, n, *factors);
-    const bool reachable = y > 0 && y < n && bigint::powMod(y, ord, n) == 1;
+    const bool reachable = y > 0 && y < n && numtheory::powMod(y, ord, n) == 1;
     const bool inRange = !(y == 1 && ord == n - 1); // e = n - 1 is outside the range
     if (r.outcome == ExponentResult::Outcome::Found) {
         FUZZ_CHECK(r.exponent >= 1 && r.exponent <= n - 2 && r.exponent <= ord);
-        FUZZ_CHECK(bigint::powMod(x, r.exponent, n) == y);
+        FUZZ_CHECK(numtheory::powMod(x, r.exponent, n) == y);
     } else {
         FUZZ_CHECK(r.outcome == ExponentResult::Outcome::NotFound);
         FUZZ_CHECK(!reachable || !inRange);
@@ -160,12 +162,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         FUZZ_CHECK(isPrimeU64(small) == trialDivisionPrime(small));
         FUZZ_CHECK(isProbablePrime(fromU64(small)) == std::optional<bool>(isPrimeU64(small)));
         const std::uint64_t big = data.ConsumeIntegral<std::uint64_t>();
-        FUZZ_CHECK(isPrimeU64(big) == (big >= 2 && bigint::isPrime(fromU64(big))));
+        FUZZ_CHECK(isPrimeU64(big) == (big >= 2 && ciphendo::oracle::isPrime(fromU64(big))));
         const long bits = data.ConsumeIntegralInRange<long>(kMinPrimeBits, 200);
         bigint::RandomGenerator generator(data.ConsumeIntegral<std::uint32_t>());
         const auto prime = makeBigPrime(generator, bits);
         FUZZ_CHECK(prime && prime->bitLength() == static_cast<unsigned long>(bits) &&
-                   bigint::isPrime(*prime));
+                   ciphendo::oracle::isPrime(*prime));
         break;
     }
     }

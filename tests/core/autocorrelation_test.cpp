@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/analysis/autocorrelation.h"
+#include "support/plain_autocorrelation.h"
 
 #include <gtest/gtest.h>
 
@@ -54,9 +55,9 @@ TEST(Autocorrelation, ReportCountsCoincidencesPerCyclicShift) {
 }
 
 TEST(Autocorrelation, RotateLeftMovesTheHeadToTheEnd) {
-    EXPECT_EQ(RotateLeft(u"ABCDE", 2), u"CDEAB");
-    EXPECT_EQ(RotateLeft(u"ABCDE", 4), u"EABCD");
-    EXPECT_EQ(RotateLeft(u"AB", 0), u"AB");
+    EXPECT_EQ(ciphendo::plain::rotateLeft(u"ABCDE", 2), u"CDEAB");
+    EXPECT_EQ(ciphendo::plain::rotateLeft(u"ABCDE", 4), u"EABCD");
+    EXPECT_EQ(ciphendo::plain::rotateLeft(u"AB", 0), u"AB");
 }
 
 // Random texts over an alphabet; the weights make some symbols frequent and others rare, so
@@ -91,7 +92,7 @@ TEST(Autocorrelation, FastCountsAgreeWithTheNaiveMethod) {
         for (std::size_t n : lengths)
             for (bool skewed : {false, true}) {
                 const std::u16string text = randomText(rng, n, alphabet, skewed);
-                const auto expected = autocorrelationCountsNaive(text);
+                const auto expected = ciphendo::plain::autocorrelationCounts(text);
                 for (auto method : {CoincidenceMethod::Auto, CoincidenceMethod::Pairs,
                                     CoincidenceMethod::Transform})
                     for (unsigned threads : {1u, 3u}) {
@@ -114,7 +115,7 @@ TEST(Autocorrelation, OneWorkSpaceSharedBySeveralThreadsCountsTheSame) {
         options.transformSpace = 0;
         const auto counts = autocorrelationCounts(text, {}, {}, options);
         ASSERT_TRUE(counts);
-        ASSERT_EQ(*counts, autocorrelationCountsNaive(text)) << "n = " << n;
+        ASSERT_EQ(*counts, ciphendo::plain::autocorrelationCounts(text)) << "n = " << n;
     }
 }
 

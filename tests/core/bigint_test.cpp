@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/bigint/number_theory.h"
+#include "core/bigint/arithmetic.h"
 #include "core/bigint/random_generator.h"
+#include "core/numtheory/modular.h"
+#include "support/gmp_primes.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +10,8 @@
 #include <functional>
 
 using namespace ciphendo::bigint;
+using namespace ciphendo::numtheory;
+using namespace ciphendo::oracle;
 
 namespace {
 

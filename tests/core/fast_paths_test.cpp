@@ -4,9 +4,10 @@
 // letter by letter, over long texts full of the code units next to the letters and of non-ASCII
 // units that look like letters once a bit is cleared.
 #include "core/analysis/frequency.h"
-#include "core/bigint/number_theory.h"
+#include "core/bigint/arithmetic.h"
 #include "core/ciphers/caesar.h"
 #include "core/ciphers/vigenere.h"
+#include "core/numtheory/modular.h"
 #include "core/numtheory/montgomery.h"
 #include "core/text/text.h"
 #include "support/plain_ciphers.h"
@@ -91,7 +92,7 @@ TEST(MontgomeryWords, ProductsSumsAndPowersMatchGmp) {
         EXPECT_EQ(numtheory::detail::fromU128(m.from(m.add(ma, mb))), (za + zb) % zn);
         EXPECT_EQ(numtheory::detail::fromU128(m.from(m.sub(ma, mb))), ((za - zb) % zn + zn) % zn);
         EXPECT_EQ(numtheory::detail::fromU128(m.from(m.pow(ma, e))),
-                  bigint::powMod(za, bigint::Integer::fromUnsigned(e), zn));
+                  numtheory::powMod(za, bigint::Integer::fromUnsigned(e), zn));
     };
     // Odd moduli at the edges of each word size, and random ones.
     std::vector<std::uint64_t> small{3, 5, 0xFFFFFFFFFFFFFFC5ULL, 0x8000000000000001ULL,

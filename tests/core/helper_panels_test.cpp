@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The helper's side panels: more operations, the working, and the two lessons end to end.
-#include "core/bigint/number_theory.h"
 #include "core/breaking/solve_result.h"
 #include "core/modarith/integer_operations.h"
 #include "core/modarith/mod_arith_ids.h"
 #include "core/modarith/panel_ids.h"
 #include "core/modarith/panels_controller.h"
 #include "core/modarith/working.h"
+#include "core/numtheory/modular.h"
 #include "core/numtheory/primality.h"
 #include "support/fake_mod_arith_host.h"
 
@@ -51,7 +51,7 @@ TEST(HelperPanels, RsaRoundTripGivesTheMessageBackWithoutPaddingLetters) {
         EXPECT_TRUE(*ciphendo::numtheory::isProbablePrime(Q));
         EXPECT_EQ(p.number(kEditRsaN), P * Q);
         EXPECT_EQ(phi, (P - 1) * (Q - 1));
-        EXPECT_EQ(ciphendo::bigint::mulMod(e, d, phi), 1);
+        EXPECT_EQ(ciphendo::numtheory::mulMod(e, d, phi), 1);
         EXPECT_EQ(p.text(kEditRsaDecrypted), u"MEETATNOON");
         EXPECT_NE(p.text(kEditRsaCipher), u"");
     }
@@ -83,9 +83,9 @@ TEST(HelperPanels, DiffieHellmanGivesBothSidesTheSameKey) {
                   b = p.number(kEditDhSecretB);
     EXPECT_EQ(P.bitLength(), 64u);
     EXPECT_TRUE(*ciphendo::numtheory::isProbablePrime((P - 1) / 2));
-    EXPECT_NE(ciphendo::bigint::powMod(g, (P - 1) / 2, P), 1);
-    EXPECT_EQ(p.number(kEditDhPublicA), ciphendo::bigint::powMod(g, a, P));
-    EXPECT_EQ(p.number(kEditDhKey), ciphendo::bigint::powMod(g, a * b, P));
+    EXPECT_NE(ciphendo::numtheory::powMod(g, (P - 1) / 2, P), 1);
+    EXPECT_EQ(p.number(kEditDhPublicA), ciphendo::numtheory::powMod(g, a, P));
+    EXPECT_EQ(p.number(kEditDhKey), ciphendo::numtheory::powMod(g, a * b, P));
     EXPECT_TRUE(contains(p.text(kEditWorking), u"The same key"));
 }
 

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Index calculus and its sparse solver: the solver against dense elimination, the logarithm
 // against exponents chosen beforehand.
-#include "core/bigint/number_theory.h"
+#include "core/bigint/arithmetic.h"
 #include "core/bigint/random_generator.h"
 #include "core/numtheory/index_calculus.h"
+#include "core/numtheory/modular.h"
 #include "core/numtheory/sparse_linear_algebra.h"
+#include "support/dense_kernel_solver.h"
 #include "support/prime_fields.h"
 
 #include <gtest/gtest.h>
@@ -89,7 +91,8 @@ TEST(SparseKernel, AgreesWithDenseEliminationAndThePlantedVector) {
         SCOPED_TRACE(c.name);
         for (std::uint32_t seed = 1; seed <= 3; ++seed) {
             const PlantedSystem s = plantedSystem(c.columns, c.rows, seed);
-            const auto dense = numtheory::solveKernelModPrimeDense(s.rows, c.columns, 0, *c.q);
+            const auto dense =
+                ciphendo::oracle::solveKernelModPrimeDense(s.rows, c.columns, 0, *c.q);
             const auto sparse = numtheory::solveKernelModPrime(s.rows, c.columns, 0, *c.q, 2, {});
             ASSERT_EQ(dense.outcome, SolverOutcome::Solved);
             if (c.rows < c.columns) {
@@ -124,7 +127,8 @@ TEST(SparseKernel, InconsistentRowsAreNoSolution) {
     const std::vector<SparseRow> rows = {{{0, 1}, {1, 1}}, {{1, 1}}, {{0, 1}, {1, 2}}};
     const Integer q = Integer::parse("1000000007");
     EXPECT_NE(numtheory::solveKernelModPrime(rows, 2, 0, q, 1, {}).outcome, SolverOutcome::Solved);
-    EXPECT_NE(numtheory::solveKernelModPrimeDense(rows, 2, 0, q).outcome, SolverOutcome::Solved);
+    EXPECT_NE(ciphendo::oracle::solveKernelModPrimeDense(rows, 2, 0, q).outcome,
+              SolverOutcome::Solved);
 }
 
 std::pair<Integer, Integer> fieldWithFactor(unsigned long pBits, unsigned long qBits,
@@ -146,12 +150,12 @@ TEST(IndexCalculus, FindsPlantedExponents) {
         // A base of order q: a power of a random element with the cofactor taken out.
         Integer base;
         do
-            base = bigint::powMod(random.randomBelow(p - 2) + 2, cofactor, p);
+            base = numtheory::powMod(random.randomBelow(p - 2) + 2, cofactor, p);
         while (base == 1);
         numtheory::IndexCalculus ic(p, q, c.threads);
         for (int i = 0; i < 3; ++i) {
             const Integer d = random.randomBelow(q);
-            const auto found = ic.log(base, bigint::powMod(base, d, p), {});
+            const auto found = ic.log(base, numtheory::powMod(base, d, p), {});
             ASSERT_TRUE(found.has_value());
             EXPECT_EQ(*found, d);
         }
@@ -165,7 +169,7 @@ TEST(IndexCalculus, SolvesTheSameSystemOnAnyNumberOfThreads) {
     // size elimination leaves tells the systems apart. Each logarithm ends in the descent's
     // stage, told before its walks begin, whichever thread's walk succeeds.
     const auto [p, q] = fieldWithFactor(64, 60, 13);
-    const Integer base = bigint::powMod(Integer(3), (p - 1) / q, p);
+    const Integer base = numtheory::powMod(Integer(3), (p - 1) / q, p);
     const Integer d(987654321);
     using S = numtheory::IndexCalculusStage;
     std::vector<std::pair<std::uint64_t, std::uint64_t>> reducedOnOneThread;
@@ -174,7 +178,7 @@ TEST(IndexCalculus, SolvesTheSameSystemOnAnyNumberOfThreads) {
         std::vector<std::pair<std::uint64_t, std::uint64_t>> reduced;
         S last = S::Relations;
         numtheory::IndexCalculus ic(p, q, threads);
-        const auto found = ic.log(base, bigint::powMod(base, d, p), {},
+        const auto found = ic.log(base, numtheory::powMod(base, d, p), {},
                                   [&](const numtheory::IndexCalculusProgress& s) {
                                       if (s.stage == S::Elimination)
                                           reduced.emplace_back(s.done, s.total);
@@ -193,10 +197,10 @@ TEST(IndexCalculus, SolvesTheSameSystemOnAnyNumberOfThreads) {
 
 TEST(IndexCalculus, ReportsItsStagesAndStops) {
     const auto [p, q] = fieldWithFactor(72, 64, 11);
-    const Integer base = bigint::powMod(Integer(3), (p - 1) / q, p);
+    const Integer base = numtheory::powMod(Integer(3), (p - 1) / q, p);
     std::vector<numtheory::IndexCalculusStage> stages;
     numtheory::IndexCalculus ic(p, q, 2);
-    ASSERT_TRUE(ic.log(base, bigint::powMod(base, Integer(12345), p), {},
+    ASSERT_TRUE(ic.log(base, numtheory::powMod(base, Integer(12345), p), {},
                        [&](const numtheory::IndexCalculusProgress& s) {
                            if (stages.empty() || stages.back() != s.stage)
                                stages.push_back(s.stage);

@@ -2,11 +2,12 @@
 // The on-demand buttons of the helper: what each shows and which boxes it writes.
 #include "support/fake_mod_arith_host.h"
 
-#include "core/bigint/number_theory.h"
 #include "core/modarith/mod_arith_ids.h"
 #include "core/modarith/prime_messages.h"
 #include "core/modarith/text_numbers.h"
+#include "core/numtheory/modular.h"
 #include "core/numtheory/prime_search.h"
+#include "support/gmp_primes.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +67,7 @@ TEST(MakeBigPrimeButtonTest, WritesAPrimeOfTheBitsAndResetsTheModulusState) {
     EXPECT_TRUE(dialog.host.messages.empty());
     const Integer p(dialog.text(kEditModulus));
     EXPECT_EQ(p.bitLength(), 64u);
-    EXPECT_TRUE(ciphendo::bigint::isPrime(p));
+    EXPECT_TRUE(ciphendo::oracle::isPrime(p));
     // The write counts as a change of the modulus.
     EXPECT_FALSE(dialog.controller.factorsValid());
     EXPECT_TRUE(dialog.controller.factors().empty());
@@ -243,7 +244,7 @@ TEST(FindExponentButtonTest, SharesTheFactorCacheAndCancelWritesNothing) {
     dialog.host.cancelJobs = false;
     dialog.controller.OnFindExponent();
     const Integer e(dialog.text(kEditLogResult));
-    EXPECT_EQ(ciphendo::bigint::powMod(Integer(5), e, Integer(1000000007)), 123456789);
+    EXPECT_EQ(ciphendo::numtheory::powMod(Integer(5), e, Integer(1000000007)), 123456789);
     EXPECT_TRUE(dialog.controller.factorsValid());
     EXPECT_EQ(dialog.controller.factors(), (std::vector<Integer>{2, 500000003}));
 }

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Primality, prime generation, factoring and the generator test.
-#include "core/bigint/number_theory.h"
 #include "core/bigint/random_generator.h"
-#include "core/numtheory/collect_prime_factors.h"
 #include "core/numtheory/factoring.h"
 #include "core/numtheory/generator.h"
 #include "core/numtheory/primality.h"
 #include "core/numtheory/prime_search.h"
 #include "core/numtheory/small_primes.h"
+#include "support/collect_prime_factors.h"
+#include "support/gmp_primes.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ std::vector<Integer> fastFactors(const Integer& m) {
 void expectCompleteFactorization(const Integer& m, const std::vector<Integer>& factors) {
     Integer rest = m;
     for (const Integer& p : factors) {
-        EXPECT_TRUE(bigint::isPrime(p)) << p;
+        EXPECT_TRUE(ciphendo::oracle::isPrime(p)) << p;
         EXPECT_GT(mpz_remove(rest.get(), rest.get(), p.get()), 0u) << p << " does not divide " << m;
     }
     EXPECT_EQ(rest, 1) << "left unfactored from " << m;
@@ -77,7 +77,7 @@ TEST(PrimalityTest, KnownPrimesAndCompositesIncludingPseudoprimes) {
     for (const Case& c : cases) {
         const Integer n = big(c.n);
         EXPECT_EQ(numtheory::isProbablePrime(n).value(), c.prime) << c.n << " (" << c.why << ")";
-        EXPECT_EQ(bigint::isPrime(n), c.prime) << c.n << " facility (" << c.why << ")";
+        EXPECT_EQ(ciphendo::oracle::isPrime(n), c.prime) << c.n << " facility (" << c.why << ")";
     }
     for (long n : {-5L, 0L, 1L})
         EXPECT_FALSE(numtheory::isProbablePrime(Integer(n)).value()) << n;
@@ -85,12 +85,14 @@ TEST(PrimalityTest, KnownPrimesAndCompositesIncludingPseudoprimes) {
 
 TEST(PrimalityTest, WordTestAgreesWithTheFacility) {
     for (std::uint64_t n = 0; n < 20000; ++n)
-        ASSERT_EQ(numtheory::isPrimeU64(n), n >= 2 && bigint::isPrime(Integer::fromUnsigned(n)))
+        ASSERT_EQ(numtheory::isPrimeU64(n),
+                  n >= 2 && ciphendo::oracle::isPrime(Integer::fromUnsigned(n)))
             << n;
     std::mt19937_64 random(7);
     for (int i = 0; i < 20000; ++i) {
         const std::uint64_t n = random() | 1;
-        ASSERT_EQ(numtheory::isPrimeU64(n), bigint::isPrime(Integer::fromUnsigned(n))) << n;
+        ASSERT_EQ(numtheory::isPrimeU64(n), ciphendo::oracle::isPrime(Integer::fromUnsigned(n)))
+            << n;
     }
 }
 
@@ -119,7 +121,7 @@ TEST(PrimalityTest, ExtraStrongLucasTestPassesPrimesAndOnlyItsKnownPseudoprimes)
     for (long n = 3; n < 100000; n += 2) {
         const Integer v(n);
         const bool lucas = *numtheory::detail::extraStrongLucasProbablePrime(v, {});
-        const bool prime = bigint::isPrime(v);
+        const bool prime = ciphendo::oracle::isPrime(v);
         if (prime)
             ASSERT_TRUE(lucas) << n;
         else if (lucas) {
@@ -161,7 +163,7 @@ TEST(MakeBigPrimeTest, HasExactlyTheBitsAskedForAndIsPrime) {
             const auto p = numtheory::makeBigPrime(generator, bits);
             ASSERT_TRUE(p.has_value());
             EXPECT_EQ(p->bitLength(), static_cast<unsigned long>(bits)) << *p;
-            EXPECT_TRUE(bigint::isPrime(*p)) << *p;
+            EXPECT_TRUE(ciphendo::oracle::isPrime(*p)) << *p;
         }
     }
 }
@@ -203,18 +205,18 @@ TEST(CollectPrimeFactorsTest, ListsInTheOrderOfTheRecursion) {
     };
     for (const Case& c : cases) {
         std::vector<Integer> list;
-        numtheory::CollectPrimeFactors(list, Integer(c.m));
+        ciphendo::oracle::collectPrimeFactors(list, Integer(c.m));
         EXPECT_EQ(list, std::vector<Integer>(c.list.begin(), c.list.end())) << c.m;
     }
     std::vector<Integer> list;
-    EXPECT_THROW(numtheory::CollectPrimeFactors(list, Integer(1)), bigint::InvalidArgument);
+    EXPECT_THROW(ciphendo::oracle::collectPrimeFactors(list, Integer(1)), bigint::InvalidArgument);
 }
 
 TEST(FactoringTest, FindsTheSameSetAsTrialDivision) {
     EXPECT_TRUE(fastFactors(Integer(1)).empty());
     for (long m = 2; m < 6000; ++m) {
         std::vector<Integer> reference;
-        numtheory::CollectPrimeFactors(reference, Integer(m));
+        ciphendo::oracle::collectPrimeFactors(reference, Integer(m));
         ASSERT_EQ(fastFactors(Integer(m)), sorted(reference)) << m;
     }
     // n - 1 of random 40-bit primes: still within reach of trial division.
@@ -222,7 +224,7 @@ TEST(FactoringTest, FindsTheSameSetAsTrialDivision) {
     for (int i = 0; i < 30; ++i) {
         const Integer n = *numtheory::makeBigPrime(generator, 40);
         std::vector<Integer> reference;
-        numtheory::CollectPrimeFactors(reference, n - 1);
+        ciphendo::oracle::collectPrimeFactors(reference, n - 1);
         ASSERT_EQ(fastFactors(n - 1), sorted(reference)) << n;
     }
 }
@@ -288,11 +290,11 @@ TEST(GeneratorTest, VerdictsOfTheClassroomCases) {
 
 TEST(GeneratorTest, AgreesWithTheOrderOfEveryResidue) {
     for (long n = 3; n < 400; ++n) {
-        if (!bigint::isPrime(Integer(n)))
+        if (!ciphendo::oracle::isPrime(Integer(n)))
             continue;
         const auto factors = fastFactors(Integer(n - 1));
         std::vector<Integer> reference;
-        numtheory::CollectPrimeFactors(reference, Integer(n - 1));
+        ciphendo::oracle::collectPrimeFactors(reference, Integer(n - 1));
         for (long x = 1; x < n; ++x) {
             long order = 1;
             for (long p = x; p != 1; p = p * x % n)

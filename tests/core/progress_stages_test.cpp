@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the long number work says it is doing, in the order it does it: the primality tests,
 // the candidates of a prime search, the factoring methods and the parts left unfactored.
-#include "core/bigint/number_theory.h"
 #include "core/numtheory/discrete_log.h"
 #include "core/numtheory/factoring.h"
+#include "core/numtheory/modular.h"
 #include "core/numtheory/primality.h"
 #include "core/numtheory/prime_factorization.h"
 #include "core/numtheory/prime_search.h"
@@ -186,7 +186,7 @@ TEST(ProgressStages, FindExponentCountsRhoStepsAgainstItsEstimate) {
     // rho, whose estimate is about 2^21 steps.
     ciphendo::bigint::RandomGenerator random(7);
     const auto [p, q] = ciphendo::testing::primeWithFactor(random, 64, 42);
-    const Integer y = ciphendo::bigint::powMod(Integer(3), q - 5, p);
+    const Integer y = ciphendo::numtheory::powMod(Integer(3), q - 5, p);
     Recorder recorder;
     const auto r = numtheory::findExponent({Integer(3), y, p}, {}, recorder.fn(), 1);
     ASSERT_NE(r.outcome, numtheory::ExponentResult::Outcome::Stopped);

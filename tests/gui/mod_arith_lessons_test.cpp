@@ -4,8 +4,8 @@
 #include "gui/modarith/dlg_mod_arith.h"
 #include "gui_test_support.h"
 
-#include "core/bigint/number_theory.h"
 #include "core/modarith/live_sections.h"
+#include "core/numtheory/modular.h"
 #include "platform/qt_text.h"
 
 #include <QLabel>
@@ -34,7 +34,7 @@ private slots:
         const bigint::Integer e(boxText(&dialog, "editRsaE").toStdString());
         const bigint::Integer d(boxText(&dialog, "editRsaD").toStdString());
         const bigint::Integer phi(boxText(&dialog, "editRsaPhi").toStdString());
-        QCOMPARE(bigint::mulMod(e, d, phi), bigint::Integer(1));
+        QCOMPARE(numtheory::mulMod(e, d, phi), bigint::Integer(1));
     }
 
     void diffieHellmanGivesOneKey() {

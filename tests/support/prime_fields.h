@@ -4,8 +4,8 @@
 // Prime fields with a known large prime factor of p - 1, for the discrete-logarithm tests
 // and benchmarks.
 
-#include "core/bigint/number_theory.h"
 #include "core/bigint/random_generator.h"
+#include "support/gmp_primes.h"
 
 #include <utility>
 
@@ -25,7 +25,7 @@ primeWithFactor(bigint::RandomGenerator& random, unsigned long pBits, unsigned l
             mpz_setbit(k.get(), pBits - qBits - 1);
             mpz_clrbit(k.get(), 0);
             bigint::Integer p = k * q + 1;
-            if (p.bitLength() == pBits && bigint::isPrime(p))
+            if (p.bitLength() == pBits && ciphendo::oracle::isPrime(p))
                 return {std::move(p), std::move(q)};
         }
     }

@@ -26,25 +26,6 @@ std::u16string autocorrelationText(std::u16string_view cipherText) {
     return out;
 }
 
-std::u16string RotateLeft(std::u16string text, std::size_t shift) {
-    std::rotate(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(shift), text.end());
-    return text;
-}
-
-std::vector<std::int64_t> autocorrelationCountsNaive(std::u16string_view text) {
-    const std::u16string t(text);
-    const std::size_t n = t.size();
-    std::vector<std::int64_t> counts(n, 0);
-    for (std::size_t s = 1; s < n; ++s) {
-        const std::u16string rotated = RotateLeft(t, s);
-        std::int64_t same = 0;
-        for (std::size_t k = 0; k < n; ++k)
-            same += t[k] == rotated[k] ? 1 : 0;
-        counts[s] = same;
-    }
-    return counts;
-}
-
 namespace {
 
 // The occurrences of one code unit: a range of the position table, in increasing order.

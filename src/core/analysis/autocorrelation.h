@@ -17,17 +17,9 @@ namespace ciphendo::analysis {
 // removed. Line breaks, tabs, digits, punctuation and all other code units stay.
 std::u16string autocorrelationText(std::u16string_view cipherText);
 
-// The characters from `shift` to the end followed by the first `shift` characters.
-// 0 <= shift <= text.size().
-std::u16string RotateLeft(std::u16string text, std::size_t shift);
-
 // Coincidence counts of a text with its cyclic shifts: counts[s], for s = 1 ... n - 1, is the
 // number of positions k at which text[k] == text[(k + s) mod n] (the same UTF-16 code unit).
 // The vector has n entries; counts[0] is not a shift and stays 0.
-//
-// The plain method: one rotated copy per shift, compared position by position. Its cost
-// grows with n squared; it is kept as the reference the fast method is checked against.
-std::vector<std::int64_t> autocorrelationCountsNaive(std::u16string_view text);
 
 // How autocorrelationCounts() treats each distinct code unit. Auto picks the cheaper of the
 // two per symbol; the other two force one way, so that both can be checked on small texts.
@@ -46,7 +38,7 @@ struct AutocorrelationOptions {
     std::size_t transformSpace = std::size_t{256} << 20;
 };
 
-// The same counts as autocorrelationCountsNaive(), computed exactly with a cost of
+// Those counts, computed exactly with a cost of
 // O(n log n) per frequent symbol plus O(f^2) per rare symbol of f occurrences, the symbols
 // shared out among a few threads. Returns nullopt when stopped; progress goes from 0 to 1
 // and is reported on the calling thread.

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/modarith/integer_operations.h"
 
-#include "core/bigint/number_theory.h"
+#include "core/bigint/arithmetic.h"
 #include "core/modarith/live_sections.h"
+#include "core/numtheory/modular.h"
 #include "core/numtheory/prime_factorization.h"
 #include "core/numtheory/prime_search.h"
 
@@ -92,11 +93,11 @@ std::optional<TextResult> compute(IntegerOp op, const Integer& a, const Integer*
     case IntegerOp::Difference:
         return answer(n != nullptr ? bigint::mod(a - *b, *n) : a - *b);
     case IntegerOp::Product:
-        return answer(n != nullptr ? bigint::mulMod(a, *b, *n) : a * *b);
+        return answer(n != nullptr ? numtheory::mulMod(a, *b, *n) : a * *b);
     case IntegerOp::Power: {
         if (n == nullptr)
             return plainPower(a, *b);
-        const auto r = bigint::powMod(a, *b, *n, std::move(stop), progress);
+        const auto r = numtheory::powMod(a, *b, *n, std::move(stop), progress);
         if (!r)
             return std::nullopt;
         return answer(*r);

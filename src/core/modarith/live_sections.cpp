@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/modarith/live_sections.h"
 
-#include "core/bigint/number_theory.h"
+#include "core/bigint/arithmetic.h"
+#include "core/numtheory/modular.h"
 #include "core/text/text.h"
 
 #include <climits>
@@ -26,16 +27,16 @@ std::optional<TextResult> liveResult(LiveOp op, std::u16string_view a, std::u16s
         case LiveOp::Sum:
             return TextResult::output(bigint::mod(left + Integer(b), modulus).toU16String());
         case LiveOp::Product:
-            return TextResult::output(bigint::mulMod(left, Integer(b), modulus).toU16String());
+            return TextResult::output(numtheory::mulMod(left, Integer(b), modulus).toU16String());
         case LiveOp::Power: {
             const Integer exponent(b);
-            auto r = bigint::powMod(left, exponent, modulus, stop);
+            auto r = numtheory::powMod(left, exponent, modulus, stop);
             if (!r)
                 return std::nullopt;
             return TextResult::output(r->toU16String());
         }
         case LiveOp::Inverse:
-            return TextResult::output(bigint::invMod(left, modulus).toU16String());
+            return TextResult::output(numtheory::invMod(left, modulus).toU16String());
         }
     } catch (const bigint::InvalidDigit&) {
         return refuse(kLiveNotANumber);

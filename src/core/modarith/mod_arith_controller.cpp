@@ -2,7 +2,6 @@
 #include "core/modarith/mod_arith_controller.h"
 
 #include "core/analysis/messages.h"
-#include "core/bigint/number_theory.h"
 #include "core/bigint/random_generator.h"
 #include "core/modarith/mod_arith_ids.h"
 #include "core/modarith/prime_messages.h"

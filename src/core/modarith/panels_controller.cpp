@@ -2,7 +2,6 @@
 #include "core/modarith/panels_controller.h"
 
 #include "core/analysis/messages.h"
-#include "core/bigint/number_theory.h"
 #include "core/bigint/random_generator.h"
 #include "core/common/message.h"
 #include "core/modarith/integer_operations.h"
@@ -11,6 +10,7 @@
 #include "core/modarith/text_numbers.h"
 #include "core/modarith/working.h"
 #include "core/numtheory/generator.h"
+#include "core/numtheory/modular.h"
 #include "core/numtheory/primality.h"
 #include "core/numtheory/prime_search.h"
 #include "core/text/text.h"
@@ -296,7 +296,7 @@ void HelperPanelsController::rsaKeys() {
                 .arg(steps));
         return;
     }
-    const Integer d = bigint::invMod(*e, phi);
+    const Integer d = numtheory::invMod(*e, phi);
     m_form.setText(kEditRsaD, str(d));
     working(Message(CIPHENDO_TR_NOOP("ciphendo",
                                      "%1 (good)\nd = e^(-1) mod phi = %2\ncheck: e * d mod phi = "
@@ -304,7 +304,7 @@ void HelperPanelsController::rsaKeys() {
                                      "d. Next: type a message and encrypt it."))
                 .arg(steps)
                 .arg(str(d))
-                .arg(str(bigint::mulMod(*e, d, phi))));
+                .arg(str(numtheory::mulMod(*e, d, phi))));
 }
 
 void HelperPanelsController::rsaEncrypt() {
@@ -330,7 +330,7 @@ void HelperPanelsController::rsaEncrypt() {
     for (std::size_t at = 0; at < letters.size(); at += k) {
         const std::u16string block = letters.substr(at, k);
         const Integer m = *textToNumber(block);
-        const Integer c = bigint::powMod(m, *e, *n);
+        const Integer c = numtheory::powMod(m, *e, *n);
         if (!cipher.empty())
             cipher += u' ';
         cipher += str(c);
@@ -383,7 +383,7 @@ void HelperPanelsController::rsaDecrypt() {
         m_rsaLetters > k * (blocks.size() - 1) && m_rsaLetters <= k * blocks.size();
     std::u16string message, steps;
     for (std::size_t i = 0; i < blocks.size(); ++i) {
-        const Integer m = bigint::powMod(blocks[i], *d, *n);
+        const Integer m = numtheory::powMod(blocks[i], *d, *n);
         std::size_t count = k;
         if (i + 1 == blocks.size())
             count = lengthKnown ? m_rsaLetters - k * i : base26Digits(m);
@@ -432,8 +432,8 @@ void HelperPanelsController::dhPrime() {
                 .arg(str(*p))
                 .arg(str(q))
                 .arg(str(g))
-                .arg(str(bigint::powMod(g, Integer(2), *p)))
-                .arg(str(bigint::powMod(g, q, *p))));
+                .arg(str(numtheory::powMod(g, Integer(2), *p)))
+                .arg(str(numtheory::powMod(g, q, *p))));
 }
 
 void HelperPanelsController::dhSecrets() {
@@ -463,8 +463,9 @@ void HelperPanelsController::dhExchange() {
         m_host.showMessage(CIPHENDO_TR_NOOP("ciphendo", "Error, p must be positive."));
         return;
     }
-    const Integer A = bigint::powMod(*g, *a, *p), B = bigint::powMod(*g, *b, *p);
-    const Integer keyOfAlice = bigint::powMod(B, *a, *p), keyOfBob = bigint::powMod(A, *b, *p);
+    const Integer A = numtheory::powMod(*g, *a, *p), B = numtheory::powMod(*g, *b, *p);
+    const Integer keyOfAlice = numtheory::powMod(B, *a, *p),
+                  keyOfBob = numtheory::powMod(A, *b, *p);
     m_form.setText(kEditDhPublicA, str(A));
     m_form.setText(kEditDhPublicB, str(B));
     m_form.setText(kEditDhKey, str(keyOfAlice));

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/modarith/working.h"
 
-#include "core/bigint/number_theory.h"
+#include "core/bigint/arithmetic.h"
+#include "core/numtheory/modular.h"
 #include "core/numtheory/prime_factorization.h"
 
 #include <string_view>
@@ -48,12 +49,12 @@ Message powerWorking(const Integer& a, const Integer& b, const Integer& n) {
     Integer r(1);
     for (unsigned long i = b.bitLength(); i-- > 0;) {
         const Integer before = r;
-        r = bigint::mulMod(r, r, n);
+        r = numtheory::mulMod(r, r, n);
         std::u16string line = num(b.bitLength() - 1 - i) + u": " + (b.testBit(i) ? u"1" : u"0") +
                               u"  " + str(before) + u"^2 = " + str(r);
         if (b.testBit(i)) {
             const Integer squared = r;
-            r = bigint::mulMod(r, base, n);
+            r = numtheory::mulMod(r, base, n);
             line += u",  " + str(squared) + u" * " + str(base) + u" = " + str(r);
         }
         out += line + u"\n";
@@ -135,7 +136,7 @@ std::optional<Message> generatorWorking(const Integer& x, const Integer& n, std:
     Integer e;
     for (const numtheory::PrimePower& pp : *powers) {
         mpz_divexact(e.get(), nMinusOne.get(), pp.prime.get());
-        const Integer r = bigint::powMod(x, e, n);
+        const Integer r = numtheory::powMod(x, e, n);
         lines += u"q = " + str(pp.prime) + u": x^" + str(e) + u" mod n = " + str(r);
         if (r == 1) {
             lines += u"  <- 1";

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/numtheory/discrete_log.h"
 
-#include "core/bigint/number_theory.h"
+#include "core/bigint/arithmetic.h"
 #include "core/bigint/random_generator.h"
 #include "core/numtheory/factoring.h"
+#include "core/numtheory/modular.h"
 #include "core/numtheory/montgomery.h"
 #include "core/numtheory/primality.h"
 #include "core/numtheory/progress_texts.h"
@@ -63,8 +64,8 @@ public:
     explicit BigArith(const Integer& n) : m_n(n) {}
 
     Value one() const { return Integer(1); }
-    Value mul(const Value& a, const Value& b) const { return bigint::mulMod(a, b, m_n); }
-    Value pow(const Value& b, const Integer& e) const { return bigint::powMod(b, e, m_n); }
+    Value mul(const Value& a, const Value& b) const { return numtheory::mulMod(a, b, m_n); }
+    Value pow(const Value& b, const Integer& e) const { return numtheory::powMod(b, e, m_n); }
     Value from(const Integer& v) const { return bigint::mod(v, m_n); }
     Integer toInteger(const Value& v) const { return v; }
     static u64 hash(const Value& v) { return mpz_size(v.get()) ? mpz_getlimbn(v.get(), 0) : 0; }
@@ -272,7 +273,7 @@ private:
         if (it->second.b == b)
             return Step::Restart;
         // g^a h^b = g^a' h^b', so d = (a' - a) / (b - b') mod q.
-        const Integer inv = bigint::invMod(bigint::mod(b - it->second.b, m_q), m_q);
+        const Integer inv = numtheory::invMod(bigint::mod(b - it->second.b, m_q), m_q);
         const Integer d = bigint::mod((it->second.a - a) * inv, m_q);
         if (m_a.pow(m_g, d) == m_h) {
             m_answer = d;
@@ -493,7 +494,7 @@ ExponentResult pohligHellman(const Integer& n, const Integer& x, const Integer& 
             qi *= q;
         }
         // e0 = e (mod q^k), 0 elsewhere: add e * M * (M^-1 mod q^k).
-        e0 += e * cofactor * bigint::invMod(cofactor, qk);
+        e0 += e * cofactor * numtheory::invMod(cofactor, qk);
     }
     e0 = bigint::mod(e0, order);
     // The smallest positive exponent; e = order for y = 1.
@@ -533,7 +534,7 @@ ExponentResult findExponentBySearch(const ExponentQuery& query, std::stop_token 
     const double lastAsDouble = mpz_get_d(last.get());
     Integer q(1), e(1);
     for (; e <= last; ++e) {
-        bigint::mulModInPlace(q, query.x, n);
+        numtheory::mulModInPlace(q, query.x, n);
         if (q == query.y)
             return found(e);
         if (mpz_tstbit(e.get(), 0) == 0 && (mpz_getlimbn(e.get(), 0) & 0xffff) == 0) {
@@ -591,12 +592,12 @@ ExponentResult findExponent(const ExponentQuery& query, std::stop_token stop,
     ExponentResult result = solve(true);
     // Every answer is checked before it is shown. One that fails can only come from
     // logarithms index calculus got wrong; the generic methods then answer alone.
-    if (result.outcome == Outcome::Found && bigint::powMod(x, result.exponent, n) != y) {
+    if (result.outcome == Outcome::Found && numtheory::powMod(x, result.exponent, n) != y) {
         const bool usedIndexCalculus =
             std::any_of(result.methods.begin(), result.methods.end(),
                         [](const FactorMethod& m) { return m.method == LogMethod::IndexCalculus; });
         result = usedIndexCalculus ? solve(false) : notFound();
-        if (result.outcome == Outcome::Found && bigint::powMod(x, result.exponent, n) != y)
+        if (result.outcome == Outcome::Found && numtheory::powMod(x, result.exponent, n) != y)
             result = notFound();
     }
     if (result.outcome != Outcome::Stopped)

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/numtheory/generator.h"
 
-#include "core/bigint/number_theory.h"
+#include "core/bigint/arithmetic.h"
+#include "core/numtheory/modular.h"
 #include "core/numtheory/montgomery.h"
 
 namespace ciphendo::numtheory {
@@ -25,7 +26,7 @@ bool isGenerator(const bigint::Integer& x, const bigint::Integer& n,
     bigint::Integer e;
     for (const bigint::Integer& q : factors) {
         mpz_divexact(e.get(), order.get(), q.get());
-        if (bigint::powMod(x, e, n) == 1)
+        if (numtheory::powMod(x, e, n) == 1)
             return false;
     }
     return true;

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/numtheory/index_calculus.h"
 
-#include "core/bigint/number_theory.h"
+#include "core/bigint/arithmetic.h"
 #include "core/bigint/random_generator.h"
+#include "core/numtheory/modular.h"
 #include "core/numtheory/small_primes.h"
 #include "core/numtheory/sparse_linear_algebra.h"
 #include "core/numtheory/wide_words.h"
@@ -391,8 +392,8 @@ struct IndexCalculus::State {
             Integer z = t;
             for (std::size_t i = 0; i < steps.size(); ++i) {
                 e[i] = random.randomBits(40);
-                z = bigint::mulMod(
-                    z, bigint::powMod(Integer(static_cast<long>(primes[steps[i]])), e[i], p), p);
+                z = numtheory::mulMod(
+                    z, numtheory::powMod(Integer(static_cast<long>(primes[steps[i]])), e[i], p), p);
             }
             Integer r0, r1, t0, t1, quotient, tmp;
             for (std::uint64_t n = 0; !done.load(std::memory_order_relaxed); ++n) {
@@ -497,8 +498,8 @@ std::optional<Integer> IndexCalculus::log(const Integer& base, const Integer& ta
     const auto lt = s.descend(target, stop, progress);
     if (!lt)
         return std::nullopt;
-    Integer d = bigint::mulMod(*lt, bigint::invMod(*lb, s.q), s.q);
-    if (bigint::powMod(base, d, s.p) != bigint::mod(target, s.p))
+    Integer d = numtheory::mulMod(*lt, numtheory::invMod(*lb, s.q), s.q);
+    if (numtheory::powMod(base, d, s.p) != bigint::mod(target, s.p))
         return std::nullopt;
     return d;
 }

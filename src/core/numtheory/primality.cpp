@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/numtheory/primality.h"
 
-#include "core/bigint/number_theory.h"
+#include "core/bigint/arithmetic.h"
+#include "core/numtheory/modular.h"
 #include "core/numtheory/montgomery.h"
 #include "core/numtheory/progress_texts.h"
 #include "core/numtheory/small_primes.h"
@@ -253,7 +254,7 @@ std::optional<bool> strongProbablePrime(const bigint::Integer& n, const bigint::
         }
     } else {
         // The facility's stoppable power: steps between which a stop is honoured.
-        auto stepped = bigint::powMod(base, d, n, stop, progress);
+        auto stepped = numtheory::powMod(base, d, n, stop, progress);
         if (!stepped)
             return std::nullopt;
         x = std::move(*stepped);

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/numtheory/prime_factorization.h"
 
-#include "core/bigint/number_theory.h"
+#include "core/bigint/arithmetic.h"
 #include "core/numtheory/factoring.h"
+#include "core/numtheory/modular.h"
 #include "core/numtheory/progress_texts.h"
 
 #include <algorithm>
@@ -72,7 +73,7 @@ std::optional<Integer> multiplicativeOrder(const Integer& x, const Integer& n, s
             if (stop.stop_requested())
                 return std::nullopt;
             mpz_divexact(candidate.get(), order.get(), q.get());
-            const auto r = bigint::powMod(x, candidate, n, stop);
+            const auto r = numtheory::powMod(x, candidate, n, stop);
             if (!r)
                 return std::nullopt;
             if (*r != 1)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/numtheory/prime_search.h"
 
-#include "core/bigint/number_theory.h"
+#include "core/bigint/arithmetic.h"
 #include "core/numtheory/primality.h"
 #include "core/numtheory/progress_texts.h"
 #include "core/numtheory/small_primes.h"

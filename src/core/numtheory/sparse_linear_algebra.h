@@ -47,9 +47,4 @@ KernelSolution solveKernelModPrime(std::vector<SparseRow> rows, std::uint32_t co
                                    std::uint32_t normal, const bigint::Integer& q, unsigned threads,
                                    std::stop_token stop, const KernelSolverObserver& observer = {});
 
-// Dense Gaussian elimination on the same problem: the test oracle for the sparse path, for
-// small systems only. An unknown column is one that a solution may set freely.
-KernelSolution solveKernelModPrimeDense(const std::vector<SparseRow>& rows, std::uint32_t columns,
-                                        std::uint32_t normal, const bigint::Integer& q);
-
 } // namespace ciphendo::numtheory

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/numtheory/collect_prime_factors.h"
+#include "support/collect_prime_factors.h"
 
-#include "core/bigint/number_theory.h"
+#include "core/bigint/arithmetic.h"
+#include "support/gmp_primes.h"
 
 #include <algorithm>
 
-namespace ciphendo::numtheory {
+namespace ciphendo::oracle {
 
 namespace {
 
@@ -16,13 +17,13 @@ void appendUnlessPresent(std::vector<bigint::Integer>& list, const bigint::Integ
 
 } // namespace
 
-void CollectPrimeFactors(std::vector<bigint::Integer>& list, const bigint::Integer& m) {
-    if (bigint::isPrime(m)) {
+void collectPrimeFactors(std::vector<bigint::Integer>& list, const bigint::Integer& m) {
+    if (isPrime(m)) {
         appendUnlessPresent(list, m);
         return;
     }
     if (m.isEven()) {
-        CollectPrimeFactors(list, m / 2);
+        collectPrimeFactors(list, m / 2);
         appendUnlessPresent(list, bigint::Integer(2));
         return;
     }
@@ -31,8 +32,8 @@ void CollectPrimeFactors(std::vector<bigint::Integer>& list, const bigint::Integ
     for (bigint::Integer i(3); i < limit; i += 2) {
         if (found)
             return;
-        if ((m % i).isZero() && bigint::isPrime(i)) {
-            CollectPrimeFactors(list, m / i);
+        if ((m % i).isZero() && isPrime(i)) {
+            collectPrimeFactors(list, m / i);
             appendUnlessPresent(list, i);
             found = true;
         }
@@ -41,4 +42,4 @@ void CollectPrimeFactors(std::vector<bigint::Integer>& list, const bigint::Integ
         appendUnlessPresent(list, m);
 }
 
-} // namespace ciphendo::numtheory
+} // namespace ciphendo::oracle

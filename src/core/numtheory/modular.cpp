@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/bigint/number_theory.h"
+#include "core/numtheory/modular.h"
 
-#include "core/bigint/random_generator.h"
+#include "core/bigint/arithmetic.h"
+#include "core/bigint/bigint_errors.h"
 
 #include <algorithm>
+#include <string>
 
-namespace ciphendo::bigint {
+namespace ciphendo::numtheory {
+
+using bigint::Integer;
+using bigint::InvalidArgument;
+using bigint::InvalidModulus;
 
 namespace {
-
-// Primality rounds for mpz_probab_prime_p: GMP runs Baillie-PSW and then reps - 24
-// Miller-Rabin rounds with random bases.
-constexpr int kPrimeReps = 30;
 
 void requirePositiveModulus(const Integer& m, const char* operation) {
     if (m.sign() <= 0)
@@ -38,31 +40,6 @@ unsigned long stepBits(const Integer& m) {
 
 } // namespace
 
-Integer abs(const Integer& a) {
-    Integer r;
-    mpz_abs(r.get(), a.get());
-    return r;
-}
-
-Integer pow(const Integer& base, unsigned long exponent) {
-    // |base| <= 1 never grows; otherwise the result has about bits * exponent bits.
-    const unsigned long bits = base.bitLength();
-    if (bits > 1 && exponent > kMaxBits / bits)
-        throw InvalidArgument("power: result too large");
-    Integer r;
-    mpz_pow_ui(r.get(), base.get(), exponent);
-    return r;
-}
-
-Integer mod(const Integer& a, const Integer& m) {
-    if (m.isZero())
-        throw DivideByZero("modular reduction: modulus is zero");
-    requirePositiveModulus(m, "modular reduction");
-    Integer r;
-    mpz_mod(r.get(), a.get(), m.get());
-    return r;
-}
-
 Integer powMod(const Integer& a, const Integer& e, const Integer& m) {
     requirePositiveModulus(m, "modular power");
     if (m == 1)
@@ -72,7 +49,7 @@ Integer powMod(const Integer& a, const Integer& e, const Integer& m) {
         mpz_powm(r.get(), a.get(), e.get(), m.get());
     } else {
         const Integer base = powerBase(a, e, m);
-        mpz_powm(r.get(), base.get(), abs(e).get(), m.get());
+        mpz_powm(r.get(), base.get(), bigint::abs(e).get(), m.get());
     }
     return r;
 }
@@ -86,7 +63,7 @@ std::optional<Integer> powMod(const Integer& a, const Integer& e, const Integer&
     if (e.bitLength() <= step)
         return powMod(a, e, m);
     const Integer base = powerBase(a, e, m);
-    const Integer exponent = abs(e);
+    const Integer exponent = bigint::abs(e);
 
     // Left to right over the exponent in steps: r = r^(2^step) * base^digit each time.
     const unsigned long steps = (exponent.bitLength() + step - 1) / step;
@@ -130,42 +107,4 @@ Integer invMod(const Integer& a, const Integer& m) {
     return r;
 }
 
-Integer squareRoot(const Integer& n) {
-    if (n.sign() < 0)
-        throw InvalidArgument("square root: number is negative");
-    Integer r;
-    mpz_sqrt(r.get(), n.get());
-    return r;
-}
-
-bool isPrime(const Integer& n) {
-    if (n < 2)
-        throw InvalidArgument("primality test: number is below 2");
-    return mpz_probab_prime_p(n.get(), kPrimeReps) != 0;
-}
-
-Integer randomPrime(RandomGenerator& generator, long bits) {
-    return *randomPrime(generator, bits, std::stop_token());
-}
-
-std::optional<Integer> randomPrime(RandomGenerator& generator, long bits, std::stop_token stop) {
-    if (bits < 2)
-        throw InvalidArgument("random prime: fewer than 2 bits");
-    if (static_cast<unsigned long>(bits) > kMaxBits)
-        throw InvalidArgument("random prime: too many bits");
-    const auto width = static_cast<unsigned long>(bits);
-    Integer candidate;
-    for (;;) {
-        if (stop.stop_requested())
-            return std::nullopt;
-        mpz_urandomb(candidate.get(), generator.get(), width);
-        mpz_setbit(candidate.get(), width - 1);
-        // Both 2-bit numbers are prime; above that only odd candidates can be.
-        if (width > 2)
-            mpz_setbit(candidate.get(), 0);
-        if (mpz_probab_prime_p(candidate.get(), kPrimeReps) != 0)
-            return candidate;
-    }
-}
-
-} // namespace ciphendo::bigint
+} // namespace ciphendo::numtheory
