@@ -29,8 +29,8 @@ namespace {
 class Host final : public ModArithHost {
 public:
     int messages = 0;
-    void showMessage(std::u16string_view) override { ++messages; }
-    bool askYesNo(std::u16string_view) override {
+    void showMessage(const Message&) override { ++messages; }
+    bool askYesNo(const Message&) override {
         ++messages;
         return true; // the impatient user's job is cancelled by runJob anyway
     }
@@ -49,8 +49,8 @@ public:
         worker.join();
         return !cancelled;
     }
-    void runInBackground(std::function<std::u16string()> work,
-                         std::function<void(std::u16string)> done) override {
+    void runInBackground(std::function<Message()> work,
+                         std::function<void(Message)> done) override {
         done(work());
     }
 };

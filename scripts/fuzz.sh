@@ -5,6 +5,7 @@
 #   FUZZ_TARGETS   names to run, e.g. "caesar cli" (default: every fuzz/*_fuzz.cpp)
 #   FUZZ_JOBS      targets run side by side (default 1)
 #   FUZZ_MERGE=1   fold the inputs that found new coverage into the cached corpus
+#   FUZZ_BUILD_ONLY=1  build the targets and stop (what CI does, so a break shows at once)
 # Each target starts from its few named seeds in fuzz/seeds/NAME (tracked) and the merged
 # corpus of earlier runs in .cache/fuzz/corpus/NAME (not tracked; FUZZ_MERGE=1 grows it).
 # New inputs of a run go to build-fuzz/work/NAME, findings to build-fuzz/findings/NAME, logs
@@ -32,6 +33,7 @@ if ! command -v clang++-14 >/dev/null || ! ls /usr/lib/llvm-14/lib/clang/*/lib/l
 fi
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
+[ "${FUZZ_BUILD_ONLY:-0}" = 1 ] && exit 0
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:detect_stack_use_after_return=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
