@@ -73,7 +73,7 @@ bool nonPositiveNumber(const std::u16string& text) {
         return false;
     try {
         return bigint::Integer(text).sign() <= 0;
-    } catch (const bigint::invalid_digit&) {
+    } catch (const bigint::InvalidDigit&) {
         return false;
     }
 }
