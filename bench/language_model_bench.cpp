@@ -87,11 +87,23 @@ language::Letters substituted(std::span<const std::uint8_t> letters) {
     return out;
 }
 
+language::Letters shifted(std::span<const std::uint8_t> letters) {
+    language::Letters out;
+    for (std::uint8_t x : letters)
+        out.push_back(static_cast<std::uint8_t>((x + 7) % 26));
+    return out;
+}
+
+enum class Hidden { No, BySubstitution, ByCaesar };
+
 void guessAccuracy(const std::map<std::string, std::vector<HeldOut>>& heldOut,
-                   std::size_t windowsPerGenre, bool underSubstitution) {
+                   std::size_t windowsPerGenre, Hidden hidden) {
     const std::size_t lengths[] = {100, 200, 400};
     std::printf("%s, first guess right (windows)\n%-8s",
-                underSubstitution ? "language under a substitution" : "language guess", "");
+                hidden == Hidden::No               ? "language guess"
+                : hidden == Hidden::BySubstitution ? "language under a substitution"
+                                                   : "language under a Caesar shift of 7",
+                "");
     for (std::size_t length : lengths)
         std::printf("  %6zu letters   ", length);
     std::printf("\n");
@@ -109,9 +121,10 @@ void guessAccuracy(const std::map<std::string, std::vector<HeldOut>>& heldOut,
                 for (std::size_t w = 0; w < windows; ++w) {
                     const std::span<const std::uint8_t> window(all.data() + w * stride, length);
                     const auto guesses =
-                        underSubstitution
+                        hidden == Hidden::No ? language::guessLanguage(window)
+                        : hidden == Hidden::BySubstitution
                             ? language::guessLanguageUnderSubstitution(substituted(window))
-                            : language::guessLanguage(window);
+                            : language::guessLanguageUnderSubstitution(shifted(window));
                     right += !guesses.empty() && guesses.front().language == own;
                     ++total;
                 }
@@ -253,8 +266,9 @@ int main(int argc, char** argv) {
     }
     if (dir) {
         const auto heldOut = readHeldOut(dir);
-        guessAccuracy(heldOut, windows, false);
-        guessAccuracy(heldOut, windows, true);
+        guessAccuracy(heldOut, windows, Hidden::No);
+        guessAccuracy(heldOut, windows, Hidden::BySubstitution);
+        guessAccuracy(heldOut, windows, Hidden::ByCaesar);
         scoreSpread(heldOut, windows);
         wordBreakAccuracy(heldOut, windows / 4);
         return 0;

@@ -97,4 +97,21 @@ TEST(LanguageStats, ShortTextsAreNotGuessedButStillRankedUnderSubstitution) {
         ASSERT_EQ(guesses.size(), languages().size());
     }
     EXPECT_EQ(guessLanguageUnderSubstitution({}).front().language, &english());
+    EXPECT_EQ(guessLanguageFromLetterCounts({}).front().language, &english());
+    EXPECT_EQ(guessLanguageFromLetterCounts({}).size(), languages().size());
+}
+
+TEST(LanguageStats, PlainAndCaesarShiftedTextsAreToldUnderSubstitution) {
+    for (const Passage& passage : kPassages) {
+        SCOPED_TRACE(passage.code);
+        const Letters letters = letterIndices(passage.text);
+        for (std::uint8_t shift : {0, 3, 25}) {
+            Letters shifted = letters;
+            for (std::uint8_t& x : shifted)
+                x = static_cast<std::uint8_t>((x + shift) % 26);
+            EXPECT_EQ(guessLanguageUnderSubstitution(shifted).front().language,
+                      findLanguage(passage.code))
+                << int{shift};
+        }
+    }
 }

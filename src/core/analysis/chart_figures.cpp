@@ -30,16 +30,6 @@ double indexOf(const std::array<std::int64_t, 26>& counts, std::int64_t letters)
     return same / (static_cast<double>(letters) * static_cast<double>(letters - 1));
 }
 
-// The letters behind the counts, in alphabetical runs: the language guess under a
-// substitution looks at their shares only, never at their order.
-language::Letters lettersOf(const std::array<std::int64_t, 26>& counts) {
-    language::Letters letters;
-    for (int i = 0; i < 26; ++i)
-        letters.insert(letters.end(), static_cast<std::size_t>(counts[i]),
-                       static_cast<std::uint8_t>(i));
-    return letters;
-}
-
 constexpr std::size_t kRankedLetters = 200'000;
 
 void appendRow(std::string& out, const std::vector<std::string>& cells) {
@@ -70,8 +60,7 @@ FrequencyFigures frequencyFigures(const std::array<std::int64_t, 26>& counts,
     for (std::int64_t c : counts)
         figures.letters += c;
     if (language == nullptr) {
-        const auto guesses = language::guessLanguageUnderSubstitution(lettersOf(counts));
-        language = guesses.empty() ? &language::english() : guesses.front().language;
+        language = language::guessLanguageFromLetterCounts(counts).front().language;
     }
     figures.language = language;
     for (int i = 0; i < 26; ++i)
