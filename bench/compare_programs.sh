@@ -12,7 +12,8 @@
 # python3 makes the text; cc, gp and openssl are optional (their rows are skipped).
 # Usage: bench/compare_programs.sh [BUILD_DIR]   (RUNS=N, MB=N for the text's size,
 #   MIX=heavy: a word in three is accented, Greek or an emoji, a fifth of the bytes
-#   non-ASCII; MIX=prose, the default: English-like prose with one such word in fifty)
+#   non-ASCII; MIX=prose, the default: English-like prose with one such word in fifty;
+#   ONLY=REGEX: only the rows whose label matches, e.g. ONLY='columnar|frequency')
 set -euo pipefail
 
 build=${1:-build}
@@ -85,6 +86,8 @@ in_turns() {
     "$(cut -d' ' -f3 "$work/a" | median) $(cut -d' ' -f3 "$work/b" | median)"
 }
 
+want() { [ -z "${ONLY:-}" ] || [[ "$1" =~ $ONLY ]]; }
+
 row() { # label ours reference peak [cpu_ours cpu_reference]
   if [ -s "$work/failures" ]; then
     printf '%-44s refused or failed (%s)\n' "$1" "$(sort -u "$work/failures" | tr '\n' ' ')"
@@ -110,6 +113,7 @@ for cipher in caesar substitution vigenere columnar autokey; do
   for mode in encrypt decrypt; do
     for preserve in "" -p; do
       [ "$cipher" = autokey ] && [ -n "$preserve" ] && continue
+      want "$mode $cipher ${preserve:-(letters only)} vs tr" || continue
       read -r a b peak ca cb < <(in_turns "$cli $mode $cipher -k $(key_of $cipher) $preserve $text" "$tr_shift")
       row "$mode $cipher ${preserve:-(letters only)} vs tr" "$a" "$b" "$peak" "$ca" "$cb"
     done
@@ -130,15 +134,19 @@ int main(void) {
 }
 C
   cc -O2 -o "$work/count" "$work/count.c"
-  read -r a b peak ca cb < <(in_turns "$cli analyze frequency $text" "$work/count <$text")
-  row "analyze frequency vs C letter counter" "$a" "$b" "$peak" "$ca" "$cb"
-  read -r a b peak ca cb < <(in_turns "$cli analyze digraphs $text" "$work/count <$text")
-  row "analyze digraphs vs C letter counter" "$a" "$b" "$peak" "$ca" "$cb"
+  if want "analyze frequency vs C letter counter"; then
+    read -r a b peak ca cb < <(in_turns "$cli analyze frequency $text" "$work/count <$text")
+    row "analyze frequency vs C letter counter" "$a" "$b" "$peak" "$ca" "$cb"
+  fi
+  if want "analyze digraphs vs C letter counter"; then
+    read -r a b peak ca cb < <(in_turns "$cli analyze digraphs $text" "$work/count <$text")
+    row "analyze digraphs vs C letter counter" "$a" "$b" "$peak" "$ca" "$cb"
+  fi
 fi
 
 # Small programs: more runs, so that the medians settle.
 runs=$((runs * 5))
-if command -v gp >/dev/null; then
+if command -v gp >/dev/null && want "mod is-generator"; then
   for bits in 64 96 128; do
     p=$(echo "print(nextprime(2^$((bits - 1)) + 2^$((bits - 3)) + 12345))" | gp -q -f)
     echo "n=$p; print(znorder(Mod(2, n)) == n - 1)" >"$work/gen.gp"
@@ -146,7 +154,7 @@ if command -v gp >/dev/null; then
     row "mod is-generator ($bits-bit prime) vs gp znorder" "$a" "$b" "$peak" "$ca" "$cb"
   done
 fi
-if command -v openssl >/dev/null; then
+if command -v openssl >/dev/null && want "mod make-prime"; then
   read -r a b peak ca cb < <(in_turns "$cli mod make-prime 512" "openssl prime -generate -bits 512")
   row "mod make-prime 512 vs openssl prime" "$a" "$b" "$peak" "$ca" "$cb"
 fi

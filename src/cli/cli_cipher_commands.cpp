@@ -7,10 +7,14 @@
 
 #include "core/ciphers/caesar.h"
 #include "core/ciphers/cipher.h"
+#include "core/ciphers/columnar.h"
 #include "platform/utf8_text.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+
+#include <algorithm>
+#include <memory>
 
 namespace ciphendo::cli {
 
@@ -74,6 +78,46 @@ int runCaesarOnBytes(std::u16string_view keyBox, bool encrypt, const QCommandLin
     });
     if (error)
         return refuse(*error);
+    return kExitOk;
+}
+
+// Columnar encryption in letters-only mode keeps only the ASCII letters, upper-cased: they
+// are packed a byte each as the UTF-8 is read, and transposed as bytes, so the text takes
+// about one byte of memory per byte read and the cipher text one more.
+int runColumnarLetters(std::u16string_view keyBox, const QCommandLineParser& parser,
+                       const QString& path) {
+    if (const TextResult probe = ciphers::encryptColumnar({}, keyBox, false); probe.refused())
+        return refuse(probe.message());
+    std::unique_ptr<char[]> letters;
+    std::size_t size = 0;
+    std::size_t room = 0;
+    const auto error = readCommandBytes(parser, path, [&](std::span<char> block) {
+        if (room - size < block.size()) {
+            // Half as much again each time: a pipe's text grows as it comes, and doubling
+            // would hold twice the text at the end.
+            const std::size_t grown = std::max(size + block.size(), room + room / 2);
+            auto bigger = std::make_unique_for_overwrite<char[]>(grown);
+            std::copy_n(letters.get(), size, bigger.get());
+            letters = std::move(bigger);
+            room = grown;
+        }
+        char* out = letters.get() + size;
+        std::size_t n = 0;
+        for (const char c : block) {
+            const auto folded = static_cast<unsigned char>(static_cast<unsigned char>(c) | 0x20);
+            out[n] = static_cast<char>(c & ~0x20);
+            n += static_cast<unsigned char>(folded - 'a') < 26 ? 1 : 0;
+        }
+        size += n;
+        return true;
+    });
+    if (error)
+        return refuse(*error);
+    std::optional<ciphers::ColumnarBytes> cipherText = ciphers::encryptColumnarLetterBytes(
+        std::string_view(letters.get(), size), keyBox);
+    letters.reset();
+    writeStdoutBytes(QByteArrayView(cipherText->data.get(),
+                                    static_cast<qsizetype>(cipherText->size)));
     return kExitOk;
 }
 
@@ -169,6 +213,8 @@ int runCipher(const QStringList& args, bool encrypt) {
     // Decryption keeps the layout whatever the check box says.
     if (cipher->cipher == ciphers::Cipher::Caesar && (preserveChecked || !encrypt))
         return runCaesarOnBytes(keyBox, encrypt, parser, path);
+    if (cipher->cipher == ciphers::Cipher::Columnar && encrypt && !preserveChecked)
+        return runColumnarLetters(keyBox, parser, path);
     if (const ciphers::StreamFactory makeStream =
             encrypt ? cipher->encryptStream : cipher->decryptStream)
         return runStream(*makeStream(keyBox, preserveChecked), parser, path);

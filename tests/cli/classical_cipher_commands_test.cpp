@@ -107,6 +107,13 @@ TEST(CliClassicalCiphers, ColumnarPaddingIsTheSameSequenceInEveryProcess) {
     EXPECT_EQ(second.out, first.out);
     // A one-letter key pads nothing, a long one shows the sequence itself.
     EXPECT_EQ(cli.run({"encrypt", "columnar", "-k", "ABCDEFGHIJK"}, "x").out, "XPHQGHUMEAY");
+    // Letters-only mode keeps the ASCII letters, upper-cased, whatever else the UTF-8 holds,
+    // and refuses what is not UTF-8.
+    EXPECT_EQ(cli.run({"encrypt", "columnar", "-k", "BA"}, "Grüße, naïve café!\n").out,
+              "RNVCFGEAEA");
+    const CliRun bad = cli.run({"encrypt", "columnar", "-k", "BA"}, "ab\xFF" "cd");
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_TRUE(bad.out.isEmpty());
 }
 
 TEST(CliClassicalCiphers, ColumnarThatSplitsACharacterIsRefused) {

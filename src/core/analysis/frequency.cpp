@@ -30,14 +30,22 @@ void LetterCounter::add(std::u16string_view block) {
 }
 
 void LetterCounter::add(std::string_view utf8Block) {
-    addUnits(reinterpret_cast<const unsigned char*>(utf8Block.data()), utf8Block.size());
+    const auto* bytes = reinterpret_cast<const unsigned char*>(utf8Block.data());
+    const std::size_t n = utf8Block.size();
+    std::size_t i = 0;
+    for (; i + kLanes <= n; i += kLanes)
+        for (std::size_t lane = 0; lane < kLanes; ++lane)
+            ++m_bytes[lane][bytes[i + lane]];
+    for (; i < n; ++i)
+        ++m_bytes[0][bytes[i]];
 }
 
 std::array<std::int64_t, 26> LetterCounter::counts() const {
     std::array<std::int64_t, 26> counts{};
-    for (const auto& lane : m_ascii)
+    for (std::size_t lane = 0; lane < kLanes; ++lane)
         for (int letter = 0; letter < 26; ++letter)
-            counts[letter] += lane[u'A' + letter] + lane[u'a' + letter];
+            counts[letter] += m_ascii[lane][u'A' + letter] + m_ascii[lane][u'a' + letter] +
+                              m_bytes[lane][u'A' + letter] + m_bytes[lane][u'a' + letter];
     return counts;
 }
 

@@ -30,6 +30,9 @@ private:
     // 0); four interleaved histograms keep neighbouring increments independent.
     static constexpr std::size_t kLanes = 4;
     std::array<std::array<std::int64_t, 128>, kLanes> m_ascii{};
+    // Bytes go into a bin of their own value: a text with many non-ASCII bytes would pile
+    // them onto one counter per lane, each increment waiting for the one before.
+    std::array<std::array<std::int64_t, 256>, kLanes> m_bytes{};
 };
 
 // The counts of a whole cipher text.

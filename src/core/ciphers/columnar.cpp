@@ -45,14 +45,20 @@ struct Grid {
     std::size_t cells() const { return width * height; }
 };
 
-// Reads the rows in order and writes each cell to its place in the column-by-column output,
-// so the text is read once, front to back, and each column is written as its own stream.
-template <typename CellAt> std::u16string readColumns(const Grid& grid, CellAt cellAt) {
-    std::u16string out(grid.cells(), u'\0');
+// Reads the rows in order and writes each cell to its place in the column-by-column output
+// (grid.cells() units at out), so the text is read once, front to back, and each column is
+// written as its own stream.
+template <typename Char, typename CellAt>
+void readColumnsInto(const Grid& grid, Char* out, CellAt cellAt) {
     std::size_t p = 0;
     for (std::size_t row = 0; row < grid.height; ++row)
         for (std::size_t col = 0; col < grid.width; ++col, ++p)
             out[grid.columnStart[col] + row] = cellAt(p);
+}
+
+template <typename CellAt> std::u16string readColumns(const Grid& grid, CellAt cellAt) {
+    std::u16string out(grid.cells(), u'\0');
+    readColumnsInto(grid, out.data(), cellAt);
     return out;
 }
 
@@ -88,6 +94,23 @@ TextResult encryptColumnar(std::u16string_view plain, std::u16string_view keyBox
                            PaddingGenerator& padding) {
     return encrypt(plain, keyBox, preserve,
                    [&](std::size_t count) { return padding.letters(count); });
+}
+
+std::optional<ColumnarBytes> encryptColumnarLetterBytes(std::string_view upperLetters,
+                                                        std::u16string_view keyBox) {
+    const std::u16string key = keyLetters(keyBox);
+    if (key.empty())
+        return std::nullopt;
+    const Grid grid(key, upperLetters.size());
+    const std::size_t n = upperLetters.size();
+    const std::u16string padding = drawProcessPadding(grid.cells() - n);
+    // Every cell is written, so the buffer is not cleared first: on a text of many megabytes
+    // that pass costs as much as the transposition.
+    ColumnarBytes out{std::make_unique_for_overwrite<char[]>(grid.cells()), grid.cells()};
+    readColumnsInto(grid, out.data.get(), [&](std::size_t p) {
+        return p < n ? upperLetters[p] : static_cast<char>(padding[p - n]);
+    });
+    return out;
 }
 
 TextResult decryptColumnar(std::u16string_view cipher, std::u16string_view keyBox, bool preserve) {

@@ -5,6 +5,9 @@
 #include "core/common/text_result.h"
 
 #include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +24,17 @@ std::vector<std::size_t> columnOrder(std::u16string_view keyLetters);
 TextResult encryptColumnar(std::u16string_view plain, std::u16string_view keyBox, bool preserve);
 TextResult encryptColumnar(std::u16string_view plain, std::u16string_view keyBox, bool preserve,
                            PaddingGenerator& padding);
+// Letters-only encryption of letters already upper-cased and packed one byte each (the
+// command line reads them so from UTF-8, with no text of code units in between): the grid
+// and the padding of encryptColumnar, a byte a cell. nullopt when the key has no letters
+// (encryptColumnar says why).
+struct ColumnarBytes {
+    std::unique_ptr<char[]> data;
+    std::size_t size = 0;
+};
+std::optional<ColumnarBytes> encryptColumnarLetterBytes(std::string_view upperLetters,
+                                                        std::u16string_view keyBox);
+
 // The inverse: blanks stand in for missing cells. Letters-only mode strips the text but
 // keeps its case.
 TextResult decryptColumnar(std::u16string_view cipher, std::u16string_view keyBox, bool preserve);
