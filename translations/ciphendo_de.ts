@@ -1612,7 +1612,7 @@ Die Potenzen von x wurden eine nach der anderen probiert
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/cli/cli_cipher_commands.cpp" line="+140"/>
+        <location filename="../src/cli/cli_cipher_commands.cpp" line="+184"/>
         <location filename="../src/cli/cli_exercise_command.cpp" line="+127"/>
         <location line="+72"/>
         <location line="+35"/>
@@ -2540,7 +2540,12 @@ fehler, 3 die Verschlüsselung der Chiffre ist gesperrt.
         <translation>-n N fehlt: Diese Operation arbeitet mit dem Modul N.</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_dispatch.cpp" line="+49"/>
+        <location filename="../src/cli/cli_dispatch.cpp" line="+42"/>
+        <source>Try &apos;ciphendo-cli --help&apos;.</source>
+        <translation>„ciphendo-cli --help“ liefert weitere Informationen.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>unknown command &quot;%1&quot;</source>
         <translation>Unbekannter Befehl „%1“</translation>
     </message>

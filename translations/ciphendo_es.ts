@@ -1606,7 +1606,7 @@ x es un generador si x^((n-1)/q) mod n no es 1 para ningún q
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/cli/cli_cipher_commands.cpp" line="+140"/>
+        <location filename="../src/cli/cli_cipher_commands.cpp" line="+184"/>
         <location filename="../src/cli/cli_exercise_command.cpp" line="+127"/>
         <location line="+72"/>
         <location line="+35"/>
@@ -2530,7 +2530,12 @@ uso, 3 el cifrado de ese cifrado está bloqueado.
         <translation>Falta -n N: esta operación trabaja sobre el módulo N.</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_dispatch.cpp" line="+49"/>
+        <location filename="../src/cli/cli_dispatch.cpp" line="+42"/>
+        <source>Try &apos;ciphendo-cli --help&apos;.</source>
+        <translation>Prueba &apos;ciphendo-cli --help&apos; para más información.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>unknown command &quot;%1&quot;</source>
         <translation>comando desconocido &quot;%1&quot;</translation>
     </message>

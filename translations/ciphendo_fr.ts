@@ -1606,7 +1606,7 @@ x est un générateur quand x^((n-1)/q) mod n est différent de 1 pour chaque q
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/cli/cli_cipher_commands.cpp" line="+140"/>
+        <location filename="../src/cli/cli_cipher_commands.cpp" line="+184"/>
         <location filename="../src/cli/cli_exercise_command.cpp" line="+127"/>
         <location line="+72"/>
         <location line="+35"/>
@@ -2527,7 +2527,12 @@ Code de sortie : 0 fait (check : juste), 1 refusé ou (check) pas encore, 2 erre
         <translation>-n N manquant&#xa0;: cette opération travaille sur le module N.</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_dispatch.cpp" line="+49"/>
+        <location filename="../src/cli/cli_dispatch.cpp" line="+42"/>
+        <source>Try &apos;ciphendo-cli --help&apos;.</source>
+        <translation>Saisis « ciphendo-cli --help » pour plus d&apos;informations.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>unknown command &quot;%1&quot;</source>
         <translation>commande «&#xa0;%1&#xa0;» inconnue</translation>
     </message>

@@ -8,10 +8,12 @@
 #include "core/ciphers/caesar.h"
 #include "core/ciphers/cipher.h"
 #include "core/ciphers/columnar.h"
+#include "core/text/letter_packing.h"
 #include "platform/utf8_text.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 
 #include <algorithm>
 #include <memory>
@@ -81,6 +83,16 @@ int runCaesarOnBytes(std::u16string_view keyBox, bool encrypt, const QCommandLin
     return kExitOk;
 }
 
+// The bytes FILE (or standard input) holds when it is a regular file; 0 for a pipe.
+std::size_t regularFileSize(const QString& path) {
+    QFile file;
+    if (!isStandardInput(path))
+        file.setFileName(path);
+    else if (!file.open(0, QIODevice::ReadOnly))
+        return 0;
+    return !file.isSequential() && file.size() > 0 ? static_cast<std::size_t>(file.size()) : 0;
+}
+
 // Columnar encryption in letters-only mode keeps only the ASCII letters, upper-cased: they
 // are packed a byte each as the UTF-8 is read, and transposed as bytes, so the text takes
 // about one byte of memory per byte read and the cipher text one more.
@@ -88,9 +100,11 @@ int runColumnarLetters(std::u16string_view keyBox, const QCommandLineParser& par
                        const QString& path) {
     if (const TextResult probe = ciphers::encryptColumnar({}, keyBox, false); probe.refused())
         return refuse(probe.message());
-    std::unique_ptr<char[]> letters;
+    // A file holds at least as many bytes as letters: room for all of them at once, so the
+    // letters are never copied to a larger buffer. A pipe's text grows as it comes.
+    std::size_t room = parser.isSet(fromDocumentOption()) ? 0 : regularFileSize(path);
+    auto letters = std::make_unique_for_overwrite<char[]>(room);
     std::size_t size = 0;
-    std::size_t room = 0;
     const auto error = readCommandBytes(parser, path, [&](std::span<char> block) {
         if (room - size < block.size()) {
             // Half as much again each time: a pipe's text grows as it comes, and doubling
@@ -101,23 +115,17 @@ int runColumnarLetters(std::u16string_view keyBox, const QCommandLineParser& par
             letters = std::move(bigger);
             room = grown;
         }
-        char* out = letters.get() + size;
-        std::size_t n = 0;
-        for (const char c : block) {
-            const auto folded = static_cast<unsigned char>(static_cast<unsigned char>(c) | 0x20);
-            out[n] = static_cast<char>(c & ~0x20);
-            n += static_cast<unsigned char>(folded - 'a') < 26 ? 1 : 0;
-        }
-        size += n;
+        size += text::packUpperLetterBytes(std::string_view(block.data(), block.size()),
+                                           letters.get() + size);
         return true;
     });
     if (error)
         return refuse(*error);
-    std::optional<ciphers::ColumnarBytes> cipherText = ciphers::encryptColumnarLetterBytes(
-        std::string_view(letters.get(), size), keyBox);
+    std::optional<ciphers::ColumnarBytes> cipherText =
+        ciphers::encryptColumnarLetterBytes(std::string_view(letters.get(), size), keyBox);
     letters.reset();
-    writeStdoutBytes(QByteArrayView(cipherText->data.get(),
-                                    static_cast<qsizetype>(cipherText->size)));
+    writeStdoutBytes(
+        QByteArrayView(cipherText->data.get(), static_cast<qsizetype>(cipherText->size)));
     return kExitOk;
 }
 

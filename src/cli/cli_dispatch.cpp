@@ -38,7 +38,9 @@ int usageError(const QString& message, const QString& /*usage*/) {
     // One line that says what is wrong, and where the whole usage is: the help of every
     // command would bury the message on a terminal.
     writeStderrLine(message);
-    std::fputs("Try 'ciphendo-cli --help'.\n", stderr);
+    const QByteArray help =
+        QCoreApplication::translate("ciphendo-cli", "Try 'ciphendo-cli --help'.").toUtf8() + '\n';
+    std::fputs(help.constData(), stderr);
     return kExitUsage;
 }
 

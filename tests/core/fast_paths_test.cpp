@@ -9,6 +9,7 @@
 #include "core/ciphers/vigenere.h"
 #include "core/numtheory/modular.h"
 #include "core/numtheory/montgomery.h"
+#include "core/text/letter_packing.h"
 #include "core/text/text.h"
 #include "support/plain_ciphers.h"
 
@@ -109,4 +110,24 @@ TEST(MontgomeryWords, ProductsSumsAndPowersMatchGmp) {
         for (int i = 0; i < 20; ++i)
             check(numtheory::detail::Mont128(n), n, (static_cast<u128>(rng()) << 64) | rng(),
                   (static_cast<u128>(rng()) << 64) | rng(), rng());
+}
+
+// The byte packer against the plain reading of it, on bytes of every kind (letters of both
+// cases, the characters around them, UTF-8 beyond ASCII) and at every length around the
+// sixteen bytes the vector path takes at a time.
+TEST(FastPaths, UpperLetterBytesPackAsOneByOne) {
+    std::mt19937 rng(11);
+    const std::string alphabet = "aAzZ@[`{ 09.\n\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\xDF\xC1\xE1";
+    for (std::size_t length = 0; length < 80; ++length) {
+        std::string bytes;
+        for (std::size_t i = 0; i < length; ++i)
+            bytes.push_back(alphabet[rng() % alphabet.size()]);
+        std::string want;
+        for (const char c : bytes)
+            if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))
+                want.push_back(static_cast<char>(c & ~0x20));
+        std::string out(bytes.size(), '\0');
+        out.resize(ciphendo::text::packUpperLetterBytes(bytes, out.data()));
+        EXPECT_EQ(out, want) << length;
+    }
 }

@@ -21,6 +21,11 @@ constexpr std::uint16_t foldedOffset(char16_t c) {
 // unit is stored and only a letter moves the end on, so the loop has no branch on the text.
 std::size_t packLetters(std::u16string_view text, char16_t* out, bool upper);
 
+// The ASCII letters of UTF-8 bytes, upper-cased, to out (room for bytes.size()), in order;
+// returns how many. Every byte of a character beyond ASCII is 0x80 or above, so none of them
+// is taken for a letter. Sixteen bytes at a time where the processor has SSSE3.
+std::size_t packUpperLetterBytes(std::string_view bytes, char* out);
+
 // Room for `units` packed letters and for their four-letter grouping, wherever the grouping
 // of earlier letters left off.
 constexpr std::size_t groupedRoom(std::size_t units) {
