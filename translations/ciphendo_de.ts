@@ -740,7 +740,7 @@ Als Nächstes: der Austausch.</translation>
         <translation>Fehler, p muss positiv sein.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The same key: (g^b)^a = (g^a)^b = g^(ab).</source>
         <translation>Derselbe Schlüssel: (g^b)^a = (g^a)^b = g^(ab).</translation>
     </message>
@@ -1395,7 +1395,7 @@ Ein Lauscher sieht p, g, A und B; a aus A zu finden ist der diskrete Logarithmus
         <translation>wird berechnet…</translation>
     </message>
     <message>
-        <location filename="../src/core/modarith/mod_arith_controller.cpp" line="+438"/>
+        <location filename="../src/core/modarith/mod_arith_controller.cpp" line="+437"/>
         <source>The largest prime factor of n - 1 has %1 bits: about 2^%2 steps. This search cannot finish in a lifetime. Start it anyway?</source>
         <translation>Der größte Primfaktor von n - 1 hat %1 Bit: etwa 2^%2 Schritte. Diese Suche wird in einem Menschenleben nicht fertig. Trotzdem starten?</translation>
     </message>
@@ -1410,7 +1410,7 @@ Ein Lauscher sieht p, g, A und B; a aus A zu finden ist der diskrete Logarithmus
         <translation>Der größte Primfaktor von n - 1 hat %1 Bit: etwa 2^%2 Schritte, rund %3 Tage. Trotzdem starten?</translation>
     </message>
     <message>
-        <location filename="../src/core/modarith/working.cpp" line="+37"/>
+        <location filename="../src/core/modarith/working.cpp" line="+38"/>
         <source>The working is shown for b &gt;= 0 and n &gt;= 1.</source>
         <translation>Der Rechenweg wird für b &gt;= 0 und n &gt;= 1 gezeigt.</translation>
     </message>
@@ -1612,7 +1612,7 @@ Die Potenzen von x wurden eine nach der anderen probiert
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/cli/cli_cipher_commands.cpp" line="+184"/>
+        <location filename="../src/cli/cli_cipher_commands.cpp" line="+192"/>
         <location filename="../src/cli/cli_exercise_command.cpp" line="+127"/>
         <location line="+72"/>
         <location line="+35"/>
@@ -1621,8 +1621,8 @@ Die Potenzen von x wurden eine nach der anderen probiert
         <location line="+14"/>
         <location filename="../src/cli/cli_mod_commands.cpp" line="+104"/>
         <location filename="../src/cli/cli_set_code_command.cpp" line="+49"/>
-        <location filename="../src/cli/cli_solve_command.cpp" line="+107"/>
-        <location line="+95"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="+113"/>
+        <location line="+98"/>
         <source>Too many arguments.</source>
         <translation>Zu viele Argumente.</translation>
     </message>
@@ -2567,7 +2567,7 @@ fehler, 3 die Verschlüsselung der Chiffre ist gesperrt.
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/cli/cli_solve_command.cpp" line="-89"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="-92"/>
         <source>Unknown cipher &quot;%1&quot;.</source>
         <translation>Unbekannte Chiffre „%1“.</translation>
     </message>
@@ -2587,13 +2587,13 @@ fehler, 3 die Verschlüsselung der Chiffre ist gesperrt.
         <translation>Der Code für %1 ist in %2 gesetzt.</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_solve_command.cpp" line="-26"/>
-        <location line="+105"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="-31"/>
+        <location line="+113"/>
         <source>The plain text&apos;s language.</source>
         <translation>Die Sprache des Klartexts.</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-109"/>
         <source>The key length.</source>
         <translation>Die Schlüssellänge.</translation>
     </message>
@@ -2603,23 +2603,23 @@ fehler, 3 die Verschlüsselung der Chiffre ist gesperrt.
         <translation>Feste Buchstaben.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The plain text with its words separated by blanks.</source>
         <translation>Der Klartext mit Leerzeichen zwischen seinen Wörtern.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Missing CIPHER (caesar | substitution | vigenere | columnar | autokey).</source>
         <translation>CIPHER fehlt (caesar | substitution | vigenere | columnar | autokey).</translation>
     </message>
     <message>
         <location line="+21"/>
-        <location line="+88"/>
+        <location line="+91"/>
         <source>Unknown language &quot;%1&quot; (%2).</source>
         <translation>Unbekannte Sprache „%1“ (%2).</translation>
     </message>
     <message>
-        <location line="-80"/>
+        <location line="-83"/>
         <source>--key-length applies to vigenere, autokey and columnar only.</source>
         <translation>--key-length gilt nur für vigenere, autokey und columnar.</translation>
     </message>
@@ -2640,7 +2640,7 @@ fehler, 3 die Verschlüsselung der Chiffre ist gesperrt.
         <translation>Wird gelöst…</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+61"/>
         <source>--language does not apply to the language mode.</source>
         <translation>--language gilt nicht für den Modus language.</translation>
     </message>
@@ -2722,7 +2722,7 @@ kurz, die Meldung auf der Standardfehlerausgabe), 2 Aufruffehler, 130 abgebroche
 </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+36"/>
         <source>
   --words             print the plain text with its words separated by single blanks, found
                       from the language&apos;s words: for a letters-only decryption (one run, or
@@ -2738,7 +2738,7 @@ kurz, die Meldung auf der Standardfehlerausgabe), 2 Aufruffehler, 130 abgebroche
 </translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+10"/>
         <source>
 The analyses that find a key&apos;s length and a text&apos;s language print one item a line:
 
@@ -2792,7 +2792,7 @@ Zeile eine Angabe aus:
         <translation>Der Text enthält die einzelne Hälfte eines Zeichens jenseits von U+FFFF, die UTF-8 nicht darstellen kann; entferne solche Zeichen (Emoji und Ähnliches) aus dem Text oder lass bei der Spaltentransposition -p weg.</translation>
     </message>
     <message>
-        <location filename="../src/cli/main.cpp" line="+28"/>
+        <location filename="../src/cli/main.cpp" line="+31"/>
         <source>argument %1 is not valid UTF-8.</source>
         <translation>Das Argument %1 ist kein gültiges UTF-8.</translation>
     </message>

@@ -736,7 +736,7 @@ Después: Alice y Bob eligen sus secretos a y b.</translation>
         <translation>Error: p debe ser positivo.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The same key: (g^b)^a = (g^a)^b = g^(ab).</source>
         <translation>La misma clave: (g^b)^a = (g^a)^b = g^(ab).</translation>
     </message>
@@ -1391,7 +1391,7 @@ Un espía ve p, g, A y B; hallar a a partir de A es el logaritmo discreto.</tran
         <translation>calculando…</translation>
     </message>
     <message>
-        <location filename="../src/core/modarith/mod_arith_controller.cpp" line="+438"/>
+        <location filename="../src/core/modarith/mod_arith_controller.cpp" line="+437"/>
         <source>The largest prime factor of n - 1 has %1 bits: about 2^%2 steps. This search cannot finish in a lifetime. Start it anyway?</source>
         <translation>El mayor factor primo de n - 1 tiene %1 bits: unos 2^%2 pasos. Esta búsqueda no puede terminar en toda una vida. ¿La empiezas de todos modos?</translation>
     </message>
@@ -1406,7 +1406,7 @@ Un espía ve p, g, A y B; hallar a a partir de A es el logaritmo discreto.</tran
         <translation>El mayor factor primo de n - 1 tiene %1 bits: unos 2^%2 pasos, cerca de %3 días. ¿La empiezas de todos modos?</translation>
     </message>
     <message>
-        <location filename="../src/core/modarith/working.cpp" line="+37"/>
+        <location filename="../src/core/modarith/working.cpp" line="+38"/>
         <source>The working is shown for b &gt;= 0 and n &gt;= 1.</source>
         <translation>El desarrollo se muestra para b &gt;= 0 y n &gt;= 1.</translation>
     </message>
@@ -1606,7 +1606,7 @@ x es un generador si x^((n-1)/q) mod n no es 1 para ningún q
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/cli/cli_cipher_commands.cpp" line="+184"/>
+        <location filename="../src/cli/cli_cipher_commands.cpp" line="+192"/>
         <location filename="../src/cli/cli_exercise_command.cpp" line="+127"/>
         <location line="+72"/>
         <location line="+35"/>
@@ -1615,8 +1615,8 @@ x es un generador si x^((n-1)/q) mod n no es 1 para ningún q
         <location line="+14"/>
         <location filename="../src/cli/cli_mod_commands.cpp" line="+104"/>
         <location filename="../src/cli/cli_set_code_command.cpp" line="+49"/>
-        <location filename="../src/cli/cli_solve_command.cpp" line="+107"/>
-        <location line="+95"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="+113"/>
+        <location line="+98"/>
         <source>Too many arguments.</source>
         <translation>Demasiados argumentos.</translation>
     </message>
@@ -2557,7 +2557,7 @@ uso, 3 el cifrado de ese cifrado está bloqueado.
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/cli/cli_solve_command.cpp" line="-89"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="-92"/>
         <source>Unknown cipher &quot;%1&quot;.</source>
         <translation>Cifrado desconocido &quot;%1&quot;.</translation>
     </message>
@@ -2577,13 +2577,13 @@ uso, 3 el cifrado de ese cifrado está bloqueado.
         <translation>El código de %1 queda fijado en %2.</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_solve_command.cpp" line="-26"/>
-        <location line="+105"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="-31"/>
+        <location line="+113"/>
         <source>The plain text&apos;s language.</source>
         <translation>El idioma del texto claro.</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-109"/>
         <source>The key length.</source>
         <translation>La longitud de la clave.</translation>
     </message>
@@ -2593,23 +2593,23 @@ uso, 3 el cifrado de ese cifrado está bloqueado.
         <translation>Letras fijadas.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The plain text with its words separated by blanks.</source>
         <translation>El texto claro con sus palabras separadas por espacios.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Missing CIPHER (caesar | substitution | vigenere | columnar | autokey).</source>
         <translation>Falta CIPHER (caesar | substitution | vigenere | columnar | autokey).</translation>
     </message>
     <message>
         <location line="+21"/>
-        <location line="+88"/>
+        <location line="+91"/>
         <source>Unknown language &quot;%1&quot; (%2).</source>
         <translation>Idioma desconocido &quot;%1&quot; (%2).</translation>
     </message>
     <message>
-        <location line="-80"/>
+        <location line="-83"/>
         <source>--key-length applies to vigenere, autokey and columnar only.</source>
         <translation>--key-length solo se aplica a vigenere, autokey y columnar.</translation>
     </message>
@@ -2630,7 +2630,7 @@ uso, 3 el cifrado de ese cifrado está bloqueado.
         <translation>Resolviendo…</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+61"/>
         <source>--language does not apply to the language mode.</source>
         <translation>--language no se aplica al modo language.</translation>
     </message>
@@ -2712,7 +2712,7 @@ demasiado corto, el mensaje en la salida de error estándar), 2 error de uso,
 </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+36"/>
         <source>
   --words             print the plain text with its words separated by single blanks, found
                       from the language&apos;s words: for a letters-only decryption (one run, or
@@ -2728,7 +2728,7 @@ demasiado corto, el mensaje en la salida de error estándar), 2 error de uso,
 </translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+10"/>
         <source>
 The analyses that find a key&apos;s length and a text&apos;s language print one item a line:
 
@@ -2783,7 +2783,7 @@ por línea:
         <translation>El texto contiene la mitad suelta de un carácter más allá de U+FFFF, que UTF-8 no puede representar; quita esos caracteres (emojis y similares) del texto u omite -p en la transposición por columnas.</translation>
     </message>
     <message>
-        <location filename="../src/cli/main.cpp" line="+28"/>
+        <location filename="../src/cli/main.cpp" line="+31"/>
         <source>argument %1 is not valid UTF-8.</source>
         <translation>el argumento %1 no es UTF-8 válido.</translation>
     </message>

@@ -736,7 +736,7 @@ Ensuite&#xa0;: Alice et Bob choisissent leurs secrets a et b.</translation>
         <translation>Erreur, p doit être positif.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The same key: (g^b)^a = (g^a)^b = g^(ab).</source>
         <translation>La même clé&#xa0;: (g^b)^a = (g^a)^b = g^(ab).</translation>
     </message>
@@ -1391,7 +1391,7 @@ Un espion voit p, g, A et B&#xa0;; retrouver a à partir de A, c&apos;est le log
         <translation>calcul en cours…</translation>
     </message>
     <message>
-        <location filename="../src/core/modarith/mod_arith_controller.cpp" line="+438"/>
+        <location filename="../src/core/modarith/mod_arith_controller.cpp" line="+437"/>
         <source>The largest prime factor of n - 1 has %1 bits: about 2^%2 steps. This search cannot finish in a lifetime. Start it anyway?</source>
         <translation>Le plus grand facteur premier de n - 1 a %1 bits&#xa0;: environ 2^%2 pas. Cette recherche ne peut pas aboutir en une vie humaine. La lancer quand même&#xa0;?</translation>
     </message>
@@ -1406,7 +1406,7 @@ Un espion voit p, g, A et B&#xa0;; retrouver a à partir de A, c&apos;est le log
         <translation>Le plus grand facteur premier de n - 1 a %1 bits&#xa0;: environ 2^%2 pas, de l&apos;ordre de %3 jours. Lancer la recherche quand même&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../src/core/modarith/working.cpp" line="+37"/>
+        <location filename="../src/core/modarith/working.cpp" line="+38"/>
         <source>The working is shown for b &gt;= 0 and n &gt;= 1.</source>
         <translation>Les étapes s&apos;affichent pour b &gt;= 0 et n &gt;= 1.</translation>
     </message>
@@ -1606,7 +1606,7 @@ x est un générateur quand x^((n-1)/q) mod n est différent de 1 pour chaque q
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/cli/cli_cipher_commands.cpp" line="+184"/>
+        <location filename="../src/cli/cli_cipher_commands.cpp" line="+192"/>
         <location filename="../src/cli/cli_exercise_command.cpp" line="+127"/>
         <location line="+72"/>
         <location line="+35"/>
@@ -1615,8 +1615,8 @@ x est un générateur quand x^((n-1)/q) mod n est différent de 1 pour chaque q
         <location line="+14"/>
         <location filename="../src/cli/cli_mod_commands.cpp" line="+104"/>
         <location filename="../src/cli/cli_set_code_command.cpp" line="+49"/>
-        <location filename="../src/cli/cli_solve_command.cpp" line="+107"/>
-        <location line="+95"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="+113"/>
+        <location line="+98"/>
         <source>Too many arguments.</source>
         <translation>Trop d&apos;arguments.</translation>
     </message>
@@ -2529,7 +2529,7 @@ Code de sortie : 0 fait (check : juste), 1 refusé ou (check) pas encore, 2 erre
     <message>
         <location filename="../src/cli/cli_dispatch.cpp" line="+42"/>
         <source>Try &apos;ciphendo-cli --help&apos;.</source>
-        <translation>Saisis « ciphendo-cli --help » pour plus d&apos;informations.</translation>
+        <translation>Saisis «&#xa0;ciphendo-cli --help&#xa0;» pour plus d&apos;informations.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2554,7 +2554,7 @@ Code de sortie : 0 fait (check : juste), 1 refusé ou (check) pas encore, 2 erre
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/cli/cli_solve_command.cpp" line="-89"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="-92"/>
         <source>Unknown cipher &quot;%1&quot;.</source>
         <translation>Chiffre «&#xa0;%1&#xa0;» inconnu.</translation>
     </message>
@@ -2574,13 +2574,13 @@ Code de sortie : 0 fait (check : juste), 1 refusé ou (check) pas encore, 2 erre
         <translation>Le code de %1 est réglé dans %2.</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_solve_command.cpp" line="-26"/>
-        <location line="+105"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="-31"/>
+        <location line="+113"/>
         <source>The plain text&apos;s language.</source>
         <translation>La langue du texte clair.</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-109"/>
         <source>The key length.</source>
         <translation>La longueur de la clé.</translation>
     </message>
@@ -2590,23 +2590,23 @@ Code de sortie : 0 fait (check : juste), 1 refusé ou (check) pas encore, 2 erre
         <translation>Lettres fixées.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The plain text with its words separated by blanks.</source>
         <translation>Le texte clair avec ses mots séparés par des espaces.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Missing CIPHER (caesar | substitution | vigenere | columnar | autokey).</source>
         <translation>CIPHER manquant (caesar | substitution | vigenere | columnar | autokey).</translation>
     </message>
     <message>
         <location line="+21"/>
-        <location line="+88"/>
+        <location line="+91"/>
         <source>Unknown language &quot;%1&quot; (%2).</source>
         <translation>Langue «&#xa0;%1&#xa0;» inconnue (%2).</translation>
     </message>
     <message>
-        <location line="-80"/>
+        <location line="-83"/>
         <source>--key-length applies to vigenere, autokey and columnar only.</source>
         <translation>--key-length ne s&apos;applique qu&apos;à vigenere, autokey et columnar.</translation>
     </message>
@@ -2627,7 +2627,7 @@ Code de sortie : 0 fait (check : juste), 1 refusé ou (check) pas encore, 2 erre
         <translation>Résolution...</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+61"/>
         <source>--language does not apply to the language mode.</source>
         <translation>--language ne s&apos;applique pas au mode language.</translation>
     </message>
@@ -2710,7 +2710,7 @@ court, le message sur la sortie d&apos;erreur), 2 erreur d&apos;utilisation, 130
 </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+36"/>
         <source>
   --words             print the plain text with its words separated by single blanks, found
                       from the language&apos;s words: for a letters-only decryption (one run, or
@@ -2726,7 +2726,7 @@ court, le message sur la sortie d&apos;erreur), 2 erreur d&apos;utilisation, 130
 </translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+10"/>
         <source>
 The analyses that find a key&apos;s length and a text&apos;s language print one item a line:
 
@@ -2780,7 +2780,7 @@ par ligne&#xa0;:
         <translation>Le texte contient une moitié isolée d&apos;un caractère au-delà de U+FFFF, que l&apos;UTF-8 ne peut pas représenter&#xa0;; retire ces caractères (émojis et autres) du texte, ou omets -p pour la transposition par colonnes.</translation>
     </message>
     <message>
-        <location filename="../src/cli/main.cpp" line="+28"/>
+        <location filename="../src/cli/main.cpp" line="+31"/>
         <source>argument %1 is not valid UTF-8.</source>
         <translation>l&apos;argument %1 n&apos;est pas en UTF-8 valide.</translation>
     </message>

@@ -26,13 +26,11 @@ int main(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         const auto decoded = ciphendo::cli::decodeUtf8(QByteArray(argv[i]));
-        if (!decoded) {
-            ciphendo::cli::writeStderrLine(QCoreApplication::translate("ciphendo-cli",
-                                                                       "argument %1 is not valid "
-                                                                       "UTF-8.")
-                                               .arg(i));
-            return ciphendo::cli::kExitUsage;
-        }
+        if (!decoded)
+            return ciphendo::cli::usageError(
+                QCoreApplication::translate("ciphendo-cli", "argument %1 is not valid UTF-8.")
+                    .arg(i),
+                {});
         arguments << ciphendo::cli::toQString(*decoded);
     }
     // A failure that only closing shows (a full disk behind a buffer) still fails the run.
