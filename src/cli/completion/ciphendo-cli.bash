@@ -34,7 +34,7 @@ _ciphendo_cli() {
         options="-k --key -p --preserve --from-document --help"
         [ "${COMP_WORDS[1]}" = encrypt ] && options="$options --unlock"
         [ "${COMP_WORDS[1]}" = solve ] &&
-            options="-l --language --key-length --fix --from-document --help"
+            options="-l --language --key-length --fix --words --from-document --help"
         ;;
     analyze)
         if ((cword == 2)); then
