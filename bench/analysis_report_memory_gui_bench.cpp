@@ -17,7 +17,7 @@
 #include "gui/common/box_text_edit.h"
 #include "gui/common/prepared_document.h"
 #include "gui/common/widget_form.h"
-#include "gui/workbench/ciphendo_view.h"
+#include "gui/workbench/workbench_view.h"
 
 #include <QApplication>
 #include <QFile>
@@ -113,7 +113,7 @@ void TextInTheBox(benchmark::State& state) {
 }
 
 void figuresInTheView(benchmark::State& state, std::size_t n) {
-    gui::CCiphendoView view;
+    gui::WorkbenchView view;
     view.show();
     view.OnInitialUpdate();
     view.form().setText(workbench::kEditCipher, cipherText(n).toStdU16String());

@@ -10,11 +10,11 @@
 // the boxes, encoded and written atomically. Run: QT_QPA_PLATFORM=offscreen
 // build/bench/bench_document_gui_bench
 #include "core/workbench/workbench_ids.h"
-#include "gui/app/child_frame.h"
-#include "gui/app/ciphendo_app.h"
-#include "gui/app/ciphendo_doc.h"
-#include "gui/app/main_frame.h"
-#include "gui/workbench/ciphendo_view.h"
+#include "gui/app/ciphendo_application.h"
+#include "gui/app/document.h"
+#include "gui/app/main_window.h"
+#include "gui/app/workbench_window.h"
+#include "gui/workbench/workbench_view.h"
 
 #include <benchmark/benchmark.h>
 
@@ -53,13 +53,13 @@ workbench::WorkbenchDocument benchDocument() {
     return document;
 }
 
-gui::CCiphendoApp* g_app = nullptr;
+gui::CiphendoApplication* g_app = nullptr;
 QString g_path;
 workbench::WorkbenchDocument g_document;
 
 void closeAllWindows() {
     for (QMdiSubWindow* window : g_app->mainFrame()->mdiArea()->subWindowList()) {
-        qobject_cast<gui::CChildFrame*>(window)->setModified(false);
+        qobject_cast<gui::WorkbenchWindow*>(window)->setModified(false);
         window->close();
     }
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -70,7 +70,7 @@ void setBoxes(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         closeAllWindows();
-        gui::CCiphendoDoc* document = g_app->OnFileNew();
+        gui::Document* document = g_app->OnFileNew();
         QApplication::processEvents();
         state.ResumeTiming();
         workbench::applyDocument(g_document, document->frames().constFirst()->view()->form());
@@ -91,9 +91,9 @@ void open(benchmark::State& state) {
 
 void save(benchmark::State& state) {
     closeAllWindows();
-    gui::CCiphendoDoc* document = g_app->openDocumentFile(g_path);
+    gui::Document* document = g_app->openDocumentFile(g_path);
     QApplication::processEvents();
-    gui::CChildFrame* frame = document->frames().constFirst();
+    gui::WorkbenchWindow* frame = document->frames().constFirst();
     for (auto _ : state) {
         frame->setModified(true);
         if (!document->OnFileSave(frame))
@@ -128,9 +128,9 @@ private:
 int main(int argc, char** argv) {
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    gui::CCiphendoApp::setUpIdentity();
+    gui::CiphendoApplication::setUpIdentity();
     QApplication application(argc, argv);
-    gui::CCiphendoApp app;
+    gui::CiphendoApplication app;
     if (!app.InitInstance({QStringLiteral("ciphendo")}))
         return 1;
     g_app = &app;
@@ -140,7 +140,7 @@ int main(int argc, char** argv) {
     g_path = files.filePath(QStringLiteral("large.crypt"));
     g_document = benchDocument();
     {
-        gui::CCiphendoDoc writer(QStringLiteral("large"), {});
+        gui::Document writer(QStringLiteral("large"), {});
         QString error;
         if (!writer.OnSaveDocument(g_path, g_document, &error)) {
             std::fprintf(stderr, "%s\n", qPrintable(error));

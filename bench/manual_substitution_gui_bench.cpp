@@ -3,7 +3,7 @@
 // the new text, for a 1 MB cipher text in lines and as one line (the letters-only output of
 // the ciphers has no line break), against filling a plain pane with that text once.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_manual_substitution_gui_bench
-#include "gui/analysis/dlg_manual.h"
+#include "gui/analysis/manual_substitution_dialog.h"
 #include "gui/common/widget_form.h"
 
 #include <benchmark/benchmark.h>
@@ -16,7 +16,7 @@
 #include <random>
 #include <string>
 
-using ciphendo::gui::CDlgManual;
+using ciphendo::gui::ManualSubstitutionDialog;
 
 namespace {
 
@@ -54,7 +54,7 @@ BENCHMARK(BM_FillPaneReference)->Arg(70)->Arg(0)->Unit(benchmark::kMillisecond)-
 
 // One keystroke that changes the guess for E, then the event loop until the pane has it.
 void BM_KeystrokeToPane(benchmark::State& state) {
-    CDlgManual dlg(cipherText(int(state.range(0))));
+    ManualSubstitutionDialog dlg(cipherText(int(state.range(0))));
     dlg.show();
     if (!QTest::qWaitForWindowExposed(&dlg))
         state.SkipWithError("board not shown");
@@ -75,7 +75,7 @@ BENCHMARK(BM_KeystrokeToPane)->Arg(70)->Arg(0)->Unit(benchmark::kMillisecond)->U
 
 // Five keystrokes arriving before the board gets to rebuild (fast typing, key repeat).
 void BM_BurstOfFiveToPane(benchmark::State& state) {
-    CDlgManual dlg(cipherText(int(state.range(0))));
+    ManualSubstitutionDialog dlg(cipherText(int(state.range(0))));
     dlg.show();
     if (!QTest::qWaitForWindowExposed(&dlg))
         state.SkipWithError("board not shown");

@@ -5,7 +5,7 @@
 // plus at most a frame), against the plain modular power measured in the same run:
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_modarith_dialog_gui_bench --benchmark_repetitions=5
 #include "core/bigint/random_generator.h"
-#include "gui/modarith/dlg_mod_arith.h"
+#include "gui/modarith/modular_arithmetic_dialog.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -48,7 +48,7 @@ void sendKey(QWidget* target, int key, const QString& text) {
 }
 
 struct OpenDialog {
-    gui::CDlgModArith dialog;
+    gui::ModularArithmeticDialog dialog;
     QLineEdit* exponent;
     QLineEdit* result;
     OpenDialog() {

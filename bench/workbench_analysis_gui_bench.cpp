@@ -10,7 +10,7 @@
 #include "core/workbench/workbench_ids.h"
 #include "gui/analysis/report_view.h"
 #include "gui/common/widget_form.h"
-#include "gui/workbench/ciphendo_view.h"
+#include "gui/workbench/workbench_view.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -66,7 +66,7 @@ private:
 };
 
 void pressAnalyze(benchmark::State& state, const char* radio) {
-    gui::CCiphendoView view;
+    gui::WorkbenchView view;
     view.show();
     view.OnInitialUpdate();
     view.findChild<QPlainTextEdit*>(QStringLiteral("editCipher"))->setPlainText(cipherText());

@@ -6,9 +6,9 @@
 // interleaved repetitions.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_workbench_encrypt_gui_bench
 #include "core/ciphers/cipher.h"
-#include "gui/app/ciphendo_app.h"
-#include "gui/app/main_frame.h"
-#include "gui/workbench/ciphendo_view.h"
+#include "gui/app/ciphendo_application.h"
+#include "gui/app/main_window.h"
+#include "gui/workbench/workbench_view.h"
 #include "platform/profile.h"
 
 #include <benchmark/benchmark.h>
@@ -65,7 +65,7 @@ const Case kCases[] = {
     {Cipher::Autokey, "radioAutokey", "QUEENLY"},
 };
 
-gui::CCiphendoView* g_view = nullptr;
+gui::WorkbenchView* g_view = nullptr;
 
 template <class W> W* child(const char* name) {
     return g_view->findChild<W*>(QString::fromLatin1(name));
@@ -125,10 +125,10 @@ int main(int argc, char** argv) {
     // Its own profile, with every cipher open: the bench must not touch the user's locks.
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    gui::CCiphendoApp::setUpIdentity();
+    gui::CiphendoApplication::setUpIdentity();
     QApplication application(argc, argv);
     platform::Profile().writeAllLockFlags(-1);
-    gui::CCiphendoApp app;
+    gui::CiphendoApplication app;
     if (!app.InitInstance({QStringLiteral("ciphendo")}))
         return 1;
     QApplication::processEvents();

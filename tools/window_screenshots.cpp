@@ -7,16 +7,16 @@
 // Usage: window_screenshots OUTPUT_DIR SUFFIX [POINT_SIZE]
 #include "core/ciphers/vigenere.h"
 #include "core/locks/lock_table.h"
-#include "gui/analysis/dlg_manual.h"
-#include "gui/analysis/vigenere_question_dlg.h"
-#include "gui/app/about_dlg.h"
-#include "gui/app/ciphendo_app.h"
-#include "gui/app/main_frame.h"
+#include "gui/analysis/key_length_dialog.h"
+#include "gui/analysis/manual_substitution_dialog.h"
+#include "gui/app/about_dialog.h"
+#include "gui/app/ciphendo_application.h"
+#include "gui/app/main_window.h"
 #include "gui/app/toolbar_images.h"
 #include "gui/common/widget_form.h"
-#include "gui/locks/dlg_unlock_code.h"
-#include "gui/modarith/dlg_mod_arith.h"
-#include "gui/workbench/ciphendo_view.h"
+#include "gui/locks/unlock_code_dialog.h"
+#include "gui/modarith/modular_arithmetic_dialog.h"
+#include "gui/workbench/workbench_view.h"
 #include "platform/profile.h"
 
 #include <QAbstractButton>
@@ -93,7 +93,7 @@ const QString kDickens = QStringLiteral(
 } // namespace
 
 int main(int argc, char* argv[]) {
-    CCiphendoApp::setUpIdentity();
+    CiphendoApplication::setUpIdentity();
     QApplication application(argc, argv);
     QApplication::setWindowIcon(appIcon());
     if (argc < 3) {
@@ -131,14 +131,14 @@ int main(int argc, char* argv[]) {
     // A fresh profile of its own (the script sets XDG_CONFIG_HOME), with Caesar unlocked.
     ciphendo::platform::Profile().writeLockFlag(ciphendo::ciphers::Cipher::Caesar,
                                                 ciphendo::locks::kUnlockedValue);
-    CCiphendoApp app;
+    CiphendoApplication app;
     if (!app.InitInstance({QStringLiteral("ciphendo")}))
         return 1;
-    CMainFrame* frame = app.mainFrame();
+    MainWindow* frame = app.mainFrame();
     // The main window fills the screen, as it does maximised on a desktop.
     frame->showNormal();
     frame->setGeometry(frame->screen()->availableGeometry());
-    CCiphendoView* view = frame->activeView();
+    WorkbenchView* view = frame->activeView();
     press(view, "radioCaesar");
     setBox(view, "editKey", QStringLiteral("3"));
     press(view, "checkPreserve");
@@ -173,19 +173,19 @@ int main(int argc, char* argv[]) {
     press(view, "btnApplyKey");
     ok = save(frame, dir, QStringLiteral("workbench-charts"), suffix) && ok;
 
-    CAboutDlg about(frame);
+    AboutDialog about(frame);
     ok = save(&about, dir, QStringLiteral("about"), suffix) && ok;
 
-    CDlgUnlockCode unlock(frame);
+    UnlockCodeDialog unlock(frame);
     unlock.m_strText = QStringLiteral("Type the code to unlock the cipher.");
     setBox(&unlock, "editCode", QStringLiteral("ABCDEF"));
     ok = save(&unlock, dir, QStringLiteral("unlock-cipher"), suffix) && ok;
 
-    CVigenereQuestionDlg question(frame);
+    KeyLengthDialog question(frame);
     setBox(&question, "editKeyLength", QStringLiteral("5"));
     ok = save(&question, dir, QStringLiteral("vigenere-analysis"), suffix) && ok;
 
-    CDlgManual manual(cipher.toStdU16String(), frame);
+    ManualSubstitutionDialog manual(cipher.toStdU16String(), frame);
     // The first guesses of a student who has spotted the shift.
     const char* guesses[][2] = {{"D", "a"}, {"H", "e"}, {"L", "i"}, {"R", "o"},
                                 {"V", "s"}, {"W", "t"}, {"Q", "n"}};
@@ -193,7 +193,7 @@ int main(int argc, char* argv[]) {
         setBox(&manual, (std::string("editMapping") + box).c_str(), QLatin1String(plain));
     ok = save(&manual, dir, QStringLiteral("manual-substitution"), suffix) && ok;
 
-    CDlgModArith modArith(frame);
+    ModularArithmeticDialog modArith(frame);
     setBox(&modArith, "editModulus", QStringLiteral("2147483647"));
     setBox(&modArith, "editAddA", QStringLiteral("1234567890"));
     setBox(&modArith, "editAddB", QStringLiteral("987654321"));

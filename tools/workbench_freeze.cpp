@@ -3,11 +3,11 @@
 // heartbeat timer records the longest gap between its ticks around each step. Run through
 // scripts/measure-workbench.sh (under Xvfb, so painting is real).
 #include "core/locks/lock_table.h"
-#include "gui/app/ciphendo_app.h"
-#include "gui/app/main_frame.h"
+#include "gui/app/ciphendo_application.h"
+#include "gui/app/main_window.h"
 #include "gui/common/box_text_edit.h"
 #include "gui/common/widget_form.h"
-#include "gui/workbench/ciphendo_view.h"
+#include "gui/workbench/workbench_view.h"
 #include "platform/profile.h"
 
 #include <QAbstractButton>
@@ -74,16 +74,16 @@ void measure(Heartbeat& heartbeat, const char* what, const std::function<void()>
 } // namespace
 
 int main(int argc, char* argv[]) {
-    gui::CCiphendoApp::setUpIdentity();
+    gui::CiphendoApplication::setUpIdentity();
     QApplication application(argc, argv);
     const qsizetype size = argc > 1 ? QString::fromLatin1(argv[1]).toLongLong() : 10'000'000;
     platform::Profile().writeAllLockFlags(locks::kUnlockedValue);
 
-    gui::CCiphendoApp app;
+    gui::CiphendoApplication app;
     if (!app.InitInstance({QStringLiteral("ciphendo")}))
         return 1;
-    gui::CMainFrame* frame = app.mainFrame();
-    gui::CCiphendoView* view = frame->activeView();
+    gui::MainWindow* frame = app.mainFrame();
+    gui::WorkbenchView* view = frame->activeView();
     auto* plain = view->findChild<QPlainTextEdit*>(QStringLiteral("editPlain"));
     auto* cipher = view->findChild<QPlainTextEdit*>(QStringLiteral("editCipher"));
     auto* encrypt = view->findChild<QAbstractButton*>(QStringLiteral("btnEncrypt"));

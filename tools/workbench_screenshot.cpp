@@ -3,11 +3,11 @@
 // would, fills in a short exercise, encrypts it, counts the cipher letters, and saves the main
 // window to a PNG.
 #include "core/locks/lock_table.h"
-#include "gui/app/ciphendo_app.h"
-#include "gui/app/main_frame.h"
+#include "gui/app/ciphendo_application.h"
+#include "gui/app/main_window.h"
 #include "gui/app/toolbar_images.h"
 #include "gui/common/widget_form.h"
-#include "gui/workbench/ciphendo_view.h"
+#include "gui/workbench/workbench_view.h"
 #include "platform/profile.h"
 
 #include <QAbstractButton>
@@ -19,7 +19,7 @@
 
 int main(int argc, char* argv[]) {
     using namespace ciphendo::gui;
-    CCiphendoApp::setUpIdentity();
+    CiphendoApplication::setUpIdentity();
     QApplication application(argc, argv);
     QApplication::setWindowIcon(appIcon());
     const QString output =
@@ -28,14 +28,14 @@ int main(int argc, char* argv[]) {
     // The picture is taken in a fresh profile of its own, with Caesar already unlocked.
     ciphendo::platform::Profile().writeLockFlag(ciphendo::ciphers::Cipher::Caesar,
                                                 ciphendo::locks::kUnlockedValue);
-    CCiphendoApp app;
+    CiphendoApplication app;
     if (!app.InitInstance({QStringLiteral("ciphendo")}))
         return 1;
-    CMainFrame* frame = app.mainFrame();
+    MainWindow* frame = app.mainFrame();
     // The main window fills the screen, as it does maximised on a desktop.
     frame->showNormal();
     frame->setGeometry(frame->screen()->availableGeometry());
-    CCiphendoView* view = frame->activeView();
+    WorkbenchView* view = frame->activeView();
     view->findChild<QAbstractButton*>(QStringLiteral("radioCaesar"))->click();
     view->findChild<QLineEdit*>(QStringLiteral("editKey"))->setText(QStringLiteral("3"));
     view->findChild<QAbstractButton*>(QStringLiteral("checkPreserve"))->click();

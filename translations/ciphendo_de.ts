@@ -2956,9 +2956,9 @@ Zeile eine Angabe aus:
     </message>
 </context>
 <context>
-    <name>ciphendo::gui::CAboutDlg</name>
+    <name>ciphendo::gui::AboutDialog</name>
     <message>
-        <location filename="../src/gui/app/about_dlg.cpp" line="+22"/>
+        <location filename="../src/gui/app/about_dialog.cpp" line="+22"/>
         <source>Ciphendo</source>
         <translation>Ciphendo</translation>
     </message>
@@ -2984,9 +2984,9 @@ Zeile eine Angabe aus:
     </message>
 </context>
 <context>
-    <name>ciphendo::gui::CCiphendoApp</name>
+    <name>ciphendo::gui::CiphendoApplication</name>
     <message>
-        <location filename="../src/gui/app/ciphendo_app.cpp" line="+44"/>
+        <location filename="../src/gui/app/ciphendo_application.cpp" line="+44"/>
         <source>Text Files</source>
         <translation>Textdateien</translation>
     </message>
@@ -3081,9 +3081,9 @@ Die Datei ist nicht mehr vorhanden und wurde deshalb aus der Liste der zuletzt v
     </message>
 </context>
 <context>
-    <name>ciphendo::gui::CCiphendoDoc</name>
+    <name>ciphendo::gui::Document</name>
     <message>
-        <location filename="../src/gui/app/ciphendo_doc.cpp" line="+23"/>
+        <location filename="../src/gui/app/document.cpp" line="+23"/>
         <source>Ciphendo Files</source>
         <translation>Ciphendo-Dateien</translation>
     </message>
@@ -3113,9 +3113,9 @@ Möchtest du die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
-    <name>ciphendo::gui::CCiphendoView</name>
+    <name>ciphendo::gui::WorkbenchView</name>
     <message>
-        <location filename="../src/gui/workbench/ciphendo_view.cpp" line="+57"/>
+        <location filename="../src/gui/workbench/workbench_view.cpp" line="+57"/>
         <source>Cypher</source>
         <translation>Chiffre</translation>
     </message>
@@ -3242,9 +3242,9 @@ Substitution</translation>
     </message>
 </context>
 <context>
-    <name>ciphendo::gui::CDlgCandidates</name>
+    <name>ciphendo::gui::CandidatesDialog</name>
     <message>
-        <location filename="../src/gui/analysis/dlg_candidates.cpp" line="+30"/>
+        <location filename="../src/gui/analysis/candidates_dialog.cpp" line="+30"/>
         <source>Break %1</source>
         <translation>%1 knacken</translation>
     </message>
@@ -3280,9 +3280,9 @@ Substitution</translation>
     </message>
 </context>
 <context>
-    <name>ciphendo::gui::CDlgManual</name>
+    <name>ciphendo::gui::ManualSubstitutionDialog</name>
     <message>
-        <location filename="../src/gui/analysis/dlg_manual.cpp" line="+68"/>
+        <location filename="../src/gui/analysis/manual_substitution_dialog.cpp" line="+68"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -3335,9 +3335,9 @@ Substitution</translation>
     </message>
 </context>
 <context>
-    <name>ciphendo::gui::CDlgModArith</name>
+    <name>ciphendo::gui::ModularArithmeticDialog</name>
     <message>
-        <location filename="../src/gui/modarith/dlg_mod_arith.cpp" line="+46"/>
+        <location filename="../src/gui/modarith/modular_arithmetic_dialog.cpp" line="+46"/>
         <source>Generators / primitive roots</source>
         <translation>Erzeuger / Primitivwurzeln</translation>
     </message>
@@ -3440,9 +3440,9 @@ Substitution</translation>
     </message>
 </context>
 <context>
-    <name>ciphendo::gui::CDlgPreferences</name>
+    <name>ciphendo::gui::PreferencesDialog</name>
     <message>
-        <location filename="../src/gui/app/dlg_preferences.cpp" line="+24"/>
+        <location filename="../src/gui/app/preferences_dialog.cpp" line="+24"/>
         <source>&amp;Language:</source>
         <translation>&amp;Sprache:</translation>
     </message>
@@ -3478,9 +3478,9 @@ Substitution</translation>
     </message>
 </context>
 <context>
-    <name>ciphendo::gui::CDlgUnlockCode</name>
+    <name>ciphendo::gui::UnlockCodeDialog</name>
     <message>
-        <location filename="../src/gui/locks/dlg_unlock_code.cpp" line="+24"/>
+        <location filename="../src/gui/locks/unlock_code_dialog.cpp" line="+24"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -3502,9 +3502,9 @@ Substitution</translation>
     </message>
 </context>
 <context>
-    <name>ciphendo::gui::CDlgWorking</name>
+    <name>ciphendo::gui::WorkingDialog</name>
     <message>
-        <location filename="../src/gui/workbench/dlg_working.cpp" line="+60"/>
+        <location filename="../src/gui/workbench/working_dialog.cpp" line="+60"/>
         <source>Show Working — %1</source>
         <translation>Rechenweg — %1</translation>
     </message>
@@ -3570,9 +3570,9 @@ Substitution</translation>
     </message>
 </context>
 <context>
-    <name>ciphendo::gui::CGettingStartedDlg</name>
+    <name>ciphendo::gui::GettingStartedDialog</name>
     <message>
-        <location filename="../src/gui/app/getting_started_dlg.cpp" line="+25"/>
+        <location filename="../src/gui/app/getting_started_dialog.cpp" line="+25"/>
         <source>Getting started: your first broken cipher</source>
         <translation>Erste Schritte: deine erste geknackte Chiffre</translation>
     </message>
@@ -3654,9 +3654,9 @@ Substitution</translation>
     </message>
 </context>
 <context>
-    <name>ciphendo::gui::CMainFrame</name>
+    <name>ciphendo::gui::MainWindow</name>
     <message>
-        <location filename="../src/gui/app/main_frame.cpp" line="+128"/>
+        <location filename="../src/gui/app/main_window.cpp" line="+128"/>
         <source>Modular Arithmetic	Ctrl+M</source>
         <translation>Modulare Arithmetik	Strg+M</translation>
     </message>
@@ -4067,9 +4067,9 @@ Beenden</translation>
     </message>
 </context>
 <context>
-    <name>ciphendo::gui::CVigenereQuestionDlg</name>
+    <name>ciphendo::gui::KeyLengthDialog</name>
     <message>
-        <location filename="../src/gui/analysis/vigenere_question_dlg.cpp" line="+24"/>
+        <location filename="../src/gui/analysis/key_length_dialog.cpp" line="+24"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>

@@ -2944,9 +2944,9 @@ par ligne&#xa0;:
     </message>
 </context>
 <context>
-    <name>ciphendo::gui::CAboutDlg</name>
+    <name>ciphendo::gui::AboutDialog</name>
     <message>
-        <location filename="../src/gui/app/about_dlg.cpp" line="+22"/>
+        <location filename="../src/gui/app/about_dialog.cpp" line="+22"/>
         <source>Ciphendo</source>
         <translation>Ciphendo</translation>
     </message>
@@ -2972,9 +2972,9 @@ par ligne&#xa0;:
     </message>
 </context>
 <context>
-    <name>ciphendo::gui::CCiphendoApp</name>
+    <name>ciphendo::gui::CiphendoApplication</name>
     <message>
-        <location filename="../src/gui/app/ciphendo_app.cpp" line="+44"/>
+        <location filename="../src/gui/app/ciphendo_application.cpp" line="+44"/>
         <source>Text Files</source>
         <translation>Fichiers texte</translation>
     </message>
@@ -3069,9 +3069,9 @@ Il n&apos;existe plus, il a donc été retiré de la liste des fichiers récents
     </message>
 </context>
 <context>
-    <name>ciphendo::gui::CCiphendoDoc</name>
+    <name>ciphendo::gui::Document</name>
     <message>
-        <location filename="../src/gui/app/ciphendo_doc.cpp" line="+23"/>
+        <location filename="../src/gui/app/document.cpp" line="+23"/>
         <source>Ciphendo Files</source>
         <translation>Fichiers Ciphendo</translation>
     </message>
@@ -3101,9 +3101,9 @@ Veux-tu le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
-    <name>ciphendo::gui::CCiphendoView</name>
+    <name>ciphendo::gui::WorkbenchView</name>
     <message>
-        <location filename="../src/gui/workbench/ciphendo_view.cpp" line="+57"/>
+        <location filename="../src/gui/workbench/workbench_view.cpp" line="+57"/>
         <source>Cypher</source>
         <translation>Chiffre</translation>
     </message>
@@ -3230,9 +3230,9 @@ manuelle</translation>
     </message>
 </context>
 <context>
-    <name>ciphendo::gui::CDlgCandidates</name>
+    <name>ciphendo::gui::CandidatesDialog</name>
     <message>
-        <location filename="../src/gui/analysis/dlg_candidates.cpp" line="+30"/>
+        <location filename="../src/gui/analysis/candidates_dialog.cpp" line="+30"/>
         <source>Break %1</source>
         <translation>Casser %1</translation>
     </message>
@@ -3268,9 +3268,9 @@ manuelle</translation>
     </message>
 </context>
 <context>
-    <name>ciphendo::gui::CDlgManual</name>
+    <name>ciphendo::gui::ManualSubstitutionDialog</name>
     <message>
-        <location filename="../src/gui/analysis/dlg_manual.cpp" line="+68"/>
+        <location filename="../src/gui/analysis/manual_substitution_dialog.cpp" line="+68"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
@@ -3323,9 +3323,9 @@ manuelle</translation>
     </message>
 </context>
 <context>
-    <name>ciphendo::gui::CDlgModArith</name>
+    <name>ciphendo::gui::ModularArithmeticDialog</name>
     <message>
-        <location filename="../src/gui/modarith/dlg_mod_arith.cpp" line="+46"/>
+        <location filename="../src/gui/modarith/modular_arithmetic_dialog.cpp" line="+46"/>
         <source>Generators / primitive roots</source>
         <translation>Générateurs / racines primitives</translation>
     </message>
@@ -3428,9 +3428,9 @@ manuelle</translation>
     </message>
 </context>
 <context>
-    <name>ciphendo::gui::CDlgPreferences</name>
+    <name>ciphendo::gui::PreferencesDialog</name>
     <message>
-        <location filename="../src/gui/app/dlg_preferences.cpp" line="+24"/>
+        <location filename="../src/gui/app/preferences_dialog.cpp" line="+24"/>
         <source>&amp;Language:</source>
         <translation>&amp;Langue&#xa0;:</translation>
     </message>
@@ -3466,9 +3466,9 @@ manuelle</translation>
     </message>
 </context>
 <context>
-    <name>ciphendo::gui::CDlgUnlockCode</name>
+    <name>ciphendo::gui::UnlockCodeDialog</name>
     <message>
-        <location filename="../src/gui/locks/dlg_unlock_code.cpp" line="+24"/>
+        <location filename="../src/gui/locks/unlock_code_dialog.cpp" line="+24"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -3490,9 +3490,9 @@ manuelle</translation>
     </message>
 </context>
 <context>
-    <name>ciphendo::gui::CDlgWorking</name>
+    <name>ciphendo::gui::WorkingDialog</name>
     <message>
-        <location filename="../src/gui/workbench/dlg_working.cpp" line="+60"/>
+        <location filename="../src/gui/workbench/working_dialog.cpp" line="+60"/>
         <source>Show Working — %1</source>
         <translation>Étapes du calcul — %1</translation>
     </message>
@@ -3558,9 +3558,9 @@ manuelle</translation>
     </message>
 </context>
 <context>
-    <name>ciphendo::gui::CGettingStartedDlg</name>
+    <name>ciphendo::gui::GettingStartedDialog</name>
     <message>
-        <location filename="../src/gui/app/getting_started_dlg.cpp" line="+25"/>
+        <location filename="../src/gui/app/getting_started_dialog.cpp" line="+25"/>
         <source>Getting started: your first broken cipher</source>
         <translation>Premiers pas&#xa0;: ton premier chiffre cassé</translation>
     </message>
@@ -3642,9 +3642,9 @@ manuelle</translation>
     </message>
 </context>
 <context>
-    <name>ciphendo::gui::CMainFrame</name>
+    <name>ciphendo::gui::MainWindow</name>
     <message>
-        <location filename="../src/gui/app/main_frame.cpp" line="+128"/>
+        <location filename="../src/gui/app/main_window.cpp" line="+128"/>
         <source>Modular Arithmetic	Ctrl+M</source>
         <translation>Arithmétique modulaire	Ctrl+M</translation>
     </message>
@@ -4055,9 +4055,9 @@ Quitter</translation>
     </message>
 </context>
 <context>
-    <name>ciphendo::gui::CVigenereQuestionDlg</name>
+    <name>ciphendo::gui::KeyLengthDialog</name>
     <message>
-        <location filename="../src/gui/analysis/vigenere_question_dlg.cpp" line="+24"/>
+        <location filename="../src/gui/analysis/key_length_dialog.cpp" line="+24"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>

@@ -2,11 +2,11 @@
 // Keyboard and screen-reader use of every window: Tab visits the controls in the order of the
 // window's layout and comes round again, and every control tells a screen reader its name
 // and what it does.
-#include "gui/analysis/dlg_manual.h"
-#include "gui/analysis/vigenere_question_dlg.h"
-#include "gui/app/about_dlg.h"
-#include "gui/locks/dlg_unlock_code.h"
-#include "gui/modarith/dlg_mod_arith.h"
+#include "gui/analysis/key_length_dialog.h"
+#include "gui/analysis/manual_substitution_dialog.h"
+#include "gui/app/about_dialog.h"
+#include "gui/locks/unlock_code_dialog.h"
+#include "gui/modarith/modular_arithmetic_dialog.h"
 #include "gui_test_support.h"
 
 #include <QAbstractButton>
@@ -88,8 +88,8 @@ private slots:
     void workbench() {
         AppFixture fixture;
         QVERIFY(fixture.started());
-        gui::CMainFrame* frame = fixture.frame();
-        gui::CCiphendoView* view = fixture.view();
+        gui::MainWindow* frame = fixture.frame();
+        gui::WorkbenchView* view = fixture.view();
         // Tab reaches each radio group once, at its chosen button, or at its first while none
         // is chosen (no analysis at the start); then "Break..." and the chart beside the form.
         const QStringList order{
@@ -129,7 +129,7 @@ private slots:
     // Locks") is still reached with the arrow keys.
     void menusByKeyboard() {
         AppFixture fixture;
-        gui::CMainFrame* frame = fixture.frame();
+        gui::MainWindow* frame = fixture.frame();
         frame->show();
         frame->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(frame));
@@ -191,17 +191,17 @@ private slots:
         QFETCH(QStringList, order);
         std::unique_ptr<QDialog> dialog;
         if (window == u"about")
-            dialog = std::make_unique<gui::CAboutDlg>();
+            dialog = std::make_unique<gui::AboutDialog>();
         else if (window == u"unlock") {
-            auto unlock = std::make_unique<gui::CDlgUnlockCode>();
+            auto unlock = std::make_unique<gui::UnlockCodeDialog>();
             unlock->m_strText = QStringLiteral("Type the code to unlock Caesar.");
             dialog = std::move(unlock);
         } else if (window == u"vigenere")
-            dialog = std::make_unique<gui::CVigenereQuestionDlg>();
+            dialog = std::make_unique<gui::KeyLengthDialog>();
         else if (window == u"manual")
-            dialog = std::make_unique<gui::CDlgManual>(u"KHOOR");
+            dialog = std::make_unique<gui::ManualSubstitutionDialog>(u"KHOOR");
         else
-            dialog = std::make_unique<gui::CDlgModArith>();
+            dialog = std::make_unique<gui::ModularArithmeticDialog>();
         QCOMPARE(walkTabs(dialog.get(), child(dialog.get(), order.constFirst()), order.size()),
                  roundTrip(order));
         checkNamesAndDescriptions(dialog.get());
@@ -209,7 +209,7 @@ private slots:
 
     // With a modulus the helper's text box is enabled and takes its place in the chain.
     void modArithTextBoxJoinsTheChainWhenEnabled() {
-        gui::CDlgModArith dialog;
+        gui::ModularArithmeticDialog dialog;
         child<QLineEdit>(&dialog, "editModulus")->setText(QStringLiteral("1000000"));
         QTRY_VERIFY(child(&dialog, "editText")->isEnabled());
         const QStringList walked = walkTabs(&dialog, child(&dialog, "buttonFindExponent"), 2);

@@ -41,7 +41,7 @@ class AnalysisChartsTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<AppFixture> m_fixture;
-    gui::CCiphendoView* view() { return m_fixture->view(); }
+    gui::WorkbenchView* view() { return m_fixture->view(); }
     void analyze(const char* radio, const QString& cipher) {
         setBoxText(view(), "editCipher", cipher);
         click(view(), QString::fromLatin1(radio));

@@ -5,7 +5,7 @@
 #include "gui_test_support.h"
 
 #include "core/workbench/workbench_ids.h"
-#include "gui/app/ciphendo_doc.h"
+#include "gui/app/document.h"
 #include "gui/common/window_title.h"
 #include "platform/crypt_document.h"
 #include "platform/native_path.h"
@@ -44,7 +44,7 @@ QByteArray fileBytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
-QStringList titles(gui::CMainFrame* frame) {
+QStringList titles(gui::MainWindow* frame) {
     QStringList titles;
     for (QMdiSubWindow* window : frame->mdiArea()->subWindowList())
         titles.append(gui::shownWindowTitle(window));
@@ -101,7 +101,7 @@ Answers::Answer chooseFile(const QString& path, QString* suggested = nullptr) {
     };
 }
 
-void trigger(gui::CMainFrame* frame, const char* action) {
+void trigger(gui::MainWindow* frame, const char* action) {
     child<QAction>(frame, QString::fromLatin1(action))->trigger();
 }
 
@@ -174,7 +174,7 @@ private slots:
     // after Save, Close and Open.
     void everyFieldSurvivesSaveCloseAndOpen() {
         AppFixture fixture;
-        gui::CCiphendoView* view = fixture.view();
+        gui::WorkbenchView* view = fixture.view();
         QString longCipher(10'000'000, u'Q');
         for (qsizetype i = 4; i < longCipher.size(); i += 5)
             longCipher[i] = u' ';
@@ -301,8 +301,8 @@ private slots:
     // Save takes the mark away.
     void everyChangeMarksTheWindow() {
         AppFixture fixture;
-        gui::CChildFrame* frame = fixture.frame()->activeChildFrame();
-        gui::CCiphendoView* view = fixture.view();
+        gui::WorkbenchWindow* frame = fixture.frame()->activeChildFrame();
+        gui::WorkbenchView* view = fixture.view();
         QVERIFY(!frame->isModified());
         const std::pair<const char*, std::function<void()>> changes[] = {
             {"typing a key", [&] { QTest::keyClicks(child(view, "editKey"), "3"); }},
@@ -352,7 +352,7 @@ private slots:
         writeFile(path("asked.crypt"), original);
         AppFixture fixture(titled ? QStringList{path("asked.crypt")} : QStringList{});
         setBoxText(fixture.view(), "editPlain", QStringLiteral("work in progress"));
-        QPointer<gui::CChildFrame> frame = fixture.frame()->activeChildFrame();
+        QPointer<gui::WorkbenchWindow> frame = fixture.frame()->activeChildFrame();
         {
             Answers answers({press(QMessageBox::StandardButton(answer))});
             trigger(fixture.frame(), "actionFileClose");
@@ -540,7 +540,7 @@ private slots:
     void importTextFillsTheFocusedBox() {
         writeFile(path("intercepted.txt"), "\xEF\xBB\xBFWKLV LV D WHVW\n");
         AppFixture fixture;
-        gui::CCiphendoView* view = fixture.view();
+        gui::WorkbenchView* view = fixture.view();
         fixture.frame()->show();
         child(view, "editCipher")->setFocus();
         {
@@ -566,7 +566,7 @@ private slots:
     // Export writes the cipher text, or the analysis when its box has the focus, as UTF-8.
     void exportWritesTheCipherTextOrTheAnalysis() {
         AppFixture fixture;
-        gui::CCiphendoView* view = fixture.view();
+        gui::WorkbenchView* view = fixture.view();
         fixture.frame()->show();
         setBoxText(view, "editPlain", QStringLiteral("Caf\u00e9 au lait"));
         click(view, "radioCaesar");
@@ -637,10 +637,10 @@ private slots:
     void newWindowStartsFromTheDocument() {
         writeFile(path("shared.crypt"), documentBytes(exercise()));
         AppFixture fixture({path("shared.crypt")});
-        gui::CCiphendoView* first = fixture.view();
+        gui::WorkbenchView* first = fixture.view();
         setBoxText(first, "editKey", QStringLiteral("3"));
         child<QAction>(fixture.frame(), "actionWindowNew")->trigger();
-        gui::CCiphendoView* second = fixture.view();
+        gui::WorkbenchView* second = fixture.view();
         QVERIFY(second != first);
         QCOMPARE(titles(fixture.frame()), QStringList({"shared.crypt:1*", "shared.crypt:2"}));
         QCOMPARE(boxText(second, "editCipher"), QStringLiteral("WKLV LV D WHVW"));
@@ -664,7 +664,7 @@ private slots:
 
     // Help > Examples: the shipped exercises, each opened as an untitled copy.
     void examplesOpenAsUntitledCopies() {
-        const QStringList files = gui::CCiphendoApp::exampleFiles();
+        const QStringList files = gui::CiphendoApplication::exampleFiles();
         QCOMPARE(files.size(), 3);
         AppFixture fixture;
         auto* menu = child<QMenu>(fixture.frame(), "menuHelpExamples");

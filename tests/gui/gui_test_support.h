@@ -12,11 +12,11 @@
 //     click(view, "btnEncrypt");
 
 #include "core/locks/lock_table.h"
-#include "gui/app/child_frame.h"
-#include "gui/app/ciphendo_app.h"
-#include "gui/app/main_frame.h"
+#include "gui/app/ciphendo_application.h"
+#include "gui/app/main_window.h"
+#include "gui/app/workbench_window.h"
 #include "gui/common/widget_form.h"
-#include "gui/workbench/ciphendo_view.h"
+#include "gui/workbench/workbench_view.h"
 #include "platform/profile.h"
 
 #include <QAbstractButton>
@@ -132,18 +132,18 @@ inline void unlockAllCiphers() {
 class AppFixture {
 public:
     explicit AppFixture(const QStringList& files = {}) {
-        gui::CCiphendoApp::setUpIdentity();
-        m_app = std::make_unique<gui::CCiphendoApp>();
+        gui::CiphendoApplication::setUpIdentity();
+        m_app = std::make_unique<gui::CiphendoApplication>();
         m_started = m_app->InitInstance(QStringList{QStringLiteral("ciphendo")} + files);
     }
 
     bool started() const { return m_started; }
-    gui::CCiphendoApp& app() { return *m_app; }
-    gui::CMainFrame* frame() { return m_app->mainFrame(); }
-    gui::CCiphendoView* view() { return frame()->activeView(); }
+    gui::CiphendoApplication& app() { return *m_app; }
+    gui::MainWindow* frame() { return m_app->mainFrame(); }
+    gui::WorkbenchView* view() { return frame()->activeView(); }
 
 private:
-    std::unique_ptr<gui::CCiphendoApp> m_app;
+    std::unique_ptr<gui::CiphendoApplication> m_app;
     bool m_started = false;
 };
 

@@ -82,7 +82,7 @@ class HostileInputSweepTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<AppFixture> m_fixture;
-    gui::CCiphendoView* view() { return m_fixture->view(); }
+    gui::WorkbenchView* view() { return m_fixture->view(); }
 
     QString text(const char* box) { return gui::widgetText(child<QWidget>(view(), box)); }
     std::u16string u16(const char* box) { return text(box).toStdU16String(); }
@@ -157,7 +157,7 @@ private slots:
     // Locked ciphers ask for the code: a hostile answer is "Incorrect code" and no output.
     // Last, since it locks the window's ciphers again.
     void hostileUnlockCodes() {
-        gui::CCiphendoView* v = view();
+        gui::WorkbenchView* v = view();
         {
             ModalCatcher confirmations;
             v->OnResetAllLocks();

@@ -4,8 +4,8 @@
 #include "gui_test_support.h"
 #include "support/test_unlock_codes.h"
 
-#include "gui/app/main_frame.h"
-#include "gui/locks/dlg_unlock_code.h"
+#include "gui/app/main_window.h"
+#include "gui/locks/unlock_code_dialog.h"
 #include "platform/profile.h"
 
 #include <QAction>
@@ -35,12 +35,12 @@ public:
     QStringList cipherBoxAtMessage;
     bool boxHadFocus = true;
 
-    explicit Student(gui::CCiphendoView** view)
+    explicit Student(gui::WorkbenchView** view)
         : m_catcher([this, view](QWidget* modal) { handle(modal, *view); }) {}
 
 private:
-    void handle(QWidget* modal, gui::CCiphendoView* view) {
-        if (auto* dlg = qobject_cast<gui::CDlgUnlockCode*>(modal)) {
+    void handle(QWidget* modal, gui::WorkbenchView* view) {
+        if (auto* dlg = qobject_cast<gui::UnlockCodeDialog*>(modal)) {
             events.append(u'<' + child<QLabel>(dlg, "staticPrompt")->text() + u'>');
             boxHadFocus = boxHadFocus && dlg->focusWidget() == child<QLineEdit>(dlg, "editCode");
             if (answers.isEmpty()) {
@@ -78,7 +78,7 @@ class LocksViewTest : public QObject {
 
 private:
     std::unique_ptr<AppFixture> m_fixture;
-    gui::CCiphendoView* m_view = nullptr;
+    gui::WorkbenchView* m_view = nullptr;
 
     void openApp() {
         m_fixture = std::make_unique<AppFixture>();
@@ -90,7 +90,7 @@ private:
         child<QAction>(m_fixture->frame(), "actionFileNew")->trigger();
         m_view = m_fixture->view();
     }
-    void prepareCaesar(gui::CCiphendoView* view) {
+    void prepareCaesar(gui::WorkbenchView* view) {
         choose(view, "radioCaesar");
         setBoxText(view, "editKey", "3");
         setBoxText(view, "editPlain", "Hello");
@@ -186,9 +186,9 @@ private slots:
     void windowsKeepTheirOwnFlags() {
         lockAllCiphers();
         openApp();
-        gui::CCiphendoView* first = m_view;
+        gui::WorkbenchView* first = m_view;
         newWindow();
-        gui::CCiphendoView* second = m_view;
+        gui::WorkbenchView* second = m_view;
         QVERIFY(second != first);
         Student student(&m_view);
 
@@ -205,7 +205,7 @@ private slots:
 
         // A window opened afterwards starts unlocked; a reset there leaves the second alone.
         newWindow();
-        gui::CCiphendoView* third = m_view;
+        gui::WorkbenchView* third = m_view;
         prepareCaesar(third);
         click(third, "btnEncrypt");
         QCOMPARE(boxText(third, "editCipher"), QStringLiteral("KHOO R"));

@@ -5,13 +5,13 @@
 
 #include "core/ciphers/substitution.h"
 #include "gui/analysis/board_letter_shares.h"
-#include "gui/analysis/dlg_manual.h"
+#include "gui/analysis/manual_substitution_dialog.h"
 
 #include <QLabel>
 
 using namespace ciphendo;
 using namespace ciphendo::test;
-using gui::CDlgManual;
+using gui::ManualSubstitutionDialog;
 
 namespace {
 
@@ -22,7 +22,7 @@ const QString kPlain = QStringLiteral(
     "was the season of light, it was the season of darkness, it was the spring of hope, it "
     "was the winter of despair, we had everything before us, we had nothing before us.");
 
-QLineEdit* box(CDlgManual* dlg, char letter) {
+QLineEdit* box(ManualSubstitutionDialog* dlg, char letter) {
     return child<QLineEdit>(dlg, QStringLiteral("editMapping") + QChar(letter));
 }
 
@@ -32,11 +32,11 @@ class ManualBoardToolsTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<AppFixture> m_fixture;
-    gui::CCiphendoView* view() { return m_fixture->view(); }
-    CDlgManual* open(const QString& cipher) {
+    gui::WorkbenchView* view() { return m_fixture->view(); }
+    ManualSubstitutionDialog* open(const QString& cipher) {
         setBoxText(view(), "editCipher", cipher);
         click(view(), "btnManualSubstitution");
-        return m_fixture->frame()->findChild<CDlgManual*>();
+        return m_fixture->frame()->findChild<ManualSubstitutionDialog*>();
     }
 
 private slots:
@@ -44,7 +44,7 @@ private slots:
     void cleanup() { m_fixture.reset(); }
 
     void countsSharesAndClashingGuesses() {
-        CDlgManual* board = open(QStringLiteral("AAB c"));
+        ManualSubstitutionDialog* board = open(QStringLiteral("AAB c"));
         const auto& figures = child<gui::BoardLetterShares>(board, "boardLetterShares")->figures();
         QCOMPARE(figures.counts[0], 2);
         QCOMPARE(figures.sharePercent[2], 25.0);
@@ -64,7 +64,7 @@ private slots:
     }
 
     void reloadTakesTheCurrentCipherTextAndKeepsTheGuesses() {
-        CDlgManual* board = open(QStringLiteral("ABC"));
+        ManualSubstitutionDialog* board = open(QStringLiteral("ABC"));
         box(board, 'A')->setText(QStringLiteral("x"));
         setBoxText(view(), "editCipher", QStringLiteral("CAB"));
         click(board, "buttonReload");
@@ -79,7 +79,7 @@ private slots:
         const QString cipher = gui::toQString(
             ciphers::encryptSubstitution(kPlain.toStdU16String(), kKey.toStdU16String(), true)
                 .text());
-        CDlgManual* board = open(cipher);
+        ManualSubstitutionDialog* board = open(cipher);
         box(board, 'Z')->setText(QStringLiteral("t")); // T -> Z
         box(board, 'I')->setText(QStringLiteral("h")); // H -> I
         click(board, "buttonSolveRest");

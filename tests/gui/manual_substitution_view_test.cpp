@@ -3,21 +3,21 @@
 // with the cipher text of the first press, kept while hidden, alive after its window closed.
 #include "gui_test_support.h"
 
-#include "gui/analysis/dlg_manual.h"
+#include "gui/analysis/manual_substitution_dialog.h"
 
 #include <QMdiSubWindow>
 
 using namespace ciphendo;
 using namespace ciphendo::test;
-using gui::CDlgManual;
+using gui::ManualSubstitutionDialog;
 
 namespace {
 
-QList<CDlgManual*> boards(QWidget* mainWindow) {
-    return mainWindow->findChildren<CDlgManual*>();
+QList<ManualSubstitutionDialog*> boards(QWidget* mainWindow) {
+    return mainWindow->findChildren<ManualSubstitutionDialog*>();
 }
 
-QLineEdit* box(CDlgManual* dlg, char letter) {
+QLineEdit* box(ManualSubstitutionDialog* dlg, char letter) {
     return child<QLineEdit>(dlg, QStringLiteral("editMapping") + QChar(letter));
 }
 
@@ -37,24 +37,24 @@ private slots:
     void cleanup() { m_fixture.reset(); }
 
     void createdOncePerWindow() {
-        gui::CMainFrame* frame = m_fixture->frame();
-        gui::CCiphendoView* first = m_fixture->view();
+        gui::MainWindow* frame = m_fixture->frame();
+        gui::WorkbenchView* first = m_fixture->view();
         setBoxText(first, "editCipher", QStringLiteral("WKH FDW"));
         click(first, "btnManualSubstitution");
         click(first, "btnManualSubstitution");
         QCOMPARE(boards(frame).size(), 1);
-        CDlgManual* board = boards(frame).constFirst();
+        ManualSubstitutionDialog* board = boards(frame).constFirst();
         QCOMPARE(board->parentWidget(), frame);
         QVERIFY(board->isVisible());
         QCOMPARE(boxText(board, "editCipher"), QStringLiteral("WKH FDW"));
 
         m_fixture->app().OnFileNew();
-        gui::CCiphendoView* second = m_fixture->view();
+        gui::WorkbenchView* second = m_fixture->view();
         QVERIFY(second != first);
         setBoxText(second, "editCipher", QStringLiteral("DEF"));
         click(second, "btnManualSubstitution");
         QCOMPARE(boards(frame).size(), 2);
-        QList<CDlgManual*> all = boards(frame);
+        QList<ManualSubstitutionDialog*> all = boards(frame);
         all.removeOne(board);
         QCOMPARE(boxText(all.constFirst(), "editCipher"), QStringLiteral("DEF"));
         QCOMPARE(boxText(board, "editCipher"), QStringLiteral("WKH FDW"));
@@ -67,10 +67,10 @@ private slots:
     }
 
     void shownAgainWithItsGuessesAndItsOwnText() {
-        gui::CCiphendoView* view = m_fixture->view();
+        gui::WorkbenchView* view = m_fixture->view();
         setBoxText(view, "editCipher", QStringLiteral("WKH FDW"));
         click(view, "btnManualSubstitution");
-        QPointer<CDlgManual> board = boards(m_fixture->frame()).constFirst();
+        QPointer<ManualSubstitutionDialog> board = boards(m_fixture->frame()).constFirst();
         QTest::keyClicks(box(board, 'W'), QStringLiteral("t"));
         QTRY_COMPARE(boxText(board, "editPlain"), QStringLiteral("tKH FDt"));
         click(board, "buttonOk");
@@ -87,10 +87,10 @@ private slots:
     }
 
     void usableAfterItsDocumentWindowClosed() {
-        gui::CCiphendoView* view = m_fixture->view();
+        gui::WorkbenchView* view = m_fixture->view();
         setBoxText(view, "editCipher", QStringLiteral("ABBA"));
         click(view, "btnManualSubstitution");
-        QPointer<CDlgManual> board = boards(m_fixture->frame()).constFirst();
+        QPointer<ManualSubstitutionDialog> board = boards(m_fixture->frame()).constFirst();
         QPointer<QMdiSubWindow> window = m_fixture->frame()->activeChildFrame();
         QVERIFY(window);
         window->setWindowModified(false); // closes without the save question
@@ -109,9 +109,9 @@ private slots:
     }
 
     void releasedWithTheMainWindow() {
-        gui::CCiphendoView* view = m_fixture->view();
+        gui::WorkbenchView* view = m_fixture->view();
         click(view, "btnManualSubstitution");
-        QPointer<CDlgManual> board = boards(m_fixture->frame()).constFirst();
+        QPointer<ManualSubstitutionDialog> board = boards(m_fixture->frame()).constFirst();
         QCOMPARE(boxText(board, "editPlain"), QString());
         click(board, "buttonOk"); // hidden, still held by its window
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

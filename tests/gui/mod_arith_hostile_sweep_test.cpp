@@ -5,7 +5,7 @@
 #include "gui_test_support.h"
 
 #include "core/modarith/live_sections.h"
-#include "gui/modarith/dlg_mod_arith.h"
+#include "gui/modarith/modular_arithmetic_dialog.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -103,7 +103,7 @@ private:
 class ModArithHostileSweepTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<gui::CDlgModArith> m_dialog;
+    std::unique_ptr<gui::ModularArithmeticDialog> m_dialog;
 
     QString text(const char* box) { return gui::widgetText(child<QWidget>(m_dialog.get(), box)); }
     void setText(const char* box, const QString& value) {
@@ -162,7 +162,7 @@ class ModArithHostileSweepTest : public QObject {
 
 private slots:
     void init() {
-        m_dialog = std::make_unique<gui::CDlgModArith>();
+        m_dialog = std::make_unique<gui::ModularArithmeticDialog>();
         m_dialog->show();
     }
     void cleanup() { m_dialog.reset(); }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The helper's side panels in the real dialog: the RSA and Diffie-Hellman lessons end to
 // end, sending a result to another box, and the busy mark of a live result.
-#include "gui/modarith/dlg_mod_arith.h"
+#include "gui/modarith/modular_arithmetic_dialog.h"
 #include "gui_test_support.h"
 
 #include "core/modarith/live_sections.h"
@@ -21,7 +21,7 @@ class ModArithLessonsTest : public QObject {
 
 private slots:
     void rsaRoundTripInAFewPresses() {
-        gui::CDlgModArith dialog;
+        gui::ModularArithmeticDialog dialog;
         dialog.show();
         child<QTabWidget>(&dialog, "helperPanelTabs")->setCurrentIndex(2);
         click(&dialog, "buttonRsaPrimes");
@@ -38,7 +38,7 @@ private slots:
     }
 
     void diffieHellmanGivesOneKey() {
-        gui::CDlgModArith dialog;
+        gui::ModularArithmeticDialog dialog;
         dialog.show();
         child<QTabWidget>(&dialog, "helperPanelTabs")->setCurrentIndex(3);
         click(&dialog, "buttonDhPrime");
@@ -49,7 +49,7 @@ private slots:
     }
 
     void aResultSentToAnotherBoxCountsAsTyped() {
-        gui::CDlgModArith dialog;
+        gui::ModularArithmeticDialog dialog;
         dialog.show();
         setBoxText(&dialog, "editModulus", "1000");
         setBoxText(&dialog, "editMulA", "123");
@@ -62,7 +62,7 @@ private slots:
     }
 
     void aLiveResultBeingComputedIsMarked() {
-        gui::CDlgModArith dialog;
+        gui::ModularArithmeticDialog dialog;
         dialog.show();
         const QString n = QString(3000, u'7');
         setBoxText(&dialog, "editModulus", n);

@@ -3,8 +3,8 @@
 // File menu of a document window.
 #include "gui_test_support.h"
 
-#include "gui/app/ciphendo_doc.h"
-#include "gui/modarith/dlg_mod_arith.h"
+#include "gui/app/document.h"
+#include "gui/modarith/modular_arithmetic_dialog.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -20,7 +20,7 @@ private:
     static QString openedBy(const std::function<void()>& trigger) {
         QString seen;
         onNextModal([&seen](QWidget* modal) {
-            auto dialog = qobject_cast<gui::CDlgModArith*>(modal);
+            auto dialog = qobject_cast<gui::ModularArithmeticDialog*>(modal);
             if (dialog != nullptr) {
                 seen = dialog->windowTitle() + u'|' + boxText(dialog, "editBits");
                 // It works while open: a live section answers.
@@ -39,7 +39,7 @@ private slots:
     void ctrlMWithoutADocumentWindow() {
         AppFixture fixture;
         QVERIFY(fixture.started());
-        for (gui::CCiphendoDoc* document : fixture.app().documents())
+        for (gui::Document* document : fixture.app().documents())
             document->OnCloseDocument();
         QTRY_VERIFY(fixture.frame()->mdiArea()->subWindowList().isEmpty());
         fixture.frame()->activateWindow();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // File > Preferences: the language chosen is kept in the profile for the next start; Cancel
 // keeps what was there, and the dialog opens on what the profile holds.
-#include "gui/app/main_frame.h"
+#include "gui/app/main_window.h"
 #include "gui_test_support.h"
 #include "platform/profile.h"
 

@@ -59,7 +59,7 @@ private slots:
     void workbenchAndCommandLineWritingTogetherLoseNothing() {
         AppFixture app;
         QVERIFY(app.started());
-        gui::CCiphendoView* view = app.view();
+        gui::WorkbenchView* view = app.view();
         for (int round = 0; round < 6; ++round) {
             QList<QProcess*> processes;
             for (const char* cipher : {"caesar", "substitution", "columnar"}) {
@@ -155,7 +155,7 @@ private slots:
             QVERIFY2(messages[0].contains(atOpen), qPrintable(messages[0]));
             messages.clear();
         }
-        gui::CCiphendoView* view = app.view();
+        gui::WorkbenchView* view = app.view();
         setBoxText(view, "editPlain", "abc");
         setBoxText(view, "editKey", "1");
         child<QRadioButton>(view, "radioCaesar")->click();

@@ -5,12 +5,12 @@
 // offscreen screens of 1366x768 at scale 1, 1920x1080 at 1.25 and 1.5, and 2560x1440 at 2.
 #include "gui_test_support.h"
 
-#include "gui/analysis/dlg_manual.h"
-#include "gui/analysis/vigenere_question_dlg.h"
-#include "gui/app/about_dlg.h"
+#include "gui/analysis/key_length_dialog.h"
+#include "gui/analysis/manual_substitution_dialog.h"
+#include "gui/app/about_dialog.h"
 #include "gui/common/message_box.h"
-#include "gui/locks/dlg_unlock_code.h"
-#include "gui/modarith/dlg_mod_arith.h"
+#include "gui/locks/unlock_code_dialog.h"
+#include "gui/modarith/modular_arithmetic_dialog.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -109,12 +109,12 @@ private slots:
 
     // The main window maximised on this screen: the whole workbench shows, unscrolled.
     void workbenchFits() {
-        gui::CMainFrame* frame = m_fixture->frame();
+        gui::MainWindow* frame = m_fixture->frame();
         const QRect room = screenRoom();
         frame->showNormal();
         frame->setGeometry(room.adjusted(kFrame, kTitleBar, -kFrame, -kFrame));
         settle(frame);
-        gui::CCiphendoView* view = m_fixture->view();
+        gui::WorkbenchView* view = m_fixture->view();
         QVERIFY(!view->horizontalScrollBar()->isVisible());
         QVERIFY(!view->verticalScrollBar()->isVisible());
         checkControls(view);
@@ -134,19 +134,19 @@ private slots:
         QWidget* owner = m_fixture->frame();
         std::unique_ptr<QDialog> dlg;
         if (dialog == u"manual") {
-            dlg = std::make_unique<gui::CDlgManual>(u"KHOOR ZRUOG", owner);
+            dlg = std::make_unique<gui::ManualSubstitutionDialog>(u"KHOOR ZRUOG", owner);
         } else if (dialog == u"modarith") {
-            dlg = std::make_unique<gui::CDlgModArith>(owner);
+            dlg = std::make_unique<gui::ModularArithmeticDialog>(owner);
         } else if (dialog == u"unlock") {
-            auto unlock = std::make_unique<gui::CDlgUnlockCode>(owner);
+            auto unlock = std::make_unique<gui::UnlockCodeDialog>(owner);
             // The longest prompt of the lock table.
             unlock->m_strText =
                 QStringLiteral("Type the code the unlock the Columnar Transposition cipher.");
             dlg = std::move(unlock);
         } else if (dialog == u"keyLength") {
-            dlg = std::make_unique<gui::CVigenereQuestionDlg>(owner);
+            dlg = std::make_unique<gui::KeyLengthDialog>(owner);
         } else {
-            dlg = std::make_unique<gui::CAboutDlg>(owner);
+            dlg = std::make_unique<gui::AboutDialog>(owner);
         }
         settle(dlg.get());
         const QSize room = screenRoom().size() - QSize(2 * kFrame, kTitleBar + kFrame);

@@ -38,7 +38,7 @@ class WorkbenchAnalysisTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<AppFixture> m_fixture;
-    gui::CCiphendoView* view() { return m_fixture->view(); }
+    gui::WorkbenchView* view() { return m_fixture->view(); }
 
     void fill() {
         setBoxText(view(), "editPlain", "zzzz");

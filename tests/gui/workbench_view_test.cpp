@@ -21,7 +21,7 @@ class WorkbenchViewTest : public QObject {
 
 private:
     std::unique_ptr<AppFixture> m_fixture;
-    gui::CCiphendoView* view() { return m_fixture->view(); }
+    gui::WorkbenchView* view() { return m_fixture->view(); }
 
 private slots:
     void initTestCase() { unlockAllCiphers(); }
@@ -82,7 +82,7 @@ private slots:
         const gui::DialogUnits du(view()->page()->font());
         QCOMPARE(view()->sizeHint(),
                  du.size(911, 478).expandedTo(view()->page()->minimumSizeHint()));
-        gui::CMainFrame* frame = m_fixture->frame();
+        gui::MainWindow* frame = m_fixture->frame();
         frame->showNormal();
         const auto sizes = [this] {
             QList<QSize> s;

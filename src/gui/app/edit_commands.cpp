@@ -4,7 +4,7 @@
 #include "core/workbench/workbench_ids.h"
 #include "gui/analysis/report_view.h"
 #include "gui/common/widget_form.h"
-#include "gui/workbench/ciphendo_view.h"
+#include "gui/workbench/workbench_view.h"
 
 #include <QAction>
 #include <QApplication>
@@ -70,7 +70,7 @@ EditCommands::EditCommands(QMainWindow* window, QAction* cut, QAction* copy, QAc
     update();
 }
 
-void EditCommands::setActiveView(CCiphendoView* view) {
+void EditCommands::setActiveView(WorkbenchView* view) {
     m_view = view;
     update();
 }

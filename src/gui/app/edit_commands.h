@@ -10,7 +10,7 @@ class QWidget;
 
 namespace ciphendo::gui {
 
-class CCiphendoView;
+class WorkbenchView;
 
 // Cut, Copy, Paste and Print of the main window. The clipboard commands act on the text box
 // that has the focus and are enabled while they can act there (a selection to cut or copy,
@@ -23,7 +23,7 @@ public:
     EditCommands(QMainWindow* window, QAction* cut, QAction* copy, QAction* paste, QAction* print);
 
     // The workbench that Print falls back to; null while no document window is open.
-    void setActiveView(CCiphendoView* view);
+    void setActiveView(WorkbenchView* view);
     void update();
 
 private:
@@ -37,7 +37,7 @@ private:
     QAction* m_paste;
     QAction* m_print;
     QPointer<QWidget> m_watched;
-    QPointer<CCiphendoView> m_view;
+    QPointer<WorkbenchView> m_view;
 };
 
 } // namespace ciphendo::gui

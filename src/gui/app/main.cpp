@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gui/app/ciphendo_app.h"
+#include "gui/app/ciphendo_application.h"
 #include "gui/app/guarded_application.h"
 #include "gui/app/toolbar_images.h"
 #include "platform/profile.h"
@@ -32,12 +32,12 @@ QLocale chosenLocale() {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    ciphendo::gui::CCiphendoApp::setUpIdentity();
+    ciphendo::gui::CiphendoApplication::setUpIdentity();
     if (onlyAsksForText(argc, argv)) {
         const QCoreApplication core(argc, argv);
         ciphendo::platform::Translations translations(chosenLocale());
         translations.install();
-        ciphendo::gui::CCiphendoApp::parseCommandLine(QCoreApplication::arguments());
+        ciphendo::gui::CiphendoApplication::parseCommandLine(QCoreApplication::arguments());
         return 0;
     }
     ciphendo::gui::GuardedApplication application(argc, argv);
@@ -45,9 +45,9 @@ int main(int argc, char* argv[]) {
     translations.install();
     QApplication::setWindowIcon(ciphendo::gui::appIcon());
 
-    ciphendo::gui::CCiphendoApp app;
+    ciphendo::gui::CiphendoApplication app;
     // Read after QApplication took its own options (-style, ...) out of argv.
-    if (!app.InitInstance(ciphendo::gui::CCiphendoApp::nativeArguments(argc, argv)))
+    if (!app.InitInstance(ciphendo::gui::CiphendoApplication::nativeArguments(argc, argv)))
         return 1;
     return QApplication::exec();
 }

@@ -1,0 +1,333 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/app/ciphendo_application.h"
+
+#include "core/analysis/messages.h"
+#include "core/workbench/workbench_ids.h"
+#include "gui/app/about_dialog.h"
+#include "gui/app/document.h"
+#include "gui/app/getting_started_dialog.h"
+#include "gui/app/main_window.h"
+#include "gui/app/preferences_dialog.h"
+#include "gui/app/workbench_window.h"
+#include "gui/common/message_box.h"
+#include "gui/workbench/workbench_view.h"
+#include "platform/crypt_document.h"
+#include "platform/native_path.h"
+#include "platform/profile.h"
+#include "platform/regular_file.h"
+#include "platform/translations.h"
+#include "platform/utf8_text.h"
+#include "platform/version.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QStandardPaths>
+#include <QStatusBar>
+
+#include <new>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace ciphendo::gui {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The patterns stay as they are; only the names are the user's language.
+QString textFilter() {
+    return CiphendoApplication::tr("Text Files") + u" (*.txt);;"_s +
+           CiphendoApplication::tr("All Files") + u" (*)"_s;
+}
+
+// A file read and decoded, as the workbench opens files (regular files only, up to the size
+// limit), or nullopt after the message `what` ("Cannot open %1:\n%2") of the file and why.
+template <class T, class Decode>
+std::optional<T> readFile(QWidget* parent, const QString& what, const QString& path,
+                          Decode decode) {
+    QString error;
+    std::optional<T> value;
+    try {
+        if (const auto bytes = platform::readRegularFile(path, platform::kMaxOpenBytes, error))
+            value = decode(*bytes, error);
+    } catch (const std::bad_alloc&) {
+        error = platform::translatedMessage(analysis::kOutOfMemory);
+    }
+    if (!value)
+        showAppMessage(parent, what.arg(platform::displayPath(path), error));
+    return value;
+}
+
+std::optional<QString> readTextFile(QWidget* parent, const QString& what, const QString& path) {
+    return readFile<QString>(parent, what, path, platform::decodeUtf8Text);
+}
+
+std::optional<workbench::WorkbenchDocument> readDocumentFile(QWidget* parent, const QString& path) {
+    return readFile<workbench::WorkbenchDocument>(parent,
+                                                  CiphendoApplication::tr("Cannot open %1:\n%2"),
+                                                  path, platform::decodeCryptDocument);
+}
+
+QString askFileName(QWidget* parent, const char* objectName, const QString& caption,
+                    const QString& filters, QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(parent, caption, QDir::currentPath(), filters);
+    dialog.setObjectName(QString::fromLatin1(objectName));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    if (mode == QFileDialog::AcceptSave)
+        dialog.setDefaultSuffix(u"txt"_s);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+void CiphendoApplication::setUpIdentity() {
+    QCoreApplication::setOrganizationName(QString::fromLatin1(platform::Profile::kOrganization));
+    QCoreApplication::setApplicationName(QString::fromLatin1(platform::Profile::kApplication));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(platform::kVersion));
+    // Lets the desktop match the windows to the installed launcher and its icon.
+    QGuiApplication::setDesktopFileName(u"org.ciphendo.Ciphendo"_s);
+}
+
+CiphendoApplication::CiphendoApplication() = default;
+
+CiphendoApplication::~CiphendoApplication() {
+    // The windows go first; each tells its document, which then goes too.
+    m_mainFrame.reset();
+}
+
+QStringList CiphendoApplication::parseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(tr("A workbench for teaching classical cryptography."));
+    parser.addHelpOption();
+    // Named as the command is typed, like every Linux program's version line, which Qt's own
+    // version option would print with the application's display name.
+    const QCommandLineOption version({u"v"_s, u"version"_s}, tr("Displays version information."));
+    parser.addOption(version);
+    parser.addPositionalArgument(u"files"_s,
+                                 tr("Documents (*.crypt) to open; any other file opens as a text."),
+                                 tr("[FILE...]"));
+    parser.process(arguments);
+    if (parser.isSet(version)) {
+        const QByteArray line = "ciphendo " + QByteArray(platform::kVersion) + '\n';
+        const bool written = std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()),
+                                         stdout) == static_cast<std::size_t>(line.size()) &&
+                             std::fflush(stdout) == 0;
+        std::exit(written ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    return parser.positionalArguments();
+}
+
+QStringList CiphendoApplication::nativeArguments(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(platform::pathFromNative(QByteArray(argv[i])));
+    return arguments;
+}
+
+bool CiphendoApplication::InitInstance(const QStringList& arguments) {
+    const QStringList files = parseCommandLine(arguments);
+
+    m_mainFrame = std::make_unique<MainWindow>(*this);
+    m_mainFrame->showMaximized();
+
+    if (files.isEmpty()) {
+        OnFileNew();
+        return true;
+    }
+    // A file that cannot be read shows its message and the others still open; the program
+    // ends only when not one window could be opened.
+    for (const QString& file : files)
+        openDocumentFile(file);
+    return !m_mainFrame->mdiArea()->subWindowList().isEmpty();
+}
+
+QList<Document*> CiphendoApplication::documents() const {
+    QList<Document*> documents;
+    for (const QPointer<Document>& document : m_documents)
+        if (document)
+            documents.append(document);
+    return documents;
+}
+
+Document* CiphendoApplication::createDocument(const QString& title, const QString& path,
+                                              const workbench::WorkbenchDocument& contents) {
+    m_documents.removeAll(nullptr);
+    auto* document = new Document(title, path, contents, this);
+    m_documents.append(document);
+    connect(document, &Document::pathChanged, this,
+            [this](const QString& saved) { rememberRecentFile(saved); });
+    if (m_mainFrame->addChildFrame(document) == nullptr)
+        return nullptr; // cancelled; the document goes with its window
+    return document;
+}
+
+void CiphendoApplication::rememberRecentFile(const QString& path) {
+    if (const QString problem = m_recentFiles.add(path); !problem.isEmpty())
+        m_mainFrame->statusBar()->showMessage(problem, 15000);
+}
+
+Document* CiphendoApplication::OnFileNew() {
+    return createDocument(u"Ciphendo%1"_s.arg(++m_untitledCount), {}, {});
+}
+
+void CiphendoApplication::OnFileOpen() {
+    const QString path =
+        askFileName(m_mainFrame.get(), "openDialog", tr("Open"),
+                    Document::fileFilter() + u";;"_s + textFilter(), QFileDialog::AcceptOpen);
+    if (!path.isEmpty())
+        openDocumentFile(path);
+}
+
+Document* CiphendoApplication::openedDocument(const QString& absolutePath) const {
+    for (Document* document : documents())
+        if (document->pathName() == absolutePath && !document->frames().isEmpty())
+            return document;
+    return nullptr;
+}
+
+Document* CiphendoApplication::openDocumentFile(const QString& path) {
+    const QString absolute = platform::absolutePath(path);
+    if (Document* document = openedDocument(absolute)) {
+        m_mainFrame->mdiArea()->setActiveSubWindow(document->frames().constFirst());
+        return document;
+    }
+    if (!platform::isDocumentPath(absolute)) {
+        const std::optional<QString> text =
+            readTextFile(m_mainFrame.get(), tr("Cannot open %1:\n%2"), absolute);
+        if (!text)
+            return nullptr;
+        workbench::WorkbenchDocument contents;
+        contents.plainText = platform::toU16(*text);
+        return createDocument(u"Ciphendo%1"_s.arg(++m_untitledCount), {}, contents);
+    }
+
+    const std::optional<workbench::WorkbenchDocument> contents =
+        readDocumentFile(m_mainFrame.get(), absolute);
+    if (!contents)
+        return nullptr;
+    Document* document = createDocument({}, absolute, *contents);
+    // The profile keeps names as text, which a name that is not valid UTF-8 is not.
+    if (document != nullptr && !platform::holdsRawBytes(absolute))
+        rememberRecentFile(absolute);
+    return document;
+}
+
+Document* CiphendoApplication::openRecentFile(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        if (const QString problem = m_recentFiles.remove(path); !problem.isEmpty())
+            m_mainFrame->statusBar()->showMessage(problem, 15000);
+        showAppMessage(m_mainFrame.get(),
+                       tr("Cannot open %1:\nIt is no longer there, so it has been taken off the "
+                          "list of recent files.")
+                           .arg(QDir::toNativeSeparators(path)));
+        return nullptr;
+    }
+    return openDocumentFile(path);
+}
+
+QStringList CiphendoApplication::exampleFiles() {
+    // Beside the program first (an installed prefix, or the build tree, which keeps a copy),
+    // then wherever the desktop's data directories hold them.
+    QStringList folders{QCoreApplication::applicationDirPath() + u"/../share/ciphendo/examples"_s};
+    folders += QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
+                                         u"ciphendo/examples"_s, QStandardPaths::LocateDirectory);
+    for (const QString& folder : folders) {
+        const QDir dir(folder);
+        QStringList files;
+        for (const QString& name : dir.entryList({u"*.crypt"_s}, QDir::Files, QDir::Name))
+            files.append(QDir::cleanPath(dir.absoluteFilePath(name)));
+        if (!files.isEmpty())
+            return files;
+    }
+    return {};
+}
+
+Document* CiphendoApplication::openExample(const QString& path) {
+    const std::optional<workbench::WorkbenchDocument> contents =
+        readDocumentFile(m_mainFrame.get(), path);
+    if (!contents)
+        return nullptr;
+    return createDocument(QFileInfo(path).completeBaseName(), {}, *contents);
+}
+
+void CiphendoApplication::OnFileImportText() {
+    WorkbenchWindow* frame = m_mainFrame->activeChildFrame();
+    if (frame == nullptr)
+        return;
+    const int box = frame->view()->focusedTextBox() == workbench::kEditCipher
+                        ? workbench::kEditCipher
+                        : workbench::kEditPlain;
+    const QString path = askFileName(m_mainFrame.get(), "importDialog",
+                                     box == workbench::kEditCipher ? tr("Import Cipher Text")
+                                                                   : tr("Import Plain Text"),
+                                     textFilter(), QFileDialog::AcceptOpen);
+    if (path.isEmpty())
+        return;
+    if (const std::optional<QString> text =
+            readTextFile(m_mainFrame.get(), tr("Cannot import %1:\n%2"), path))
+        frame->view()->form().setText(box, platform::toU16(*text));
+}
+
+void CiphendoApplication::OnFileExport() {
+    WorkbenchWindow* frame = m_mainFrame->activeChildFrame();
+    if (frame == nullptr)
+        return;
+    const bool analysis = frame->view()->focusedTextBox() == workbench::kEditAnalysis;
+    const int box = analysis ? workbench::kEditAnalysis : workbench::kEditCipher;
+    const QString text = platform::toQString(frame->view()->form().text(box));
+    // Checked before a name is asked for: nothing the user could choose would help.
+    if (platform::holdsLoneSurrogate(text)) {
+        showAppMessage(m_mainFrame.get(),
+                       analysis ? tr("The analysis splits a character beyond U+FFFF into halves "
+                                     "that a UTF-8 text file cannot carry. Save the window as a "
+                                     "document (*.crypt), which keeps them, or remove such "
+                                     "characters (emoji and the like).")
+                                : tr("The cipher text splits a character beyond U+FFFF into "
+                                     "halves that a UTF-8 text file cannot carry. Save the "
+                                     "window as a document (*.crypt), which keeps them, or "
+                                     "remove such characters (emoji and the like)."));
+        return;
+    }
+    const QString path = askFileName(m_mainFrame.get(), "exportDialog",
+                                     analysis ? tr("Export Analysis") : tr("Export Cipher Text"),
+                                     textFilter(), QFileDialog::AcceptSave);
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!platform::writeRegularFile(path, text.toUtf8(), error))
+        showAppMessage(m_mainFrame.get(),
+                       tr("Cannot export to %1:\n%2").arg(platform::displayPath(path), error));
+}
+
+void CiphendoApplication::OnHelpGettingStarted() {
+    if (m_gettingStarted == nullptr)
+        m_gettingStarted = new GettingStartedDialog(m_mainFrame.get());
+    m_gettingStarted->show();
+    m_gettingStarted->raise();
+    m_gettingStarted->activateWindow();
+}
+
+void CiphendoApplication::OnFilePreferences() {
+    platform::Profile profile;
+    PreferencesDialog dialog(profile.language(), m_mainFrame.get());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (const QString problem = profile.writeLanguage(dialog.language()); !problem.isEmpty())
+        showAppMessage(m_mainFrame.get(), problem);
+}
+
+void CiphendoApplication::OnAppAbout() {
+    AboutDialog dialog(m_mainFrame.get());
+    dialog.exec();
+}
+
+} // namespace ciphendo::gui

@@ -1,0 +1,240 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/modarith/modular_arithmetic_dialog.h"
+#include "gui/common/control_descriptions.h"
+
+#include "core/modarith/mod_arith_ids.h"
+#include "gui/common/dialog_units.h"
+#include "gui/common/form_page.h"
+#include "gui/common/form_table.h"
+#include "gui/common/job_runner.h"
+#include "gui/common/message_box.h"
+#include "gui/modarith/digits_line_edit.h"
+#include "gui/modarith/helper_panels.h"
+#include "gui/modarith/limited_text_edit.h"
+#include "gui/modarith/result_box_actions.h"
+#include "platform/translations.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <limits>
+
+namespace ciphendo::gui {
+
+using namespace modarith;
+
+namespace {
+
+using K = ControlKind;
+
+// Digits-only number boxes and the text box are the dialog's own kinds (see makeBox).
+constexpr ControlKind kDigits = ControlKind::Custom;
+
+// The dialog: the modulus and the prime buttons at the top, then one group a section, each a
+// label column and boxes that take the width. The rows' order is the tab order; the groups
+// come first because they hold the rows below them. A section is added by adding its group
+// and its rows here and their ids to mod_arith_ids.h.
+// clang-format off
+const ControlRow kTable[] = {
+    {K::Group, 0, "a+b mod n", "groupSum", {"", 2, 0, 1, 4}},
+    {K::Group, 0, "a*b mod n", "groupProduct", {"", 3, 0, 1, 4}},
+    {K::Group, 0, "a^(-1) mod n", "groupInverse", {"", 4, 0, 1, 4}},
+    {K::Group, 0, "a^b mod n", "groupPower", {"", 5, 0, 1, 4}},
+    {K::Group, 0, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "Generators / primitive roots"), "groupGenerator", {"", 6, 0, 1, 4}},
+    {K::Group, 0, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "Discrete Logarithm"), "groupLogarithm", {"", 7, 0, 1, 4}},
+    {K::Group, 0, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "Text to numbers"), "groupText", {"", 8, 0, 1, 4}},
+
+    {kDigits, kEditModulus, "", "editModulus", {"", 0, 1}, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "Modulus=n")},
+    {K::Button, kButtonIsPrime, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "Is Prime?"), "buttonIsPrime", {"", 0, 2}},
+    {K::Button, kButtonMakeBigPrime, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "Make Big Prime"), "buttonMakeBigPrime", {"", 0, 3}},
+    {kDigits, kEditBits, "", "editBits", {"", 1, 3}, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "bits")},
+    {kDigits, kEditAddA, "", "editAddA", {"groupSum", 0, 1}, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "a of a+b mod n")},
+    {kDigits, kEditAddB, "", "editAddB", {"groupSum", 1, 1}, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "b of a+b mod n")},
+    {K::ReadOnlyLine, kEditAddResult, "", "editAddResult", {"groupSum", 2, 1}, "a+b"},
+    {kDigits, kEditMulA, "", "editMulA", {"groupProduct", 0, 1}, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "a of a*b mod n")},
+    {kDigits, kEditMulB, "", "editMulB", {"groupProduct", 1, 1}, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "b of a*b mod n")},
+    {K::ReadOnlyLine, kEditMulResult, "", "editMulResult", {"groupProduct", 2, 1}, "a*b"},
+    {kDigits, kEditInvA, "", "editInvA", {"groupInverse", 0, 1}, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "a of a^(-1) mod n")},
+    {K::ReadOnlyLine, kEditInvResult, "", "editInvResult", {"groupInverse", 0, 3}, "a^(-1)"},
+    {kDigits, kEditPowA, "", "editPowA", {"groupPower", 0, 1}, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "a of a^b mod n")},
+    {kDigits, kEditPowB, "", "editPowB", {"groupPower", 1, 1}, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "b of a^b mod n")},
+    {kDigits, kEditGenerator, "", "editGenerator", {"groupGenerator", 0, 1}, "x"},
+    {K::Button, kButtonIsGenerator, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "Is Generator?"), "buttonIsGenerator", {"groupGenerator", 0, 2}},
+    {kDigits, kEditLogTarget, "", "editLogTarget", {"groupLogarithm", 0, 1}, "x^? mod n = "},
+    {K::Button, kButtonFindExponent, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "Find Exponent"), "buttonFindExponent", {"groupLogarithm", 0, 2}},
+    {kDigits, kEditText, "", "editText", {"groupText", 0, 0, 2, 1}, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "Text")},
+    {kDigits, kEditNumber, "", "editNumber", {"groupText", 0, 2, 2, 1}, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "Number")},
+    {K::Button, kButtonTextToNumber, "T->#", "buttonTextToNumber", {"groupText", 0, 1}},
+    {K::Button, kButtonNumberToText, "T<-#", "buttonNumberToText", {"groupText", 1, 1}},
+    {K::Button, kButtonCancel, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "Cancel"), "buttonCancel", {"", 9, 3}},
+    {K::Label, 0, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "Modulus=n"), "labelModulus", {"", 0, 0}},
+    {K::ReadOnlyLine, kEditPowResult, "", "editPowResult", {"groupPower", 2, 1}, "a^b"},
+    {K::Label, 0, "a", "labelPowA", {"groupPower", 0, 0}},
+    {K::Label, 0, "b", "labelPowB", {"groupPower", 1, 0}},
+    {K::Label, 0, "a^b", "labelPowResult", {"groupPower", 2, 0}},
+    {K::Label, 0, "a", "labelMulA", {"groupProduct", 0, 0}},
+    {K::Label, 0, "b", "labelMulB", {"groupProduct", 1, 0}},
+    {K::Label, 0, "a*b", "labelMulResult", {"groupProduct", 2, 0}},
+    {K::Label, 0, "x", "labelGenerator", {"groupGenerator", 0, 0}},
+    {K::Label, 0, "x^? mod n = ", "labelLogTarget", {"groupLogarithm", 0, 0}},
+    {K::Label, 0, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "bits"), "labelBits", {"", 1, 2}},
+    {K::Label, 0, "?=", "labelLogResult", {"groupLogarithm", 1, 0}},
+    {K::ReadOnlyLine, kEditLogResult, "", "editLogResult", {"groupLogarithm", 1, 1, 1, 2}, "?="},
+    {K::Label, 0, "a", "labelAddA", {"groupSum", 0, 0}},
+    {K::Label, 0, "b", "labelAddB", {"groupSum", 1, 0}},
+    {K::Label, 0, "a+b", "labelAddResult", {"groupSum", 2, 0}},
+    {K::Label, 0, "a", "labelInvA", {"groupInverse", 0, 0}},
+    {K::Label, 0, "a^(-1)", "labelInvResult", {"groupInverse", 0, 2}},
+};
+// clang-format on
+
+QWidget* makeBox(const ControlRow& row) {
+    if (row.kind != kDigits)
+        return nullptr;
+    if (row.id == kEditText) {
+        auto* edit = new LimitedTextEdit;
+        edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+        edit->setTabChangesFocus(true);
+        return edit;
+    }
+    auto* edit = new DigitsLineEdit;
+    // Numbers of any length: Qt would cut typed, pasted and set text at 32767.
+    edit->setMaxLength(std::numeric_limits<int>::max());
+    return edit;
+}
+
+// Dialog units of the side panels' column, to the right of the helper's own sections.
+constexpr int kPanelsWidth = 250;
+
+} // namespace
+
+ModularArithmeticDialog::ModularArithmeticDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("dlgModArith"));
+    setWindowTitle(tr("Modular Arithmetic Helper"));
+    setFont(dialogFont());
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
+    // Big live results: one computation per section at a time.
+    m_workers.setMaxThreadCount(4);
+
+    const BuiltForm built = buildForm(this, staticMetaObject.className(), kTable, &m_form, makeBox);
+    for (const ControlRow& c : kTable) {
+        QWidget* widget = m_form.widget(c.id);
+        if (c.id == 0 || widget == nullptr)
+            continue;
+        if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            connect(edit, &QLineEdit::textChanged, this,
+                    [this, id = c.id] { m_controller.onEditChanged(id); });
+        else if (auto* text = qobject_cast<QPlainTextEdit*>(widget))
+            connect(text, &QPlainTextEdit::textChanged, this,
+                    [this, id = c.id] { m_controller.onEditChanged(id); });
+        else if (c.id == kButtonCancel)
+            connect(qobject_cast<QPushButton*>(widget), &QPushButton::clicked, this,
+                    &QDialog::reject);
+        else if (auto* button = qobject_cast<QPushButton*>(widget))
+            connect(button, &QPushButton::clicked, this,
+                    [this, id = c.id] { m_controller.onButtonClicked(id); });
+    }
+    arrange(built);
+    m_editModulus = qobject_cast<QLineEdit*>(m_form.widget(kEditModulus));
+
+    // The side panels: a column of their own beside every row of the helper.
+    m_panels = new HelperPanels(m_form, *this, this);
+    QGridLayout* top = built.grid(QString());
+    top->addWidget(m_panels, 0, 4, top->rowCount(), 1);
+    top->setColumnStretch(4, 1);
+
+    describeControls(this);
+    installHelperResultActions(this);
+    OnInitDialog();
+    resizeToDesign(this, 454 + kPanelsWidth, 429);
+}
+
+// Boxes take the width and the text section the height; the rows stay close together so
+// that the whole helper fits a small screen.
+void ModularArithmeticDialog::arrange(const BuiltForm& built) {
+    const DialogUnits du(font());
+    QGridLayout* top = built.grid(QString());
+    top->setColumnStretch(1, 1);
+    top->setVerticalSpacing(du.y(2));
+    top->setContentsMargins(du.x(7), du.y(5), du.x(7), du.y(5));
+    top->setRowStretch(8, 1);
+    built.get<QLabel>(QStringLiteral("labelBits"))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (const char* group : {"groupSum", "groupProduct", "groupInverse", "groupPower",
+                              "groupGenerator", "groupLogarithm"}) {
+        QGridLayout* grid = built.grid(QLatin1String(group));
+        grid->setColumnStretch(1, 1);
+        grid->setVerticalSpacing(du.y(1));
+        grid->setContentsMargins(du.x(4), du.y(1), du.x(4), du.y(2));
+        // The label columns of every section line up.
+        grid->setColumnMinimumWidth(0, du.x(24));
+    }
+    built.grid(QStringLiteral("groupInverse"))->setColumnStretch(3, 1);
+    QGridLayout* text = built.grid(QStringLiteral("groupText"));
+    text->setContentsMargins(du.x(4), du.y(1), du.x(4), du.y(2));
+    text->setColumnStretch(0, 1);
+    text->setColumnStretch(2, 1);
+    auto* textBox = built.get<QPlainTextEdit>(QStringLiteral("editText"));
+    textBox->setMinimumHeight(QFontMetrics(textBox->font()).lineSpacing() * 2 +
+                              2 * textBox->frameWidth() + 4);
+    auto* number = built.get<QLineEdit>(QStringLiteral("editNumber"));
+    number->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    number->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+ModularArithmeticDialog::~ModularArithmeticDialog() {
+    // Results still being computed are not wanted any more; their hand-over, posted to this
+    // object, goes with it.
+    m_controller.stopLiveWork();
+    m_workers.waitForDone();
+}
+
+void ModularArithmeticDialog::OnInitDialog() {
+    m_controller.OnInitDialog();
+    m_editModulus->setFocus();
+}
+
+void ModularArithmeticDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        QWidget* focus = focusWidget();
+        if (auto button = qobject_cast<QPushButton*>(focus)) {
+            button->click();
+            return;
+        }
+        // Enter in a box keeps what is typed there: the helper closes only by Cancel, Esc
+        // or its close box.
+        if (qobject_cast<QLineEdit*>(focus) != nullptr)
+            return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void ModularArithmeticDialog::showMessage(const Message& text) {
+    showAppMessage(this, platform::translatedMessage(text));
+}
+
+bool ModularArithmeticDialog::askYesNo(const Message& text) {
+    return QMessageBox::question(
+               this, QStringLiteral("Ciphendo"), platform::translatedMessage(text),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool ModularArithmeticDialog::runJob(std::u16string_view title, const Job& job) {
+    return runJobWithProgress(this, platform::translatedMessage(title), job);
+}
+
+void ModularArithmeticDialog::runInBackground(std::function<Message()> work,
+                                              std::function<void(Message)> done) {
+    m_workers.start([this, work = std::move(work), done = std::move(done)]() mutable {
+        Message result = work();
+        QMetaObject::invokeMethod(
+            this, [done = std::move(done), result = std::move(result)] { done(result); },
+            Qt::QueuedConnection);
+    });
+}
+
+} // namespace ciphendo::gui
