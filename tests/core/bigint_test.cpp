@@ -8,6 +8,8 @@
 
 #include <climits>
 #include <functional>
+#include <set>
+#include <string>
 
 using namespace ciphendo::bigint;
 using namespace ciphendo::numtheory;
@@ -235,10 +237,11 @@ TEST(BigIntErrors, EveryBadArgumentIsAnExceptionNotAnAbort) {
     }
 }
 
-TEST(BigIntRandom, ClockSeedIsTimePlusTicksCutTo32Bits) {
-    const auto before = static_cast<std::uint32_t>(std::time(nullptr));
-    const std::uint32_t seed = RandomGenerator::clockSeed();
-    // The processor clock of a test program is small: well under a million ticks.
-    EXPECT_LT(static_cast<std::uint32_t>(seed - before), 100000000u);
-    EXPECT_NE(RandomGenerator().seed(), 0u);
+TEST(BigIntRandom, GeneratorsMadeAtOnceDrawDifferentNumbers) {
+    // Made within the same clock tick: a seed from the clock would give them all one
+    // sequence; the system's random source gives each its own.
+    std::set<std::string> draws;
+    for (int i = 0; i < 64; ++i)
+        draws.insert(RandomGenerator().randomBits(128).toDecimalString());
+    EXPECT_EQ(draws.size(), 64u);
 }

@@ -1,19 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/bigint/random_generator.h"
 
-#include <ctime>
+#include <sodium.h>
+
+#include <array>
 
 namespace ciphendo::bigint {
 
-std::uint32_t RandomGenerator::clockSeed() {
-    const auto seconds = static_cast<std::uint64_t>(std::time(nullptr));
-    const auto ticks = static_cast<std::uint64_t>(std::clock());
-    return static_cast<std::uint32_t>(seconds + ticks);
+RandomGenerator::RandomGenerator() {
+    // sodium_init is idempotent and thread-safe; it fails only when the system's random
+    // source cannot be opened, and then there is nothing to seed from.
+    if (sodium_init() < 0)
+        throw Error("random number: the system's random source cannot be read");
+    std::array<unsigned char, kSeedBytes> bytes{};
+    randombytes_buf(bytes.data(), bytes.size());
+    Integer seed;
+    mpz_import(seed.get(), bytes.size(), 1, 1, 0, 0, bytes.data());
+    sodium_memzero(bytes.data(), bytes.size());
+    gmp_randinit_mt(m_state);
+    // GMP reduces the seed modulo a prime of 19937 bits and expands it into the whole state.
+    gmp_randseed(m_state, seed.get());
 }
 
-RandomGenerator::RandomGenerator() : RandomGenerator(clockSeed()) {}
-
-RandomGenerator::RandomGenerator(std::uint32_t seed) : m_seed(seed) {
+RandomGenerator::RandomGenerator(std::uint32_t seed) {
     gmp_randinit_mt(m_state);
     gmp_randseed_ui(m_state, seed);
 }

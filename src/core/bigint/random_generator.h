@@ -1,29 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/bigint/bigint_errors.h"
 #include "core/bigint/integer.h"
 
 #include <gmp.h>
 
+#include <cstddef>
 #include <cstdint>
 
 namespace ciphendo::bigint {
 
-// A Mersenne Twister (MT19937, GMP's gmp_randinit_mt). Not for keys: the seed is the clock.
-// One generator belongs to one thread at a time.
+// A Mersenne Twister (MT19937, GMP's gmp_randinit_mt). Not for keys: its output can be
+// predicted from enough of it. One generator belongs to one thread at a time.
 class RandomGenerator final {
 public:
-    // Seeded with (calendar seconds + processor clock ticks) cut to 32 bits, so two
-    // generators made in the same second still differ once the program has run a while.
+    // The bytes of the operating system's random source that seed a generator: MT19937's
+    // whole state of 624 words, so that every state is reachable and none can be guessed
+    // from the clock or from another generator made at the same moment.
+    static constexpr std::size_t kSeedBytes = 624 * 4;
+
+    // Seeded from the operating system's random source (through libsodium). Throws Error
+    // when that source cannot be read.
     RandomGenerator();
+    // A fixed sequence: the same seed gives the same numbers on every run and machine.
     explicit RandomGenerator(std::uint32_t seed);
     RandomGenerator(const RandomGenerator&) = delete;
     RandomGenerator& operator=(const RandomGenerator&) = delete;
     ~RandomGenerator();
-
-    // The seed of the clock constructor, (time + clock) mod 2^32.
-    static std::uint32_t clockSeed();
-    std::uint32_t seed() const noexcept { return m_seed; }
 
     // Uniform in 0 ... 2^bits - 1. InvalidArgument for bits > kMaxBits.
     Integer randomBits(unsigned long bits);
@@ -35,7 +39,6 @@ public:
 
 private:
     gmp_randstate_t m_state;
-    std::uint32_t m_seed;
 };
 
 } // namespace ciphendo::bigint
