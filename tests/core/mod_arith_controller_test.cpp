@@ -111,7 +111,6 @@ TEST(ModArithLive, ModulusChangeRecomputesEverySection) {
     dialog.type(kEditInvA, u"3");
     ASSERT_EQ(dialog.text(kEditAddResult), u"2");
     ASSERT_EQ(dialog.text(kEditInvResult), u"5");
-    ASSERT_TRUE(dialog.form.isEnabled(kEditText));
 
     // No box goes on showing the residue of a modulus that is gone.
     dialog.type(kEditModulus, u"");
@@ -127,29 +126,48 @@ TEST(ModArithLive, ModulusChangeRecomputesEverySection) {
     EXPECT_TRUE(dialog.host.messages.empty());
 }
 
-TEST(ModArithModulus, LetterCapacityLimitsAndEnablesTheTextBox) {
-    const std::u16string twoTo64 = u"18446744073709551616";
-    const std::u16string twoTo1024 = ciphendo::bigint::Integer::powerOfTwo(1024).toU16String();
-    const std::u16string twoTo1023 = ciphendo::bigint::Integer::powerOfTwo(1023).toU16String();
+TEST(ModArithModulus, TextBoxTakesTheLettersThatAlwaysFitBelowN) {
+    using ciphendo::bigint::Integer;
+    const std::u16string twoTo64 = Integer::powerOfTwo(64).toU16String();
+    const std::u16string twoTo1024 = Integer::powerOfTwo(1024).toU16String();
     struct Row {
         std::u16string n;
-        int capacity; // 0: disabled
+        int letters; // 0: disabled
     };
+    // Every text of k letters is below n exactly when 26^k <= n (Python: the largest k with
+    // 26**k <= n). Moduli beyond the range of a double (RSA-1024 and up) take text too.
     for (const Row& row :
-         {Row{u"1", 1}, Row{u"25", 1}, Row{u"26", 2}, Row{u"100", 2}, Row{u"1000", 3},
-          Row{u"1000000007", 7}, Row{twoTo64, 14}, Row{twoTo1023, 218}, Row{u"0", 0},
-          Row{u"000", 0}, Row{twoTo1024, 0}, Row{twoTo1024 + u"0", 0},
-          Row{std::u16string(5000, u'9'), 0}, Row{u"-5", 0}, Row{u"12abc", 1}, Row{u"abc", 0}}) {
+         {Row{u"1", 0}, Row{u"25", 0}, Row{u"26", 1}, Row{u"97", 1}, Row{u"675", 1}, Row{u"676", 2},
+          Row{u"1000", 2}, Row{u"1000000007", 6}, Row{twoTo64, 13}, Row{twoTo1024, 217},
+          Row{std::u16string(600, u'9'), 424}, Row{std::u16string(5000, u'9'), 3533}, Row{u"0", 0},
+          Row{u"000", 0}, Row{u"-5", 0}, Row{u"12abc", 0}, Row{u"abc", 0}}) {
         SCOPED_TRACE(
             std::string(row.n.begin(), row.n.begin() + std::min<size_t>(row.n.size(), 30)));
         ModArithFixture dialog;
         dialog.type(kEditModulus, u"1000");
         dialog.type(kEditModulus, row.n);
-        EXPECT_EQ(dialog.form.isEnabled(kEditText), row.capacity > 0);
+        EXPECT_EQ(dialog.form.isEnabled(kEditText), row.letters > 0);
         // A disabled box keeps the limit it had; a new capacity replaces it.
-        EXPECT_EQ(dialog.form.textLimit(kEditText), row.capacity > 0 ? row.capacity : 3);
-        EXPECT_EQ(letterCapacity(row.n) > 0 ? letterCapacity(row.n) : 0, row.capacity);
+        EXPECT_EQ(dialog.form.textLimit(kEditText), row.letters > 0 ? row.letters : 2);
+        // The word beside the box says how many letters fit, or why none does.
+        const std::u16string note = dialog.text(kLabelTextCapacity);
+        EXPECT_FALSE(note.empty());
+        if (row.letters > 0) {
+            EXPECT_NE(note.find(Integer(row.letters).toU16String() + u" letters"),
+                      std::u16string::npos)
+                << std::string(note.begin(), note.end());
+        }
     }
+}
+
+TEST(ModArithModulus, AFullTextBoxSaysSo) {
+    ModArithFixture dialog;
+    EXPECT_NE(dialog.text(kLabelTextCapacity), u"") << "a disabled box says why";
+    dialog.type(kEditModulus, u"97");
+    const std::u16string capacity = dialog.text(kLabelTextCapacity);
+    dialog.controller.OnTextBoxFull();
+    EXPECT_NE(dialog.text(kLabelTextCapacity), capacity);
+    EXPECT_NE(dialog.text(kLabelTextCapacity).find(u"full"), std::u16string::npos);
 }
 
 TEST(ModArithModulus, TextAlreadyInTheTextBoxIsNotCut) {
@@ -158,7 +176,7 @@ TEST(ModArithModulus, TextAlreadyInTheTextBoxIsNotCut) {
     dialog.type(kEditText, u"HELLOWORLDAGAIN");
     dialog.type(kEditModulus, u"26");
     EXPECT_EQ(dialog.text(kEditText), u"HELLOWORLDAGAIN");
-    EXPECT_EQ(dialog.form.textLimit(kEditText), 2);
+    EXPECT_EQ(dialog.form.textLimit(kEditText), 1);
 }
 
 // Operands this long go to a worker; the host's queue stands in for the thread.
@@ -267,6 +285,7 @@ TEST(ModArithFindExponent, SaysAtOnceWhenASearchCannotFinishAndLetsTheUserDeclin
     dialog.type(kEditModulus, p->toU16String());
     dialog.type(kEditGenerator, u"3");
     dialog.type(kEditLogTarget, u"5");
+    dialog.type(kEditLogResult, u"old");
     dialog.host.answerYes = false;
     dialog.controller.onButtonClicked(kButtonFindExponent);
     ASSERT_EQ(dialog.host.messages.size(), 1u);

@@ -72,7 +72,7 @@ TEST(MakeBigPrimeButtonTest, WritesAPrimeOfTheBitsAndResetsTheModulusState) {
     EXPECT_FALSE(dialog.controller.factorsValid());
     EXPECT_TRUE(dialog.controller.factors().empty());
     EXPECT_TRUE(dialog.form.isEnabled(kEditText));
-    EXPECT_EQ(dialog.form.textLimit(kEditText), 14);
+    EXPECT_EQ(dialog.form.textLimit(kEditText), 13);
 
     dialog.type(kEditBits, u"100");
     dialog.controller.OnMakeBigPrime();
@@ -204,17 +204,17 @@ TEST(FindExponentButtonTest, ResultsMessagesAndTheResultBox) {
         {u"7", u"3", u"3", u"1", {}},
         {u"7", u"3", u"2", u"2", {}},
         {u"7", u"2", u"1", u"3", {}},
-        {u"7", u"3", u"1", u"old", msgs({kMsgNoSolution})},
-        {u"7", u"3", u"10", u"old", msgs({kMsgNoSolution})},
-        {u"7", u"1", u"5", u"old", msgs({kMsgNoSolution})},
-        {u"2", u"1", u"1", u"old", msgs({kMsgNoSolution})},
-        {u"0", u"1", u"1", u"old", msgs({kMsgNoSolution})},
-        {u"", u"", u"", u"old", msgs({kMsgNoModulus})},
-        {u"7", u"", u"", u"old", msgs({kMsgNoGenerator})},
-        {u"7", u"3", u"", u"old", msgs({kMsgNoTarget})},
-        {u"7!", u"3", u"6", u"old", msgs({kMsgModulusNotANumber})},
-        {u"7", u"3+", u"6", u"old", msgs({kMsgGeneratorNotANumber})},
-        {u"7", u"3", u"6 ", u"old", msgs({kMsgTargetNotANumber})},
+        {u"7", u"3", u"1", u"", msgs({kMsgNoSolution})},
+        {u"7", u"3", u"10", u"", msgs({kMsgNoSolution})},
+        {u"7", u"1", u"5", u"", msgs({kMsgNoSolution})},
+        {u"2", u"1", u"1", u"", msgs({kMsgNoSolution})},
+        {u"0", u"1", u"1", u"", msgs({kMsgNoSolution})},
+        {u"", u"", u"", u"", msgs({kMsgNoModulus})},
+        {u"7", u"", u"", u"", msgs({kMsgNoGenerator})},
+        {u"7", u"3", u"", u"", msgs({kMsgNoTarget})},
+        {u"7!", u"3", u"6", u"", msgs({kMsgModulusNotANumber})},
+        {u"7", u"3+", u"6", u"", msgs({kMsgGeneratorNotANumber})},
+        {u"7", u"3", u"6 ", u"", msgs({kMsgTargetNotANumber})},
     };
     for (const Case& c : cases) {
         ModArithFixture dialog;
@@ -238,7 +238,7 @@ TEST(FindExponentButtonTest, SharesTheFactorCacheAndCancelWritesNothing) {
     dialog.type(kEditLogResult, u"old");
     dialog.host.cancelJobs = true;
     dialog.controller.OnFindExponent();
-    EXPECT_EQ(dialog.text(kEditLogResult), u"old");
+    EXPECT_EQ(dialog.text(kEditLogResult), u"");
     EXPECT_FALSE(dialog.controller.factorsValid());
 
     dialog.host.cancelJobs = false;
@@ -247,6 +247,35 @@ TEST(FindExponentButtonTest, SharesTheFactorCacheAndCancelWritesNothing) {
     EXPECT_EQ(ciphendo::numtheory::powMod(Integer(5), e, Integer(1000000007)), 123456789);
     EXPECT_TRUE(dialog.controller.factorsValid());
     EXPECT_EQ(dialog.controller.factors(), (std::vector<Integer>{2, 500000003}));
+}
+
+TEST(FindExponentButtonTest, NeverShowsAnExponentForValuesNoLongerInTheBoxes) {
+    ModArithFixture dialog;
+    const auto solve = [&](std::u16string_view n, std::u16string_view x, std::u16string_view y) {
+        dialog.type(kEditModulus, n);
+        dialog.type(kEditGenerator, x);
+        dialog.type(kEditLogTarget, y);
+        dialog.controller.OnFindExponent();
+        return dialog.text(kEditLogResult);
+    };
+    ASSERT_EQ(solve(u"23", u"5", u"8"), u"6");
+    dialog.type(kEditModulus, u"29"); // 5^6 mod 29 = 23, not 8
+    EXPECT_EQ(dialog.text(kEditLogResult), u"");
+    for (const auto& [id, text] :
+         {std::pair{kEditGenerator, u"7"}, std::pair{kEditLogTarget, u"9"}}) {
+        ASSERT_EQ(solve(u"23", u"5", u"8"), u"6");
+        dialog.type(id, text);
+        EXPECT_EQ(dialog.text(kEditLogResult), u"") << id;
+    }
+
+    // While a new search runs, nothing of the last one is shown.
+    ASSERT_EQ(solve(u"23", u"5", u"8"), u"6");
+    std::u16string shownDuringSearch = u"unset";
+    dialog.host.duringJob = [&] { shownDuringSearch = dialog.text(kEditLogResult); };
+    dialog.host.cancelJobs = true;
+    dialog.controller.OnFindExponent();
+    EXPECT_EQ(shownDuringSearch, u"");
+    EXPECT_EQ(dialog.text(kEditLogResult), u"") << "cancelled: the old exponent does not return";
 }
 
 TEST(TextNumberButtonsTest, TextToNumber) {

@@ -101,7 +101,7 @@ private slots:
     void textBoxLimitHoldsTypingNotTheProgram() {
         ModularArithmeticDialog dialog;
         dialog.show();
-        box(dialog, "editModulus")->setText(QStringLiteral("1000")); // 3 letters
+        box(dialog, "editModulus")->setText(QStringLiteral("17576")); // 26^3: 3 letters
         auto text = box<QPlainTextEdit>(dialog, "editText");
         QVERIFY(text->isEnabled());
         text->setFocus();

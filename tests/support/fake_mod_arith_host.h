@@ -26,8 +26,13 @@ public:
         return answerYes;
     }
 
+    // Called as each job starts, before it runs or is cancelled: what the form shows then.
+    std::function<void()> duringJob;
+
     bool runJob(std::u16string_view, const ciphendo::Job& job) override {
         ++jobsRun;
+        if (duringJob)
+            duringJob();
         if (cancelJobs)
             return false;
         std::stop_source source;

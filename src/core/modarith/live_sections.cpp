@@ -5,8 +5,6 @@
 #include "core/numtheory/modular.h"
 #include "core/text/text.h"
 
-#include <climits>
-#include <cmath>
 #include <new>
 
 namespace ciphendo::modarith {
@@ -66,16 +64,6 @@ bool liveIsQuick(LiveOp op, std::size_t aLength, std::size_t bLength, std::size_
         return aLength <= 2000 && nLength <= 320;
     }
     return false;
-}
-
-int letterCapacity(std::u16string_view modulusText) {
-    const double x = text::wtof(modulusText);
-    const double capacity = std::log(x) / std::log(26.0) + 1.0;
-    // The run time's conversion of a value an int cannot hold gives the most negative int.
-    if (!std::isfinite(capacity) || capacity <= static_cast<double>(INT_MIN) - 1.0 ||
-        capacity >= static_cast<double>(INT_MAX) + 1.0)
-        return INT_MIN;
-    return static_cast<int>(capacity);
 }
 
 } // namespace ciphendo::modarith

@@ -38,9 +38,4 @@ std::optional<TextResult> liveResult(LiveOp op, std::u16string_view a, std::u16s
 // (well under a millisecond); larger ones go to a worker thread.
 bool liveIsQuick(LiveOp op, std::size_t aLength, std::size_t bLength, std::size_t nLength);
 
-// The number of letters that box 1065 accepts for the modulus text: ln x / ln 26 + 1 with x
-// the text read as a double, truncated toward zero; the most negative int when that is not
-// finite or does not fit an int (an empty, zero or huge modulus).
-int letterCapacity(std::u16string_view modulusText);
-
 } // namespace ciphendo::modarith

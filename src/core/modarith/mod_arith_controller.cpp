@@ -15,6 +15,7 @@
 #include "core/text/text.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <new>
 #include <string>
@@ -47,6 +48,7 @@ void ModArithController::OnInitDialog() {
     write(kEditBits, u"64");
     // Until a modulus gives it a letter capacity.
     m_form.enable(kEditText, false);
+    m_form.setMessage(kLabelTextCapacity, textCapacity(u"").note);
 }
 
 void ModArithController::dispatchEditChange(int id) {
@@ -68,6 +70,10 @@ void ModArithController::dispatchEditChange(int id) {
         break;
     case kEditInvA:
         OnInverseChange();
+        break;
+    case kEditGenerator:
+    case kEditLogTarget:
+        OnLogInputChange();
         break;
     default:
         break;
@@ -142,27 +148,35 @@ void ModArithController::onButtonClicked(int id) {
 }
 
 void ModArithController::OnModulusChange() {
-    // The cached factors belong to the old modulus.
+    // The cached factors belong to the old modulus, and so does the exponent found.
     m_factors.clear();
     m_bFactorsValid = 0;
+    OnLogInputChange();
 
     // Every live result belongs to n: none may go on showing the residue of an old modulus.
     for (LiveSection& section : m_live)
         updateLive(section);
 
-    const std::u16string modulus = m_form.text(kEditModulus);
-    if (modulus.empty()) {
+    // The box takes exactly the letters that always make a number below n, and says so.
+    const TextCapacity capacity = textCapacity(m_form.text(kEditModulus));
+    m_textLetters = capacity.letters;
+    m_form.setMessage(kLabelTextCapacity, capacity.note);
+    if (capacity.letters == 0) {
         m_form.enable(kEditText, false);
         return;
     }
-    const int capacity = letterCapacity(modulus);
-    if (capacity <= 0) {
-        m_form.enable(kEditText, false);
-        return;
-    }
-    m_form.setTextLimit(kEditText, capacity);
+    const int limit = static_cast<int>(std::min<std::size_t>(capacity.letters, INT_MAX));
+    m_form.setTextLimit(kEditText, limit);
     m_form.enable(kEditText, true);
-    m_form.setTextLimit(kEditText, capacity);
+}
+
+void ModArithController::OnLogInputChange() {
+    write(kEditLogResult, u"");
+}
+
+void ModArithController::OnTextBoxFull() {
+    if (m_textLetters > 0)
+        m_form.setMessage(kLabelTextCapacity, textBoxFullNote(m_textLetters));
 }
 
 void ModArithController::OnSumChange() {
@@ -370,6 +384,9 @@ void ModArithController::OnIsGenerator() {
 }
 
 void ModArithController::OnFindExponent() {
+    // Whatever this press ends with (a new exponent, a refusal, a search declined or
+    // cancelled), the old answer may not belong to the boxes any more.
+    write(kEditLogResult, u"");
     const std::u16string modulusText = m_form.text(kEditModulus);
     if (modulusText.empty()) {
         m_host.showMessage(kMsgNoModulus);

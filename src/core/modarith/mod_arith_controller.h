@@ -52,6 +52,10 @@ public:
     void OnNumberToText();
     void OnSumChange();
     void OnInverseChange();
+    // n, x or y of Find Exponent changed: the exponent shown was found for other values.
+    void OnLogInputChange();
+    // The text box refused a letter: it holds all that n takes.
+    void OnTextBoxFull();
 
     // Routes a change of a box's text by the user (typed or pasted) and a button click to
     // the handler of the message map; other ids are ignored. What the controller writes
@@ -109,6 +113,7 @@ private:
     // empties it.
     std::vector<bigint::Integer> m_factors;
     int m_bFactorsValid = 0;
+    std::size_t m_textLetters = 0; // what the text box takes for the modulus now in it
     std::array<LiveSection, 4> m_live;
     bool m_writing = false; // inside write(): the form's echo of our own text
 };

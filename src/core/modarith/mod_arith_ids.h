@@ -35,6 +35,7 @@ inline constexpr int kEditText = 1065;           // text side, multi-line, typin
 inline constexpr int kEditNumber = 1064;         // number side
 inline constexpr int kButtonTextToNumber = 1067; // "T->#"
 inline constexpr int kButtonNumberToText = 1066; // "T<-#"
+inline constexpr int kLabelTextCapacity = 1080;  // how many letters the text box takes, and why
 
 inline constexpr int kButtonCancel = 2;
 

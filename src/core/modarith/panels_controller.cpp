@@ -64,13 +64,6 @@ void HelperPanelsController::OnInitPanels() {
     m_form.setText(kEditDhBits, u"64");
 }
 
-std::size_t HelperPanelsController::lettersPerBlock(const Integer& n) {
-    std::size_t k = 0;
-    for (Integer power(26); power <= n; power *= 26)
-        ++k;
-    return k;
-}
-
 void HelperPanelsController::onButtonClicked(int id) {
     try {
         using Handler = void (HelperPanelsController::*)();
@@ -312,7 +305,7 @@ void HelperPanelsController::rsaEncrypt() {
     const auto e = n ? number(kEditRsaE, u"e") : std::nullopt;
     if (!e)
         return;
-    const std::size_t k = lettersPerBlock(*n);
+    const std::size_t k = lettersBelow(*n);
     if (k == 0) {
         m_host.showMessage(
             CIPHENDO_TR_NOOP("ciphendo", "Error, n must be at least 26 to hold one letter."));
@@ -353,7 +346,7 @@ void HelperPanelsController::rsaDecrypt() {
     const auto d = n ? number(kEditRsaD, u"d") : std::nullopt;
     if (!d)
         return;
-    const std::size_t k = lettersPerBlock(*n);
+    const std::size_t k = lettersBelow(*n);
     std::vector<Integer> blocks;
     const std::u16string cipher = m_form.text(kEditRsaCipher);
     std::size_t at = 0;

@@ -25,10 +25,6 @@ public:
     // A click on one of the panels' buttons; other ids are ignored. Errors end as messages.
     void onButtonClicked(int id);
 
-    // The letters per RSA block for modulus n: the largest k with 26^k <= n, so that every
-    // block of k letters is a number below n. 0 when n < 26.
-    static std::size_t lettersPerBlock(const bigint::Integer& n);
-
 private:
     void operation(int button);
     void workPower();

@@ -57,6 +57,35 @@ std::size_t base26Digits(const bigint::Integer& q) {
     return mpz_cmp(q.get(), power.get()) >= 0 ? estimate : estimate - 1;
 }
 
+std::size_t lettersBelow(const bigint::Integer& n) {
+    return n.sign() <= 0 ? 0 : base26Digits(n) - 1;
+}
+
+TextCapacity textCapacity(std::u16string_view modulusText) {
+    if (modulusText.empty())
+        return {0,
+                CIPHENDO_TR_NOOP("ciphendo", "Type a modulus n: it decides how many letters fit.")};
+    bigint::Integer n;
+    try {
+        n = bigint::Integer(modulusText);
+    } catch (const bigint::invalid_digit&) {
+        return {0, CIPHENDO_TR_NOOP("ciphendo", "n is not a decimal number: no letter fits.")};
+    }
+    if (n < 26)
+        return {0, CIPHENDO_TR_NOOP(
+                       "ciphendo", "n is below 26: a single letter (Z = 25) may already reach n.")};
+    const std::size_t letters = lettersBelow(n);
+    return {letters, Message(CIPHENDO_TR_NOOP("ciphendo", "Up to %1 letters: every text of %1 "
+                                                          "letters is a number below n."))
+                         .arg(bigint::Integer::fromUnsigned(letters).toU16String())};
+}
+
+Message textBoxFullNote(std::size_t letters) {
+    return Message(CIPHENDO_TR_NOOP("ciphendo", "The box is full: n holds %1 letters, and one "
+                                                "more could make a number of n or more."))
+        .arg(bigint::Integer::fromUnsigned(letters).toU16String());
+}
+
 std::size_t lettersForModulus(std::size_t modulusTextLength) {
     return static_cast<std::size_t>(static_cast<double>(modulusTextLength) / 1.41497 + 1.0);
 }

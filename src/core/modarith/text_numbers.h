@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/bigint/integer.h"
+#include "core/common/message.h"
 
 #include <optional>
 #include <string>
@@ -22,6 +23,22 @@ std::u16string numberToLetters(const bigint::Integer& q, std::size_t count);
 
 // The number of base-26 digits of q >= 0; 1 for 0.
 std::size_t base26Digits(const bigint::Integer& q);
+
+// The most letters that always make a number below n: the largest k with 26^k <= n, so
+// every text of k letters fits; 0 when n < 26 (and for n <= 0).
+std::size_t lettersBelow(const bigint::Integer& n);
+
+// What the text box takes for the text of the modulus box: the letters that always fit
+// below n (0: the box is disabled) and the word shown beside it that says so, or says why
+// no letter fits.
+struct TextCapacity {
+    std::size_t letters = 0;
+    Message note;
+};
+TextCapacity textCapacity(std::u16string_view modulusText);
+
+// The word beside the text box once it has stopped taking letters at `letters`.
+Message textBoxFullNote(std::size_t letters);
 
 // How many letters "T<-#" writes for a number below the modulus: enough for any number of
 // as many decimal digits as the modulus text has characters (d / 1.41497 + 1, truncated).
