@@ -550,7 +550,7 @@
         <translation>Falscher Code</translation>
     </message>
     <message>
-        <location filename="../src/core/modarith/panels_controller.cpp" line="+109"/>
+        <location filename="../src/core/modarith/panels_controller.cpp" line="+102"/>
         <source>Error, %1 is empty.</source>
         <translation>Fehler, %1 ist leer.</translation>
     </message>
@@ -1395,7 +1395,7 @@ Ein Lauscher sieht p, g, A und B; a aus A zu finden ist der diskrete Logarithmus
         <translation>wird berechnet…</translation>
     </message>
     <message>
-        <location filename="../src/core/modarith/mod_arith_controller.cpp" line="+437"/>
+        <location filename="../src/core/modarith/mod_arith_controller.cpp" line="+454"/>
         <source>The largest prime factor of n - 1 has %1 bits: about 2^%2 steps. This search cannot finish in a lifetime. Start it anyway?</source>
         <translation>Der größte Primfaktor von n - 1 hat %1 Bit: etwa 2^%2 Schritte. Diese Suche wird in einem Menschenleben nicht fertig. Trotzdem starten?</translation>
     </message>
@@ -1596,6 +1596,31 @@ Die Potenzen von x wurden eine nach der anderen probiert
         <location filename="../src/core/ciphers/caesar.cpp" line="+35"/>
         <source>Error, expected a key with a number for a Caesar shift cypher: the shift of each letter, such as 3.</source>
         <translation>Fehler, eine Caesar-Verschiebung braucht einen Schlüssel mit einer Zahl: die Verschiebung jedes Buchstabens, zum Beispiel 3.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modarith/text_numbers.cpp" line="+67"/>
+        <source>Type a modulus n: it decides how many letters fit.</source>
+        <translation>Gib einen Modul n ein: Er bestimmt, wie viele Buchstaben passen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>n is not a decimal number: no letter fits.</source>
+        <translation>n ist keine Dezimalzahl: Kein Buchstabe passt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>n is below 26: a single letter (Z = 25) may already reach n.</source>
+        <translation>n ist kleiner als 26: Schon ein einzelner Buchstabe (Z = 25) kann n erreichen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Up to %1 letters: every text of %1 letters is a number below n.</source>
+        <translation>Bis zu %1 Buchstaben: Jeder Text aus %1 Buchstaben ist eine Zahl unter n.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The box is full: n holds %1 letters, and one more could make a number of n or more.</source>
+        <translation>Das Feld ist voll: n fasst %1 Buchstaben, ein weiterer könnte eine Zahl ab n ergeben.</translation>
     </message>
 </context>
 <context>

@@ -550,7 +550,7 @@
         <translation>Código incorrecto</translation>
     </message>
     <message>
-        <location filename="../src/core/modarith/panels_controller.cpp" line="+109"/>
+        <location filename="../src/core/modarith/panels_controller.cpp" line="+102"/>
         <source>Error, %1 is empty.</source>
         <translation>Error: %1 está vacío.</translation>
     </message>
@@ -1391,7 +1391,7 @@ Un espía ve p, g, A y B; hallar a a partir de A es el logaritmo discreto.</tran
         <translation>calculando…</translation>
     </message>
     <message>
-        <location filename="../src/core/modarith/mod_arith_controller.cpp" line="+437"/>
+        <location filename="../src/core/modarith/mod_arith_controller.cpp" line="+454"/>
         <source>The largest prime factor of n - 1 has %1 bits: about 2^%2 steps. This search cannot finish in a lifetime. Start it anyway?</source>
         <translation>El mayor factor primo de n - 1 tiene %1 bits: unos 2^%2 pasos. Esta búsqueda no puede terminar en toda una vida. ¿La empiezas de todos modos?</translation>
     </message>
@@ -1590,6 +1590,31 @@ x es un generador si x^((n-1)/q) mod n no es 1 para ningún q
         <location filename="../src/core/ciphers/caesar.cpp" line="+35"/>
         <source>Error, expected a key with a number for a Caesar shift cypher: the shift of each letter, such as 3.</source>
         <translation>Error: el desplazamiento César necesita una clave con un número: el desplazamiento de cada letra, por ejemplo 3.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modarith/text_numbers.cpp" line="+67"/>
+        <source>Type a modulus n: it decides how many letters fit.</source>
+        <translation>Escribe un módulo n: decide cuántas letras caben.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>n is not a decimal number: no letter fits.</source>
+        <translation>n no es un número decimal: no cabe ninguna letra.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>n is below 26: a single letter (Z = 25) may already reach n.</source>
+        <translation>n es menor que 26: una sola letra (Z = 25) ya puede llegar a n.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Up to %1 letters: every text of %1 letters is a number below n.</source>
+        <translation>Hasta %1 letras: todo texto de %1 letras es un número menor que n.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The box is full: n holds %1 letters, and one more could make a number of n or more.</source>
+        <translation>El cuadro está lleno: n admite %1 letras, y una más podría dar un número igual o mayor que n.</translation>
     </message>
 </context>
 <context>

@@ -550,7 +550,7 @@
         <translation>Code incorrect</translation>
     </message>
     <message>
-        <location filename="../src/core/modarith/panels_controller.cpp" line="+109"/>
+        <location filename="../src/core/modarith/panels_controller.cpp" line="+102"/>
         <source>Error, %1 is empty.</source>
         <translation>Erreur, %1 est vide.</translation>
     </message>
@@ -1391,7 +1391,7 @@ Un espion voit p, g, A et B&#xa0;; retrouver a à partir de A, c&apos;est le log
         <translation>calcul en cours…</translation>
     </message>
     <message>
-        <location filename="../src/core/modarith/mod_arith_controller.cpp" line="+437"/>
+        <location filename="../src/core/modarith/mod_arith_controller.cpp" line="+454"/>
         <source>The largest prime factor of n - 1 has %1 bits: about 2^%2 steps. This search cannot finish in a lifetime. Start it anyway?</source>
         <translation>Le plus grand facteur premier de n - 1 a %1 bits&#xa0;: environ 2^%2 pas. Cette recherche ne peut pas aboutir en une vie humaine. La lancer quand même&#xa0;?</translation>
     </message>
@@ -1590,6 +1590,31 @@ x est un générateur quand x^((n-1)/q) mod n est différent de 1 pour chaque q
         <location filename="../src/core/ciphers/caesar.cpp" line="+35"/>
         <source>Error, expected a key with a number for a Caesar shift cypher: the shift of each letter, such as 3.</source>
         <translation>Erreur, le chiffre de César attend une clé avec un nombre&#xa0;: le décalage de chaque lettre, par exemple 3.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modarith/text_numbers.cpp" line="+67"/>
+        <source>Type a modulus n: it decides how many letters fit.</source>
+        <translation>Tape un module n&#xa0;: il décide combien de lettres tiennent.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>n is not a decimal number: no letter fits.</source>
+        <translation>n n&apos;est pas un nombre décimal&#xa0;: aucune lettre ne tient.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>n is below 26: a single letter (Z = 25) may already reach n.</source>
+        <translation>n est inférieur à 26&#xa0;: une seule lettre (Z = 25) peut déjà atteindre n.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Up to %1 letters: every text of %1 letters is a number below n.</source>
+        <translation>Jusqu&apos;à %1 lettres&#xa0;: tout texte de %1 lettres est un nombre inférieur à n.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The box is full: n holds %1 letters, and one more could make a number of n or more.</source>
+        <translation>La case est pleine&#xa0;: n contient %1 lettres, une de plus pourrait donner un nombre égal ou supérieur à n.</translation>
     </message>
 </context>
 <context>
