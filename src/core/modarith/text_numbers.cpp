@@ -68,7 +68,7 @@ TextCapacity textCapacity(std::u16string_view modulusText) {
     bigint::Integer n;
     try {
         n = bigint::Integer(modulusText);
-    } catch (const bigint::invalid_digit&) {
+    } catch (const bigint::InvalidDigit&) {
         return {0, CIPHENDO_TR_NOOP("ciphendo", "n is not a decimal number: no letter fits.")};
     }
     if (n < 26)
