@@ -2823,6 +2823,34 @@ Zeile eine Angabe aus:
     </message>
 </context>
 <context>
+    <name>ciphendo::gui::AboutDialog</name>
+    <message>
+        <location filename="../src/gui/app/about_dialog.cpp" line="+22"/>
+        <source>Ciphendo</source>
+        <translation>Ciphendo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ciphendo, Version 1.0</source>
+        <translation>Ciphendo, Version 1.0</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Licensed GPL-3.0-or-later</source>
+        <translation>Lizenz: GPL-3.0-or-later</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>About Ciphendo</source>
+        <translation>Über Ciphendo</translation>
+    </message>
+</context>
+<context>
     <name>ciphendo::gui::AnalysisCharts</name>
     <message>
         <location filename="../src/gui/analysis/analysis_charts.cpp" line="+53"/>
@@ -2981,42 +3009,52 @@ Zeile eine Angabe aus:
     </message>
 </context>
 <context>
-    <name>ciphendo::gui::AboutDialog</name>
+    <name>ciphendo::gui::CandidatesDialog</name>
     <message>
-        <location filename="../src/gui/app/about_dialog.cpp" line="+22"/>
-        <source>Ciphendo</source>
-        <translation>Ciphendo</translation>
+        <location filename="../src/gui/analysis/candidates_dialog.cpp" line="+31"/>
+        <source>Break %1</source>
+        <translation>%1 knacken</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ciphendo, Version 1.0</source>
-        <translation>Ciphendo, Version 1.0</translation>
+        <location line="+2"/>
+        <source>Choose a key to decrypt with:</source>
+        <translation>Wähle einen Schlüssel zum Entschlüsseln:</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Licensed GPL-3.0-or-later</source>
-        <translation>Lizenz: GPL-3.0-or-later</translation>
+        <location line="+4"/>
+        <source>Candidates</source>
+        <translation>Kandidaten</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>OK</source>
-        <translation>OK</translation>
+        <location line="+2"/>
+        <source>Key</source>
+        <translation>Schlüssel</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>About Ciphendo</source>
-        <translation>Über Ciphendo</translation>
+        <location line="+0"/>
+        <source>Score</source>
+        <translation>Bewertung</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Plain text</source>
+        <translation>Klartext</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Decrypt</source>
+        <translation>Entschlüsseln</translation>
     </message>
 </context>
 <context>
     <name>ciphendo::gui::CiphendoApplication</name>
     <message>
-        <location filename="../src/gui/app/ciphendo_application.cpp" line="+44"/>
+        <location filename="../src/gui/app/ciphendo_application.cpp" line="+46"/>
         <source>Text Files</source>
         <translation>Textdateien</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>All Files</source>
         <translation>Alle Dateien</translation>
     </message>
@@ -3106,6 +3144,24 @@ Die Datei ist nicht mehr vorhanden und wurde deshalb aus der Liste der zuletzt v
     </message>
 </context>
 <context>
+    <name>ciphendo::gui::ColumnProfileChart</name>
+    <message>
+        <location filename="../src/gui/analysis/column_profile_chart.cpp" line="+25"/>
+        <source>Key position %1</source>
+        <translation>Schlüsselstelle %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Best shift %1, key letter %2, chi-squared %3</source>
+        <translation>Beste Verschiebung %1, Schlüsselbuchstabe %2, Chi-Quadrat %3</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Position %1: key letter %2 (shift %3)</source>
+        <translation>Stelle %1: Schlüsselbuchstabe %2 (Verschiebung %3)</translation>
+    </message>
+</context>
+<context>
     <name>ciphendo::gui::Document</name>
     <message>
         <location filename="../src/gui/app/document.cpp" line="+23"/>
@@ -3138,460 +3194,87 @@ Möchtest du die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
-    <name>ciphendo::gui::WorkbenchView</name>
+    <name>ciphendo::gui::ExerciseBar</name>
     <message>
-        <location filename="../src/gui/workbench/workbench_view.cpp" line="+57"/>
-        <source>Cypher</source>
-        <translation>Chiffre</translation>
+        <location filename="../src/gui/workbench/exercise_bar.cpp" line="+22"/>
+        <location line="+53"/>
+        <source>Exercise</source>
+        <translation>Übung</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+20"/>
-        <source>Key</source>
-        <translation>Schlüssel</translation>
-    </message>
-    <message>
-        <location line="-16"/>
-        <location line="+24"/>
-        <source>Analysis</source>
-        <translation>Analyse</translation>
-    </message>
-    <message>
-        <location line="-20"/>
-        <source>None</source>
-        <translation>Keine</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Caesar</source>
-        <translation>Caesar</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Substitution</source>
-        <translation>Substitution</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Vigenère</source>
-        <translation>Vigenère</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Columnar Tranposition</source>
-        <translation>Spaltentransposition</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Autokey</source>
-        <translation>Autokey</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Frequency</source>
-        <translation>Häufigkeit</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Digraphs</source>
-        <translation>Bigramme</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Autocorrolation</source>
-        <translation>Autokorrelation</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Frequency for Vigenère</source>
-        <translation>Häufigkeit für Vigenère</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Analyze</source>
-        <translation>Analysieren</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Manual
-Substitution</source>
-        <translation>Manuelle
-Substitution</translation>
+        <location line="-32"/>
+        <source>Check answer</source>
+        <translation>Antwort prüfen</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Preserve case / spaces / punctuation</source>
-        <translation>Groß-/Kleinschreibung, Leerzeichen und Satzzeichen beibehalten</translation>
+        <source>Compare the Plain Text box (or the key) with the answer, without showing any of it</source>
+        <translation>Das Feld Klartext (oder den Schlüssel) mit der Antwort vergleichen, ohne etwas von ihr zu zeigen</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>Plain Text</source>
-        <translation>Klartext</translation>
+        <location line="+62"/>
+        <source>Hint %1: %2</source>
+        <translation>Hinweis %1: %2</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Encrypt</source>
-        <translation>Verschlüsseln</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Decrypt</source>
-        <translation>Entschlüsseln</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>Cypher Text</source>
-        <translation>Geheimtext</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Break…</source>
-        <translation>Knacken…</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Break</source>
-        <translation>Knacken</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Analysis chart</source>
-        <translation>Analysediagramm</translation>
-    </message>
-    <message>
-        <location line="+43"/>
-        <source>%1. Shortcut: %2</source>
-        <translation>%1. Tastenkürzel: %2</translation>
+        <location line="+40"/>
+        <source>Checking…</source>
+        <translation>Wird geprüft…</translation>
     </message>
 </context>
 <context>
-    <name>ciphendo::gui::CandidatesDialog</name>
+    <name>ciphendo::gui::ExercisesDialog</name>
     <message>
-        <location filename="../src/gui/analysis/candidates_dialog.cpp" line="+30"/>
-        <source>Break %1</source>
-        <translation>%1 knacken</translation>
+        <location filename="../src/gui/app/exercises_dialog.cpp" line="+29"/>
+        <source>School</source>
+        <translation>Schule</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Choose a key to decrypt with:</source>
-        <translation>Wähle einen Schlüssel zum Entschlüsseln:</translation>
+        <location line="+14"/>
+        <location line="+18"/>
+        <source>Exercises</source>
+        <translation>Übungen</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Candidates</source>
-        <translation>Kandidaten</translation>
+        <location line="-13"/>
+        <source>&amp;Course:</source>
+        <translation>&amp;Kurs:</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Key</source>
-        <translation>Schlüssel</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Score</source>
-        <translation>Bewertung</translation>
+        <location line="+15"/>
+        <source>Exercise</source>
+        <translation>Übung</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Plain text</source>
-        <translation>Klartext</translation>
+        <location line="+70"/>
+        <source>Solved</source>
+        <translation>Gelöst</translation>
+    </message>
+    <message>
+        <location line="-61"/>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
         <location line="+19"/>
-        <source>Decrypt</source>
-        <translation>Entschlüsseln</translation>
-    </message>
-</context>
-<context>
-    <name>ciphendo::gui::ManualSubstitutionDialog</name>
-    <message>
-        <location filename="../src/gui/analysis/manual_substitution_dialog.cpp" line="+68"/>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>No exercises were found. They are installed with Ciphendo, under share/ciphendo/exercises.</source>
+        <translation>Es wurden keine Übungen gefunden. Sie werden mit Ciphendo unter share/ciphendo/exercises installiert.</translation>
     </message>
     <message>
-        <location line="+28"/>
-        <location line="+9"/>
-        <source>Ciphertext</source>
-        <translation>Geheimtext</translation>
+        <location line="+29"/>
+        <source>Level %1</source>
+        <translation>Stufe %1</translation>
     </message>
     <message>
-        <location line="-3"/>
-        <location line="+8"/>
-        <source>Plaintext</source>
-        <translation>Klartext</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Reload</source>
-        <translation>Neu laden</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Solve the rest</source>
-        <translation>Rest lösen</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Use as key</source>
-        <translation>Als Schlüssel</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <location line="+68"/>
-        <source>Manual Substitution</source>
-        <translation>Manuelle Substitution</translation>
-    </message>
-    <message>
-        <location line="+141"/>
-        <source>Another cipher letter has the same guess</source>
-        <translation>Ein anderer Geheimtextbuchstabe hat dieselbe Vermutung</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>Solving the substitution...</source>
-        <translation>Substitution wird gelöst…</translation>
-    </message>
-</context>
-<context>
-    <name>ciphendo::gui::ModularArithmeticDialog</name>
-    <message>
-        <location filename="../src/gui/modarith/modular_arithmetic_dialog.cpp" line="+46"/>
-        <source>Generators / primitive roots</source>
-        <translation>Erzeuger / Primitivwurzeln</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Discrete Logarithm</source>
-        <translation>Diskreter Logarithmus</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Text to numbers</source>
-        <translation>Text in Zahlen</translation>
+        <location line="+21"/>
+        <source>%1 of %2 solved.</source>
+        <translation>%1 von %2 gelöst.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+23"/>
-        <source>Modulus=n</source>
-        <translation>Modul=n</translation>
-    </message>
-    <message>
-        <location line="-22"/>
-        <source>Is Prime?</source>
-        <translation>Primzahl?</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Make Big Prime</source>
-        <translation>Primzahl erzeugen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+30"/>
-        <source>bits</source>
-        <translation>Bit</translation>
-    </message>
-    <message>
-        <location line="-29"/>
-        <source>a of a+b mod n</source>
-        <translation>a von a+b mod n</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>b of a+b mod n</source>
-        <translation>b von a+b mod n</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>a of a*b mod n</source>
-        <translation>a von a*b mod n</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>b of a*b mod n</source>
-        <translation>b von a*b mod n</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>a of a^(-1) mod n</source>
-        <translation>a von a^(-1) mod n</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>a of a^b mod n</source>
-        <translation>a von a^b mod n</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>b of a^b mod n</source>
-        <translation>b von a^b mod n</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Is Generator?</source>
-        <translation>Erzeuger?</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Find Exponent</source>
-        <translation>Exponent finden</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Text</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Number</source>
-        <translation>Zahl</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <location line="+45"/>
-        <source>Modular Arithmetic Helper</source>
-        <translation>Helfer für modulare Arithmetik</translation>
-    </message>
-</context>
-<context>
-    <name>ciphendo::gui::PreferencesDialog</name>
-    <message>
-        <location filename="../src/gui/app/preferences_dialog.cpp" line="+24"/>
-        <source>&amp;Language:</source>
-        <translation>&amp;Sprache:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Language</source>
-        <translation>Sprache</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The new language is used from the next start of Ciphendo.</source>
-        <translation>Die neue Sprache gilt ab dem nächsten Start von Ciphendo.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Preferences</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>System default</source>
-        <translation>Systemstandard</translation>
-    </message>
-</context>
-<context>
-    <name>ciphendo::gui::UnlockCodeDialog</name>
-    <message>
-        <location filename="../src/gui/locks/unlock_code_dialog.cpp" line="+24"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>Type the code to unlock the cipher.</source>
-        <translation>Gib den Code ein, um die Chiffre zu entsperren.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Unlock cipher</source>
-        <translation>Chiffre entsperren</translation>
-    </message>
-</context>
-<context>
-    <name>ciphendo::gui::WorkingDialog</name>
-    <message>
-        <location filename="../src/gui/workbench/working_dialog.cpp" line="+60"/>
-        <source>Show Working — %1</source>
-        <translation>Rechenweg — %1</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>&amp;Encryption</source>
-        <translation>&amp;Verschlüsselung</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Decryption</source>
-        <translation>&amp;Entschlüsselung</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>&amp;Previous</source>
-        <translation>&amp;Zurück</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Next</source>
-        <translation>&amp;Weiter</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Step</source>
-        <translation>Schritt</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Steps</source>
-        <translation>Schritte</translation>
-    </message>
-    <message>
-        <location line="+92"/>
-        <source>Choose a cipher in the workbench to see its working.</source>
-        <translation>Wähle in der Werkbank eine Chiffre, um ihren Rechenweg zu sehen.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>This cipher&apos;s encryption is locked: its decryption is shown.</source>
-        <translation>Die Verschlüsselung dieser Chiffre ist gesperrt: Gezeigt wird ihre Entschlüsselung.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>The Cypher Text box has nothing to decrypt.</source>
-        <translation>Das Feld „Geheimtext“ enthält nichts zum Entschlüsseln.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The Plain Text box has nothing to encrypt.</source>
-        <translation>Das Feld „Klartext“ enthält nichts zum Verschlüsseln.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Showing the first %1 of %2 steps.</source>
-        <translation>Die ersten %1 von %2 Schritten werden gezeigt.</translation>
-    </message>
-    <message>
-        <location line="+35"/>
-        <source>Step %1 of %2: %3</source>
-        <translation>Schritt %1 von %2: %3</translation>
+        <source>Not listed: %1</source>
+        <translation>Nicht aufgeführt: %1</translation>
     </message>
 </context>
 <context>
@@ -3672,549 +3355,25 @@ Substitution</translation>
         <translation>&lt;b&gt;Vigenere (Poe)&lt;/b&gt;: Die Verschiebung wechselt mit einem Schlüsselwort von Buchstabe zu Buchstabe. &lt;b&gt;Autokorrelation&lt;/b&gt; zeigt hohe Werte bei Verschiebungen, die Vielfache der Schlüssellänge sind; &lt;b&gt;Häufigkeit für Vigenère&lt;/b&gt; zählt dann die Buchstaben für jede Stelle des Schlüssels, und jede Stelle ist eine eigene Caesar-Verschiebung.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+5"/>
+        <source>7. The course</source>
+        <translation>7. Der Kurs</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;b&gt;Help &amp;gt; Exercises&lt;/b&gt; (or the &lt;b&gt;Exercises&lt;/b&gt; button below) opens the course: exercises level by level, from a first Caesar shift to texts whose cipher you must find out yourself. Each one says which tool helps and gives hints one at a time with &lt;b&gt;Hint&lt;/b&gt;. Press &lt;b&gt;Check answer&lt;/b&gt; to know whether your plain text is right, or simply decrypt with the right key: the exercise says &lt;b&gt;Solved!&lt;/b&gt; and Help &amp;gt; Exercises marks it.</source>
+        <translation>&lt;b&gt;Hilfe &amp;gt; Übungen&lt;/b&gt; (oder die Schaltfläche &lt;b&gt;Übungen&lt;/b&gt; unten) öffnet den Kurs: Übungen Stufe für Stufe, von einer ersten Caesar-Verschiebung bis zu Texten, deren Chiffre du selbst herausfinden musst. Jede sagt, welches Werkzeug hilft, und gibt mit &lt;b&gt;Hinweis&lt;/b&gt; einen Hinweis nach dem anderen. Drücke &lt;b&gt;Antwort prüfen&lt;/b&gt;, um zu erfahren, ob dein Klartext stimmt, oder entschlüssle einfach mit dem richtigen Schlüssel: die Übung sagt &lt;b&gt;Gelöst!&lt;/b&gt;, und Hilfe &amp;gt; Übungen hakt sie ab.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <location line="+7"/>
         <source>Getting Started</source>
         <translation>Erste Schritte</translation>
     </message>
-</context>
-<context>
-    <name>ciphendo::gui::MainWindow</name>
-    <message>
-        <location filename="../src/gui/app/main_window.cpp" line="+128"/>
-        <source>Modular Arithmetic	Ctrl+M</source>
-        <translation>Modulare Arithmetik	Strg+M</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Modular Arithmetic</source>
-        <translation>Modulare Arithmetik</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>&amp;Status Bar</source>
-        <translation>&amp;Statusleiste</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Show or hide the status bar
-Toggle Status Bar</source>
-        <translation>Blendet die Statusleiste ein oder aus
-Statusleiste ein/aus</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>&amp;New Window</source>
-        <translation>&amp;Neues Fenster</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Open another window for the active document
-New Window</source>
-        <translation>Öffnet ein weiteres Fenster für das aktive Dokument
-Neues Fenster</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>&amp;Cascade</source>
-        <translation>Über&amp;lappend</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Arrange windows so they overlap
-Cascade Windows</source>
-        <translation>Ordnet die Fenster überlappend an
-Überlappend</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Tile</source>
-        <translation>Ne&amp;beneinander</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Arrange windows as non-overlapping tiles
-Tile Windows</source>
-        <translation>Ordnet die Fenster als nicht überlappende Kacheln an
-Nebeneinander</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Arrange Icons</source>
-        <translation>&amp;Symbole anordnen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Arrange icons at the bottom of the window
-Arrange Icons</source>
-        <translation>Ordnet die Symbole am unteren Rand des Fensters an
-Symbole anordnen</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Reset all locks</source>
-        <translation>Alle Sperren zurücksetzen</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Break…</source>
-        <translation>Knacken…</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Run the selected cipher&apos;s solver on the cipher text
-Break</source>
-        <translation>Führt den Löser der gewählten Chiffre auf dem Geheimtext aus
-Knacken</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>&amp;About Ciphendo...</source>
-        <translation>&amp;Über Ciphendo…</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Display program information, version number and copyright
-About</source>
-        <translation>Zeigt Programminformationen, Versionsnummer und Copyright an
-Über</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>&amp;Getting Started</source>
-        <translation>&amp;Erste Schritte</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Walk from a cipher text to its plain text, step by step
-Getting Started</source>
-        <translation>Führt Schritt für Schritt von einem Geheimtext zu seinem Klartext
-Erste Schritte</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Cut</source>
-        <translation>Ausschneiden</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Cut the selection and put it on the Clipboard
-Cut</source>
-        <translation>Schneidet die Auswahl aus und legt sie in die Zwischenablage
-Ausschneiden</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Copy</source>
-        <translation>Kopieren</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Copy the selection and put it on the Clipboard
-Copy</source>
-        <translation>Kopiert die Auswahl in die Zwischenablage
-Kopieren</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Paste</source>
-        <translation>Einfügen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Insert Clipboard contents
-Paste</source>
-        <translation>Fügt den Inhalt der Zwischenablage ein
-Einfügen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <location line="+296"/>
-        <source>Print</source>
-        <translation>Drucken</translation>
-    </message>
-    <message>
-        <location line="-290"/>
-        <source>Next Pane</source>
-        <translation>Nächster Bereich</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Switch to the next window pane
-Next Pane</source>
-        <translation>Wechselt zum nächsten Fensterbereich
-Nächster Bereich</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Previous Pane</source>
-        <translation>Vorheriger Bereich</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Switch back to the previous window pane
-Previous Pane</source>
-        <translation>Wechselt zurück zum vorherigen Fensterbereich
-Vorheriger Bereich</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>&amp;New	Ctrl+N</source>
-        <translation>&amp;Neu	Strg+N</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Create a new document
-New</source>
-        <translation>Erstellt ein neues Dokument
-Neu</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>&amp;Open...</source>
-        <translation>Ö&amp;ffnen…</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Open an existing document
-Open</source>
-        <translation>Öffnet ein vorhandenes Dokument
-Öffnen</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>&amp;Close</source>
-        <translation>S&amp;chließen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Close the active document
-Close</source>
-        <translation>Schließt das aktive Dokument
-Schließen</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>&amp;Save</source>
-        <translation>&amp;Speichern</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Save the active document
-Save</source>
-        <translation>Speichert das aktive Dokument
-Speichern</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Save &amp;As...</source>
-        <translation>Speichern &amp;unter…</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Save the active document with a new name
-Save As</source>
-        <translation>Speichert das aktive Dokument unter einem neuen Namen
-Speichern unter</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>&amp;Import Text...</source>
-        <translation>Text &amp;importieren…</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Put a text file into the plain text box, or into the cipher text box when it has the focus
-Import Text</source>
-        <translation>Lädt eine Textdatei in das Klartextfeld oder, wenn das Geheimtextfeld den Fokus hat, in dieses
-Text importieren</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>&amp;Export...</source>
-        <translation>&amp;Exportieren…</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Write the cipher text, or the analysis when its box has the focus, to a text file
-Export</source>
-        <translation>Schreibt den Geheimtext oder, wenn das Analysefeld den Fokus hat, die Analyse in eine Textdatei
-Exportieren</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Pre&amp;ferences...</source>
-        <translation>Einste&amp;llungen…</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Choose the language of the workbench
-Preferences</source>
-        <translation>Wählt die Sprache der Werkbank
-Einstellungen</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Open this document</source>
-        <translation>Öffnet dieses Dokument</translation>
-    </message>
     <message>
         <location line="+8"/>
-        <source>E&amp;xit</source>
-        <translation>&amp;Beenden</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Quit the application; prompts to save documents
-Exit</source>
-        <translation>Beendet die Anwendung; fragt, ob Dokumente gespeichert werden sollen
-Beenden</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>&amp;File</source>
-        <translation>&amp;Datei</translation>
-    </message>
-    <message>
-        <location line="+38"/>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>&amp;Examples</source>
-        <translation>&amp;Beispiele</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Open an example exercise</source>
-        <translation>Öffnet eine Beispielübung</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Open this example exercise</source>
-        <translation>Öffnet diese Beispielübung</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>&amp;View</source>
-        <translation>&amp;Ansicht</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>&amp;Window</source>
-        <translation>&amp;Fenster</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Reset Locks</source>
-        <translation>Sperren zurücksetzen</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Standard</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <location line="+24"/>
-        <source>&amp;Toolbar</source>
-        <translation>&amp;Werkzeugleiste</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Show or hide the toolbar</source>
-        <translation>Blendet die Werkzeugleiste ein oder aus</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Toggle ToolBar</source>
-        <translation>Werkzeugleiste ein/aus</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Show &amp;Working</source>
-        <translation>&amp;Rechenweg zeigen</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Watch the selected cipher work, letter by letter</source>
-        <translation>Zeigt, wie die gewählte Chiffre arbeitet, Buchstabe für Buchstabe</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Show Working (F9)</source>
-        <translation>Rechenweg zeigen (F9)</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>Ready</source>
-        <translation>Bereit</translation>
-    </message>
-    <message>
-        <location line="+62"/>
-        <source>Cu&amp;t</source>
-        <translation>&amp;Ausschneiden</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Copy</source>
-        <translation>&amp;Kopieren</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Paste</source>
-        <translation>&amp;Einfügen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Print...</source>
-        <translation>&amp;Drucken…</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Print the focused box, or the analysis report</source>
-        <translation>Druckt das Feld mit dem Fokus oder den Analysebericht</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>&amp;Edit</source>
-        <translation>&amp;Bearbeiten</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>Next Window</source>
-        <translation>Nächstes Fenster</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Previous Window</source>
-        <translation>Vorheriges Fenster</translation>
-    </message>
-</context>
-<context>
-    <name>ciphendo::gui::KeyLengthDialog</name>
-    <message>
-        <location filename="../src/gui/analysis/key_length_dialog.cpp" line="+24"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>Enter the length of the expected Vigenère key.</source>
-        <translation>Gib die Länge des erwarteten Vigenère-Schlüssels ein.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Vigenère Analysis</source>
-        <translation>Vigenère-Analyse</translation>
-    </message>
-</context>
-<context>
-    <name>ciphendo::gui::ColumnProfileChart</name>
-    <message>
-        <location filename="../src/gui/analysis/column_profile_chart.cpp" line="+25"/>
-        <source>Key position %1</source>
-        <translation>Schlüsselstelle %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Best shift %1, key letter %2, chi-squared %3</source>
-        <translation>Beste Verschiebung %1, Schlüsselbuchstabe %2, Chi-Quadrat %3</translation>
-    </message>
-    <message>
-        <location line="+24"/>
-        <source>Position %1: key letter %2 (shift %3)</source>
-        <translation>Stelle %1: Schlüsselbuchstabe %2 (Verschiebung %3)</translation>
-    </message>
-</context>
-<context>
-    <name>ciphendo::gui::ExerciseBar</name>
-    <message>
-        <location filename="../src/gui/workbench/exercise_bar.cpp" line="+22"/>
-        <location line="+53"/>
-        <source>Exercise</source>
-        <translation>Übung</translation>
-    </message>
-    <message>
-        <location line="-32"/>
-        <source>Check answer</source>
-        <translation>Antwort prüfen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Compare the Plain Text box (or the key) with the answer, without showing any of it</source>
-        <translation>Das Feld Klartext (oder den Schlüssel) mit der Antwort vergleichen, ohne etwas von ihr zu zeigen</translation>
-    </message>
-    <message>
-        <location line="+62"/>
-        <source>Hint %1: %2</source>
-        <translation>Hinweis %1: %2</translation>
-    </message>
-    <message>
-        <location line="+40"/>
-        <source>Checking…</source>
-        <translation>Wird geprüft…</translation>
-    </message>
-</context>
-<context>
-    <name>ciphendo::gui::ExercisesDialog</name>
-    <message>
-        <location filename="../src/gui/app/exercises_dialog.cpp" line="+29"/>
-        <source>School</source>
-        <translation>Schule</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <location line="+18"/>
-        <source>Exercises</source>
-        <translation>Übungen</translation>
-    </message>
-    <message>
-        <location line="-13"/>
-        <source>&amp;Course:</source>
-        <translation>&amp;Kurs:</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>Exercise</source>
-        <translation>Übung</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+70"/>
-        <source>Solved</source>
-        <translation>Gelöst</translation>
-    </message>
-    <message>
-        <location line="-61"/>
-        <source>&amp;Open</source>
-        <translation>Ö&amp;ffnen</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>No exercises were found. They are installed with Ciphendo, under share/ciphendo/exercises.</source>
-        <translation>Es wurden keine Übungen gefunden. Sie werden mit Ciphendo unter share/ciphendo/exercises installiert.</translation>
-    </message>
-    <message>
-        <location line="+29"/>
-        <source>Level %1</source>
-        <translation>Stufe %1</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>%1 of %2 solved.</source>
-        <translation>%1 von %2 gelöst.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Not listed: %1</source>
-        <translation>Nicht aufgeführt: %1</translation>
+        <source>E&amp;xercises...</source>
+        <translation>Übu&amp;ngen…</translation>
     </message>
 </context>
 <context>
@@ -4538,6 +3697,30 @@ Beenden</translation>
     </message>
 </context>
 <context>
+    <name>ciphendo::gui::KeyLengthDialog</name>
+    <message>
+        <location filename="../src/gui/analysis/key_length_dialog.cpp" line="+24"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Enter the length of the expected Vigenère key.</source>
+        <translation>Gib die Länge des erwarteten Vigenère-Schlüssels ein.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Vigenère Analysis</source>
+        <translation>Vigenère-Analyse</translation>
+    </message>
+</context>
+<context>
     <name>ciphendo::gui::KeyboardLockIndicators</name>
     <message>
         <location filename="../src/gui/app/keyboard_lock_indicators.cpp" line="+37"/>
@@ -4553,6 +3736,629 @@ Beenden</translation>
         <location line="+1"/>
         <source>SCRL</source>
         <translation>RF</translation>
+    </message>
+</context>
+<context>
+    <name>ciphendo::gui::MainWindow</name>
+    <message>
+        <location filename="../src/gui/app/main_window.cpp" line="+128"/>
+        <source>Modular Arithmetic	Ctrl+M</source>
+        <translation>Modulare Arithmetik	Strg+M</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Modular Arithmetic</source>
+        <translation>Modulare Arithmetik</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Status Bar</source>
+        <translation>&amp;Statusleiste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show or hide the status bar
+Toggle Status Bar</source>
+        <translation>Blendet die Statusleiste ein oder aus
+Statusleiste ein/aus</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;New Window</source>
+        <translation>&amp;Neues Fenster</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open another window for the active document
+New Window</source>
+        <translation>Öffnet ein weiteres Fenster für das aktive Dokument
+Neues Fenster</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Cascade</source>
+        <translation>Über&amp;lappend</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Arrange windows so they overlap
+Cascade Windows</source>
+        <translation>Ordnet die Fenster überlappend an
+Überlappend</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Tile</source>
+        <translation>Ne&amp;beneinander</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Arrange windows as non-overlapping tiles
+Tile Windows</source>
+        <translation>Ordnet die Fenster als nicht überlappende Kacheln an
+Nebeneinander</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Arrange Icons</source>
+        <translation>&amp;Symbole anordnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Arrange icons at the bottom of the window
+Arrange Icons</source>
+        <translation>Ordnet die Symbole am unteren Rand des Fensters an
+Symbole anordnen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Reset all locks</source>
+        <translation>Alle Sperren zurücksetzen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Break…</source>
+        <translation>Knacken…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Run the selected cipher&apos;s solver on the cipher text
+Break</source>
+        <translation>Führt den Löser der gewählten Chiffre auf dem Geheimtext aus
+Knacken</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;About Ciphendo...</source>
+        <translation>&amp;Über Ciphendo…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Display program information, version number and copyright
+About</source>
+        <translation>Zeigt Programminformationen, Versionsnummer und Copyright an
+Über</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Getting Started</source>
+        <translation>&amp;Erste Schritte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Walk from a cipher text to its plain text, step by step
+Getting Started</source>
+        <translation>Führt Schritt für Schritt von einem Geheimtext zu seinem Klartext
+Erste Schritte</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>E&amp;xercises...</source>
+        <translation>Übu&amp;ngen…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The course, level by level, with the exercises you solved
+Exercises</source>
+        <translation>Der Kurs, Stufe für Stufe, mit den Übungen, die du gelöst hast
+Übungen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cut the selection and put it on the Clipboard
+Cut</source>
+        <translation>Schneidet die Auswahl aus und legt sie in die Zwischenablage
+Ausschneiden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy the selection and put it on the Clipboard
+Copy</source>
+        <translation>Kopiert die Auswahl in die Zwischenablage
+Kopieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Insert Clipboard contents
+Paste</source>
+        <translation>Fügt den Inhalt der Zwischenablage ein
+Einfügen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+299"/>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <location line="-293"/>
+        <source>Next Pane</source>
+        <translation>Nächster Bereich</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Switch to the next window pane
+Next Pane</source>
+        <translation>Wechselt zum nächsten Fensterbereich
+Nächster Bereich</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Previous Pane</source>
+        <translation>Vorheriger Bereich</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Switch back to the previous window pane
+Previous Pane</source>
+        <translation>Wechselt zurück zum vorherigen Fensterbereich
+Vorheriger Bereich</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;New	Ctrl+N</source>
+        <translation>&amp;Neu	Strg+N</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Create a new document
+New</source>
+        <translation>Erstellt ein neues Dokument
+Neu</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open an existing document
+Open</source>
+        <translation>Öffnet ein vorhandenes Dokument
+Öffnen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close the active document
+Close</source>
+        <translation>Schließt das aktive Dokument
+Schließen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Save the active document
+Save</source>
+        <translation>Speichert das aktive Dokument
+Speichern</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save the active document with a new name
+Save As</source>
+        <translation>Speichert das aktive Dokument unter einem neuen Namen
+Speichern unter</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Import Text...</source>
+        <translation>Text &amp;importieren…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Put a text file into the plain text box, or into the cipher text box when it has the focus
+Import Text</source>
+        <translation>Lädt eine Textdatei in das Klartextfeld oder, wenn das Geheimtextfeld den Fokus hat, in dieses
+Text importieren</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportieren…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Write the cipher text, or the analysis when its box has the focus, to a text file
+Export</source>
+        <translation>Schreibt den Geheimtext oder, wenn das Analysefeld den Fokus hat, die Analyse in eine Textdatei
+Exportieren</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Pre&amp;ferences...</source>
+        <translation>Einste&amp;llungen…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose the language of the workbench
+Preferences</source>
+        <translation>Wählt die Sprache der Werkbank
+Einstellungen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Open this document</source>
+        <translation>Öffnet dieses Dokument</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quit the application; prompts to save documents
+Exit</source>
+        <translation>Beendet die Anwendung; fragt, ob Dokumente gespeichert werden sollen
+Beenden</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Examples</source>
+        <translation>&amp;Beispiele</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Open an example exercise</source>
+        <translation>Öffnet eine Beispielübung</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Open this example exercise</source>
+        <translation>Öffnet diese Beispielübung</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Window</source>
+        <translation>&amp;Fenster</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Reset Locks</source>
+        <translation>Sperren zurücksetzen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>&amp;Toolbar</source>
+        <translation>&amp;Werkzeugleiste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show or hide the toolbar</source>
+        <translation>Blendet die Werkzeugleiste ein oder aus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggle ToolBar</source>
+        <translation>Werkzeugleiste ein/aus</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Show &amp;Working</source>
+        <translation>&amp;Rechenweg zeigen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Watch the selected cipher work, letter by letter</source>
+        <translation>Zeigt, wie die gewählte Chiffre arbeitet, Buchstabe für Buchstabe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show Working (F9)</source>
+        <translation>Rechenweg zeigen (F9)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Print the focused box, or the analysis report</source>
+        <translation>Druckt das Feld mit dem Fokus oder den Analysebericht</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Next Window</source>
+        <translation>Nächstes Fenster</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Previous Window</source>
+        <translation>Vorheriges Fenster</translation>
+    </message>
+</context>
+<context>
+    <name>ciphendo::gui::ManualSubstitutionDialog</name>
+    <message>
+        <location filename="../src/gui/analysis/manual_substitution_dialog.cpp" line="+68"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <location line="+9"/>
+        <source>Ciphertext</source>
+        <translation>Geheimtext</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <location line="+8"/>
+        <source>Plaintext</source>
+        <translation>Klartext</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Reload</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Solve the rest</source>
+        <translation>Rest lösen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Use as key</source>
+        <translation>Als Schlüssel</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>Manual Substitution</source>
+        <translation>Manuelle Substitution</translation>
+    </message>
+    <message>
+        <location line="+141"/>
+        <source>Another cipher letter has the same guess</source>
+        <translation>Ein anderer Geheimtextbuchstabe hat dieselbe Vermutung</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Solving the substitution...</source>
+        <translation>Substitution wird gelöst…</translation>
+    </message>
+</context>
+<context>
+    <name>ciphendo::gui::ModularArithmeticDialog</name>
+    <message>
+        <location filename="../src/gui/modarith/modular_arithmetic_dialog.cpp" line="+46"/>
+        <source>Generators / primitive roots</source>
+        <translation>Erzeuger / Primitivwurzeln</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discrete Logarithm</source>
+        <translation>Diskreter Logarithmus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text to numbers</source>
+        <translation>Text in Zahlen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+23"/>
+        <source>Modulus=n</source>
+        <translation>Modul=n</translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <source>Is Prime?</source>
+        <translation>Primzahl?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Make Big Prime</source>
+        <translation>Primzahl erzeugen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+30"/>
+        <source>bits</source>
+        <translation>Bit</translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>a of a+b mod n</source>
+        <translation>a von a+b mod n</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>b of a+b mod n</source>
+        <translation>b von a+b mod n</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a of a*b mod n</source>
+        <translation>a von a*b mod n</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>b of a*b mod n</source>
+        <translation>b von a*b mod n</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a of a^(-1) mod n</source>
+        <translation>a von a^(-1) mod n</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a of a^b mod n</source>
+        <translation>a von a^b mod n</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>b of a^b mod n</source>
+        <translation>b von a^b mod n</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Is Generator?</source>
+        <translation>Erzeuger?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Find Exponent</source>
+        <translation>Exponent finden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number</source>
+        <translation>Zahl</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Modular Arithmetic Helper</source>
+        <translation>Helfer für modulare Arithmetik</translation>
+    </message>
+</context>
+<context>
+    <name>ciphendo::gui::PreferencesDialog</name>
+    <message>
+        <location filename="../src/gui/app/preferences_dialog.cpp" line="+24"/>
+        <source>&amp;Language:</source>
+        <translation>&amp;Sprache:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The new language is used from the next start of Ciphendo.</source>
+        <translation>Die neue Sprache gilt ab dem nächsten Start von Ciphendo.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>System default</source>
+        <translation>Systemstandard</translation>
     </message>
 </context>
 <context>
@@ -4672,11 +4478,232 @@ Beenden</translation>
     </message>
 </context>
 <context>
+    <name>ciphendo::gui::UnlockCodeDialog</name>
+    <message>
+        <location filename="../src/gui/locks/unlock_code_dialog.cpp" line="+24"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Type the code to unlock the cipher.</source>
+        <translation>Gib den Code ein, um die Chiffre zu entsperren.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Unlock cipher</source>
+        <translation>Chiffre entsperren</translation>
+    </message>
+</context>
+<context>
+    <name>ciphendo::gui::WorkbenchView</name>
+    <message>
+        <location filename="../src/gui/workbench/workbench_view.cpp" line="+57"/>
+        <source>Cypher</source>
+        <translation>Chiffre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+20"/>
+        <source>Key</source>
+        <translation>Schlüssel</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <location line="+24"/>
+        <source>Analysis</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <location line="-20"/>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Caesar</source>
+        <translation>Caesar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Substitution</source>
+        <translation>Substitution</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vigenère</source>
+        <translation>Vigenère</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Columnar Tranposition</source>
+        <translation>Spaltentransposition</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Autokey</source>
+        <translation>Autokey</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Frequency</source>
+        <translation>Häufigkeit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Digraphs</source>
+        <translation>Bigramme</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Autocorrolation</source>
+        <translation>Autokorrelation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Frequency for Vigenère</source>
+        <translation>Häufigkeit für Vigenère</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Analyze</source>
+        <translation>Analysieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Manual
+Substitution</source>
+        <translation>Manuelle
+Substitution</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Preserve case / spaces / punctuation</source>
+        <translation>Groß-/Kleinschreibung, Leerzeichen und Satzzeichen beibehalten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Plain Text</source>
+        <translation>Klartext</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Encrypt</source>
+        <translation>Verschlüsseln</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Decrypt</source>
+        <translation>Entschlüsseln</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Cypher Text</source>
+        <translation>Geheimtext</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Break…</source>
+        <translation>Knacken…</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Break</source>
+        <translation>Knacken</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Analysis chart</source>
+        <translation>Analysediagramm</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>%1. Shortcut: %2</source>
+        <translation>%1. Tastenkürzel: %2</translation>
+    </message>
+</context>
+<context>
     <name>ciphendo::gui::WorkingBoard</name>
     <message>
         <location filename="../src/gui/workbench/working_board.cpp" line="+29"/>
         <source>Working</source>
         <translation>Rechenweg</translation>
+    </message>
+</context>
+<context>
+    <name>ciphendo::gui::WorkingDialog</name>
+    <message>
+        <location filename="../src/gui/workbench/working_dialog.cpp" line="+60"/>
+        <source>Show Working — %1</source>
+        <translation>Rechenweg — %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Encryption</source>
+        <translation>&amp;Verschlüsselung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Decryption</source>
+        <translation>&amp;Entschlüsselung</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Previous</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Next</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Steps</source>
+        <translation>Schritte</translation>
+    </message>
+    <message>
+        <location line="+92"/>
+        <source>Choose a cipher in the workbench to see its working.</source>
+        <translation>Wähle in der Werkbank eine Chiffre, um ihren Rechenweg zu sehen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This cipher&apos;s encryption is locked: its decryption is shown.</source>
+        <translation>Die Verschlüsselung dieser Chiffre ist gesperrt: Gezeigt wird ihre Entschlüsselung.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The Cypher Text box has nothing to decrypt.</source>
+        <translation>Das Feld „Geheimtext“ enthält nichts zum Entschlüsseln.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Plain Text box has nothing to encrypt.</source>
+        <translation>Das Feld „Klartext“ enthält nichts zum Verschlüsseln.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Showing the first %1 of %2 steps.</source>
+        <translation>Die ersten %1 von %2 Schritten werden gezeigt.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Step %1 of %2: %3</source>
+        <translation>Schritt %1 von %2: %3</translation>
     </message>
 </context>
 <context>

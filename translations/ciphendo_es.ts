@@ -2814,6 +2814,34 @@ por línea:
     </message>
 </context>
 <context>
+    <name>ciphendo::gui::AboutDialog</name>
+    <message>
+        <location filename="../src/gui/app/about_dialog.cpp" line="+22"/>
+        <source>Ciphendo</source>
+        <translation>Ciphendo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ciphendo, Version 1.0</source>
+        <translation>Ciphendo, versión 1.0</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Licensed GPL-3.0-or-later</source>
+        <translation>Licencia GPL-3.0-or-later</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>About Ciphendo</source>
+        <translation>Acerca de Ciphendo</translation>
+    </message>
+</context>
+<context>
     <name>ciphendo::gui::AnalysisCharts</name>
     <message>
         <location filename="../src/gui/analysis/analysis_charts.cpp" line="+53"/>
@@ -2972,42 +3000,52 @@ por línea:
     </message>
 </context>
 <context>
-    <name>ciphendo::gui::AboutDialog</name>
+    <name>ciphendo::gui::CandidatesDialog</name>
     <message>
-        <location filename="../src/gui/app/about_dialog.cpp" line="+22"/>
-        <source>Ciphendo</source>
-        <translation>Ciphendo</translation>
+        <location filename="../src/gui/analysis/candidates_dialog.cpp" line="+31"/>
+        <source>Break %1</source>
+        <translation>Romper %1</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ciphendo, Version 1.0</source>
-        <translation>Ciphendo, versión 1.0</translation>
+        <location line="+2"/>
+        <source>Choose a key to decrypt with:</source>
+        <translation>Elige una clave para descifrar:</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Licensed GPL-3.0-or-later</source>
-        <translation>Licencia GPL-3.0-or-later</translation>
+        <location line="+4"/>
+        <source>Candidates</source>
+        <translation>Candidatas</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>OK</source>
-        <translation>Aceptar</translation>
+        <location line="+2"/>
+        <source>Key</source>
+        <translation>Clave</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>About Ciphendo</source>
-        <translation>Acerca de Ciphendo</translation>
+        <location line="+0"/>
+        <source>Score</source>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Plain text</source>
+        <translation>Texto claro</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Decrypt</source>
+        <translation>Descifrar</translation>
     </message>
 </context>
 <context>
     <name>ciphendo::gui::CiphendoApplication</name>
     <message>
-        <location filename="../src/gui/app/ciphendo_application.cpp" line="+44"/>
+        <location filename="../src/gui/app/ciphendo_application.cpp" line="+46"/>
         <source>Text Files</source>
         <translation>Archivos de texto</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>All Files</source>
         <translation>Todos los archivos</translation>
     </message>
@@ -3097,6 +3135,24 @@ Ya no existe, así que se ha quitado de la lista de archivos recientes.</transla
     </message>
 </context>
 <context>
+    <name>ciphendo::gui::ColumnProfileChart</name>
+    <message>
+        <location filename="../src/gui/analysis/column_profile_chart.cpp" line="+25"/>
+        <source>Key position %1</source>
+        <translation>Posición %1 de la clave</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Best shift %1, key letter %2, chi-squared %3</source>
+        <translation>Mejor desplazamiento %1, letra de la clave %2, chi cuadrado %3</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Position %1: key letter %2 (shift %3)</source>
+        <translation>Posición %1: letra de la clave %2 (desplazamiento %3)</translation>
+    </message>
+</context>
+<context>
     <name>ciphendo::gui::Document</name>
     <message>
         <location filename="../src/gui/app/document.cpp" line="+23"/>
@@ -3129,460 +3185,87 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
-    <name>ciphendo::gui::WorkbenchView</name>
+    <name>ciphendo::gui::ExerciseBar</name>
     <message>
-        <location filename="../src/gui/workbench/workbench_view.cpp" line="+57"/>
-        <source>Cypher</source>
-        <translation>Cifrado</translation>
+        <location filename="../src/gui/workbench/exercise_bar.cpp" line="+22"/>
+        <location line="+53"/>
+        <source>Exercise</source>
+        <translation>Ejercicio</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+20"/>
-        <source>Key</source>
-        <translation>Clave</translation>
-    </message>
-    <message>
-        <location line="-16"/>
-        <location line="+24"/>
-        <source>Analysis</source>
-        <translation>Análisis</translation>
-    </message>
-    <message>
-        <location line="-20"/>
-        <source>None</source>
-        <translation>Ninguno</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Caesar</source>
-        <translation>César</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Substitution</source>
-        <translation>Sustitución</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Vigenère</source>
-        <translation>Vigenère</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Columnar Tranposition</source>
-        <translation>Transposición columnar</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Autokey</source>
-        <translation>Autoclave</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Frequency</source>
-        <translation>Frecuencia</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Digraphs</source>
-        <translation>Bigramas</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Autocorrolation</source>
-        <translation>Autocorrelación</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Frequency for Vigenère</source>
-        <translation>Frecuencia para Vigenère</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Analyze</source>
-        <translation>Analizar</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Manual
-Substitution</source>
-        <translation>Sustitución
-manual</translation>
+        <location line="-32"/>
+        <source>Check answer</source>
+        <translation>Comprobar respuesta</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Preserve case / spaces / punctuation</source>
-        <translation>Conservar mayúsculas / espacios / puntuación</translation>
+        <source>Compare the Plain Text box (or the key) with the answer, without showing any of it</source>
+        <translation>Comparar la casilla Texto claro (o la clave) con la respuesta, sin mostrar nada de ella</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>Plain Text</source>
-        <translation>Texto claro</translation>
+        <location line="+62"/>
+        <source>Hint %1: %2</source>
+        <translation>Pista %1: %2</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Encrypt</source>
-        <translation>Cifrar</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Decrypt</source>
-        <translation>Descifrar</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>Cypher Text</source>
-        <translation>Texto cifrado</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Break…</source>
-        <translation>Romper…</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Break</source>
-        <translation>Romper</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Analysis chart</source>
-        <translation>Gráfico del análisis</translation>
-    </message>
-    <message>
-        <location line="+43"/>
-        <source>%1. Shortcut: %2</source>
-        <translation>%1. Atajo: %2</translation>
+        <location line="+40"/>
+        <source>Checking…</source>
+        <translation>Comprobando…</translation>
     </message>
 </context>
 <context>
-    <name>ciphendo::gui::CandidatesDialog</name>
+    <name>ciphendo::gui::ExercisesDialog</name>
     <message>
-        <location filename="../src/gui/analysis/candidates_dialog.cpp" line="+30"/>
-        <source>Break %1</source>
-        <translation>Romper %1</translation>
+        <location filename="../src/gui/app/exercises_dialog.cpp" line="+29"/>
+        <source>School</source>
+        <translation>Escuela</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Choose a key to decrypt with:</source>
-        <translation>Elige una clave para descifrar:</translation>
+        <location line="+14"/>
+        <location line="+18"/>
+        <source>Exercises</source>
+        <translation>Ejercicios</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Candidates</source>
-        <translation>Candidatas</translation>
+        <location line="-13"/>
+        <source>&amp;Course:</source>
+        <translation>&amp;Curso:</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Key</source>
-        <translation>Clave</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Score</source>
-        <translation>Puntuación</translation>
+        <location line="+15"/>
+        <source>Exercise</source>
+        <translation>Ejercicio</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Plain text</source>
-        <translation>Texto claro</translation>
+        <location line="+70"/>
+        <source>Solved</source>
+        <translation>Resuelto</translation>
+    </message>
+    <message>
+        <location line="-61"/>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
     </message>
     <message>
         <location line="+19"/>
-        <source>Decrypt</source>
-        <translation>Descifrar</translation>
-    </message>
-</context>
-<context>
-    <name>ciphendo::gui::ManualSubstitutionDialog</name>
-    <message>
-        <location filename="../src/gui/analysis/manual_substitution_dialog.cpp" line="+68"/>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <source>No exercises were found. They are installed with Ciphendo, under share/ciphendo/exercises.</source>
+        <translation>No se encontró ningún ejercicio. Se instalan con Ciphendo, en share/ciphendo/exercises.</translation>
     </message>
     <message>
-        <location line="+28"/>
-        <location line="+9"/>
-        <source>Ciphertext</source>
-        <translation>Texto cifrado</translation>
+        <location line="+29"/>
+        <source>Level %1</source>
+        <translation>Nivel %1</translation>
     </message>
     <message>
-        <location line="-3"/>
-        <location line="+8"/>
-        <source>Plaintext</source>
-        <translation>Texto claro</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Reload</source>
-        <translation>Recargar</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Solve the rest</source>
-        <translation>Resolver el resto</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Use as key</source>
-        <translation>Usar como clave</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <location line="+68"/>
-        <source>Manual Substitution</source>
-        <translation>Sustitución manual</translation>
-    </message>
-    <message>
-        <location line="+141"/>
-        <source>Another cipher letter has the same guess</source>
-        <translation>Otra letra cifrada tiene la misma suposición</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>Solving the substitution...</source>
-        <translation>Resolviendo la sustitución…</translation>
-    </message>
-</context>
-<context>
-    <name>ciphendo::gui::ModularArithmeticDialog</name>
-    <message>
-        <location filename="../src/gui/modarith/modular_arithmetic_dialog.cpp" line="+46"/>
-        <source>Generators / primitive roots</source>
-        <translation>Generadores / raíces primitivas</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Discrete Logarithm</source>
-        <translation>Logaritmo discreto</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Text to numbers</source>
-        <translation>Texto a números</translation>
+        <location line="+21"/>
+        <source>%1 of %2 solved.</source>
+        <translation>%1 de %2 resueltos.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+23"/>
-        <source>Modulus=n</source>
-        <translation>Módulo=n</translation>
-    </message>
-    <message>
-        <location line="-22"/>
-        <source>Is Prime?</source>
-        <translation>¿Es primo?</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Make Big Prime</source>
-        <translation>Generar primo grande</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+30"/>
-        <source>bits</source>
-        <translation>bits</translation>
-    </message>
-    <message>
-        <location line="-29"/>
-        <source>a of a+b mod n</source>
-        <translation>a de a+b mod n</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>b of a+b mod n</source>
-        <translation>b de a+b mod n</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>a of a*b mod n</source>
-        <translation>a de a*b mod n</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>b of a*b mod n</source>
-        <translation>b de a*b mod n</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>a of a^(-1) mod n</source>
-        <translation>a de a^(-1) mod n</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>a of a^b mod n</source>
-        <translation>a de a^b mod n</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>b of a^b mod n</source>
-        <translation>b de a^b mod n</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Is Generator?</source>
-        <translation>¿Es generador?</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Find Exponent</source>
-        <translation>Buscar exponente</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Text</source>
-        <translation>Texto</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Number</source>
-        <translation>Número</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <location line="+45"/>
-        <source>Modular Arithmetic Helper</source>
-        <translation>Asistente de aritmética modular</translation>
-    </message>
-</context>
-<context>
-    <name>ciphendo::gui::PreferencesDialog</name>
-    <message>
-        <location filename="../src/gui/app/preferences_dialog.cpp" line="+24"/>
-        <source>&amp;Language:</source>
-        <translation>&amp;Idioma:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Language</source>
-        <translation>Idioma</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The new language is used from the next start of Ciphendo.</source>
-        <translation>El nuevo idioma se usará a partir del próximo inicio de Ciphendo.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Preferences</source>
-        <translation>Preferencias</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>System default</source>
-        <translation>Predeterminado del sistema</translation>
-    </message>
-</context>
-<context>
-    <name>ciphendo::gui::UnlockCodeDialog</name>
-    <message>
-        <location filename="../src/gui/locks/unlock_code_dialog.cpp" line="+24"/>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>Type the code to unlock the cipher.</source>
-        <translation>Escribe el código para desbloquear el cifrado.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Unlock cipher</source>
-        <translation>Desbloquear cifrado</translation>
-    </message>
-</context>
-<context>
-    <name>ciphendo::gui::WorkingDialog</name>
-    <message>
-        <location filename="../src/gui/workbench/working_dialog.cpp" line="+60"/>
-        <source>Show Working — %1</source>
-        <translation>Mostrar el desarrollo — %1</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>&amp;Encryption</source>
-        <translation>&amp;Cifrado</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Decryption</source>
-        <translation>&amp;Descifrado</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>&amp;Previous</source>
-        <translation>&amp;Anterior</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Next</source>
-        <translation>&amp;Siguiente</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Step</source>
-        <translation>Paso</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Steps</source>
-        <translation>Pasos</translation>
-    </message>
-    <message>
-        <location line="+92"/>
-        <source>Choose a cipher in the workbench to see its working.</source>
-        <translation>Elige un cifrado en el banco de trabajo para ver su desarrollo.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>This cipher&apos;s encryption is locked: its decryption is shown.</source>
-        <translation>Este cifrado está bloqueado para cifrar: se muestra el descifrado.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>The Cypher Text box has nothing to decrypt.</source>
-        <translation>El cuadro Texto cifrado no tiene nada que descifrar.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The Plain Text box has nothing to encrypt.</source>
-        <translation>El cuadro Texto claro no tiene nada que cifrar.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Showing the first %1 of %2 steps.</source>
-        <translation>Se muestran los primeros %1 de %2 pasos.</translation>
-    </message>
-    <message>
-        <location line="+35"/>
-        <source>Step %1 of %2: %3</source>
-        <translation>Paso %1 de %2: %3</translation>
+        <source>Not listed: %1</source>
+        <translation>No listados: %1</translation>
     </message>
 </context>
 <context>
@@ -3663,549 +3346,25 @@ manual</translation>
         <translation>&lt;b&gt;Vigenere (Poe)&lt;/b&gt;: el desplazamiento cambia de una letra a otra según una palabra clave. &lt;b&gt;Autocorrelación&lt;/b&gt; muestra recuentos altos en los desplazamientos que son múltiplos de la longitud de la clave; después, &lt;b&gt;Frecuencia para Vigenère&lt;/b&gt; cuenta las letras para cada posición de la clave, y cada posición es un desplazamiento César por sí misma.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+5"/>
+        <source>7. The course</source>
+        <translation>7. El curso</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;b&gt;Help &amp;gt; Exercises&lt;/b&gt; (or the &lt;b&gt;Exercises&lt;/b&gt; button below) opens the course: exercises level by level, from a first Caesar shift to texts whose cipher you must find out yourself. Each one says which tool helps and gives hints one at a time with &lt;b&gt;Hint&lt;/b&gt;. Press &lt;b&gt;Check answer&lt;/b&gt; to know whether your plain text is right, or simply decrypt with the right key: the exercise says &lt;b&gt;Solved!&lt;/b&gt; and Help &amp;gt; Exercises marks it.</source>
+        <translation>&lt;b&gt;Ayuda &amp;gt; Ejercicios&lt;/b&gt; (o el botón &lt;b&gt;Ejercicios&lt;/b&gt; de abajo) abre el curso: ejercicios nivel a nivel, desde un primer desplazamiento César hasta textos cuyo cifrado tienes que descubrir tú. Cada uno dice qué herramienta ayuda y da pistas de una en una con &lt;b&gt;Pista&lt;/b&gt;. Pulsa &lt;b&gt;Comprobar respuesta&lt;/b&gt; para saber si tu texto claro es correcto, o descifra sin más con la clave correcta: el ejercicio dice &lt;b&gt;¡Resuelto!&lt;/b&gt; y Ayuda &amp;gt; Ejercicios lo marca.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <location line="+7"/>
         <source>Getting Started</source>
         <translation>Primeros pasos</translation>
     </message>
-</context>
-<context>
-    <name>ciphendo::gui::MainWindow</name>
-    <message>
-        <location filename="../src/gui/app/main_window.cpp" line="+128"/>
-        <source>Modular Arithmetic	Ctrl+M</source>
-        <translation>Aritmética modular	Control+M</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Modular Arithmetic</source>
-        <translation>Aritmética modular</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>&amp;Status Bar</source>
-        <translation>Barra de &amp;estado</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Show or hide the status bar
-Toggle Status Bar</source>
-        <translation>Muestra u oculta la barra de estado
-Mostrar u ocultar la barra de estado</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>&amp;New Window</source>
-        <translation>&amp;Nueva ventana</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Open another window for the active document
-New Window</source>
-        <translation>Abre otra ventana para el documento activo
-Nueva ventana</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>&amp;Cascade</source>
-        <translation>&amp;Cascada</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Arrange windows so they overlap
-Cascade Windows</source>
-        <translation>Organiza las ventanas superpuestas
-Ventanas en cascada</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Tile</source>
-        <translation>&amp;Mosaico</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Arrange windows as non-overlapping tiles
-Tile Windows</source>
-        <translation>Organiza las ventanas en mosaico, sin superponerse
-Ventanas en mosaico</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Arrange Icons</source>
-        <translation>&amp;Organizar iconos</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Arrange icons at the bottom of the window
-Arrange Icons</source>
-        <translation>Organiza los iconos en la parte inferior de la ventana
-Organizar iconos</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Reset all locks</source>
-        <translation>Restablecer todos los bloqueos</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Break…</source>
-        <translation>Romper…</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Run the selected cipher&apos;s solver on the cipher text
-Break</source>
-        <translation>Ejecuta el resolvedor del cifrado seleccionado sobre el texto cifrado
-Romper</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>&amp;About Ciphendo...</source>
-        <translation>&amp;Acerca de Ciphendo…</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Display program information, version number and copyright
-About</source>
-        <translation>Muestra la información del programa, el número de versión y el copyright
-Acerca de</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>&amp;Getting Started</source>
-        <translation>&amp;Primeros pasos</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Walk from a cipher text to its plain text, step by step
-Getting Started</source>
-        <translation>Recorre paso a paso el camino de un texto cifrado a su texto claro
-Primeros pasos</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Cut</source>
-        <translation>Cortar</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Cut the selection and put it on the Clipboard
-Cut</source>
-        <translation>Corta la selección y la pone en el portapapeles
-Cortar</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Copy</source>
-        <translation>Copiar</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Copy the selection and put it on the Clipboard
-Copy</source>
-        <translation>Copia la selección y la pone en el portapapeles
-Copiar</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Paste</source>
-        <translation>Pegar</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Insert Clipboard contents
-Paste</source>
-        <translation>Inserta el contenido del portapapeles
-Pegar</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <location line="+296"/>
-        <source>Print</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <location line="-290"/>
-        <source>Next Pane</source>
-        <translation>Panel siguiente</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Switch to the next window pane
-Next Pane</source>
-        <translation>Pasa al siguiente panel de la ventana
-Panel siguiente</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Previous Pane</source>
-        <translation>Panel anterior</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Switch back to the previous window pane
-Previous Pane</source>
-        <translation>Vuelve al panel anterior de la ventana
-Panel anterior</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>&amp;New	Ctrl+N</source>
-        <translation>&amp;Nuevo	Control+N</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Create a new document
-New</source>
-        <translation>Crea un documento nuevo
-Nuevo</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>&amp;Open...</source>
-        <translation>&amp;Abrir…</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Open an existing document
-Open</source>
-        <translation>Abre un documento existente
-Abrir</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>&amp;Close</source>
-        <translation>&amp;Cerrar</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Close the active document
-Close</source>
-        <translation>Cierra el documento activo
-Cerrar</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>&amp;Save</source>
-        <translation>&amp;Guardar</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Save the active document
-Save</source>
-        <translation>Guarda el documento activo
-Guardar</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Save &amp;As...</source>
-        <translation>Guardar co&amp;mo…</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Save the active document with a new name
-Save As</source>
-        <translation>Guarda el documento activo con otro nombre
-Guardar como</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>&amp;Import Text...</source>
-        <translation>&amp;Importar texto…</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Put a text file into the plain text box, or into the cipher text box when it has the focus
-Import Text</source>
-        <translation>Pone un archivo de texto en el cuadro del texto claro, o en el del texto cifrado si tiene el foco
-Importar texto</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>&amp;Export...</source>
-        <translation>&amp;Exportar…</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Write the cipher text, or the analysis when its box has the focus, to a text file
-Export</source>
-        <translation>Escribe el texto cifrado, o el análisis si su cuadro tiene el foco, en un archivo de texto
-Exportar</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Pre&amp;ferences...</source>
-        <translation>Pre&amp;ferencias…</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Choose the language of the workbench
-Preferences</source>
-        <translation>Elige el idioma del banco de trabajo
-Preferencias</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Open this document</source>
-        <translation>Abre este documento</translation>
-    </message>
     <message>
         <location line="+8"/>
-        <source>E&amp;xit</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Quit the application; prompts to save documents
-Exit</source>
-        <translation>Cierra la aplicación; pregunta si quieres guardar los documentos
-Salir</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>&amp;File</source>
-        <translation>&amp;Archivo</translation>
-    </message>
-    <message>
-        <location line="+38"/>
-        <source>&amp;Help</source>
-        <translation>Ay&amp;uda</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>&amp;Examples</source>
-        <translation>&amp;Ejemplos</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Open an example exercise</source>
-        <translation>Abre un ejercicio de ejemplo</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Open this example exercise</source>
-        <translation>Abre este ejercicio de ejemplo</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>&amp;View</source>
-        <translation>&amp;Ver</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>&amp;Window</source>
-        <translation>Ve&amp;ntana</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Reset Locks</source>
-        <translation>Restablecer bloqueos</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Standard</source>
-        <translation>Estándar</translation>
-    </message>
-    <message>
-        <location line="+24"/>
-        <source>&amp;Toolbar</source>
-        <translation>Barra de &amp;herramientas</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Show or hide the toolbar</source>
-        <translation>Muestra u oculta la barra de herramientas</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Toggle ToolBar</source>
-        <translation>Mostrar u ocultar la barra de herramientas</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Show &amp;Working</source>
-        <translation>Mostrar el &amp;desarrollo</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Watch the selected cipher work, letter by letter</source>
-        <translation>Observa cómo trabaja el cifrado seleccionado, letra a letra</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Show Working (F9)</source>
-        <translation>Mostrar el desarrollo (F9)</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>Ready</source>
-        <translation>Listo</translation>
-    </message>
-    <message>
-        <location line="+62"/>
-        <source>Cu&amp;t</source>
-        <translation>Cor&amp;tar</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Copy</source>
-        <translation>&amp;Copiar</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Paste</source>
-        <translation>&amp;Pegar</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Print...</source>
-        <translation>&amp;Imprimir…</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Print the focused box, or the analysis report</source>
-        <translation>Imprime el cuadro que tiene el foco, o el informe del análisis</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>&amp;Edit</source>
-        <translation>&amp;Edición</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>Next Window</source>
-        <translation>Ventana siguiente</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Previous Window</source>
-        <translation>Ventana anterior</translation>
-    </message>
-</context>
-<context>
-    <name>ciphendo::gui::KeyLengthDialog</name>
-    <message>
-        <location filename="../src/gui/analysis/key_length_dialog.cpp" line="+24"/>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>Enter the length of the expected Vigenère key.</source>
-        <translation>Escribe la longitud esperada de la clave Vigenère.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Vigenère Analysis</source>
-        <translation>Análisis Vigenère</translation>
-    </message>
-</context>
-<context>
-    <name>ciphendo::gui::ColumnProfileChart</name>
-    <message>
-        <location filename="../src/gui/analysis/column_profile_chart.cpp" line="+25"/>
-        <source>Key position %1</source>
-        <translation>Posición %1 de la clave</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Best shift %1, key letter %2, chi-squared %3</source>
-        <translation>Mejor desplazamiento %1, letra de la clave %2, chi cuadrado %3</translation>
-    </message>
-    <message>
-        <location line="+24"/>
-        <source>Position %1: key letter %2 (shift %3)</source>
-        <translation>Posición %1: letra de la clave %2 (desplazamiento %3)</translation>
-    </message>
-</context>
-<context>
-    <name>ciphendo::gui::ExerciseBar</name>
-    <message>
-        <location filename="../src/gui/workbench/exercise_bar.cpp" line="+22"/>
-        <location line="+53"/>
-        <source>Exercise</source>
-        <translation>Ejercicio</translation>
-    </message>
-    <message>
-        <location line="-32"/>
-        <source>Check answer</source>
-        <translation>Comprobar respuesta</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Compare the Plain Text box (or the key) with the answer, without showing any of it</source>
-        <translation>Comparar la casilla Texto claro (o la clave) con la respuesta, sin mostrar nada de ella</translation>
-    </message>
-    <message>
-        <location line="+62"/>
-        <source>Hint %1: %2</source>
-        <translation>Pista %1: %2</translation>
-    </message>
-    <message>
-        <location line="+40"/>
-        <source>Checking…</source>
-        <translation>Comprobando…</translation>
-    </message>
-</context>
-<context>
-    <name>ciphendo::gui::ExercisesDialog</name>
-    <message>
-        <location filename="../src/gui/app/exercises_dialog.cpp" line="+29"/>
-        <source>School</source>
-        <translation>Escuela</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <location line="+18"/>
-        <source>Exercises</source>
-        <translation>Ejercicios</translation>
-    </message>
-    <message>
-        <location line="-13"/>
-        <source>&amp;Course:</source>
-        <translation>&amp;Curso:</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>Exercise</source>
-        <translation>Ejercicio</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+70"/>
-        <source>Solved</source>
-        <translation>Resuelto</translation>
-    </message>
-    <message>
-        <location line="-61"/>
-        <source>&amp;Open</source>
-        <translation>&amp;Abrir</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>No exercises were found. They are installed with Ciphendo, under share/ciphendo/exercises.</source>
-        <translation>No se encontró ningún ejercicio. Se instalan con Ciphendo, en share/ciphendo/exercises.</translation>
-    </message>
-    <message>
-        <location line="+29"/>
-        <source>Level %1</source>
-        <translation>Nivel %1</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>%1 of %2 solved.</source>
-        <translation>%1 de %2 resueltos.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Not listed: %1</source>
-        <translation>No listados: %1</translation>
+        <source>E&amp;xercises...</source>
+        <translation>E&amp;jercicios…</translation>
     </message>
 </context>
 <context>
@@ -4529,6 +3688,30 @@ Salir</translation>
     </message>
 </context>
 <context>
+    <name>ciphendo::gui::KeyLengthDialog</name>
+    <message>
+        <location filename="../src/gui/analysis/key_length_dialog.cpp" line="+24"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Enter the length of the expected Vigenère key.</source>
+        <translation>Escribe la longitud esperada de la clave Vigenère.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Vigenère Analysis</source>
+        <translation>Análisis Vigenère</translation>
+    </message>
+</context>
+<context>
     <name>ciphendo::gui::KeyboardLockIndicators</name>
     <message>
         <location filename="../src/gui/app/keyboard_lock_indicators.cpp" line="+37"/>
@@ -4544,6 +3727,629 @@ Salir</translation>
         <location line="+1"/>
         <source>SCRL</source>
         <translation>DESP</translation>
+    </message>
+</context>
+<context>
+    <name>ciphendo::gui::MainWindow</name>
+    <message>
+        <location filename="../src/gui/app/main_window.cpp" line="+128"/>
+        <source>Modular Arithmetic	Ctrl+M</source>
+        <translation>Aritmética modular	Control+M</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Modular Arithmetic</source>
+        <translation>Aritmética modular</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Status Bar</source>
+        <translation>Barra de &amp;estado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show or hide the status bar
+Toggle Status Bar</source>
+        <translation>Muestra u oculta la barra de estado
+Mostrar u ocultar la barra de estado</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;New Window</source>
+        <translation>&amp;Nueva ventana</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open another window for the active document
+New Window</source>
+        <translation>Abre otra ventana para el documento activo
+Nueva ventana</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Cascade</source>
+        <translation>&amp;Cascada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Arrange windows so they overlap
+Cascade Windows</source>
+        <translation>Organiza las ventanas superpuestas
+Ventanas en cascada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Tile</source>
+        <translation>&amp;Mosaico</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Arrange windows as non-overlapping tiles
+Tile Windows</source>
+        <translation>Organiza las ventanas en mosaico, sin superponerse
+Ventanas en mosaico</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Arrange Icons</source>
+        <translation>&amp;Organizar iconos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Arrange icons at the bottom of the window
+Arrange Icons</source>
+        <translation>Organiza los iconos en la parte inferior de la ventana
+Organizar iconos</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Reset all locks</source>
+        <translation>Restablecer todos los bloqueos</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Break…</source>
+        <translation>Romper…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Run the selected cipher&apos;s solver on the cipher text
+Break</source>
+        <translation>Ejecuta el resolvedor del cifrado seleccionado sobre el texto cifrado
+Romper</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;About Ciphendo...</source>
+        <translation>&amp;Acerca de Ciphendo…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Display program information, version number and copyright
+About</source>
+        <translation>Muestra la información del programa, el número de versión y el copyright
+Acerca de</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Getting Started</source>
+        <translation>&amp;Primeros pasos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Walk from a cipher text to its plain text, step by step
+Getting Started</source>
+        <translation>Recorre paso a paso el camino de un texto cifrado a su texto claro
+Primeros pasos</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>E&amp;xercises...</source>
+        <translation>E&amp;jercicios…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The course, level by level, with the exercises you solved
+Exercises</source>
+        <translation>El curso, nivel a nivel, con los ejercicios que has resuelto
+Ejercicios</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cut the selection and put it on the Clipboard
+Cut</source>
+        <translation>Corta la selección y la pone en el portapapeles
+Cortar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy the selection and put it on the Clipboard
+Copy</source>
+        <translation>Copia la selección y la pone en el portapapeles
+Copiar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Insert Clipboard contents
+Paste</source>
+        <translation>Inserta el contenido del portapapeles
+Pegar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+299"/>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <location line="-293"/>
+        <source>Next Pane</source>
+        <translation>Panel siguiente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Switch to the next window pane
+Next Pane</source>
+        <translation>Pasa al siguiente panel de la ventana
+Panel siguiente</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Previous Pane</source>
+        <translation>Panel anterior</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Switch back to the previous window pane
+Previous Pane</source>
+        <translation>Vuelve al panel anterior de la ventana
+Panel anterior</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;New	Ctrl+N</source>
+        <translation>&amp;Nuevo	Control+N</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Create a new document
+New</source>
+        <translation>Crea un documento nuevo
+Nuevo</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Open...</source>
+        <translation>&amp;Abrir…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open an existing document
+Open</source>
+        <translation>Abre un documento existente
+Abrir</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close the active document
+Close</source>
+        <translation>Cierra el documento activo
+Cerrar</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Save the active document
+Save</source>
+        <translation>Guarda el documento activo
+Guardar</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Save &amp;As...</source>
+        <translation>Guardar co&amp;mo…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save the active document with a new name
+Save As</source>
+        <translation>Guarda el documento activo con otro nombre
+Guardar como</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Import Text...</source>
+        <translation>&amp;Importar texto…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Put a text file into the plain text box, or into the cipher text box when it has the focus
+Import Text</source>
+        <translation>Pone un archivo de texto en el cuadro del texto claro, o en el del texto cifrado si tiene el foco
+Importar texto</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportar…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Write the cipher text, or the analysis when its box has the focus, to a text file
+Export</source>
+        <translation>Escribe el texto cifrado, o el análisis si su cuadro tiene el foco, en un archivo de texto
+Exportar</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Pre&amp;ferences...</source>
+        <translation>Pre&amp;ferencias…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose the language of the workbench
+Preferences</source>
+        <translation>Elige el idioma del banco de trabajo
+Preferencias</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Open this document</source>
+        <translation>Abre este documento</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quit the application; prompts to save documents
+Exit</source>
+        <translation>Cierra la aplicación; pregunta si quieres guardar los documentos
+Salir</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Examples</source>
+        <translation>&amp;Ejemplos</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Open an example exercise</source>
+        <translation>Abre un ejercicio de ejemplo</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Open this example exercise</source>
+        <translation>Abre este ejercicio de ejemplo</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Window</source>
+        <translation>Ve&amp;ntana</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Reset Locks</source>
+        <translation>Restablecer bloqueos</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Standard</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>&amp;Toolbar</source>
+        <translation>Barra de &amp;herramientas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show or hide the toolbar</source>
+        <translation>Muestra u oculta la barra de herramientas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggle ToolBar</source>
+        <translation>Mostrar u ocultar la barra de herramientas</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Show &amp;Working</source>
+        <translation>Mostrar el &amp;desarrollo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Watch the selected cipher work, letter by letter</source>
+        <translation>Observa cómo trabaja el cifrado seleccionado, letra a letra</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show Working (F9)</source>
+        <translation>Mostrar el desarrollo (F9)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Ready</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Print the focused box, or the analysis report</source>
+        <translation>Imprime el cuadro que tiene el foco, o el informe del análisis</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edición</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Next Window</source>
+        <translation>Ventana siguiente</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Previous Window</source>
+        <translation>Ventana anterior</translation>
+    </message>
+</context>
+<context>
+    <name>ciphendo::gui::ManualSubstitutionDialog</name>
+    <message>
+        <location filename="../src/gui/analysis/manual_substitution_dialog.cpp" line="+68"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <location line="+9"/>
+        <source>Ciphertext</source>
+        <translation>Texto cifrado</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <location line="+8"/>
+        <source>Plaintext</source>
+        <translation>Texto claro</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Reload</source>
+        <translation>Recargar</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Solve the rest</source>
+        <translation>Resolver el resto</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Use as key</source>
+        <translation>Usar como clave</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>Manual Substitution</source>
+        <translation>Sustitución manual</translation>
+    </message>
+    <message>
+        <location line="+141"/>
+        <source>Another cipher letter has the same guess</source>
+        <translation>Otra letra cifrada tiene la misma suposición</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Solving the substitution...</source>
+        <translation>Resolviendo la sustitución…</translation>
+    </message>
+</context>
+<context>
+    <name>ciphendo::gui::ModularArithmeticDialog</name>
+    <message>
+        <location filename="../src/gui/modarith/modular_arithmetic_dialog.cpp" line="+46"/>
+        <source>Generators / primitive roots</source>
+        <translation>Generadores / raíces primitivas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discrete Logarithm</source>
+        <translation>Logaritmo discreto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text to numbers</source>
+        <translation>Texto a números</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+23"/>
+        <source>Modulus=n</source>
+        <translation>Módulo=n</translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <source>Is Prime?</source>
+        <translation>¿Es primo?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Make Big Prime</source>
+        <translation>Generar primo grande</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+30"/>
+        <source>bits</source>
+        <translation>bits</translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>a of a+b mod n</source>
+        <translation>a de a+b mod n</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>b of a+b mod n</source>
+        <translation>b de a+b mod n</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a of a*b mod n</source>
+        <translation>a de a*b mod n</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>b of a*b mod n</source>
+        <translation>b de a*b mod n</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a of a^(-1) mod n</source>
+        <translation>a de a^(-1) mod n</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a of a^b mod n</source>
+        <translation>a de a^b mod n</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>b of a^b mod n</source>
+        <translation>b de a^b mod n</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Is Generator?</source>
+        <translation>¿Es generador?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Find Exponent</source>
+        <translation>Buscar exponente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Modular Arithmetic Helper</source>
+        <translation>Asistente de aritmética modular</translation>
+    </message>
+</context>
+<context>
+    <name>ciphendo::gui::PreferencesDialog</name>
+    <message>
+        <location filename="../src/gui/app/preferences_dialog.cpp" line="+24"/>
+        <source>&amp;Language:</source>
+        <translation>&amp;Idioma:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The new language is used from the next start of Ciphendo.</source>
+        <translation>El nuevo idioma se usará a partir del próximo inicio de Ciphendo.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>System default</source>
+        <translation>Predeterminado del sistema</translation>
     </message>
 </context>
 <context>
@@ -4663,11 +4469,232 @@ Salir</translation>
     </message>
 </context>
 <context>
+    <name>ciphendo::gui::UnlockCodeDialog</name>
+    <message>
+        <location filename="../src/gui/locks/unlock_code_dialog.cpp" line="+24"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Type the code to unlock the cipher.</source>
+        <translation>Escribe el código para desbloquear el cifrado.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Unlock cipher</source>
+        <translation>Desbloquear cifrado</translation>
+    </message>
+</context>
+<context>
+    <name>ciphendo::gui::WorkbenchView</name>
+    <message>
+        <location filename="../src/gui/workbench/workbench_view.cpp" line="+57"/>
+        <source>Cypher</source>
+        <translation>Cifrado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+20"/>
+        <source>Key</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <location line="+24"/>
+        <source>Analysis</source>
+        <translation>Análisis</translation>
+    </message>
+    <message>
+        <location line="-20"/>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Caesar</source>
+        <translation>César</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Substitution</source>
+        <translation>Sustitución</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vigenère</source>
+        <translation>Vigenère</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Columnar Tranposition</source>
+        <translation>Transposición columnar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Autokey</source>
+        <translation>Autoclave</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Frequency</source>
+        <translation>Frecuencia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Digraphs</source>
+        <translation>Bigramas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Autocorrolation</source>
+        <translation>Autocorrelación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Frequency for Vigenère</source>
+        <translation>Frecuencia para Vigenère</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Analyze</source>
+        <translation>Analizar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Manual
+Substitution</source>
+        <translation>Sustitución
+manual</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Preserve case / spaces / punctuation</source>
+        <translation>Conservar mayúsculas / espacios / puntuación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Plain Text</source>
+        <translation>Texto claro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Encrypt</source>
+        <translation>Cifrar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Decrypt</source>
+        <translation>Descifrar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Cypher Text</source>
+        <translation>Texto cifrado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Break…</source>
+        <translation>Romper…</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Break</source>
+        <translation>Romper</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Analysis chart</source>
+        <translation>Gráfico del análisis</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>%1. Shortcut: %2</source>
+        <translation>%1. Atajo: %2</translation>
+    </message>
+</context>
+<context>
     <name>ciphendo::gui::WorkingBoard</name>
     <message>
         <location filename="../src/gui/workbench/working_board.cpp" line="+29"/>
         <source>Working</source>
         <translation>Desarrollo</translation>
+    </message>
+</context>
+<context>
+    <name>ciphendo::gui::WorkingDialog</name>
+    <message>
+        <location filename="../src/gui/workbench/working_dialog.cpp" line="+60"/>
+        <source>Show Working — %1</source>
+        <translation>Mostrar el desarrollo — %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Encryption</source>
+        <translation>&amp;Cifrado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Decryption</source>
+        <translation>&amp;Descifrado</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Previous</source>
+        <translation>&amp;Anterior</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Next</source>
+        <translation>&amp;Siguiente</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Step</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Steps</source>
+        <translation>Pasos</translation>
+    </message>
+    <message>
+        <location line="+92"/>
+        <source>Choose a cipher in the workbench to see its working.</source>
+        <translation>Elige un cifrado en el banco de trabajo para ver su desarrollo.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This cipher&apos;s encryption is locked: its decryption is shown.</source>
+        <translation>Este cifrado está bloqueado para cifrar: se muestra el descifrado.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The Cypher Text box has nothing to decrypt.</source>
+        <translation>El cuadro Texto cifrado no tiene nada que descifrar.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Plain Text box has nothing to encrypt.</source>
+        <translation>El cuadro Texto claro no tiene nada que cifrar.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Showing the first %1 of %2 steps.</source>
+        <translation>Se muestran los primeros %1 de %2 pasos.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Step %1 of %2: %3</source>
+        <translation>Paso %1 de %2: %3</translation>
     </message>
 </context>
 <context>

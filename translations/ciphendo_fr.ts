@@ -2811,6 +2811,34 @@ par ligne&#xa0;:
     </message>
 </context>
 <context>
+    <name>ciphendo::gui::AboutDialog</name>
+    <message>
+        <location filename="../src/gui/app/about_dialog.cpp" line="+22"/>
+        <source>Ciphendo</source>
+        <translation>Ciphendo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ciphendo, Version 1.0</source>
+        <translation>Ciphendo, version 1.0</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Licensed GPL-3.0-or-later</source>
+        <translation>Sous licence GPL-3.0-or-later</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>About Ciphendo</source>
+        <translation>À propos de Ciphendo</translation>
+    </message>
+</context>
+<context>
     <name>ciphendo::gui::AnalysisCharts</name>
     <message>
         <location filename="../src/gui/analysis/analysis_charts.cpp" line="+53"/>
@@ -2969,42 +2997,52 @@ par ligne&#xa0;:
     </message>
 </context>
 <context>
-    <name>ciphendo::gui::AboutDialog</name>
+    <name>ciphendo::gui::CandidatesDialog</name>
     <message>
-        <location filename="../src/gui/app/about_dialog.cpp" line="+22"/>
-        <source>Ciphendo</source>
-        <translation>Ciphendo</translation>
+        <location filename="../src/gui/analysis/candidates_dialog.cpp" line="+31"/>
+        <source>Break %1</source>
+        <translation>Casser %1</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ciphendo, Version 1.0</source>
-        <translation>Ciphendo, version 1.0</translation>
+        <location line="+2"/>
+        <source>Choose a key to decrypt with:</source>
+        <translation>Choisis une clé pour déchiffrer&#xa0;:</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Licensed GPL-3.0-or-later</source>
-        <translation>Sous licence GPL-3.0-or-later</translation>
+        <location line="+4"/>
+        <source>Candidates</source>
+        <translation>Candidats</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>OK</source>
-        <translation>OK</translation>
+        <location line="+2"/>
+        <source>Key</source>
+        <translation>Clé</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>About Ciphendo</source>
-        <translation>À propos de Ciphendo</translation>
+        <location line="+0"/>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Plain text</source>
+        <translation>Texte clair</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Decrypt</source>
+        <translation>Déchiffrer</translation>
     </message>
 </context>
 <context>
     <name>ciphendo::gui::CiphendoApplication</name>
     <message>
-        <location filename="../src/gui/app/ciphendo_application.cpp" line="+44"/>
+        <location filename="../src/gui/app/ciphendo_application.cpp" line="+46"/>
         <source>Text Files</source>
         <translation>Fichiers texte</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>All Files</source>
         <translation>Tous les fichiers</translation>
     </message>
@@ -3094,6 +3132,24 @@ Il n&apos;existe plus, il a donc été retiré de la liste des fichiers récents
     </message>
 </context>
 <context>
+    <name>ciphendo::gui::ColumnProfileChart</name>
+    <message>
+        <location filename="../src/gui/analysis/column_profile_chart.cpp" line="+25"/>
+        <source>Key position %1</source>
+        <translation>Position %1 de la clé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Best shift %1, key letter %2, chi-squared %3</source>
+        <translation>Meilleur décalage %1, lettre de la clé %2, khi carré %3</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Position %1: key letter %2 (shift %3)</source>
+        <translation>Position %1&#xa0;: lettre de la clé %2 (décalage %3)</translation>
+    </message>
+</context>
+<context>
     <name>ciphendo::gui::Document</name>
     <message>
         <location filename="../src/gui/app/document.cpp" line="+23"/>
@@ -3126,460 +3182,87 @@ Veux-tu le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
-    <name>ciphendo::gui::WorkbenchView</name>
+    <name>ciphendo::gui::ExerciseBar</name>
     <message>
-        <location filename="../src/gui/workbench/workbench_view.cpp" line="+57"/>
-        <source>Cypher</source>
-        <translation>Chiffre</translation>
+        <location filename="../src/gui/workbench/exercise_bar.cpp" line="+22"/>
+        <location line="+53"/>
+        <source>Exercise</source>
+        <translation>Exercice</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+20"/>
-        <source>Key</source>
-        <translation>Clé</translation>
-    </message>
-    <message>
-        <location line="-16"/>
-        <location line="+24"/>
-        <source>Analysis</source>
-        <translation>Analyse</translation>
-    </message>
-    <message>
-        <location line="-20"/>
-        <source>None</source>
-        <translation>Aucun</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Caesar</source>
-        <translation>César</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Substitution</source>
-        <translation>Substitution</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Vigenère</source>
-        <translation>Vigenère</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Columnar Tranposition</source>
-        <translation>Transposition par colonnes</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Autokey</source>
-        <translation>Autoclave</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Frequency</source>
-        <translation>Fréquence</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Digraphs</source>
-        <translation>Bigrammes</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Autocorrolation</source>
-        <translation>Autocorrélation</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Frequency for Vigenère</source>
-        <translation>Fréquence pour Vigenère</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Analyze</source>
-        <translation>Analyser</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Manual
-Substitution</source>
-        <translation>Substitution
-manuelle</translation>
+        <location line="-32"/>
+        <source>Check answer</source>
+        <translation>Vérifier la réponse</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Preserve case / spaces / punctuation</source>
-        <translation>Conserver la casse, les espaces et la ponctuation</translation>
+        <source>Compare the Plain Text box (or the key) with the answer, without showing any of it</source>
+        <translation>Comparer la case Texte clair (ou la clé) à la réponse, sans rien en montrer</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>Plain Text</source>
-        <translation>Texte clair</translation>
+        <location line="+62"/>
+        <source>Hint %1: %2</source>
+        <translation>Indice %1 : %2</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Encrypt</source>
-        <translation>Chiffrer</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Decrypt</source>
-        <translation>Déchiffrer</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>Cypher Text</source>
-        <translation>Texte chiffré</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Break…</source>
-        <translation>Casser…</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Break</source>
-        <translation>Casser</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Analysis chart</source>
-        <translation>Graphique d&apos;analyse</translation>
-    </message>
-    <message>
-        <location line="+43"/>
-        <source>%1. Shortcut: %2</source>
-        <translation>%1. Raccourci&#xa0;: %2</translation>
+        <location line="+40"/>
+        <source>Checking…</source>
+        <translation>Vérification…</translation>
     </message>
 </context>
 <context>
-    <name>ciphendo::gui::CandidatesDialog</name>
+    <name>ciphendo::gui::ExercisesDialog</name>
     <message>
-        <location filename="../src/gui/analysis/candidates_dialog.cpp" line="+30"/>
-        <source>Break %1</source>
-        <translation>Casser %1</translation>
+        <location filename="../src/gui/app/exercises_dialog.cpp" line="+29"/>
+        <source>School</source>
+        <translation>École</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Choose a key to decrypt with:</source>
-        <translation>Choisis une clé pour déchiffrer&#xa0;:</translation>
+        <location line="+14"/>
+        <location line="+18"/>
+        <source>Exercises</source>
+        <translation>Exercices</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Candidates</source>
-        <translation>Candidats</translation>
+        <location line="-13"/>
+        <source>&amp;Course:</source>
+        <translation>&amp;Cours :</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Key</source>
-        <translation>Clé</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Score</source>
-        <translation>Score</translation>
+        <location line="+15"/>
+        <source>Exercise</source>
+        <translation>Exercice</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Plain text</source>
-        <translation>Texte clair</translation>
+        <location line="+70"/>
+        <source>Solved</source>
+        <translation>Résolu</translation>
+    </message>
+    <message>
+        <location line="-61"/>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
     </message>
     <message>
         <location line="+19"/>
-        <source>Decrypt</source>
-        <translation>Déchiffrer</translation>
-    </message>
-</context>
-<context>
-    <name>ciphendo::gui::ManualSubstitutionDialog</name>
-    <message>
-        <location filename="../src/gui/analysis/manual_substitution_dialog.cpp" line="+68"/>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
+        <source>No exercises were found. They are installed with Ciphendo, under share/ciphendo/exercises.</source>
+        <translation>Aucun exercice n&apos;a été trouvé. Ils sont installés avec Ciphendo, sous share/ciphendo/exercises.</translation>
     </message>
     <message>
-        <location line="+28"/>
-        <location line="+9"/>
-        <source>Ciphertext</source>
-        <translation>Texte chiffré</translation>
+        <location line="+29"/>
+        <source>Level %1</source>
+        <translation>Niveau %1</translation>
     </message>
     <message>
-        <location line="-3"/>
-        <location line="+8"/>
-        <source>Plaintext</source>
-        <translation>Texte clair</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Reload</source>
-        <translation>Recharger</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Solve the rest</source>
-        <translation>Résoudre le reste</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Use as key</source>
-        <translation>Utiliser comme clé</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <location line="+68"/>
-        <source>Manual Substitution</source>
-        <translation>Substitution manuelle</translation>
-    </message>
-    <message>
-        <location line="+141"/>
-        <source>Another cipher letter has the same guess</source>
-        <translation>Une autre lettre chiffrée a la même hypothèse</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>Solving the substitution...</source>
-        <translation>Résolution de la substitution…</translation>
-    </message>
-</context>
-<context>
-    <name>ciphendo::gui::ModularArithmeticDialog</name>
-    <message>
-        <location filename="../src/gui/modarith/modular_arithmetic_dialog.cpp" line="+46"/>
-        <source>Generators / primitive roots</source>
-        <translation>Générateurs / racines primitives</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Discrete Logarithm</source>
-        <translation>Logarithme discret</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Text to numbers</source>
-        <translation>Texte en nombres</translation>
+        <location line="+21"/>
+        <source>%1 of %2 solved.</source>
+        <translation>%1 sur %2 résolus.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+23"/>
-        <source>Modulus=n</source>
-        <translation>Module=n</translation>
-    </message>
-    <message>
-        <location line="-22"/>
-        <source>Is Prime?</source>
-        <translation>Premier&#xa0;?</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Make Big Prime</source>
-        <translation>Grand premier</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+30"/>
-        <source>bits</source>
-        <translation>bits</translation>
-    </message>
-    <message>
-        <location line="-29"/>
-        <source>a of a+b mod n</source>
-        <translation>a de a+b mod n</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>b of a+b mod n</source>
-        <translation>b de a+b mod n</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>a of a*b mod n</source>
-        <translation>a de a*b mod n</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>b of a*b mod n</source>
-        <translation>b de a*b mod n</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>a of a^(-1) mod n</source>
-        <translation>a de a^(-1) mod n</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>a of a^b mod n</source>
-        <translation>a de a^b mod n</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>b of a^b mod n</source>
-        <translation>b de a^b mod n</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Is Generator?</source>
-        <translation>Générateur&#xa0;?</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Find Exponent</source>
-        <translation>Trouver l&apos;exposant</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Text</source>
-        <translation>Texte</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Number</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <location line="+45"/>
-        <source>Modular Arithmetic Helper</source>
-        <translation>Assistant d&apos;arithmétique modulaire</translation>
-    </message>
-</context>
-<context>
-    <name>ciphendo::gui::PreferencesDialog</name>
-    <message>
-        <location filename="../src/gui/app/preferences_dialog.cpp" line="+24"/>
-        <source>&amp;Language:</source>
-        <translation>&amp;Langue&#xa0;:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Language</source>
-        <translation>Langue</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The new language is used from the next start of Ciphendo.</source>
-        <translation>La nouvelle langue sera utilisée au prochain démarrage de Ciphendo.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Preferences</source>
-        <translation>Préférences</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>System default</source>
-        <translation>Langue du système</translation>
-    </message>
-</context>
-<context>
-    <name>ciphendo::gui::UnlockCodeDialog</name>
-    <message>
-        <location filename="../src/gui/locks/unlock_code_dialog.cpp" line="+24"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>Type the code to unlock the cipher.</source>
-        <translation>Saisis le code pour déverrouiller le chiffre.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Unlock cipher</source>
-        <translation>Déverrouiller le chiffre</translation>
-    </message>
-</context>
-<context>
-    <name>ciphendo::gui::WorkingDialog</name>
-    <message>
-        <location filename="../src/gui/workbench/working_dialog.cpp" line="+60"/>
-        <source>Show Working — %1</source>
-        <translation>Étapes du calcul — %1</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>&amp;Encryption</source>
-        <translation>&amp;Chiffrement</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Decryption</source>
-        <translation>&amp;Déchiffrement</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>&amp;Previous</source>
-        <translation>&amp;Précédent</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Next</source>
-        <translation>&amp;Suivant</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Step</source>
-        <translation>Étape</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Steps</source>
-        <translation>Étapes</translation>
-    </message>
-    <message>
-        <location line="+92"/>
-        <source>Choose a cipher in the workbench to see its working.</source>
-        <translation>Choisis un chiffre dans l&apos;atelier pour voir les étapes de son calcul.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>This cipher&apos;s encryption is locked: its decryption is shown.</source>
-        <translation>Le chiffrement de ce chiffre est verrouillé&#xa0;: c&apos;est son déchiffrement qui est montré.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>The Cypher Text box has nothing to decrypt.</source>
-        <translation>La case Texte chiffré n&apos;a rien à déchiffrer.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The Plain Text box has nothing to encrypt.</source>
-        <translation>La case Texte clair n&apos;a rien à chiffrer.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Showing the first %1 of %2 steps.</source>
-        <translation>Affichage des %1 premières étapes sur %2.</translation>
-    </message>
-    <message>
-        <location line="+35"/>
-        <source>Step %1 of %2: %3</source>
-        <translation>Étape %1 sur %2&#xa0;: %3</translation>
+        <source>Not listed: %1</source>
+        <translation>Non listés : %1</translation>
     </message>
 </context>
 <context>
@@ -3660,549 +3343,25 @@ manuelle</translation>
         <translation>&lt;b&gt;Vigenere (Poe)&lt;/b&gt;&#xa0;: le décalage change d&apos;une lettre à l&apos;autre selon un mot-clé. &lt;b&gt;Autocorrélation&lt;/b&gt; montre des valeurs élevées aux décalages multiples de la longueur de la clé&#xa0;; &lt;b&gt;Fréquence pour Vigenère&lt;/b&gt; compte ensuite les lettres pour chaque position de la clé, et chaque position est un chiffre de César à part entière.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+5"/>
+        <source>7. The course</source>
+        <translation>7. Le cours</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;b&gt;Help &amp;gt; Exercises&lt;/b&gt; (or the &lt;b&gt;Exercises&lt;/b&gt; button below) opens the course: exercises level by level, from a first Caesar shift to texts whose cipher you must find out yourself. Each one says which tool helps and gives hints one at a time with &lt;b&gt;Hint&lt;/b&gt;. Press &lt;b&gt;Check answer&lt;/b&gt; to know whether your plain text is right, or simply decrypt with the right key: the exercise says &lt;b&gt;Solved!&lt;/b&gt; and Help &amp;gt; Exercises marks it.</source>
+        <translation>&lt;b&gt;Aide &amp;gt; Exercices&lt;/b&gt; (ou le bouton &lt;b&gt;Exercices&lt;/b&gt; ci-dessous) ouvre le cours : des exercices niveau par niveau, d&apos;un premier décalage de César jusqu&apos;à des textes dont tu dois trouver toi-même le chiffre. Chacun dit quel outil aide et donne des indices un par un avec &lt;b&gt;Indice&lt;/b&gt;. Appuie sur &lt;b&gt;Vérifier la réponse&lt;/b&gt; pour savoir si ton texte clair est juste, ou déchiffre simplement avec la bonne clé : l&apos;exercice affiche &lt;b&gt;Résolu !&lt;/b&gt; et Aide &amp;gt; Exercices le coche.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <location line="+7"/>
         <source>Getting Started</source>
         <translation>Premiers pas</translation>
     </message>
-</context>
-<context>
-    <name>ciphendo::gui::MainWindow</name>
-    <message>
-        <location filename="../src/gui/app/main_window.cpp" line="+128"/>
-        <source>Modular Arithmetic	Ctrl+M</source>
-        <translation>Arithmétique modulaire	Ctrl+M</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Modular Arithmetic</source>
-        <translation>Arithmétique modulaire</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>&amp;Status Bar</source>
-        <translation>Barre d&apos;é&amp;tat</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Show or hide the status bar
-Toggle Status Bar</source>
-        <translation>Afficher ou masquer la barre d&apos;état
-Afficher/masquer la barre d&apos;état</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>&amp;New Window</source>
-        <translation>&amp;Nouvelle fenêtre</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Open another window for the active document
-New Window</source>
-        <translation>Ouvrir une autre fenêtre pour le document actif
-Nouvelle fenêtre</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>&amp;Cascade</source>
-        <translation>&amp;Cascade</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Arrange windows so they overlap
-Cascade Windows</source>
-        <translation>Disposer les fenêtres en les superposant
-Fenêtres en cascade</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Tile</source>
-        <translation>&amp;Mosaïque</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Arrange windows as non-overlapping tiles
-Tile Windows</source>
-        <translation>Disposer les fenêtres en mosaïque, sans chevauchement
-Fenêtres en mosaïque</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Arrange Icons</source>
-        <translation>&amp;Réorganiser les icônes</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Arrange icons at the bottom of the window
-Arrange Icons</source>
-        <translation>Réorganiser les icônes en bas de la fenêtre
-Réorganiser les icônes</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Reset all locks</source>
-        <translation>Réinitialiser tous les verrous</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Break…</source>
-        <translation>Casser…</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Run the selected cipher&apos;s solver on the cipher text
-Break</source>
-        <translation>Lancer le solveur du chiffre choisi sur le texte chiffré
-Casser</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>&amp;About Ciphendo...</source>
-        <translation>À pr&amp;opos de Ciphendo…</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Display program information, version number and copyright
-About</source>
-        <translation>Afficher les informations sur le programme, le numéro de version et les droits d&apos;auteur
-À propos</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>&amp;Getting Started</source>
-        <translation>&amp;Premiers pas</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Walk from a cipher text to its plain text, step by step
-Getting Started</source>
-        <translation>Aller d&apos;un texte chiffré à son texte clair, pas à pas
-Premiers pas</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Cut</source>
-        <translation>Couper</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Cut the selection and put it on the Clipboard
-Cut</source>
-        <translation>Couper la sélection et la placer dans le presse-papiers
-Couper</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Copy</source>
-        <translation>Copier</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Copy the selection and put it on the Clipboard
-Copy</source>
-        <translation>Copier la sélection et la placer dans le presse-papiers
-Copier</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Paste</source>
-        <translation>Coller</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Insert Clipboard contents
-Paste</source>
-        <translation>Insérer le contenu du presse-papiers
-Coller</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <location line="+296"/>
-        <source>Print</source>
-        <translation>Imprimer</translation>
-    </message>
-    <message>
-        <location line="-290"/>
-        <source>Next Pane</source>
-        <translation>Volet suivant</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Switch to the next window pane
-Next Pane</source>
-        <translation>Passer au volet suivant de la fenêtre
-Volet suivant</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Previous Pane</source>
-        <translation>Volet précédent</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Switch back to the previous window pane
-Previous Pane</source>
-        <translation>Revenir au volet précédent de la fenêtre
-Volet précédent</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>&amp;New	Ctrl+N</source>
-        <translation>&amp;Nouveau	Ctrl+N</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Create a new document
-New</source>
-        <translation>Créer un nouveau document
-Nouveau</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>&amp;Open...</source>
-        <translation>&amp;Ouvrir…</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Open an existing document
-Open</source>
-        <translation>Ouvrir un document existant
-Ouvrir</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>&amp;Close</source>
-        <translation>&amp;Fermer</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Close the active document
-Close</source>
-        <translation>Fermer le document actif
-Fermer</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>&amp;Save</source>
-        <translation>&amp;Enregistrer</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Save the active document
-Save</source>
-        <translation>Enregistrer le document actif
-Enregistrer</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Save &amp;As...</source>
-        <translation>Enregistrer &amp;sous…</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Save the active document with a new name
-Save As</source>
-        <translation>Enregistrer le document actif sous un nouveau nom
-Enregistrer sous</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>&amp;Import Text...</source>
-        <translation>&amp;Importer un texte…</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Put a text file into the plain text box, or into the cipher text box when it has the focus
-Import Text</source>
-        <translation>Placer un fichier texte dans la case du texte clair, ou dans celle du texte chiffré quand elle a le focus
-Importer un texte</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>&amp;Export...</source>
-        <translation>E&amp;xporter…</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Write the cipher text, or the analysis when its box has the focus, to a text file
-Export</source>
-        <translation>Écrire le texte chiffré, ou l&apos;analyse quand sa case a le focus, dans un fichier texte
-Exporter</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Pre&amp;ferences...</source>
-        <translation>&amp;Préférences…</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Choose the language of the workbench
-Preferences</source>
-        <translation>Choisir la langue de l&apos;atelier
-Préférences</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Open this document</source>
-        <translation>Ouvrir ce document</translation>
-    </message>
     <message>
         <location line="+8"/>
-        <source>E&amp;xit</source>
-        <translation>&amp;Quitter</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Quit the application; prompts to save documents
-Exit</source>
-        <translation>Quitter l&apos;application&#xa0;; propose d&apos;enregistrer les documents
-Quitter</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>&amp;File</source>
-        <translation>&amp;Fichier</translation>
-    </message>
-    <message>
-        <location line="+38"/>
-        <source>&amp;Help</source>
-        <translation>Aid&amp;e</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>&amp;Examples</source>
-        <translation>&amp;Exemples</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Open an example exercise</source>
-        <translation>Ouvrir un exercice d&apos;exemple</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Open this example exercise</source>
-        <translation>Ouvrir cet exercice d&apos;exemple</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>&amp;View</source>
-        <translation>&amp;Affichage</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>&amp;Window</source>
-        <translation>Fe&amp;nêtre</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Reset Locks</source>
-        <translation>Réinitialiser les verrous</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Standard</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <location line="+24"/>
-        <source>&amp;Toolbar</source>
-        <translation>&amp;Barre d&apos;outils</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Show or hide the toolbar</source>
-        <translation>Afficher ou masquer la barre d&apos;outils</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Toggle ToolBar</source>
-        <translation>Afficher/masquer la barre d&apos;outils</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Show &amp;Working</source>
-        <translation>Afficher les étapes du &amp;calcul</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Watch the selected cipher work, letter by letter</source>
-        <translation>Voir le chiffre choisi à l&apos;œuvre, lettre par lettre</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Show Working (F9)</source>
-        <translation>Afficher les étapes du calcul (F9)</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>Ready</source>
-        <translation>Prêt</translation>
-    </message>
-    <message>
-        <location line="+62"/>
-        <source>Cu&amp;t</source>
-        <translation>Co&amp;uper</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Copy</source>
-        <translation>&amp;Copier</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Paste</source>
-        <translation>C&amp;oller</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Print...</source>
-        <translation>&amp;Imprimer…</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Print the focused box, or the analysis report</source>
-        <translation>Imprimer la case qui a le focus, ou le rapport d&apos;analyse</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>&amp;Edit</source>
-        <translation>&amp;Édition</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>Next Window</source>
-        <translation>Fenêtre suivante</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Previous Window</source>
-        <translation>Fenêtre précédente</translation>
-    </message>
-</context>
-<context>
-    <name>ciphendo::gui::KeyLengthDialog</name>
-    <message>
-        <location filename="../src/gui/analysis/key_length_dialog.cpp" line="+24"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>Enter the length of the expected Vigenère key.</source>
-        <translation>Indique la longueur attendue de la clé de Vigenère.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Vigenère Analysis</source>
-        <translation>Analyse de Vigenère</translation>
-    </message>
-</context>
-<context>
-    <name>ciphendo::gui::ColumnProfileChart</name>
-    <message>
-        <location filename="../src/gui/analysis/column_profile_chart.cpp" line="+25"/>
-        <source>Key position %1</source>
-        <translation>Position %1 de la clé</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Best shift %1, key letter %2, chi-squared %3</source>
-        <translation>Meilleur décalage %1, lettre de la clé %2, khi carré %3</translation>
-    </message>
-    <message>
-        <location line="+24"/>
-        <source>Position %1: key letter %2 (shift %3)</source>
-        <translation>Position %1&#xa0;: lettre de la clé %2 (décalage %3)</translation>
-    </message>
-</context>
-<context>
-    <name>ciphendo::gui::ExerciseBar</name>
-    <message>
-        <location filename="../src/gui/workbench/exercise_bar.cpp" line="+22"/>
-        <location line="+53"/>
-        <source>Exercise</source>
-        <translation>Exercice</translation>
-    </message>
-    <message>
-        <location line="-32"/>
-        <source>Check answer</source>
-        <translation>Vérifier la réponse</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Compare the Plain Text box (or the key) with the answer, without showing any of it</source>
-        <translation>Comparer la case Texte clair (ou la clé) à la réponse, sans rien en montrer</translation>
-    </message>
-    <message>
-        <location line="+62"/>
-        <source>Hint %1: %2</source>
-        <translation>Indice %1 : %2</translation>
-    </message>
-    <message>
-        <location line="+40"/>
-        <source>Checking…</source>
-        <translation>Vérification…</translation>
-    </message>
-</context>
-<context>
-    <name>ciphendo::gui::ExercisesDialog</name>
-    <message>
-        <location filename="../src/gui/app/exercises_dialog.cpp" line="+29"/>
-        <source>School</source>
-        <translation>École</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <location line="+18"/>
-        <source>Exercises</source>
-        <translation>Exercices</translation>
-    </message>
-    <message>
-        <location line="-13"/>
-        <source>&amp;Course:</source>
-        <translation>&amp;Cours :</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>Exercise</source>
-        <translation>Exercice</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+70"/>
-        <source>Solved</source>
-        <translation>Résolu</translation>
-    </message>
-    <message>
-        <location line="-61"/>
-        <source>&amp;Open</source>
-        <translation>&amp;Ouvrir</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>No exercises were found. They are installed with Ciphendo, under share/ciphendo/exercises.</source>
-        <translation>Aucun exercice n&apos;a été trouvé. Ils sont installés avec Ciphendo, sous share/ciphendo/exercises.</translation>
-    </message>
-    <message>
-        <location line="+29"/>
-        <source>Level %1</source>
-        <translation>Niveau %1</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>%1 of %2 solved.</source>
-        <translation>%1 sur %2 résolus.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Not listed: %1</source>
-        <translation>Non listés : %1</translation>
+        <source>E&amp;xercises...</source>
+        <translation>E&amp;xercices…</translation>
     </message>
 </context>
 <context>
@@ -4526,6 +3685,30 @@ Quitter</translation>
     </message>
 </context>
 <context>
+    <name>ciphendo::gui::KeyLengthDialog</name>
+    <message>
+        <location filename="../src/gui/analysis/key_length_dialog.cpp" line="+24"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Enter the length of the expected Vigenère key.</source>
+        <translation>Indique la longueur attendue de la clé de Vigenère.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Vigenère Analysis</source>
+        <translation>Analyse de Vigenère</translation>
+    </message>
+</context>
+<context>
     <name>ciphendo::gui::KeyboardLockIndicators</name>
     <message>
         <location filename="../src/gui/app/keyboard_lock_indicators.cpp" line="+37"/>
@@ -4541,6 +3724,629 @@ Quitter</translation>
         <location line="+1"/>
         <source>SCRL</source>
         <translation>DEF</translation>
+    </message>
+</context>
+<context>
+    <name>ciphendo::gui::MainWindow</name>
+    <message>
+        <location filename="../src/gui/app/main_window.cpp" line="+128"/>
+        <source>Modular Arithmetic	Ctrl+M</source>
+        <translation>Arithmétique modulaire	Ctrl+M</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Modular Arithmetic</source>
+        <translation>Arithmétique modulaire</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Status Bar</source>
+        <translation>Barre d&apos;é&amp;tat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show or hide the status bar
+Toggle Status Bar</source>
+        <translation>Afficher ou masquer la barre d&apos;état
+Afficher/masquer la barre d&apos;état</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;New Window</source>
+        <translation>&amp;Nouvelle fenêtre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open another window for the active document
+New Window</source>
+        <translation>Ouvrir une autre fenêtre pour le document actif
+Nouvelle fenêtre</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Cascade</source>
+        <translation>&amp;Cascade</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Arrange windows so they overlap
+Cascade Windows</source>
+        <translation>Disposer les fenêtres en les superposant
+Fenêtres en cascade</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Tile</source>
+        <translation>&amp;Mosaïque</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Arrange windows as non-overlapping tiles
+Tile Windows</source>
+        <translation>Disposer les fenêtres en mosaïque, sans chevauchement
+Fenêtres en mosaïque</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Arrange Icons</source>
+        <translation>&amp;Réorganiser les icônes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Arrange icons at the bottom of the window
+Arrange Icons</source>
+        <translation>Réorganiser les icônes en bas de la fenêtre
+Réorganiser les icônes</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Reset all locks</source>
+        <translation>Réinitialiser tous les verrous</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Break…</source>
+        <translation>Casser…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Run the selected cipher&apos;s solver on the cipher text
+Break</source>
+        <translation>Lancer le solveur du chiffre choisi sur le texte chiffré
+Casser</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;About Ciphendo...</source>
+        <translation>À pr&amp;opos de Ciphendo…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Display program information, version number and copyright
+About</source>
+        <translation>Afficher les informations sur le programme, le numéro de version et les droits d&apos;auteur
+À propos</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Getting Started</source>
+        <translation>&amp;Premiers pas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Walk from a cipher text to its plain text, step by step
+Getting Started</source>
+        <translation>Aller d&apos;un texte chiffré à son texte clair, pas à pas
+Premiers pas</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>E&amp;xercises...</source>
+        <translation>E&amp;xercices…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The course, level by level, with the exercises you solved
+Exercises</source>
+        <translation>Le cours, niveau par niveau, avec les exercices que tu as résolus
+Exercices</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cut the selection and put it on the Clipboard
+Cut</source>
+        <translation>Couper la sélection et la placer dans le presse-papiers
+Couper</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy the selection and put it on the Clipboard
+Copy</source>
+        <translation>Copier la sélection et la placer dans le presse-papiers
+Copier</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Insert Clipboard contents
+Paste</source>
+        <translation>Insérer le contenu du presse-papiers
+Coller</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+299"/>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <location line="-293"/>
+        <source>Next Pane</source>
+        <translation>Volet suivant</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Switch to the next window pane
+Next Pane</source>
+        <translation>Passer au volet suivant de la fenêtre
+Volet suivant</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Previous Pane</source>
+        <translation>Volet précédent</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Switch back to the previous window pane
+Previous Pane</source>
+        <translation>Revenir au volet précédent de la fenêtre
+Volet précédent</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;New	Ctrl+N</source>
+        <translation>&amp;Nouveau	Ctrl+N</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Create a new document
+New</source>
+        <translation>Créer un nouveau document
+Nouveau</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open an existing document
+Open</source>
+        <translation>Ouvrir un document existant
+Ouvrir</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close the active document
+Close</source>
+        <translation>Fermer le document actif
+Fermer</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Save the active document
+Save</source>
+        <translation>Enregistrer le document actif
+Enregistrer</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer &amp;sous…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save the active document with a new name
+Save As</source>
+        <translation>Enregistrer le document actif sous un nouveau nom
+Enregistrer sous</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Import Text...</source>
+        <translation>&amp;Importer un texte…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Put a text file into the plain text box, or into the cipher text box when it has the focus
+Import Text</source>
+        <translation>Placer un fichier texte dans la case du texte clair, ou dans celle du texte chiffré quand elle a le focus
+Importer un texte</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Export...</source>
+        <translation>E&amp;xporter…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Write the cipher text, or the analysis when its box has the focus, to a text file
+Export</source>
+        <translation>Écrire le texte chiffré, ou l&apos;analyse quand sa case a le focus, dans un fichier texte
+Exporter</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Pre&amp;ferences...</source>
+        <translation>&amp;Préférences…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose the language of the workbench
+Preferences</source>
+        <translation>Choisir la langue de l&apos;atelier
+Préférences</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Open this document</source>
+        <translation>Ouvrir ce document</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quit the application; prompts to save documents
+Exit</source>
+        <translation>Quitter l&apos;application&#xa0;; propose d&apos;enregistrer les documents
+Quitter</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>&amp;Help</source>
+        <translation>Aid&amp;e</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Examples</source>
+        <translation>&amp;Exemples</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Open an example exercise</source>
+        <translation>Ouvrir un exercice d&apos;exemple</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Open this example exercise</source>
+        <translation>Ouvrir cet exercice d&apos;exemple</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Window</source>
+        <translation>Fe&amp;nêtre</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Reset Locks</source>
+        <translation>Réinitialiser les verrous</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>&amp;Toolbar</source>
+        <translation>&amp;Barre d&apos;outils</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show or hide the toolbar</source>
+        <translation>Afficher ou masquer la barre d&apos;outils</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggle ToolBar</source>
+        <translation>Afficher/masquer la barre d&apos;outils</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Show &amp;Working</source>
+        <translation>Afficher les étapes du &amp;calcul</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Watch the selected cipher work, letter by letter</source>
+        <translation>Voir le chiffre choisi à l&apos;œuvre, lettre par lettre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show Working (F9)</source>
+        <translation>Afficher les étapes du calcul (F9)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Ready</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Print the focused box, or the analysis report</source>
+        <translation>Imprimer la case qui a le focus, ou le rapport d&apos;analyse</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Next Window</source>
+        <translation>Fenêtre suivante</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Previous Window</source>
+        <translation>Fenêtre précédente</translation>
+    </message>
+</context>
+<context>
+    <name>ciphendo::gui::ManualSubstitutionDialog</name>
+    <message>
+        <location filename="../src/gui/analysis/manual_substitution_dialog.cpp" line="+68"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <location line="+9"/>
+        <source>Ciphertext</source>
+        <translation>Texte chiffré</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <location line="+8"/>
+        <source>Plaintext</source>
+        <translation>Texte clair</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Reload</source>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Solve the rest</source>
+        <translation>Résoudre le reste</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Use as key</source>
+        <translation>Utiliser comme clé</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>Manual Substitution</source>
+        <translation>Substitution manuelle</translation>
+    </message>
+    <message>
+        <location line="+141"/>
+        <source>Another cipher letter has the same guess</source>
+        <translation>Une autre lettre chiffrée a la même hypothèse</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Solving the substitution...</source>
+        <translation>Résolution de la substitution…</translation>
+    </message>
+</context>
+<context>
+    <name>ciphendo::gui::ModularArithmeticDialog</name>
+    <message>
+        <location filename="../src/gui/modarith/modular_arithmetic_dialog.cpp" line="+46"/>
+        <source>Generators / primitive roots</source>
+        <translation>Générateurs / racines primitives</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discrete Logarithm</source>
+        <translation>Logarithme discret</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text to numbers</source>
+        <translation>Texte en nombres</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+23"/>
+        <source>Modulus=n</source>
+        <translation>Module=n</translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <source>Is Prime?</source>
+        <translation>Premier&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Make Big Prime</source>
+        <translation>Grand premier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+30"/>
+        <source>bits</source>
+        <translation>bits</translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>a of a+b mod n</source>
+        <translation>a de a+b mod n</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>b of a+b mod n</source>
+        <translation>b de a+b mod n</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a of a*b mod n</source>
+        <translation>a de a*b mod n</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>b of a*b mod n</source>
+        <translation>b de a*b mod n</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a of a^(-1) mod n</source>
+        <translation>a de a^(-1) mod n</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a of a^b mod n</source>
+        <translation>a de a^b mod n</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>b of a^b mod n</source>
+        <translation>b de a^b mod n</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Is Generator?</source>
+        <translation>Générateur&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Find Exponent</source>
+        <translation>Trouver l&apos;exposant</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Modular Arithmetic Helper</source>
+        <translation>Assistant d&apos;arithmétique modulaire</translation>
+    </message>
+</context>
+<context>
+    <name>ciphendo::gui::PreferencesDialog</name>
+    <message>
+        <location filename="../src/gui/app/preferences_dialog.cpp" line="+24"/>
+        <source>&amp;Language:</source>
+        <translation>&amp;Langue&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The new language is used from the next start of Ciphendo.</source>
+        <translation>La nouvelle langue sera utilisée au prochain démarrage de Ciphendo.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>System default</source>
+        <translation>Langue du système</translation>
     </message>
 </context>
 <context>
@@ -4660,11 +4466,232 @@ Quitter</translation>
     </message>
 </context>
 <context>
+    <name>ciphendo::gui::UnlockCodeDialog</name>
+    <message>
+        <location filename="../src/gui/locks/unlock_code_dialog.cpp" line="+24"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Type the code to unlock the cipher.</source>
+        <translation>Saisis le code pour déverrouiller le chiffre.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Unlock cipher</source>
+        <translation>Déverrouiller le chiffre</translation>
+    </message>
+</context>
+<context>
+    <name>ciphendo::gui::WorkbenchView</name>
+    <message>
+        <location filename="../src/gui/workbench/workbench_view.cpp" line="+57"/>
+        <source>Cypher</source>
+        <translation>Chiffre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+20"/>
+        <source>Key</source>
+        <translation>Clé</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <location line="+24"/>
+        <source>Analysis</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <location line="-20"/>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Caesar</source>
+        <translation>César</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Substitution</source>
+        <translation>Substitution</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vigenère</source>
+        <translation>Vigenère</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Columnar Tranposition</source>
+        <translation>Transposition par colonnes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Autokey</source>
+        <translation>Autoclave</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Frequency</source>
+        <translation>Fréquence</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Digraphs</source>
+        <translation>Bigrammes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Autocorrolation</source>
+        <translation>Autocorrélation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Frequency for Vigenère</source>
+        <translation>Fréquence pour Vigenère</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Analyze</source>
+        <translation>Analyser</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Manual
+Substitution</source>
+        <translation>Substitution
+manuelle</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Preserve case / spaces / punctuation</source>
+        <translation>Conserver la casse, les espaces et la ponctuation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Plain Text</source>
+        <translation>Texte clair</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Encrypt</source>
+        <translation>Chiffrer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Decrypt</source>
+        <translation>Déchiffrer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Cypher Text</source>
+        <translation>Texte chiffré</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Break…</source>
+        <translation>Casser…</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Break</source>
+        <translation>Casser</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Analysis chart</source>
+        <translation>Graphique d&apos;analyse</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>%1. Shortcut: %2</source>
+        <translation>%1. Raccourci&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>ciphendo::gui::WorkingBoard</name>
     <message>
         <location filename="../src/gui/workbench/working_board.cpp" line="+29"/>
         <source>Working</source>
         <translation>Étapes du calcul</translation>
+    </message>
+</context>
+<context>
+    <name>ciphendo::gui::WorkingDialog</name>
+    <message>
+        <location filename="../src/gui/workbench/working_dialog.cpp" line="+60"/>
+        <source>Show Working — %1</source>
+        <translation>Étapes du calcul — %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Encryption</source>
+        <translation>&amp;Chiffrement</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Decryption</source>
+        <translation>&amp;Déchiffrement</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Previous</source>
+        <translation>&amp;Précédent</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Next</source>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Step</source>
+        <translation>Étape</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Steps</source>
+        <translation>Étapes</translation>
+    </message>
+    <message>
+        <location line="+92"/>
+        <source>Choose a cipher in the workbench to see its working.</source>
+        <translation>Choisis un chiffre dans l&apos;atelier pour voir les étapes de son calcul.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This cipher&apos;s encryption is locked: its decryption is shown.</source>
+        <translation>Le chiffrement de ce chiffre est verrouillé&#xa0;: c&apos;est son déchiffrement qui est montré.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The Cypher Text box has nothing to decrypt.</source>
+        <translation>La case Texte chiffré n&apos;a rien à déchiffrer.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Plain Text box has nothing to encrypt.</source>
+        <translation>La case Texte clair n&apos;a rien à chiffrer.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Showing the first %1 of %2 steps.</source>
+        <translation>Affichage des %1 premières étapes sur %2.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Step %1 of %2: %3</source>
+        <translation>Étape %1 sur %2&#xa0;: %3</translation>
     </message>
 </context>
 <context>

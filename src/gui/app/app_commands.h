@@ -33,6 +33,7 @@ enum : int {
     kFileExport = 32791,
     kHelpExamples = 32792,
     kFilePreferences = 32793,
+    kHelpExercises = 32794,
 };
 
 } // namespace ciphendo::gui::commands

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/app/ciphendo_application.h"
+#include "gui/app/exercises_dialog.h"
 
 #include "core/analysis/messages.h"
 #include "core/workbench/workbench_ids.h"
@@ -12,6 +13,7 @@
 #include "gui/common/message_box.h"
 #include "gui/workbench/workbench_view.h"
 #include "platform/crypt_document.h"
+#include "platform/exercise_course.h"
 #include "platform/native_path.h"
 #include "platform/profile.h"
 #include "platform/regular_file.h"
@@ -308,9 +310,21 @@ void CiphendoApplication::OnFileExport() {
                        tr("Cannot export to %1:\n%2").arg(platform::displayPath(path), error));
 }
 
+void CiphendoApplication::OnHelpExercises() {
+    // The course of the workbench's language first; English where there is none.
+    const QString language =
+        platform::uiLocale(platform::Profile().language()).name().section(u'_', 0, 0);
+    ExercisesDialog dialog(platform::availableCourses(), language, m_mainFrame.get());
+    if (dialog.exec() == QDialog::Accepted && !dialog.chosenPath().isEmpty())
+        openExample(dialog.chosenPath());
+}
+
 void CiphendoApplication::OnHelpGettingStarted() {
-    if (m_gettingStarted == nullptr)
+    if (m_gettingStarted == nullptr) {
         m_gettingStarted = new GettingStartedDialog(m_mainFrame.get());
+        connect(m_gettingStarted, &GettingStartedDialog::exercisesRequested, this,
+                &CiphendoApplication::OnHelpExercises);
+    }
     m_gettingStarted->show();
     m_gettingStarted->raise();
     m_gettingStarted->activateWindow();

@@ -76,6 +76,8 @@ public:
     void OnFileExport();
 
     void OnHelpGettingStarted();
+    // Help > Exercises: the courses, level by level; the one chosen opens as an example does.
+    void OnHelpExercises();
     void OnAppAbout();
     // File > Preferences: the language, kept in the profile for the next start.
     void OnFilePreferences();

@@ -5,13 +5,13 @@
 #include "gui/common/dialog_units.h"
 #include "platform/profile.h"
 #include "platform/qt_text.h"
+#include "platform/translations.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -28,8 +28,10 @@ QString courseName(const platform::Course& course) {
     if (course.name == QLatin1String(platform::kSchoolCourse))
         return ExercisesDialog::tr("School");
     // The language in its own words, as Preferences lists them.
-    const QString name = QLocale(course.name).nativeLanguageName();
-    return name.isEmpty() ? course.name : name.left(1).toUpper() + name.mid(1);
+    for (const platform::UiLanguage& language : platform::uiLanguages())
+        if (course.name == QLatin1String(language.code) && language.name != nullptr)
+            return QString::fromUtf8(language.name);
+    return course.name;
 }
 
 } // namespace

@@ -78,6 +78,15 @@ constexpr Block kPage[] = {
        "<b>Autocorrolation</b> shows high counts at shifts that are multiples of the key "
        "length; <b>Frequency for Vigenère</b> then counts the letters for each position "
        "of the key, and each position is a Caesar shift of its own.")},
+    {"h3", QT_TRANSLATE_NOOP("ciphendo::gui::GettingStartedDialog",
+       "7. The course")},
+    {"p", QT_TRANSLATE_NOOP("ciphendo::gui::GettingStartedDialog",
+       "<b>Help &gt; Exercises</b> (or the <b>Exercises</b> button below) opens the course: "
+       "exercises level by level, from a first Caesar shift to texts whose cipher you must "
+       "find out yourself. Each one says which tool helps and gives hints one at a time "
+       "with <b>Hint</b>. Press <b>Check answer</b> to know whether your plain text is "
+       "right, or simply decrypt with the right key: the exercise says <b>Solved!</b> and "
+       "Help &gt; Exercises marks it.")},
 };
 // clang-format on
 
@@ -116,6 +125,9 @@ GettingStartedDialog::GettingStartedDialog(QWidget* parent) : QDialog(parent) {
     QPushButton* close = buttons->button(QDialogButtonBox::Close);
     close->setObjectName(QStringLiteral("btnClose"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+    QPushButton* exercises = buttons->addButton(tr("E&xercises..."), QDialogButtonBox::ActionRole);
+    exercises->setObjectName(QStringLiteral("btnExercises"));
+    connect(exercises, &QPushButton::clicked, this, &GettingStartedDialog::exercisesRequested);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(page);

@@ -12,6 +12,10 @@ class GettingStartedDialog final : public QDialog {
 
 public:
     explicit GettingStartedDialog(QWidget* parent = nullptr);
+
+signals:
+    // The Exercises button: the walk leads on into the course.
+    void exercisesRequested();
 };
 
 } // namespace ciphendo::gui

@@ -186,6 +186,10 @@ void MainWindow::createActions() {
                               "Getting Started"));
     setStandardShortcut(m_actHelp, QKeySequence::HelpContents, QKeySequence(Qt::Key_F1));
     connect(m_actHelp, &QAction::triggered, &m_app, &CiphendoApplication::OnHelpGettingStarted);
+    m_actHelpExercises = makeAction(kHelpExercises, "actionHelpExercises", tr("E&xercises..."),
+                                    tr("The course, level by level, with the exercises you "
+                                       "solved\nExercises"));
+    connect(m_actHelpExercises, &QAction::triggered, &m_app, &CiphendoApplication::OnHelpExercises);
 
     // Nothing handles these, so their buttons stay disabled; the text boxes keep their own
     // clipboard keys, which no accelerator overrides.
@@ -328,6 +332,7 @@ void MainWindow::createHelpMenu() {
     help->setObjectName(u"menuHelp"_s);
 
     help->addAction(m_actHelp);
+    help->addAction(m_actHelpExercises);
 
     QMenu* examples = help->addMenu(tr("&Examples"));
     examples->setObjectName(u"menuHelpExamples"_s);

@@ -81,6 +81,7 @@ private:
     QToolBar* m_wndToolBar = nullptr;
     QMenu* m_menuWindow = nullptr;
 
+    QAction* m_actHelpExercises = nullptr;
     QAction* m_actFileNew = nullptr;
     QAction* m_actFileOpen = nullptr;
     QAction* m_actFileClose = nullptr;

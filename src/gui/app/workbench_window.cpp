@@ -5,12 +5,14 @@
 #include "gui/app/document.h"
 #include "gui/common/message_box.h"
 #include "gui/common/prepared_document.h"
+#include "gui/workbench/exercise_bar.h"
 #include "gui/workbench/workbench_view.h"
 #include "platform/translations.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QPlainTextEdit>
+#include <QVBoxLayout>
 
 #include <array>
 #include <new>
@@ -19,11 +21,25 @@
 namespace ciphendo::gui {
 
 WorkbenchWindow::WorkbenchWindow(Document* document, QWidget* parent)
-    : QMdiSubWindow(parent), m_document(document), m_view(new WorkbenchView) {
+    : QMdiSubWindow(parent), m_document(document), m_view(new WorkbenchView),
+      m_exerciseBar(new ExerciseBar([this] {
+          const workbench::WorkbenchDocument boxes = workbench::captureDocument(m_view->form());
+          return ExerciseBar::Boxes{boxes.plainText, boxes.cipherText, boxes.key, boxes.cipher};
+      })) {
     setObjectName(QStringLiteral("childFrame"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWidget(m_view);
+    // The exercise bar stands above the form, outside its scroll area, so the title and the
+    // buttons stay in sight while the form scrolls.
+    auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("workbenchBody"));
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_exerciseBar);
+    layout->addWidget(m_view, 1);
+    setWidget(body);
     connect(m_view, &WorkbenchView::contentsChanged, this, [this] { setModified(true); });
+    connect(m_view, &WorkbenchView::decrypted, m_exerciseBar, &ExerciseBar::checkDecryption);
     if (m_document)
         m_document->addFrame(this);
 }
@@ -38,7 +54,10 @@ WorkbenchWindow::~WorkbenchWindow() {
 }
 
 workbench::WorkbenchDocument WorkbenchWindow::contents() const {
-    return workbench::captureDocument(m_view->form());
+    workbench::WorkbenchDocument contents = workbench::captureDocument(m_view->form());
+    // The student's work is saved with its exercise, so it opens with the bar again.
+    contents.exercise = m_exerciseBar->exercise();
+    return contents;
 }
 
 bool WorkbenchWindow::setContents(const workbench::WorkbenchDocument& contents) {
@@ -50,6 +69,7 @@ bool WorkbenchWindow::setContents(const workbench::WorkbenchDocument& contents) 
         units += contents.box(box).size();
     if (units < kShort) {
         workbench::applyDocument(contents, m_view->form());
+        m_exerciseBar->setExercise(contents.exercise);
         setModified(false);
         return true;
     }
@@ -105,6 +125,7 @@ bool WorkbenchWindow::setContents(const workbench::WorkbenchDocument& contents) 
     }
     m_view->form().setText(workbench::boxControl(DocumentBox::Key), contents.key);
     workbench::applyChoices(contents, m_view->form());
+    m_exerciseBar->setExercise(contents.exercise);
     setModified(false);
     return true;
 }

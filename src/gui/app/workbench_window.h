@@ -10,6 +10,7 @@ namespace ciphendo::gui {
 
 class Document;
 class WorkbenchView;
+class ExerciseBar;
 
 // A document window: one workbench view of one document. It always opens maximised, so in
 // everyday use the main window looks like a single large workbench. It is marked modified
@@ -24,6 +25,8 @@ public:
 
     Document* document() const;
     WorkbenchView* view() const { return m_view; }
+    // Above the form; shown only while the window holds an exercise.
+    ExerciseBar* exerciseBar() const { return m_exerciseBar; }
 
     // What a document keeps of this window's workbench, as its boxes hold it now.
     workbench::WorkbenchDocument contents() const;
@@ -52,6 +55,7 @@ protected:
 private:
     QPointer<Document> m_document;
     WorkbenchView* m_view;
+    ExerciseBar* m_exerciseBar;
     bool m_closeAgreed = false; // asked already, by closeFrames()
 };
 

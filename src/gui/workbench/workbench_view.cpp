@@ -298,6 +298,7 @@ void WorkbenchView::OnEncrypt() {
 }
 void WorkbenchView::OnDecrypt() {
     m_controller.OnDecrypt();
+    emit decrypted();
 }
 void WorkbenchView::OnAnalyze() {
     m_controller.OnAnalyze();

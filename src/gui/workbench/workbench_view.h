@@ -82,6 +82,8 @@ signals:
     // A box, the cipher, the check box or the analysis changed, by the user or by a command:
     // what a document of this window keeps is no longer what was opened or saved.
     void contentsChanged();
+    // Decrypt was pressed and has written what it could (an exercise checks the Plain Text).
+    void decrypted();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
