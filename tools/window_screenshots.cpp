@@ -11,12 +11,15 @@
 #include "gui/analysis/manual_substitution_dialog.h"
 #include "gui/app/about_dialog.h"
 #include "gui/app/ciphendo_application.h"
+#include "gui/app/exercises_dialog.h"
 #include "gui/app/main_window.h"
 #include "gui/app/toolbar_images.h"
+#include "gui/app/workbench_window.h"
 #include "gui/common/widget_form.h"
 #include "gui/locks/unlock_code_dialog.h"
 #include "gui/modarith/modular_arithmetic_dialog.h"
 #include "gui/workbench/workbench_view.h"
+#include "platform/exercise_course.h"
 #include "platform/profile.h"
 
 #include <QAbstractButton>
@@ -172,6 +175,22 @@ int main(int argc, char* argv[]) {
     ok = saveWidget(charts, dir, QStringLiteral("chart-vigenere-frequency"), suffix) && ok;
     press(view, "btnApplyKey");
     ok = save(frame, dir, QStringLiteral("workbench-charts"), suffix) && ok;
+
+    // An exercise of the course with one hint taken, decrypted with its key: the bar says
+    // Solved!, and Help > Exercises marks it.
+    const std::vector<ciphendo::platform::Course> courses = ciphendo::platform::availableCourses();
+    if (!courses.empty() && courses.front().exercises.size() > 5) {
+        app.openExample(courses.front().exercises[5].path);
+        QWidget* window = frame->activeChildFrame();
+        press(window, "btnExerciseHint");
+        WorkbenchView* exercise = frame->activeView();
+        setBox(exercise, "editKey", QStringLiteral("JULY"));
+        press(exercise, "btnDecrypt");
+        settle(500);
+        ok = save(frame, dir, QStringLiteral("exercise"), suffix) && ok;
+    }
+    ExercisesDialog exercises(ciphendo::platform::availableCourses(), QStringLiteral("en"), frame);
+    ok = save(&exercises, dir, QStringLiteral("exercises"), suffix) && ok;
 
     AboutDialog about(frame);
     ok = save(&about, dir, QStringLiteral("about"), suffix) && ok;
