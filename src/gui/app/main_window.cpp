@@ -11,6 +11,7 @@
 #include "gui/app/workbench_window.h"
 #include "gui/common/window_title.h"
 #include "gui/modarith/open_mod_arith.h"
+#include "gui/workbench/exercise_bar.h"
 #include "gui/workbench/workbench_view.h"
 #include "gui/workbench/working_dialog.h"
 #include "platform/native_path.h"
@@ -537,7 +538,10 @@ QSize formRoom(const QMdiSubWindow* window) {
     if (frame == nullptr || frame->widget() == nullptr)
         return window->minimumSizeHint();
     const QSize chrome = window->size() - frame->widget()->size();
-    return frame->view()->page()->minimumSizeHint() + chrome.expandedTo(QSize(0, 0));
+    // An exercise's bar stands above the form, inside the window.
+    const QWidget* bar = frame->exerciseBar();
+    const QSize above(0, bar->isHidden() ? 0 : bar->sizeHint().height());
+    return frame->view()->page()->minimumSizeHint() + above + chrome.expandedTo(QSize(0, 0));
 }
 
 // Each window steps down and right from the last, as large as the area leaves it, so that
