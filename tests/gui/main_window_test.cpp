@@ -87,7 +87,7 @@ private slots:
             "&Edit: Cu&t | &Copy | &Paste | - | &Print...",
             "&View: &Toolbar | &Status Bar | - | Show &Working"};
         const QStringList tail = {"Reset Locks: Reset all locks",
-                                  "&Help: &Getting Started | &Examples | - | &About Ciphendo..."};
+                                  "&Help: &Getting Started | E&xercises... | &Examples | - | &About Ciphendo..."};
         QStringList withDocument = common;
         withDocument.append("&Window: &New Window | &Cascade | &Tile | &Arrange Icons | - | "
                             "&1 Ciphendo1");

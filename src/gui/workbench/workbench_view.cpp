@@ -30,6 +30,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
@@ -407,8 +408,15 @@ void WorkbenchView::showManualSubstitution(std::u16string_view cipherText) {
                     m_form.setChecked(kRadioSubstitution, true);
                     m_form.setText(kEditKey, key.toStdU16String());
                 });
-        // The board is titled with its document window, which a Save As renames.
-        if (QWidget* frame = parentWidget()) {
+        // The board is titled with its document window, which a Save As renames. An
+        // exercise's bar and the form share a widget inside that window.
+        QWidget* frame = parentWidget();
+        for (QWidget* w = frame; w != nullptr; w = w->parentWidget())
+            if (qobject_cast<QMdiSubWindow*>(w) != nullptr) {
+                frame = w;
+                break;
+            }
+        if (frame != nullptr) {
             m_pManualDlg->setDocumentTitle(unmarkedTitle(frame->windowTitle()));
             connect(frame, &QWidget::windowTitleChanged, m_pManualDlg.data(),
                     [board = m_pManualDlg.data()](const QString& title) {
