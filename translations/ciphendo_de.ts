@@ -3741,7 +3741,7 @@ Möchtest du die Datei ersetzen?</translation>
 <context>
     <name>ciphendo::gui::MainWindow</name>
     <message>
-        <location filename="../src/gui/app/main_window.cpp" line="+128"/>
+        <location filename="../src/gui/app/main_window.cpp" line="+129"/>
         <source>Modular Arithmetic	Ctrl+M</source>
         <translation>Modulare Arithmetik	Strg+M</translation>
     </message>
@@ -4504,7 +4504,7 @@ Beenden</translation>
 <context>
     <name>ciphendo::gui::WorkbenchView</name>
     <message>
-        <location filename="../src/gui/workbench/workbench_view.cpp" line="+57"/>
+        <location filename="../src/gui/workbench/workbench_view.cpp" line="+58"/>
         <source>Cypher</source>
         <translation>Chiffre</translation>
     </message>

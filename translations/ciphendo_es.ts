@@ -3732,7 +3732,7 @@ Do you want to replace it?</source>
 <context>
     <name>ciphendo::gui::MainWindow</name>
     <message>
-        <location filename="../src/gui/app/main_window.cpp" line="+128"/>
+        <location filename="../src/gui/app/main_window.cpp" line="+129"/>
         <source>Modular Arithmetic	Ctrl+M</source>
         <translation>Aritmética modular	Control+M</translation>
     </message>
@@ -4495,7 +4495,7 @@ Salir</translation>
 <context>
     <name>ciphendo::gui::WorkbenchView</name>
     <message>
-        <location filename="../src/gui/workbench/workbench_view.cpp" line="+57"/>
+        <location filename="../src/gui/workbench/workbench_view.cpp" line="+58"/>
         <source>Cypher</source>
         <translation>Cifrado</translation>
     </message>

@@ -3729,7 +3729,7 @@ Veux-tu le remplacer&#xa0;?</translation>
 <context>
     <name>ciphendo::gui::MainWindow</name>
     <message>
-        <location filename="../src/gui/app/main_window.cpp" line="+128"/>
+        <location filename="../src/gui/app/main_window.cpp" line="+129"/>
         <source>Modular Arithmetic	Ctrl+M</source>
         <translation>Arithmétique modulaire	Ctrl+M</translation>
     </message>
@@ -4492,7 +4492,7 @@ Quitter</translation>
 <context>
     <name>ciphendo::gui::WorkbenchView</name>
     <message>
-        <location filename="../src/gui/workbench/workbench_view.cpp" line="+57"/>
+        <location filename="../src/gui/workbench/workbench_view.cpp" line="+58"/>
         <source>Cypher</source>
         <translation>Chiffre</translation>
     </message>
