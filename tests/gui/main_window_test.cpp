@@ -86,8 +86,9 @@ private slots:
             "&Export... | - | Modular Arithmetic\tCtrl+M | Pre&ferences... | - | E&xit",
             "&Edit: Cu&t | &Copy | &Paste | - | &Print...",
             "&View: &Toolbar | &Status Bar | - | Show &Working"};
-        const QStringList tail = {"Reset Locks: Reset all locks",
-                                  "&Help: &Getting Started | E&xercises... | &Examples | - | &About Ciphendo..."};
+        const QStringList tail = {
+            "Reset Locks: Reset all locks",
+            "&Help: &Getting Started | E&xercises... | &Examples | - | &About Ciphendo..."};
         QStringList withDocument = common;
         withDocument.append("&Window: &New Window | &Cascade | &Tile | &Arrange Icons | - | "
                             "&1 Ciphendo1");
