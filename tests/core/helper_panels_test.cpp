@@ -40,10 +40,10 @@ TEST(HelperPanels, RsaRoundTripGivesTheMessageBackWithoutPaddingLetters) {
         p.panels.onButtonClicked(kButtonRsaPrimes);
         p.panels.onButtonClicked(kButtonRsaKeys);
         p.form.setText(kEditRsaMessage, u"Meet at noon");
-        p.panels.onButtonClicked(kButtonRsaEncrypt);
+        p.panels.onButtonClicked(kButtonRsaEncrypt); // the question, answered Yes
         p.panels.onButtonClicked(kButtonRsaDecrypt);
-        ASSERT_TRUE(p.host.messages.empty())
-            << std::string(p.host.messages[0].begin(), p.host.messages[0].end());
+        ASSERT_EQ(p.host.messages.size(), 1u);
+        EXPECT_TRUE(contains(p.host.messages[0], u"sent as MEETATNOON."));
 
         const Integer P = p.number(kEditRsaP), Q = p.number(kEditRsaQ), e = p.number(kEditRsaE),
                       d = p.number(kEditRsaD), phi = p.number(kEditRsaPhi);
@@ -68,9 +68,137 @@ TEST(HelperPanels, RsaRefusesAnEThatSharesAFactorWithPhi) {
     p.form.setText(kEditRsaE, u"7");
     p.panels.onButtonClicked(kButtonRsaKeys);
     EXPECT_EQ(p.text(kEditRsaD), u"103"); // 7 * 103 = 721 = 6 * 120 + 1
-    p.form.setText(kEditRsaQ, u"15");
+}
+
+TEST(HelperPanels, RsaClearsWhatNoLongerHoldsAndSaysWhatItEncodes) {
+    Panels p;
+    p.form.setText(kEditRsaP, u"61");
+    p.form.setText(kEditRsaQ, u"53");
+    p.form.setText(kEditRsaE, u"17");
+    p.panels.onButtonClicked(kButtonRsaKeys);
+    p.form.setText(kEditRsaMessage, u"HI");
+    p.panels.onButtonClicked(kButtonRsaEncrypt);
+    ASSERT_TRUE(p.host.messages.empty());
+    ASSERT_NE(p.text(kEditRsaCipher), u"");
+
+    // Keys from other values: what the old n and d encrypted does not belong to them.
+    p.form.setText(kEditRsaE, u"7");
+    p.panels.onButtonClicked(kButtonRsaKeys);
+    EXPECT_EQ(p.text(kEditRsaCipher), u"");
+
+    p.form.setText(kEditRsaP, u"12");
     p.panels.onButtonClicked(kButtonRsaKeys);
     EXPECT_EQ(p.host.messages.back(), u"Error, p and q must be two different primes.");
+    for (int box : {kEditRsaN, kEditRsaPhi, kEditRsaD, kEditRsaCipher, kEditWorking})
+        EXPECT_EQ(p.text(box), u"") << box;
+
+    // Case, blanks and accented letters are lost in the blocks: asked before, with what is
+    // sent; No sends nothing.
+    p.form.setText(kEditRsaN, u"3233");
+    p.form.setText(kEditRsaE, u"17");
+    p.form.setText(kEditRsaMessage, u"Hi class, caf\u00e9");
+    p.host.messages.clear();
+    p.host.answerYes = false;
+    p.panels.onButtonClicked(kButtonRsaEncrypt);
+    ASSERT_EQ(p.host.messages.size(), 1u);
+    EXPECT_TRUE(contains(p.host.messages[0], u"sent as HICLASSCAF."));
+    EXPECT_EQ(p.text(kEditRsaCipher), u"");
+    p.host.answerYes = true;
+    p.panels.onButtonClicked(kButtonRsaEncrypt);
+    EXPECT_NE(p.text(kEditRsaCipher), u"");
+}
+
+TEST(HelperPanels, DiffieHellmanChecksItsValues) {
+    struct Case {
+        const char* name;
+        std::u16string_view p, g, a, b;
+        std::u16string message; // empty: the exchange is made, and the working starts so
+        std::u16string working;
+    };
+    const Case cases[] = {
+        {"p not prime",
+         u"100",
+         u"3",
+         u"6",
+         u"15",
+         u"Error, p must be a prime of at least 5: the "
+         u"exchange works with the non-zero residues modulo a prime.",
+         {}},
+        {"p too small",
+         u"3",
+         u"2",
+         u"1",
+         u"1",
+         u"Error, p must be a prime of at least 5: the "
+         u"exchange works with the non-zero residues modulo a prime.",
+         {}},
+        {"g of 1", u"23", u"1", u"6", u"15", u"Error, g must lie from 2 to p - 2.", {}},
+        {"g of p - 1", u"23", u"22", u"6", u"15", u"Error, g must lie from 2 to p - 2.", {}},
+        {"g of order 3",
+         u"1000003",
+         u"499501",
+         u"6",
+         u"15",
+         u"Error, g generates only 3 "
+         u"residues, and the largest prime factor of that number has 2 bits: Pohlig-Hellman finds "
+         u"the secrets at once. Choose another g.",
+         {}},
+        {"secret of 1",
+         u"23",
+         u"5",
+         u"1",
+         u"15",
+         u"Error, the secrets a and b must lie from 2 to "
+         u"p - 2.",
+         {}},
+        {"secret of p - 1",
+         u"23",
+         u"5",
+         u"6",
+         u"22",
+         u"Error, the secrets a and b must lie from "
+         u"2 to p - 2.",
+         {}},
+        {"generator",
+         u"23",
+         u"5",
+         u"6",
+         u"15",
+         {},
+         u"g generates every non-zero residue modulo "
+         u"p: its order is p - 1 = 22.\nAlice sends A = g^a mod p = 8\n"},
+        {"subgroup of half the residues",
+         u"23",
+         u"2",
+         u"6",
+         u"15",
+         {},
+         u"g is not a generator: "
+         u"it generates a subgroup of 11 of the p - 1 non-zero residues, and the largest prime "
+         u"factor of 11 has 4 bits, so the logarithm stays hard.\nAlice sends A = g^a mod p = "
+         u"18\n"},
+    };
+    for (const Case& c : cases) {
+        Panels p;
+        p.form.setText(kEditDhPublicA, u"old");
+        p.form.setText(kEditWorking, u"old");
+        for (const auto& [box, text] :
+             {std::pair{kEditDhP, c.p}, std::pair{kEditDhG, c.g}, std::pair{kEditDhSecretA, c.a},
+              std::pair{kEditDhSecretB, c.b}})
+            p.form.setText(box, text);
+        p.panels.onButtonClicked(kButtonDhExchange);
+        if (c.message.empty()) {
+            EXPECT_TRUE(p.host.messages.empty()) << c.name;
+            EXPECT_EQ(p.text(kEditWorking).rfind(c.working, 0), 0u)
+                << c.name << ": "
+                << std::string(p.text(kEditWorking).begin(), p.text(kEditWorking).end());
+            EXPECT_TRUE(contains(p.text(kEditWorking), u"The same key")) << c.name;
+        } else {
+            EXPECT_EQ(p.host.messages, std::vector<std::u16string>{c.message}) << c.name;
+            EXPECT_EQ(p.text(kEditDhPublicA), u"") << c.name << ": nothing of the old exchange";
+            EXPECT_EQ(p.text(kEditWorking), u"") << c.name;
+        }
+    }
 }
 
 TEST(HelperPanels, DiffieHellmanGivesBothSidesTheSameKey) {
@@ -164,7 +292,7 @@ TEST(HelperPanels, TemplatedTextsReadAsBefore) {
          u"share no factor with phi; choose another e.",
          {}},
         {"rsa encrypt",
-         {{kEditRsaN, u"3233"}, {kEditRsaE, u"17"}, {kEditRsaMessage, u"Hi!"}},
+         {{kEditRsaN, u"3233"}, {kEditRsaE, u"17"}, {kEditRsaMessage, u"HI"}},
          kButtonRsaEncrypt,
          u"The message as letters: HI\nBlocks of 2 letters, each a number m below n, sent as c = "
          u"m^e mod n:\nHI -> m = 215 -> c = 2907\nNext: decrypt with d.",
@@ -172,7 +300,8 @@ TEST(HelperPanels, TemplatedTextsReadAsBefore) {
         {"diffie-hellman exchange",
          {{kEditDhP, u"23"}, {kEditDhG, u"5"}, {kEditDhSecretA, u"6"}, {kEditDhSecretB, u"15"}},
          kButtonDhExchange,
-         u"Alice sends A = g^a mod p = 8\nBob sends B = g^b mod p = 19\nAlice computes B^a mod p = "
+         u"g generates every non-zero residue modulo p: its order is p - 1 = 22.\nAlice sends A = "
+         u"g^a mod p = 8\nBob sends B = g^b mod p = 19\nAlice computes B^a mod p = "
          u"2\nBob computes A^b mod p = 2\nThe same key: (g^b)^a = (g^a)^b = g^(ab).\nAn "
          u"eavesdropper sees p, g, A and B; finding a from A is the discrete logarithm.",
          {}},

@@ -10,6 +10,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -27,7 +29,19 @@ private slots:
         click(&dialog, "buttonRsaPrimes");
         click(&dialog, "buttonRsaKeys");
         QTest::keyClicks(child<QLineEdit>(&dialog, "editRsaMessage"), "Meet at noon");
-        click(&dialog, "buttonRsaEncrypt");
+        {
+            // The blanks and the case do not survive: the lesson asks first, showing what it sends.
+            QString question;
+            ModalCatcher yes([&](QWidget* modal) {
+                if (auto* box = qobject_cast<QMessageBox*>(modal);
+                    box != nullptr && box->button(QMessageBox::Yes) != nullptr) {
+                    question = box->text();
+                    box->button(QMessageBox::Yes)->click();
+                }
+            });
+            click(&dialog, "buttonRsaEncrypt");
+            QVERIFY2(question.contains("MEETATNOON"), qPrintable(question));
+        }
         click(&dialog, "buttonRsaDecrypt");
         QCOMPARE(boxText(&dialog, "editRsaDecrypted"), QStringLiteral("MEETATNOON"));
         QVERIFY(boxText(&dialog, "editWorking").contains("MEETATNOON"));

@@ -5,6 +5,7 @@
 #include "core/bigint/random_generator.h"
 #include "core/common/message.h"
 #include "core/modarith/integer_operations.h"
+#include "core/modarith/lesson_checks.h"
 #include "core/modarith/mod_arith_ids.h"
 #include "core/modarith/panel_ids.h"
 #include "core/modarith/text_numbers.h"
@@ -267,7 +268,12 @@ void HelperPanelsController::rsaKeys() {
                        }) ||
         !pPrime || !qPrime)
         return;
+    // n, phi, d and what was sent with them belong to the last p, q and e, not to these.
+    for (int box : {kEditRsaN, kEditRsaPhi, kEditRsaD, kEditRsaCipher, kEditRsaDecrypted})
+        m_form.setText(box, u"");
+    m_rsaLetters = 0;
     if (!*pPrime || !*qPrime || *p == *q) {
+        m_form.setText(kWorkingBox, u"");
         m_host.showMessage(
             CIPHENDO_TR_NOOP("ciphendo", "Error, p and q must be two different primes."));
         return;
@@ -281,7 +287,6 @@ void HelperPanelsController::rsaKeys() {
     m_form.setText(kEditRsaN, str(n));
     m_form.setText(kEditRsaPhi, str(phi));
     if (g != 1 || *e <= 1) {
-        m_form.setText(kEditRsaD, u"");
         working(
             Message(CIPHENDO_TR_NOOP(
                         "ciphendo",
@@ -311,14 +316,22 @@ void HelperPanelsController::rsaEncrypt() {
             CIPHENDO_TR_NOOP("ciphendo", "Error, n must be at least 26 to hold one letter."));
         return;
     }
-    std::u16string letters = text::StripToLetters(m_form.text(kEditRsaMessage));
-    for (char16_t& c : letters)
-        if (c >= u'a' && c <= u'z')
-            c = static_cast<char16_t>(c - u'a' + u'A');
+    const std::u16string message = m_form.text(kEditRsaMessage);
+    const std::u16string letters = rsaLetters(message);
     if (letters.empty()) {
         m_host.showMessage(CIPHENDO_TR_NOOP("ciphendo", "No text to convert."));
         return;
     }
+    // Case, blanks, digits, punctuation and accented letters do not survive the blocks: say
+    // so before they are gone.
+    if (letters != message &&
+        !m_host.askYesNo(
+            Message(CIPHENDO_TR_NOOP("ciphendo",
+                                     "This lesson encodes only the letters A to Z, as capitals; "
+                                     "blanks, digits, punctuation and accented letters are left "
+                                     "out. The message is sent as %1. Encrypt it?"))
+                .arg(letters)))
+        return;
     std::u16string cipher, steps;
     for (std::size_t at = 0; at < letters.size(); at += k) {
         const std::u16string block = letters.substr(at, k);
@@ -452,10 +465,64 @@ void HelperPanelsController::dhExchange() {
     const auto b = a ? number(kEditDhSecretB, u"b") : std::nullopt;
     if (!b)
         return;
-    if (p->sign() <= 0) {
-        m_host.showMessage(CIPHENDO_TR_NOOP("ciphendo", "Error, p must be positive."));
+    // A, B and the key belong to the values they were computed from; a refusal leaves none.
+    for (int box : {kEditDhPublicA, kEditDhPublicB, kEditDhKey})
+        m_form.setText(box, u"");
+    const auto refuse = [this](const Message& text) {
+        m_form.setText(kWorkingBox, u"");
+        m_host.showMessage(text);
+    };
+    std::optional<bool> prime;
+    std::optional<DhBase> base;
+    const bool inRange = *g >= 2 && *g <= *p - 2;
+    if (!m_host.runJob(CIPHENDO_TR_NOOP("ciphendo", "Checking p and g..."),
+                       [&](std::stop_token stop, const ProgressFn& progress) {
+                           if (*p < 5)
+                               return;
+                           prime = numtheory::isProbablePrime(*p, stop, progress.part(0, 0.2));
+                           if (prime && *prime && inRange)
+                               base = dhBase(*g, *p, stop, progress.part(0.2, 1));
+                       }))
+        return;
+    if (*p < 5 || (prime && !*prime)) {
+        refuse(CIPHENDO_TR_NOOP("ciphendo", "Error, p must be a prime of at least 5: the exchange "
+                                            "works with the non-zero residues modulo a prime."));
         return;
     }
+    if (!inRange) {
+        refuse(CIPHENDO_TR_NOOP("ciphendo", "Error, g must lie from 2 to p - 2."));
+        return;
+    }
+    if (!base)
+        return; // stopped
+    const std::u16string orderBits = str(Integer::fromUnsigned(base->largestFactorBits));
+    if (base->kind == DhBase::Kind::SmallSubgroup) {
+        refuse(Message(CIPHENDO_TR_NOOP("ciphendo",
+                                        "Error, g generates only %1 residues, and the largest "
+                                        "prime factor of that number has %2 bits: Pohlig-Hellman "
+                                        "finds the secrets at once. Choose another g."))
+                   .arg(str(base->order))
+                   .arg(orderBits));
+        return;
+    }
+    for (const Integer* secret : {&*a, &*b}) {
+        if (*secret < 2 || *secret > *p - 2) {
+            refuse(CIPHENDO_TR_NOOP("ciphendo",
+                                    "Error, the secrets a and b must lie from 2 to p - 2."));
+            return;
+        }
+    }
+    const Message group =
+        base->kind == DhBase::Kind::Generator
+            ? Message(CIPHENDO_TR_NOOP("ciphendo", "g generates every non-zero residue modulo p: "
+                                                   "its order is p - 1 = %1.\n"))
+                  .arg(str(base->order))
+            : Message(CIPHENDO_TR_NOOP("ciphendo",
+                                       "g is not a generator: it generates a subgroup of %1 of "
+                                       "the p - 1 non-zero residues, and the largest prime factor "
+                                       "of %1 has %2 bits, so the logarithm stays hard.\n"))
+                  .arg(str(base->order))
+                  .arg(orderBits);
     const Integer A = numtheory::powMod(*g, *a, *p), B = numtheory::powMod(*g, *b, *p);
     const Integer keyOfAlice = numtheory::powMod(B, *a, *p),
                   keyOfBob = numtheory::powMod(A, *b, *p);
@@ -466,16 +533,18 @@ void HelperPanelsController::dhExchange() {
         keyOfAlice == keyOfBob
             ? CIPHENDO_TR_NOOP("ciphendo", "The same key: (g^b)^a = (g^a)^b = g^(ab).")
             : CIPHENDO_TR_NOOP("ciphendo", "The keys differ: is g below p?");
-    working(Message(CIPHENDO_TR_NOOP("ciphendo",
-                                     "Alice sends A = g^a mod p = %1\nBob sends B = g^b mod p = "
-                                     "%2\nAlice computes B^a mod p = %3\nBob computes A^b mod p = "
-                                     "%4\n%5\nAn eavesdropper sees p, g, A and B; finding a from "
-                                     "A is the discrete logarithm."))
-                .arg(str(A))
-                .arg(str(B))
-                .arg(str(keyOfAlice))
-                .arg(str(keyOfBob))
-                .argMarked(verdict));
+    Message steps = group;
+    working(steps.append(
+        Message(CIPHENDO_TR_NOOP("ciphendo", "Alice sends A = g^a mod p = %1\nBob sends B = "
+                                             "g^b mod p = %2\nAlice computes B^a mod p = "
+                                             "%3\nBob computes A^b mod p = %4\n%5\nAn "
+                                             "eavesdropper sees p, g, A and B; finding a from "
+                                             "A is the discrete logarithm."))
+            .arg(str(A))
+            .arg(str(B))
+            .arg(str(keyOfAlice))
+            .arg(str(keyOfBob))
+            .argMarked(verdict)));
 }
 
 } // namespace ciphendo::modarith
