@@ -550,7 +550,7 @@
         <translation>Falscher Code</translation>
     </message>
     <message>
-        <location filename="../src/core/modarith/panels_controller.cpp" line="+102"/>
+        <location filename="../src/core/modarith/panels_controller.cpp" line="+103"/>
         <source>Error, %1 is empty.</source>
         <translation>Fehler, %1 ist leer.</translation>
     </message>
@@ -566,12 +566,12 @@
     </message>
     <message>
         <location line="+5"/>
-        <location line="+279"/>
+        <location line="+291"/>
         <source>Looking for a safe prime...</source>
         <translation>Sichere Primzahl wird gesucht…</translation>
     </message>
     <message>
-        <location line="-264"/>
+        <location line="-276"/>
         <location filename="../src/core/modarith/prime_messages.h" line="+34"/>
         <source>Error, you didn&apos;t select a modulus</source>
         <translation>Fehler, du hast keinen Modul angegeben</translation>
@@ -649,12 +649,12 @@ Als Nächstes: n, phi und d.</translation>
         <translation>p und q werden geprüft…</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+14"/>
         <source>Error, p and q must be two different primes.</source>
         <translation>Fehler, p und q müssen zwei verschiedene Primzahlen sein.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>%1: e must be above 1 and share no factor with phi; choose another e.</source>
         <translation>%1: e muss größer als 1 und teilerfremd zu phi sein.
 Wähle ein anderes e.</translation>
@@ -677,13 +677,18 @@ Als Nächstes: Tippe eine Nachricht ein und verschlüssele sie.</translation>
         <translation>Fehler, n muss mindestens 26 sein, um einen Buchstaben aufzunehmen.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <location filename="../src/core/modarith/prime_messages.h" line="-28"/>
         <source>No text to convert.</source>
         <translation>Kein Text zum Umwandeln.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+7"/>
+        <source>This lesson encodes only the letters A to Z, as capitals; blanks, digits, punctuation and accented letters are left out. The message is sent as %1. Encrypt it?</source>
+        <translation>Diese Lektion verschlüsselt nur die Buchstaben A bis Z, als Großbuchstaben; Leerzeichen, Ziffern, Satzzeichen und Buchstaben mit Akzent fallen weg. Die Nachricht wird als %1 gesendet. Verschlüsseln?</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>The message as letters: %1
 Blocks of %2 letters, each a number m below n, sent as c = m^e mod n:
 %3Next: decrypt with d.</source>
@@ -735,12 +740,46 @@ Als Nächstes: Alice und Bob wählen ihre Geheimnisse a und b.</translation>
 Als Nächstes: der Austausch.</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>Error, p must be positive.</source>
-        <translation>Fehler, p muss positiv sein.</translation>
+        <location line="+21"/>
+        <source>Checking p and g...</source>
+        <translation>p und g werden geprüft...</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
+        <source>Error, p must be a prime of at least 5: the exchange works with the non-zero residues modulo a prime.</source>
+        <translation>Fehler, p muss eine Primzahl ab 5 sein: Der Austausch rechnet mit den von null verschiedenen Resten modulo einer Primzahl.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Error, g must lie from 2 to p - 2.</source>
+        <translation>Fehler, g muss zwischen 2 und p - 2 liegen.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Error, g generates only %1 residues, and the largest prime factor of that number has %2 bits: Pohlig-Hellman finds the secrets at once. Choose another g.</source>
+        <translation>Fehler, g erzeugt nur %1 Reste, und der größte Primfaktor dieser Zahl hat %2 Bit: Pohlig-Hellman findet die Geheimnisse sofort. Wähle ein anderes g.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Error, the secrets a and b must lie from 2 to p - 2.</source>
+        <translation>Fehler, die Geheimnisse a und b müssen zwischen 2 und p - 2 liegen.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>g generates every non-zero residue modulo p: its order is p - 1 = %1.
+</source>
+        <translation>g erzeugt jeden von null verschiedenen Rest modulo p: Seine Ordnung ist p - 1 = %1.
+</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>g is not a generator: it generates a subgroup of %1 of the p - 1 non-zero residues, and the largest prime factor of %1 has %2 bits, so the logarithm stays hard.
+</source>
+        <translation>g ist kein Erzeuger: Es erzeugt eine Untergruppe aus %1 der p - 1 von null verschiedenen Reste, und der größte Primfaktor von %1 hat %2 Bit, also bleibt der Logarithmus schwer.
+</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>The same key: (g^b)^a = (g^a)^b = g^(ab).</source>
         <translation>Derselbe Schlüssel: (g^b)^a = (g^a)^b = g^(ab).</translation>
     </message>
@@ -750,7 +789,7 @@ Als Nächstes: der Austausch.</translation>
         <translation>Die Schlüssel unterscheiden sich: Ist g kleiner als p?</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Alice sends A = g^a mod p = %1
 Bob sends B = g^b mod p = %2
 Alice computes B^a mod p = %3

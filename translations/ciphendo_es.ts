@@ -550,7 +550,7 @@
         <translation>Código incorrecto</translation>
     </message>
     <message>
-        <location filename="../src/core/modarith/panels_controller.cpp" line="+102"/>
+        <location filename="../src/core/modarith/panels_controller.cpp" line="+103"/>
         <source>Error, %1 is empty.</source>
         <translation>Error: %1 está vacío.</translation>
     </message>
@@ -566,12 +566,12 @@
     </message>
     <message>
         <location line="+5"/>
-        <location line="+279"/>
+        <location line="+291"/>
         <source>Looking for a safe prime...</source>
         <translation>Buscando un primo seguro…</translation>
     </message>
     <message>
-        <location line="-264"/>
+        <location line="-276"/>
         <location filename="../src/core/modarith/prime_messages.h" line="+34"/>
         <source>Error, you didn&apos;t select a modulus</source>
         <translation>Error: no has indicado un módulo</translation>
@@ -648,12 +648,12 @@
         <translation>Comprobando p y q…</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+14"/>
         <source>Error, p and q must be two different primes.</source>
         <translation>Error: p y q deben ser dos primos distintos.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>%1: e must be above 1 and share no factor with phi; choose another e.</source>
         <translation>%1: e debe ser mayor que 1 y no tener ningún factor común con phi; elige otro e.</translation>
     </message>
@@ -674,13 +674,18 @@ Clave pública: (n, e); clave privada: d. Después: escribe un mensaje y cífral
         <translation>Error: n debe ser al menos 26 para que quepa una letra.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <location filename="../src/core/modarith/prime_messages.h" line="-28"/>
         <source>No text to convert.</source>
         <translation>No hay texto que convertir.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+7"/>
+        <source>This lesson encodes only the letters A to Z, as capitals; blanks, digits, punctuation and accented letters are left out. The message is sent as %1. Encrypt it?</source>
+        <translation>Esta lección solo codifica las letras de la A a la Z, en mayúsculas; se omiten los espacios, las cifras, la puntuación y las letras con tilde. El mensaje se envía como %1. ¿Lo cifras?</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>The message as letters: %1
 Blocks of %2 letters, each a number m below n, sent as c = m^e mod n:
 %3Next: decrypt with d.</source>
@@ -731,12 +736,46 @@ Después: Alice y Bob eligen sus secretos a y b.</translation>
         <translation>a y b: secretos aleatorios entre 2 y p - 2, que cada uno guarda para sí. Después: el intercambio.</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>Error, p must be positive.</source>
-        <translation>Error: p debe ser positivo.</translation>
+        <location line="+21"/>
+        <source>Checking p and g...</source>
+        <translation>Comprobando p y g...</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
+        <source>Error, p must be a prime of at least 5: the exchange works with the non-zero residues modulo a prime.</source>
+        <translation>Error, p debe ser un primo de al menos 5: el intercambio usa los restos no nulos módulo un primo.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Error, g must lie from 2 to p - 2.</source>
+        <translation>Error, g debe estar entre 2 y p - 2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Error, g generates only %1 residues, and the largest prime factor of that number has %2 bits: Pohlig-Hellman finds the secrets at once. Choose another g.</source>
+        <translation>Error, g solo genera %1 restos, y el mayor factor primo de ese número tiene %2 bits: Pohlig-Hellman encuentra los secretos enseguida. Elige otro g.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Error, the secrets a and b must lie from 2 to p - 2.</source>
+        <translation>Error, los secretos a y b deben estar entre 2 y p - 2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>g generates every non-zero residue modulo p: its order is p - 1 = %1.
+</source>
+        <translation>g genera todos los restos no nulos módulo p: su orden es p - 1 = %1.
+</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>g is not a generator: it generates a subgroup of %1 of the p - 1 non-zero residues, and the largest prime factor of %1 has %2 bits, so the logarithm stays hard.
+</source>
+        <translation>g no es un generador: genera un subgrupo de %1 de los p - 1 restos no nulos, y el mayor factor primo de %1 tiene %2 bits, así que el logaritmo sigue siendo difícil.
+</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>The same key: (g^b)^a = (g^a)^b = g^(ab).</source>
         <translation>La misma clave: (g^b)^a = (g^a)^b = g^(ab).</translation>
     </message>
@@ -746,7 +785,7 @@ Después: Alice y Bob eligen sus secretos a y b.</translation>
         <translation>Las claves no coinciden: ¿es g menor que p?</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Alice sends A = g^a mod p = %1
 Bob sends B = g^b mod p = %2
 Alice computes B^a mod p = %3

@@ -550,7 +550,7 @@
         <translation>Code incorrect</translation>
     </message>
     <message>
-        <location filename="../src/core/modarith/panels_controller.cpp" line="+102"/>
+        <location filename="../src/core/modarith/panels_controller.cpp" line="+103"/>
         <source>Error, %1 is empty.</source>
         <translation>Erreur, %1 est vide.</translation>
     </message>
@@ -566,12 +566,12 @@
     </message>
     <message>
         <location line="+5"/>
-        <location line="+279"/>
+        <location line="+291"/>
         <source>Looking for a safe prime...</source>
         <translation>Recherche d&apos;un nombre premier sûr…</translation>
     </message>
     <message>
-        <location line="-264"/>
+        <location line="-276"/>
         <location filename="../src/core/modarith/prime_messages.h" line="+34"/>
         <source>Error, you didn&apos;t select a modulus</source>
         <translation>Erreur, tu n&apos;as pas choisi de module</translation>
@@ -648,12 +648,12 @@
         <translation>Test de p et q…</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+14"/>
         <source>Error, p and q must be two different primes.</source>
         <translation>Erreur, p et q doivent être deux nombres premiers différents.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>%1: e must be above 1 and share no factor with phi; choose another e.</source>
         <translation>%1&#xa0;: e doit dépasser 1 et être premier avec phi&#xa0;; choisis un autre e.</translation>
     </message>
@@ -674,13 +674,18 @@ La clé publique est (n, e), la clé privée est d. Ensuite&#xa0;: tape un messa
         <translation>Erreur, n doit valoir au moins 26 pour contenir une lettre.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <location filename="../src/core/modarith/prime_messages.h" line="-28"/>
         <source>No text to convert.</source>
         <translation>Aucun texte à convertir.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+7"/>
+        <source>This lesson encodes only the letters A to Z, as capitals; blanks, digits, punctuation and accented letters are left out. The message is sent as %1. Encrypt it?</source>
+        <translation>Cette leçon ne code que les lettres A à Z, en majuscules&#xa0;; les blancs, les chiffres, la ponctuation et les lettres accentuées sont omis. Le message est envoyé sous la forme %1. Le chiffrer&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>The message as letters: %1
 Blocks of %2 letters, each a number m below n, sent as c = m^e mod n:
 %3Next: decrypt with d.</source>
@@ -731,12 +736,46 @@ Ensuite&#xa0;: Alice et Bob choisissent leurs secrets a et b.</translation>
         <translation>a et b&#xa0;: secrets aléatoires de 2 à p - 2, que chacun garde pour soi. Ensuite&#xa0;: l&apos;échange.</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>Error, p must be positive.</source>
-        <translation>Erreur, p doit être positif.</translation>
+        <location line="+21"/>
+        <source>Checking p and g...</source>
+        <translation>Vérification de p et g...</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
+        <source>Error, p must be a prime of at least 5: the exchange works with the non-zero residues modulo a prime.</source>
+        <translation>Erreur, p doit être un nombre premier d&apos;au moins 5&#xa0;: l&apos;échange se fait avec les résidus non nuls modulo un nombre premier.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Error, g must lie from 2 to p - 2.</source>
+        <translation>Erreur, g doit être compris entre 2 et p - 2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Error, g generates only %1 residues, and the largest prime factor of that number has %2 bits: Pohlig-Hellman finds the secrets at once. Choose another g.</source>
+        <translation>Erreur, g n&apos;engendre que %1 résidus, et le plus grand facteur premier de ce nombre a %2 bits&#xa0;: Pohlig-Hellman trouve les secrets aussitôt. Choisis un autre g.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Error, the secrets a and b must lie from 2 to p - 2.</source>
+        <translation>Erreur, les secrets a et b doivent être compris entre 2 et p - 2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>g generates every non-zero residue modulo p: its order is p - 1 = %1.
+</source>
+        <translation>g engendre tous les résidus non nuls modulo p&#xa0;: son ordre est p - 1 = %1.
+</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>g is not a generator: it generates a subgroup of %1 of the p - 1 non-zero residues, and the largest prime factor of %1 has %2 bits, so the logarithm stays hard.
+</source>
+        <translation>g n&apos;est pas un générateur&#xa0;: il engendre un sous-groupe de %1 des p - 1 résidus non nuls, et le plus grand facteur premier de %1 a %2 bits, donc le logarithme reste difficile.
+</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>The same key: (g^b)^a = (g^a)^b = g^(ab).</source>
         <translation>La même clé&#xa0;: (g^b)^a = (g^a)^b = g^(ab).</translation>
     </message>
@@ -746,7 +785,7 @@ Ensuite&#xa0;: Alice et Bob choisissent leurs secrets a et b.</translation>
         <translation>Les clés diffèrent&#xa0;: g est-il inférieur à p&#xa0;?</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Alice sends A = g^a mod p = %1
 Bob sends B = g^b mod p = %2
 Alice computes B^a mod p = %3
