@@ -124,15 +124,17 @@ class DocumentTest : public QObject {
 
 private:
     QTemporaryDir m_dir;
+    QTemporaryDir m_start;
     QString path(const char* name) const { return m_dir.filePath(QString::fromUtf8(name)); }
 
 private slots:
     void initTestCase() {
         QVERIFY(m_dir.isValid());
-        // The file dialogs open in the current folder: the test's own small one, not the
+        // The file dialogs open in the current folder: an empty one of the test's, not the
         // build folder, whose thousands of entries the dialog would still be reading (and
-        // under load never finish with) while the test picks its file.
-        QVERIFY(QDir::setCurrent(m_dir.path()));
+        // under load never finish with) while the test picks its file elsewhere.
+        QVERIFY(m_start.isValid());
+        QVERIFY(QDir::setCurrent(m_start.path()));
         unlockAllCiphers();
     }
 
