@@ -21,6 +21,7 @@
 #include "gui/workbench/workbench_view.h"
 #include "platform/exercise_course.h"
 #include "platform/profile.h"
+#include "platform/translations.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -98,6 +99,9 @@ const QString kDickens = QStringLiteral(
 int main(int argc, char* argv[]) {
     CiphendoApplication::setUpIdentity();
     QApplication application(argc, argv);
+    // The system's language, as the program itself starts (LANGUAGE=de for German pictures).
+    ciphendo::platform::Translations translations(ciphendo::platform::uiLocale({}));
+    translations.install();
     QApplication::setWindowIcon(appIcon());
     if (argc < 3) {
         std::fputs("Usage: window_screenshots OUTPUT_DIR SUFFIX [POINT_SIZE]\n", stderr);
