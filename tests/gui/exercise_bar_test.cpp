@@ -139,6 +139,16 @@ private slots:
         QCOMPARE(labelText(again.get(), "labelExerciseStatus"), QStringLiteral("Solved!"));
     }
 
+    void aHandWrittenExerciseOfAnyLengthShowsOnlyItsBeginning() {
+        exercises::Exercise exercise = caesarExercise();
+        exercise.instructions = std::u16string(5'000'000, u'a');
+        auto bar = makeBar();
+        bar->setExercise(exercise);
+        const QString shown = labelText(bar.get(), "labelExerciseInstructions");
+        QVERIFY(shown.size() < 3000);
+        QVERIFY(shown.endsWith(QChar(0x2026)));
+    }
+
     void theCourseListGoesLevelByLevelWithSolvedMarks() {
         QTemporaryDir dir;
         platform::Course course;

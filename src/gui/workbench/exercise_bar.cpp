@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/workbench/exercise_bar.h"
 
+#include "core/analysis/messages.h"
 #include "gui/common/control_descriptions.h"
 #include "platform/background_job.h"
 #include "platform/exercise_answer.h"
@@ -11,9 +12,30 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <new>
+
 namespace ciphendo::gui {
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// A document written by hand may hold a title, instructions or hints of any length; the bar
+// shows their beginning, which is all a student reads, and stays quick to lay out.
+constexpr qsizetype kShownCharacters = 2000;
+
+QString shown(const std::u16string& text) {
+    QString shown = platform::toQString(text);
+    if (shown.size() > kShownCharacters) {
+        shown.truncate(kShownCharacters);
+        if (shown.back().isHighSurrogate())
+            shown.chop(1);
+        shown += u'\u2026';
+    }
+    return shown;
+}
+
+} // namespace
 
 ExerciseBar::ExerciseBar(BoxReader readBoxes, QWidget* parent)
     : QFrame(parent), m_readBoxes(std::move(readBoxes)) {
@@ -72,9 +94,8 @@ void ExerciseBar::setExercise(const std::optional<exercises::Exercise>& exercise
     m_id = platform::exerciseId(*exercise);
     const platform::Profile::ExerciseRecord record = m_profile.exerciseRecord(m_id);
     m_session.emplace(*exercise, record.hintsTaken, record.solved);
-    m_title->setText(exercise->title.empty() ? tr("Exercise")
-                                             : platform::toQString(exercise->title));
-    m_instructions->setText(platform::toQString(exercise->instructions));
+    m_title->setText(exercise->title.empty() ? tr("Exercise") : shown(exercise->title));
+    m_instructions->setText(shown(exercise->instructions));
     m_instructions->setVisible(!exercise->instructions.empty());
     showHints();
     showStatus(record.solved ? platform::translatedMessage(exercises::ExerciseSession::solvedText())
@@ -102,85 +123,80 @@ void ExerciseBar::takeHint() {
 
 void ExerciseBar::showHints() {
     const exercises::ExerciseSession& session = *m_session;
-    QStringList shown;
+    QStringList lines;
     for (int i = 0; i < session.hintsTaken(); ++i)
-        shown << tr("Hint %1: %2")
+        lines << tr("Hint %1: %2")
                      .arg(i + 1)
-                     .arg(platform::toQString(
-                         session.exercise().hints[static_cast<std::size_t>(i)]));
-    m_hints->setText(shown.join(u'\n'));
-    m_hints->setVisible(!shown.isEmpty());
+                     .arg(shown(session.exercise().hints[static_cast<std::size_t>(i)]));
+    m_hints->setText(lines.join(u'\n'));
+    m_hints->setVisible(!lines.isEmpty());
     m_btnHint->setText(platform::translatedMessage(session.hintButtonText()));
     m_btnHint->setEnabled(session.hasMoreHints());
 }
 
 void ExerciseBar::checkAnswer() {
-    if (!m_session)
-        return;
-    const Boxes boxes = m_readBoxes();
-    std::vector<std::string> candidates =
-        m_session->checkCandidates(boxes.plain, boxes.cipher, boxes.key, boxes.chosen);
-    if (candidates.empty()) {
-        const bool nothing = boxes.plain.empty() && boxes.key.empty();
-        showStatus(
-            platform::translatedMessage(exercises::ExerciseSession::checkVerdict(false, nothing)),
-            false);
-        emit checkFinished(false);
-        return;
-    }
-    startCheck(std::move(candidates), false);
+    if (m_session && !m_job)
+        startCheck(false);
 }
 
 void ExerciseBar::checkDecryption() {
-    if (!m_session || m_job)
-        return;
-    const Boxes boxes = m_readBoxes();
-    std::vector<std::string> candidates = m_session->decryptCandidates(boxes.plain, boxes.cipher);
-    // A decryption of the wrong length cannot be the answer; nothing is said about it, as
-    // nothing was asked.
-    if (!candidates.empty())
-        startCheck(std::move(candidates), true);
+    if (m_session && !m_job)
+        startCheck(true);
 }
 
-void ExerciseBar::startCheck(std::vector<std::string> candidates, bool afterDecrypt) {
+void ExerciseBar::startCheck(bool afterDecrypt) {
+    Boxes boxes = m_readBoxes();
     m_btnCheck->setEnabled(false);
-    showStatus(tr("Checking…"), false);
-    auto right = std::make_shared<bool>(false);
-    m_jobRight = right;
+    // After a decryption nothing was asked: the bar speaks only when it is solved.
+    if (!afterDecrypt)
+        showStatus(tr("Checking…"), false);
+    auto result = std::make_shared<CheckResult>();
+    result->nothingTyped = boxes.plain.empty() && boxes.key.empty();
+    m_jobResult = result;
     m_jobAfterDecrypt = afterDecrypt;
-    // The Argon2id runs take a few tens of milliseconds: on a worker, so that typing and
-    // scrolling never wait for them.
+    // The letters of a long text and the Argon2id runs (a few tens of milliseconds) on a
+    // worker, so that typing and scrolling never wait for them.
     m_job = std::make_unique<platform::BackgroundJob>(
-        [exercise = m_session->exercise(), candidates = std::move(candidates),
-         right](const std::stop_token&, const ProgressFn&) {
-            *right = platform::matchesExerciseAnswer(exercise, candidates);
+        [session = *m_session, boxes = std::move(boxes), afterDecrypt,
+         result](const std::stop_token&, const ProgressFn&) {
+            const std::vector<std::string> candidates =
+                afterDecrypt
+                    ? session.decryptCandidates(boxes.plain, boxes.cipher)
+                    : session.checkCandidates(boxes.plain, boxes.cipher, boxes.key, boxes.chosen);
+            result->candidates = !candidates.empty();
+            result->right = result->candidates &&
+                            platform::matchesExerciseAnswer(session.exercise(), candidates);
         });
     connect(m_job.get(), &platform::BackgroundJob::finished, this, &ExerciseBar::finishCheck);
 }
 
 void ExerciseBar::finishCheck() {
-    const bool right = m_jobRight && *m_jobRight;
+    const std::shared_ptr<CheckResult> result = m_jobResult;
+    QString failure;
+    try {
+        m_job->rethrowFailure();
+    } catch (const std::bad_alloc&) {
+        failure = platform::translatedMessage(analysis::kOutOfMemory);
+    }
     // Deleted later: this runs from the job's own signal.
     m_job.release()->deleteLater();
     m_btnCheck->setEnabled(true);
-    if (right) {
+    const bool right = failure.isEmpty() && result->right;
+    using exercises::ExerciseSession;
+    if (!failure.isEmpty()) {
+        showStatus(failure, false);
+    } else if (right) {
         m_session->markSolved();
-        const Message text = m_jobAfterDecrypt
-                                 ? exercises::ExerciseSession::solvedText()
-                                 : exercises::ExerciseSession::checkVerdict(true, false);
+        const Message text = m_jobAfterDecrypt ? ExerciseSession::solvedText()
+                                               : ExerciseSession::checkVerdict(true, false);
         const QString problem = m_profile.writeExerciseSolved(m_id);
         showStatus(platform::translatedMessage(text) +
                        (problem.isEmpty() ? QString() : u"\n"_s + problem),
                    true);
-    } else if (m_jobAfterDecrypt) {
-        showStatus(m_session->solved()
-                       ? platform::translatedMessage(exercises::ExerciseSession::solvedText())
-                       : QString(),
-                   m_session->solved());
-    } else {
-        showStatus(
-            platform::translatedMessage(exercises::ExerciseSession::checkVerdict(false, false)),
-            false);
+    } else if (!m_jobAfterDecrypt) {
+        showStatus(platform::translatedMessage(ExerciseSession::checkVerdict(
+                       false, !result->candidates && result->nothingTyped)),
+                   false);
     }
     emit checkFinished(right);
 }

@@ -58,7 +58,7 @@ signals:
 private:
     void takeHint();
     void checkAnswer();
-    void startCheck(std::vector<std::string> candidates, bool afterDecrypt);
+    void startCheck(bool afterDecrypt);
     void finishCheck();
     void showHints();
     void showStatus(const QString& text, bool solved);
@@ -75,8 +75,14 @@ private:
     QPushButton* m_btnHint = nullptr;
     QPushButton* m_btnCheck = nullptr;
 
+    // What the worker found, read once it has finished.
+    struct CheckResult {
+        bool nothingTyped = false; // both the Plain Text and the Key box were empty
+        bool candidates = false;   // either box could be the answer at all
+        bool right = false;
+    };
     std::unique_ptr<platform::BackgroundJob> m_job;
-    std::shared_ptr<bool> m_jobRight;
+    std::shared_ptr<CheckResult> m_jobResult;
     bool m_jobAfterDecrypt = false;
 };
 
