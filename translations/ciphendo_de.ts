@@ -3060,6 +3060,16 @@ Zeile eine Angabe aus:
         <translation>Wähle einen Schlüssel zum Entschlüsseln:</translation>
     </message>
     <message>
+        <location line="+30"/>
+        <source>Show &amp;word breaks</source>
+        <translation>&amp;Wortgrenzen zeigen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show word breaks</source>
+        <translation>Wortgrenzen zeigen</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>Candidates</source>
         <translation>Kandidaten</translation>

@@ -3051,6 +3051,16 @@ por línea:
         <translation>Elige una clave para descifrar:</translation>
     </message>
     <message>
+        <location line="+30"/>
+        <source>Show &amp;word breaks</source>
+        <translation>Mostrar las &amp;palabras separadas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show word breaks</source>
+        <translation>Mostrar las palabras separadas</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>Candidates</source>
         <translation>Candidatas</translation>

@@ -3048,6 +3048,16 @@ par ligne&#xa0;:
         <translation>Choisis une clé pour déchiffrer&#xa0;:</translation>
     </message>
     <message>
+        <location line="+30"/>
+        <source>Show &amp;word breaks</source>
+        <translation>Afficher les &amp;mots séparés</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show word breaks</source>
+        <translation>Afficher les mots séparés</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>Candidates</source>
         <translation>Candidats</translation>

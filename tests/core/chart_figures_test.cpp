@@ -5,9 +5,12 @@
 #include "core/ciphers/caesar.h"
 #include "core/ciphers/vigenere.h"
 #include "core/common/map_form.h"
+#include "core/text/text.h"
 #include "core/workbench/workbench_controller.h"
 #include "core/workbench/workbench_ids.h"
 #include "support/fake_workbench_host.h"
+
+#include "core/text/text.h"
 
 #include <gtest/gtest.h>
 
@@ -145,6 +148,29 @@ TEST(BreakButton, TheChosenCandidateSetsTheKeyAndDecrypts) {
     w.controller.OnBreak();
     EXPECT_EQ(w.form.text(kEditKey), u"KEEP");
     EXPECT_EQ(w.host.candidateLists.size(), 2u);
+}
+
+TEST(BreakButton, WordBreaksOnRequestSpaceTheLettersOnlyDecryption) {
+    const std::u16string plain = u"MANYYEARSAGOICONTRACTEDTHEHABITOFREADINGLATEINTOTHENIGHT";
+    for (bool wordBreaks : {false, true}) {
+        SCOPED_TRACE(wordBreaks);
+        Workbench w;
+        w.form.setText(kEditCipher, ciphers::encryptCaesar(plain, u"7", false).text());
+        w.form.setChecked(kRadioNone, false);
+        w.form.setChecked(kRadioCaesar, true);
+        w.host.candidateChoices = {0};
+        w.host.candidateWordBreaks = wordBreaks;
+        w.controller.OnBreak();
+        EXPECT_EQ(w.form.text(kEditKey), u"7");
+        const std::u16string box = w.form.text(kEditPlain);
+        // Only blanks added: the letters are the decryption's, in its order.
+        EXPECT_EQ(text::StripToLetters(box), plain);
+        if (wordBreaks) {
+            EXPECT_EQ(box, u"MANY YEARS AGO I CONTRACTED THE HABIT OF READING LATE INTO THE NIGHT");
+        } else {
+            EXPECT_EQ(box, ciphers::decryptCaesar(w.form.text(kEditCipher), u"7", false).text());
+        }
+    }
 }
 
 TEST(BreakButton, RefusalsAreShownAndNoneSelectedDoesNothing) {

@@ -12,6 +12,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QScatterSeries>
@@ -145,6 +146,26 @@ private slots:
         QCOMPARE(boxText(view(), "editKey"), QStringLiteral("3"));
         QCOMPARE(boxText(view(), "editPlain"),
                  QStringLiteral("The quick brown fox jumps over the lazy dog."));
+    }
+
+    void breakShowsWordBreaksOnRequestAndPutsThemInThePlainBox() {
+        // The letters-only form of "many years ago I contracted the habit", shifted by 3.
+        setBoxText(view(), "editCipher", QStringLiteral("PDQBBHDUVDJRLFRQWUDFWHGWKHKDELW"));
+        click(view(), "radioCaesar");
+        QString exact, spaced;
+        onNextModal([&](QWidget* dialog) {
+            auto* table = child<QTableWidget>(dialog, "tableCandidates");
+            auto* check = child<QCheckBox>(dialog, "checkWordBreaks");
+            QVERIFY(!check->isChecked()); // the exact decryption is the default
+            exact = table->item(0, 2)->text();
+            check->setChecked(true);
+            spaced = table->item(0, 2)->text();
+            click(dialog, "buttonOk");
+        });
+        click(view(), "btnBreak");
+        QCOMPARE(exact, QStringLiteral("MANYYEARSAGOICONTRACTEDTHEHABIT"));
+        QCOMPARE(spaced, QStringLiteral("MANY YEARS AGO I CONTRACTED THE HABIT"));
+        QCOMPARE(boxText(view(), "editPlain"), spaced);
     }
 };
 

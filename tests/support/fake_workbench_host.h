@@ -72,15 +72,17 @@ public:
     }
 
     std::deque<int> candidateChoices; // empty queue: none chosen (-1)
+    bool candidateWordBreaks = false;
     std::vector<std::vector<ciphendo::breaking::Candidate>> candidateLists;
-    int chooseCandidate(const ciphendo::Message&,
-                        const std::vector<ciphendo::breaking::Candidate>& candidates) override {
+    CandidateChoice
+    chooseCandidate(const ciphendo::Message&,
+                    const std::vector<ciphendo::breaking::Candidate>& candidates) override {
         candidateLists.push_back(candidates);
         if (candidateChoices.empty())
-            return -1;
+            return {};
         const int choice = candidateChoices.front();
         candidateChoices.pop_front();
-        return choice;
+        return {choice, candidateWordBreaks};
     }
 
     void showManualSubstitution(std::u16string_view cipherText) override {

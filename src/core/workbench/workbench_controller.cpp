@@ -10,7 +10,9 @@
 #include "core/analysis/vigenere_frequency.h"
 #include "core/breaking/solver.h"
 #include "core/common/message.h"
+#include "core/language/word_breaks.h"
 #include "core/locks/unlock.h"
+#include "core/text/text.h"
 #include "core/workbench/workbench_ids.h"
 
 #include <algorithm>
@@ -228,12 +230,20 @@ void WorkbenchController::OnBreak() {
             m_host.showMessage(result.message);
         return;
     }
-    const int choice = m_host.chooseCandidate(cipher->title, result.candidates);
-    if (choice < 0 || static_cast<std::size_t>(choice) >= result.candidates.size())
+    const WorkbenchHost::CandidateChoice choice =
+        m_host.chooseCandidate(cipher->title, result.candidates);
+    if (choice.index < 0 || static_cast<std::size_t>(choice.index) >= result.candidates.size())
         return;
     if (cipher->cipher != Cipher::Caesar && cipher->cipher != Cipher::Substitution)
         m_form.setChecked(kCheckPreserve, !breaking::isLettersOnlyForm(cipherText));
-    applyKey(cipher->cipher, result.candidates[static_cast<std::size_t>(choice)].key);
+    const breaking::Candidate& chosen = result.candidates[static_cast<std::size_t>(choice.index)];
+    applyKey(cipher->cipher, chosen.key);
+    // The readable form on request, and only over the decryption just made (a refused one
+    // leaves the box as it was, and so must this).
+    const std::u16string plain = m_form.text(kEditPlain);
+    if (choice.wordBreaks && chosen.language &&
+        text::StripToLetters(plain) == text::StripToLetters(chosen.plainText))
+        m_form.setText(kEditPlain, language::spacedWords(plain, *chosen.language));
 }
 
 // No confirmation and no message when it worked: the teacher resets a machine between

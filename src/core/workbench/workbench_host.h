@@ -69,9 +69,14 @@ public:
     virtual void showFigures(const analysis::ChartFigures& figures) = 0;
 
     // Lists a solver's candidates, best first, and returns the index of the one the user
-    // chose, or -1 when none was.
-    virtual int chooseCandidate(const Message& cipherName,
-                                const std::vector<breaking::Candidate>& candidates) = 0;
+    // chose (-1 when none was) and whether its decryption goes into the plain text box with
+    // word breaks (the exact decryption is the default).
+    struct CandidateChoice {
+        int index = -1;
+        bool wordBreaks = false;
+    };
+    virtual CandidateChoice chooseCandidate(const Message& cipherName,
+                                            const std::vector<breaking::Candidate>& candidates) = 0;
 
     // Shows this window's manual-substitution board, creating it with the cipher text on
     // the first call and only showing it again afterwards.

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/analysis/candidates_dialog.h"
 
+#include "core/language/word_breaks.h"
 #include "platform/qt_text.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -26,7 +28,7 @@ QString firstLine(const std::u16string& plain) {
 CandidatesDialog::CandidatesDialog(const QString& cipherName,
                                    const std::vector<breaking::Candidate>& candidates,
                                    QWidget* parent)
-    : QDialog(parent) {
+    : QDialog(parent), m_candidates(candidates) {
     setObjectName(QStringLiteral("dlgCandidates"));
     setWindowTitle(tr("Break %1").arg(cipherName));
     auto* layout = new QVBoxLayout(this);
@@ -47,12 +49,20 @@ CandidatesDialog::CandidatesDialog(const QString& cipherName,
         m_table->setItem(row, 0, new QTableWidgetItem(platform::toQString(candidates[i].key)));
         m_table->setItem(row, 1,
                          new QTableWidgetItem(QString::number(candidates[i].score, 'f', 3)));
-        m_table->setItem(row, 2, new QTableWidgetItem(firstLine(candidates[i].plainText)));
     }
+    showPlainTexts();
     m_table->resizeColumnsToContents();
     if (!candidates.empty())
         m_table->selectRow(0);
     layout->addWidget(m_table);
+
+    // A letters-only decryption is hard to read; its words can be shown apart, and the
+    // choice carries over to the plain text box. The exact decryption stays the default.
+    m_wordBreaks = new QCheckBox(tr("Show &word breaks"), this);
+    m_wordBreaks->setObjectName(QStringLiteral("checkWordBreaks"));
+    m_wordBreaks->setAccessibleName(tr("Show word breaks"));
+    layout->addWidget(m_wordBreaks);
+    connect(m_wordBreaks, &QCheckBox::toggled, this, &CandidatesDialog::showPlainTexts);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(tr("Decrypt"));
@@ -64,6 +74,20 @@ CandidatesDialog::CandidatesDialog(const QString& cipherName,
     connect(m_table, &QTableWidget::cellDoubleClicked, this, &QDialog::accept);
     connect(this, &QDialog::accepted, this, [this] { m_chosen = m_table->currentRow(); });
     resize(fontMetrics().averageCharWidth() * 100, fontMetrics().height() * 20);
+}
+
+bool CandidatesDialog::wordBreaks() const {
+    return m_wordBreaks->isChecked();
+}
+
+void CandidatesDialog::showPlainTexts() {
+    const bool spaced = m_wordBreaks && m_wordBreaks->isChecked();
+    for (std::size_t i = 0; i < m_candidates.size(); ++i) {
+        const breaking::Candidate& c = m_candidates[i];
+        const std::u16string shown =
+            spaced && c.language ? language::spacedWords(c.plainText, *c.language) : c.plainText;
+        m_table->setItem(static_cast<int>(i), 2, new QTableWidgetItem(firstLine(shown)));
+    }
 }
 
 } // namespace ciphendo::gui

@@ -433,11 +433,12 @@ void WorkbenchView::showFigures(const analysis::ChartFigures& figures) {
     m_charts->showFigures(figures);
 }
 
-int WorkbenchView::chooseCandidate(const Message& cipherName,
-                                   const std::vector<breaking::Candidate>& candidates) {
+workbench::WorkbenchHost::CandidateChoice
+WorkbenchView::chooseCandidate(const Message& cipherName,
+                               const std::vector<breaking::Candidate>& candidates) {
     CandidatesDialog dlg(platform::translatedMessage(cipherName), candidates, window());
     dlg.exec();
-    return dlg.chosen();
+    return {dlg.chosen(), dlg.wordBreaks()};
 }
 
 // A fresh dialog for every attempt, owned by the main window. Its result is not looked at:

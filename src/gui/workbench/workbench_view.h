@@ -75,8 +75,8 @@ public:
                            const TextJob& job) override;
     void showManualSubstitution(std::u16string_view cipherText) override;
     void showFigures(const analysis::ChartFigures& figures) override;
-    int chooseCandidate(const Message& cipherName,
-                        const std::vector<breaking::Candidate>& candidates) override;
+    CandidateChoice chooseCandidate(const Message& cipherName,
+                                    const std::vector<breaking::Candidate>& candidates) override;
 
 signals:
     // A box, the cipher, the check box or the analysis changed, by the user or by a command:
