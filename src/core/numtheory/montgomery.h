@@ -17,39 +17,53 @@ constexpr u64 negInverse64(u64 n) {
     return ~inv + 1;
 }
 
-// Residues modulo an odd n < 2^64, kept in Montgomery form (x * 2^64 mod n).
-class Mont64 {
+// What the two widths share: sums, differences and powers are the same over any word type;
+// only the product, and so the conversions in and out of Montgomery form, differ.
+template <typename Derived, typename Word> class MontgomeryOps {
 public:
-    using Value = u64;
+    using Value = Word;
 
-    explicit Mont64(u64 n) : m_n(n), m_nInv(negInverse64(n)) {
+    Word modulus() const { return m_n; }
+    Value one() const { return m_one; }
+
+    Value add(Value a, Value b) const {
+        const Word s = a + b;
+        return (s < a || s >= m_n) ? s - m_n : s;
+    }
+    Value sub(Value a, Value b) const { return a >= b ? a - b : a - b + m_n; }
+
+    Value pow(Value base, Word e) const {
+        const Derived& self = static_cast<const Derived&>(*this);
+        Value r = m_one;
+        while (e != 0) {
+            if (e & 1)
+                r = self.mul(r, base);
+            base = self.mul(base, base);
+            e >>= 1;
+        }
+        return r;
+    }
+
+protected:
+    explicit MontgomeryOps(Word n) : m_n(n) {}
+
+    Word m_n;
+    Value m_one = 0;
+};
+
+// Residues modulo an odd n < 2^64, kept in Montgomery form (x * 2^64 mod n).
+class Mont64 : public MontgomeryOps<Mont64, u64> {
+public:
+    explicit Mont64(u64 n) : MontgomeryOps(n), m_nInv(negInverse64(n)) {
         const u128 r = (static_cast<u128>(1) << 64) % n;
         m_r2 = static_cast<u64>((r * r) % n);
         m_one = static_cast<u64>(r);
     }
 
-    u64 modulus() const { return m_n; }
-    Value one() const { return m_one; }
     Value to(u64 x) const { return mul(x % m_n, m_r2); }
     u64 from(Value x) const { return reduce(x); }
 
     Value mul(Value a, Value b) const { return reduce(static_cast<u128>(a) * b); }
-    Value add(Value a, Value b) const {
-        const u64 s = a + b;
-        return (s < a || s >= m_n) ? s - m_n : s;
-    }
-    Value sub(Value a, Value b) const { return a >= b ? a - b : a - b + m_n; }
-
-    Value pow(Value base, u64 e) const {
-        Value r = m_one;
-        while (e != 0) {
-            if (e & 1)
-                r = mul(r, base);
-            base = mul(base, base);
-            e >>= 1;
-        }
-        return r;
-    }
 
 private:
     // (t + m n) / 2^64 with m chosen to clear the low word; for t < n 2^64 it is below 2n.
@@ -62,19 +76,15 @@ private:
         return static_cast<u64>(s >= m_n ? s - m_n : s);
     }
 
-    u64 m_n;
     u64 m_nInv;
     u64 m_r2;
-    u64 m_one;
 };
 
 // Residues modulo an odd n < 2^128, kept in Montgomery form (x * 2^128 mod n).
-class Mont128 {
+class Mont128 : public MontgomeryOps<Mont128, u128> {
 public:
-    using Value = u128;
-
     explicit Mont128(u128 n)
-        : m_n(n), m_n0(static_cast<u64>(n)), m_n1(static_cast<u64>(n >> 64)),
+        : MontgomeryOps(n), m_n0(static_cast<u64>(n)), m_n1(static_cast<u64>(n >> 64)),
           m_nInv(negInverse64(static_cast<u64>(n))) {
         // 2^128 mod n, then 2^256 mod n by doubling 128 times.
         u128 r = (~static_cast<u128>(0)) % n + 1;
@@ -83,17 +93,12 @@ public:
         m_one = r;
         u128 r2 = r;
         for (int i = 0; i < 128; ++i)
-            r2 = addMod(r2, r2);
+            r2 = add(r2, r2);
         m_r2 = r2;
     }
 
-    u128 modulus() const { return m_n; }
-    Value one() const { return m_one; }
     Value to(u128 x) const { return mul(x % m_n, m_r2); }
     u128 from(Value x) const { return mul(x, 1); }
-
-    Value add(Value a, Value b) const { return addMod(a, b); }
-    Value sub(Value a, Value b) const { return a >= b ? a - b : a - b + m_n; }
 
     // Word-by-word Montgomery product (CIOS) with a three-word accumulator.
     Value mul(Value a, Value b) const {
@@ -108,23 +113,7 @@ public:
         return r;
     }
 
-    Value pow(Value base, u128 e) const {
-        Value r = m_one;
-        while (e != 0) {
-            if (e & 1)
-                r = mul(r, base);
-            base = mul(base, base);
-            e >>= 1;
-        }
-        return r;
-    }
-
 private:
-    u128 addMod(u128 a, u128 b) const {
-        const u128 s = a + b;
-        return (s < a || s >= m_n) ? s - m_n : s;
-    }
-
     // t = (t + a * bi + m * n) / 2^64 with m chosen to clear the low word.
     void step(u64& t0, u64& t1, u64& t2, u64 a0, u64 a1, u64 bi) const {
         u128 p = static_cast<u128>(a0) * bi + t0;
@@ -144,11 +133,9 @@ private:
         t2 = t3 + static_cast<u64>(p >> 64);
     }
 
-    u128 m_n;
     u64 m_n0;
     u64 m_n1;
     u64 m_nInv;
-    u128 m_one;
     u128 m_r2;
 };
 
