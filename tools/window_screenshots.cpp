@@ -5,8 +5,12 @@
 // QT_SCALE_FACTOR), so scripts/take-window-screenshots.sh runs it once per screen and scale.
 // An optional point size sets the application font, to see the forms at a large system font.
 // Usage: window_screenshots OUTPUT_DIR SUFFIX [POINT_SIZE]
+#include "core/breaking/solver.h"
+#include "core/ciphers/substitution.h"
 #include "core/ciphers/vigenere.h"
+#include "core/language/language_stats.h"
 #include "core/locks/lock_table.h"
+#include "gui/analysis/candidates_dialog.h"
 #include "gui/analysis/key_length_dialog.h"
 #include "gui/analysis/manual_substitution_dialog.h"
 #include "gui/app/about_dialog.h"
@@ -215,6 +219,29 @@ int main(int argc, char* argv[]) {
     for (const auto& [box, plain] : guesses)
         setBox(&manual, (std::string("editMapping") + box).c_str(), QLatin1String(plain));
     ok = save(&manual, dir, QStringLiteral("manual-substitution"), suffix) && ok;
+
+    // Break on a letters-only substitution, its candidates' words shown apart.
+    {
+        const std::u16string letters =
+            ciphendo::ciphers::encryptSubstitution(
+                u"It is a truth universally acknowledged, that a single man in possession of a "
+                u"good fortune, must be in want of a wife. However little known the feelings or "
+                u"views of such a man may be on his first entering a neighbourhood, this truth "
+                u"is so well fixed in the minds of the surrounding families.",
+                u"QWERTYUIOPASDFGHJKLZXCVBNM", false)
+                .text();
+        ciphendo::breaking::SolveOptions options;
+        options.language = &ciphendo::language::english();
+        const auto result =
+            ciphendo::breaking::solve(ciphendo::ciphers::Cipher::Substitution, letters, options);
+        if (result.solved()) {
+            CandidatesDialog breakDialog(QStringLiteral("Substitution"), result.candidates, frame);
+            if (auto* check =
+                    breakDialog.findChild<QAbstractButton*>(QStringLiteral("checkWordBreaks")))
+                check->setChecked(true);
+            ok = save(&breakDialog, dir, QStringLiteral("break-word-breaks"), suffix) && ok;
+        }
+    }
 
     ModularArithmeticDialog modArith(frame);
     setBox(&modArith, "editModulus", QStringLiteral("2147483647"));
