@@ -242,8 +242,16 @@ TEST(Working, ShowsSquareAndMultiplyEuclidAndTheGeneratorTest) {
     const std::u16string power = powerWorking(Integer(4), Integer(13), Integer(497)).english();
     EXPECT_TRUE(contains(power, u"b = 13 = 1101 in binary"));
     EXPECT_TRUE(contains(power, u"a^b mod n = 445"));
+    // The table: every column filled under its header and lined up for a fixed-width font.
+    EXPECT_TRUE(contains(power, u"i  bit  r^2 mod n  r^2 * a mod n    r\n"
+                                u"0    1          1              4    4\n"
+                                u"1    1         16             64   64\n"
+                                u"2    0        120              -  120\n"
+                                u"3    1        484            445  445\n"))
+        << std::string(power.begin(), power.end());
 
     const std::u16string inverse = inverseWorking(Integer(3), Integer(7)).english();
+    EXPECT_TRUE(contains(inverse, u"q  r   t\n-  7   0\n-  3   1\n2  1  -2\n3  0   7\n"));
     EXPECT_TRUE(contains(inverse, u"a^(-1) mod n = 5"));
     EXPECT_TRUE(contains(inverseWorking(Integer(4), Integer(8)).english(), u"a has no inverse"));
 
@@ -264,7 +272,23 @@ TEST(Working, FindExponentNamesTheMethodOfEachPrimeFactor) {
     p.panels.onButtonClicked(kButtonWorkLogarithm);
     const std::u16string text = p.text(kEditWorking);
     EXPECT_TRUE(contains(text, u"baby-step giant-step")) << std::string(text.begin(), text.end());
+    // The residue found for each prime factor, and the Chinese remainder step joining them.
+    EXPECT_TRUE(contains(text, u"q = 166667: baby-step giant-step (q is small enough for a table "
+                               u"of sqrt(q) entries): e = 3 (mod 166667)\n"));
+    EXPECT_TRUE(contains(text, u"Chinese remainder theorem: e = 1 (mod 2), e = 0 (mod 3), e = 3 "
+                               u"(mod 166667) give e = 3 (mod 1000002), 1000002 being the order "
+                               u"of x.\n"));
     EXPECT_TRUE(contains(text, u"The smallest exponent: 3"));
+
+    // 5^981640996 = 123456789 (mod 1000000007): 981640996 = 0 (mod 2) = 481640993 (mod
+    // 500000003), as Python's pow and % give.
+    p.form.setText(kEditModulus, u"1000000007");
+    p.form.setText(kEditGenerator, u"5");
+    p.form.setText(kEditLogTarget, u"123456789");
+    p.panels.onButtonClicked(kButtonWorkLogarithm);
+    EXPECT_TRUE(contains(p.text(kEditWorking),
+                         u"Chinese remainder theorem: e = 0 (mod 2), e = 481640993 (mod "
+                         u"500000003) give e = 981640996 (mod 1000000006)"));
 }
 
 // The texts made from a template and its values read exactly as they did when they were

@@ -5,7 +5,9 @@
 #include "core/numtheory/modular.h"
 #include "core/numtheory/prime_factorization.h"
 
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 namespace ciphendo::modarith {
 
@@ -31,6 +33,31 @@ bool tooLong(const Integer& v) {
     return v.toDecimalString().size() > kMaxWorkingDigits + 1;
 }
 
+// Rows of cells as lines whose columns line up in a fixed-width font: each cell right-aligned
+// to the widest of its column, two blanks between columns. The header is notation, so it
+// lines up in every language.
+std::u16string table(const std::vector<std::vector<std::u16string>>& rows) {
+    std::vector<std::size_t> widths;
+    for (const auto& row : rows)
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            if (widths.size() <= c)
+                widths.push_back(0);
+            widths[c] = std::max(widths[c], row[c].size());
+        }
+    std::u16string out;
+    for (const auto& row : rows) {
+        std::u16string line;
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            if (c > 0)
+                line += u"  ";
+            line.append(widths[c] - row[c].size(), u' ');
+            line += row[c];
+        }
+        out += line + u"\n";
+    }
+    return out;
+}
+
 } // namespace
 
 Message powerWorking(const Integer& a, const Integer& b, const Integer& n) {
@@ -45,29 +72,30 @@ Message powerWorking(const Integer& a, const Integer& b, const Integer& n) {
         binary += b.testBit(i) ? u'1' : u'0';
     if (binary.empty())
         binary = u"0";
-    std::u16string out;
+    // One row per bit from the top: the square of the running r, then its product with a
+    // where the bit is 1, and r after the step.
+    std::vector<std::vector<std::u16string>> rows{
+        {u"i", u"bit", u"r^2 mod n", u"r^2 * a mod n", u"r"}};
     Integer r(1);
     for (unsigned long i = b.bitLength(); i-- > 0;) {
-        const Integer before = r;
         r = numtheory::mulMod(r, r, n);
-        std::u16string line = num(b.bitLength() - 1 - i) + u": " + (b.testBit(i) ? u"1" : u"0") +
-                              u"  " + str(before) + u"^2 = " + str(r);
+        std::u16string squared = str(r), times = u"-";
         if (b.testBit(i)) {
-            const Integer squared = r;
             r = numtheory::mulMod(r, base, n);
-            line += u",  " + str(squared) + u" * " + str(base) + u" = " + str(r);
+            times = str(r);
         }
-        out += line + u"\n";
+        rows.push_back(
+            {num(b.bitLength() - 1 - i), b.testBit(i) ? u"1" : u"0", squared, times, str(r)});
     }
     return Message(CIPHENDO_TR_NOOP(
                        "ciphendo",
                        "a^b mod n by square and multiply, a = %1 (mod n)\nb = %2 = %3 in "
-                       "binary\nbit  square                      then * a                   "
-                       "result\n%4a^b mod n = %5"))
+                       "binary\nr starts at 1; for each bit of b from the top, r becomes r^2 mod "
+                       "n, then r^2 * a mod n where the bit is 1.\n%4a^b mod n = %5"))
         .arg(str(base))
         .arg(str(b))
         .arg(binary)
-        .arg(out)
+        .arg(rows.size() > 1 ? table(rows) : std::u16string())
         .arg(str(bigint::mod(r, n)));
 }
 
@@ -83,21 +111,22 @@ Message inverseWorking(const Integer& a, const Integer& n) {
                                              "(mod n); each remainder r = t * a (mod n)\n"))
             .arg(str(n))
             .arg(str(r1));
-    std::u16string rows = u"q    r    t\n-    " + str(r0) + u"    0\n-    " + str(r1) + u"    1\n";
+    std::vector<std::vector<std::u16string>> rows{
+        {u"q", u"r", u"t"}, {u"-", str(r0), u"0"}, {u"-", str(r1), u"1"}};
     std::size_t count = 0;
     while (!r1.isZero()) {
         if (++count > kMaxEuclidRows)
-            return out.append(Message::value(rows + u"..."));
+            return out.append(Message::value(table(rows) + u"..."));
         mpz_fdiv_qr(q.get(), r2.get(), r0.get(), r1.get());
         t2 = t0 - q * t1;
-        rows += str(q) + u"    " + str(r2) + u"    " + str(t2) + u"\n";
+        rows.push_back({str(q), str(r2), str(t2)});
         // Shift the rows up; the old r0 and t0 become the next rows' scratch.
         r0.swap(r1);
         r1.swap(r2);
         t0.swap(t1);
         t1.swap(t2);
     }
-    out.append(Message::value(rows));
+    out.append(Message::value(table(rows)));
     if (r0 == 1 || n == 1)
         return out.append(
             Message(CIPHENDO_TR_NOOP("ciphendo", "gcd(a, n) = %1, so a^(-1) mod n = %2"))
@@ -173,7 +202,7 @@ Message logarithmWorking(const numtheory::ExponentResult& result) {
     for (const numtheory::FactorMethod& m : result.methods) {
         std::u16string power = str(m.prime);
         if (m.exponent > 1)
-            power += u"^" + num(m.exponent);
+            power.append(u"^").append(num(m.exponent));
         std::u16string_view method;
         switch (m.method) {
         case LogMethod::BabyStepGiantStep:
@@ -208,8 +237,41 @@ Message logarithmWorking(const numtheory::ExponentResult& result) {
             break;
         }
         // The line's frame is notation; the method and its reason are words.
-        out.append(
-            Message::value(u"q = %1: %2 (%3)\n").arg(power).argMarked(method).argMarked(reason));
+        if (m.residue)
+            out.append(Message::value(u"q = %1: %2 (%3): e = %4 (mod %5)\n")
+                           .arg(power)
+                           .argMarked(method)
+                           .argMarked(reason)
+                           .arg(str(*m.residue))
+                           .arg(power));
+        else
+            out.append(Message::value(u"q = %1: %2 (%3)\n")
+                           .arg(power)
+                           .argMarked(method)
+                           .argMarked(reason));
+    }
+    const bool allResidues =
+        !result.methods.empty() &&
+        std::all_of(result.methods.begin(), result.methods.end(),
+                    [](const numtheory::FactorMethod& m) { return m.residue.has_value(); });
+    if (allResidues && result.outcome == numtheory::ExponentResult::Outcome::Found) {
+        // The residues joined: the one e modulo the order that meets every congruence.
+        std::u16string congruences;
+        for (const numtheory::FactorMethod& m : result.methods) {
+            if (!congruences.empty())
+                congruences.append(u", ");
+            congruences.append(u"e = ").append(str(*m.residue)).append(u" (mod ");
+            congruences.append(str(m.prime));
+            if (m.exponent > 1)
+                congruences.append(u"^").append(num(m.exponent));
+            congruences.append(u")");
+        }
+        out.append(Message(CIPHENDO_TR_NOOP("ciphendo",
+                                            "Chinese remainder theorem: %1 give e = %2 (mod %3), "
+                                            "%3 being the order of x.\n"))
+                       .arg(congruences)
+                       .arg(str(bigint::mod(result.exponent, result.order)))
+                       .arg(str(result.order)));
     }
     if (result.outcome == numtheory::ExponentResult::Outcome::Found)
         return out.append(Message(CIPHENDO_TR_NOOP("ciphendo", "The smallest exponent: %1"))

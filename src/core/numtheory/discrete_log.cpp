@@ -29,13 +29,13 @@ using detail::u64;
 using Outcome = ExponentResult::Outcome;
 
 ExponentResult found(Integer e) {
-    return {Outcome::Found, std::move(e), std::nullopt, {}};
+    return {Outcome::Found, std::move(e), std::nullopt, {}, Integer()};
 }
 ExponentResult notFound() {
-    return {Outcome::NotFound, Integer(), std::nullopt, {}};
+    return {Outcome::NotFound, Integer(), std::nullopt, {}, Integer()};
 }
 ExponentResult stopped() {
-    return {Outcome::Stopped, Integer(), std::nullopt, {}};
+    return {Outcome::Stopped, Integer(), std::nullopt, {}, Integer()};
 }
 
 // ---------------------------------------------------------------------------------------
@@ -461,8 +461,9 @@ ExponentResult pohligHellman(const Integer& n, const Integer& x, const Integer& 
             methods.back().reason = LogMethodReason::IndexCalculusFellThrough;
         }
     }
-    const auto withMethods = [&methods](ExponentResult r) {
+    const auto withMethods = [&methods, &order](ExponentResult r) {
         r.methods = methods;
+        r.order = order;
         return r;
     };
     if (a.pow(h, order) != a.one())
@@ -493,6 +494,7 @@ ExponentResult pohligHellman(const Integer& n, const Integer& x, const Integer& 
             e += *d * qi;
             qi *= q;
         }
+        method.residue = e;
         // e0 = e (mod q^k), 0 elsewhere: add e * M * (M^-1 mod q^k).
         e0 += e * cofactor * numtheory::invMod(cofactor, qk);
     }

@@ -30,6 +30,9 @@ struct FactorMethod {
     // The expected seconds on the cores given, as the choice weighed them (0 when not weighed).
     double rhoSeconds = 0;
     double indexCalculusSeconds = 0;
+    // The logarithm modulo q^exponent once found: the part that the Chinese remainder
+    // theorem joins with the others.
+    std::optional<bigint::Integer> residue;
 };
 
 // Where a fast logarithm stands: the factor being worked on (nullptr while n - 1 is being
@@ -60,8 +63,10 @@ struct ExponentResult {
     bigint::Integer exponent; // when Found
     // The factors of n - 1 found on the way for a prime n, for the caller to keep.
     std::optional<std::vector<bigint::Integer>> factorsFound;
-    // For a prime n: the prime factors of the order of x and the method each went to.
+    // For a prime n: the prime factors of the order of x and the method each went to, and
+    // that order (0 when not found).
     std::vector<FactorMethod> methods;
+    bigint::Integer order;
 };
 
 // The answer by the exhaustive loop q = q * x mod n, e = 1, 2, ..., n - 2: the reference
