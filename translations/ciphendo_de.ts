@@ -1449,7 +1449,7 @@ Ein Lauscher sieht p, g, A und B; a aus A zu finden ist der diskrete Logarithmus
         <translation>Der größte Primfaktor von n - 1 hat %1 Bit: etwa 2^%2 Schritte, rund %3 Tage. Trotzdem starten?</translation>
     </message>
     <message>
-        <location filename="../src/core/modarith/working.cpp" line="+38"/>
+        <location filename="../src/core/modarith/working.cpp" line="+65"/>
         <source>The working is shown for b &gt;= 0 and n &gt;= 1.</source>
         <translation>Der Rechenweg wird für b &gt;= 0 und n &gt;= 1 gezeigt.</translation>
     </message>
@@ -1459,14 +1459,14 @@ Ein Lauscher sieht p, g, A und B; a aus A zu finden ist der diskrete Logarithmus
         <translation>Der Rechenweg wird für Exponenten bis 64 Bit und Moduln bis 60 Ziffern gezeigt.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>a^b mod n by square and multiply, a = %1 (mod n)
 b = %2 = %3 in binary
-bit  square                      then * a                   result
+r starts at 1; for each bit of b from the top, r becomes r^2 mod n, then r^2 * a mod n where the bit is 1.
 %4a^b mod n = %5</source>
         <translation>a^b mod n durch Quadrieren und Multiplizieren, a = %1 (mod n)
 b = %2 = %3 binär
-Bit  Quadrat                     dann * a                   Ergebnis
+r beginnt bei 1; für jedes Bit von b von oben wird r zu r^2 mod n, dann zu r^2 * a mod n, wo das Bit 1 ist.
 %4a^b mod n = %5</translation>
     </message>
     <message>
@@ -1488,7 +1488,7 @@ jeder Rest r = t * a (mod n)
 </translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>gcd(a, n) = %1, so a^(-1) mod n = %2</source>
         <translation>gcd(a, n) = %1, also a^(-1) mod n = %2</translation>
     </message>
@@ -1582,7 +1582,14 @@ Die Potenzen von x wurden eine nach der anderen probiert
         <translation>der Indexkalkül ließ den Logarithmus offen; Rho übernahm</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+34"/>
+        <source>Chinese remainder theorem: %1 give e = %2 (mod %3), %3 being the order of x.
+</source>
+        <translation>Chinesischer Restsatz: %1 ergeben e = %2 (mod %3); %3 ist die Ordnung von x.
+</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>The smallest exponent: %1</source>
         <translation>Der kleinste Exponent: %1</translation>
     </message>

@@ -1445,7 +1445,7 @@ Un espía ve p, g, A y B; hallar a a partir de A es el logaritmo discreto.</tran
         <translation>El mayor factor primo de n - 1 tiene %1 bits: unos 2^%2 pasos, cerca de %3 días. ¿La empiezas de todos modos?</translation>
     </message>
     <message>
-        <location filename="../src/core/modarith/working.cpp" line="+38"/>
+        <location filename="../src/core/modarith/working.cpp" line="+65"/>
         <source>The working is shown for b &gt;= 0 and n &gt;= 1.</source>
         <translation>El desarrollo se muestra para b &gt;= 0 y n &gt;= 1.</translation>
     </message>
@@ -1455,14 +1455,14 @@ Un espía ve p, g, A y B; hallar a a partir de A es el logaritmo discreto.</tran
         <translation>El desarrollo se muestra para exponentes de hasta 64 bits y módulos de hasta 60 cifras.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>a^b mod n by square and multiply, a = %1 (mod n)
 b = %2 = %3 in binary
-bit  square                      then * a                   result
+r starts at 1; for each bit of b from the top, r becomes r^2 mod n, then r^2 * a mod n where the bit is 1.
 %4a^b mod n = %5</source>
         <translation>a^b mod n elevando al cuadrado y multiplicando, a = %1 (mod n)
 b = %2 = %3 en binario
-bit  cuadrado                    luego * a                  resultado
+r empieza en 1; para cada bit de b desde arriba, r pasa a ser r^2 mod n, y luego r^2 * a mod n donde el bit es 1.
 %4a^b mod n = %5</translation>
     </message>
     <message>
@@ -1483,7 +1483,7 @@ bit  cuadrado                    luego * a                  resultado
 </translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>gcd(a, n) = %1, so a^(-1) mod n = %2</source>
         <translation>gcd(a, n) = %1, así que a^(-1) mod n = %2</translation>
     </message>
@@ -1576,7 +1576,14 @@ x es un generador si x^((n-1)/q) mod n no es 1 para ningún q
         <translation>el cálculo del índice no determinó el logaritmo; rho tomó el relevo</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+34"/>
+        <source>Chinese remainder theorem: %1 give e = %2 (mod %3), %3 being the order of x.
+</source>
+        <translation>Teorema chino del resto: %1 dan e = %2 (mod %3), siendo %3 el orden de x.
+</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>The smallest exponent: %1</source>
         <translation>El menor exponente: %1</translation>
     </message>

@@ -1445,7 +1445,7 @@ Un espion voit p, g, A et B&#xa0;; retrouver a à partir de A, c&apos;est le log
         <translation>Le plus grand facteur premier de n - 1 a %1 bits&#xa0;: environ 2^%2 pas, de l&apos;ordre de %3 jours. Lancer la recherche quand même&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../src/core/modarith/working.cpp" line="+38"/>
+        <location filename="../src/core/modarith/working.cpp" line="+65"/>
         <source>The working is shown for b &gt;= 0 and n &gt;= 1.</source>
         <translation>Les étapes s&apos;affichent pour b &gt;= 0 et n &gt;= 1.</translation>
     </message>
@@ -1455,14 +1455,14 @@ Un espion voit p, g, A et B&#xa0;; retrouver a à partir de A, c&apos;est le log
         <translation>Les étapes s&apos;affichent jusqu&apos;à 64 bits d&apos;exposant et 60 chiffres de module.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>a^b mod n by square and multiply, a = %1 (mod n)
 b = %2 = %3 in binary
-bit  square                      then * a                   result
+r starts at 1; for each bit of b from the top, r becomes r^2 mod n, then r^2 * a mod n where the bit is 1.
 %4a^b mod n = %5</source>
-        <translation>a^b mod n par carrés et multiplications successifs, a = %1 (mod n)
+        <translation>a^b mod n par carrés et multiplications, a = %1 (mod n)
 b = %2 = %3 en binaire
-bit  carré                       puis * a                   résultat
+r part de 1&#xa0;; pour chaque bit de b en partant du haut, r devient r^2 mod n, puis r^2 * a mod n là où le bit vaut 1.
 %4a^b mod n = %5</translation>
     </message>
     <message>
@@ -1483,7 +1483,7 @@ bit  carré                       puis * a                   résultat
 </translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>gcd(a, n) = %1, so a^(-1) mod n = %2</source>
         <translation>gcd(a, n) = %1, donc a^(-1) mod n = %2</translation>
     </message>
@@ -1576,7 +1576,14 @@ x est un générateur quand x^((n-1)/q) mod n est différent de 1 pour chaque q
         <translation>le calcul d&apos;indice n&apos;a pas déterminé le logarithme&#xa0;; rho a pris le relais</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+34"/>
+        <source>Chinese remainder theorem: %1 give e = %2 (mod %3), %3 being the order of x.
+</source>
+        <translation>Théorème des restes chinois&#xa0;: %1 donnent e = %2 (mod %3), %3 étant l&apos;ordre de x.
+</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>The smallest exponent: %1</source>
         <translation>Le plus petit exposant&#xa0;: %1</translation>
     </message>
