@@ -115,14 +115,14 @@ void TextInTheBox(benchmark::State& state) {
 void figuresInTheView(benchmark::State& state, std::size_t n) {
     gui::WorkbenchView view;
     view.show();
-    view.OnInitialUpdate();
+    view.initialize();
     view.form().setText(workbench::kEditCipher, cipherText(n).toStdU16String());
     view.findChild<QRadioButton*>(QStringLiteral("radioAutocorrelation"))->setChecked(true);
     auto* box = view.findChild<gui::ReportView*>(QStringLiteral("editAnalysis"));
     QApplication::processEvents();
     const auto before = residentMiB();
     for (auto _ : state) {
-        view.OnAnalyze();
+        view.analyze();
         QApplication::processEvents();
         box->scrollToBottom();
         QApplication::processEvents();

@@ -70,7 +70,7 @@ void setBoxes(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         closeAllWindows();
-        gui::Document* document = g_app->OnFileNew();
+        gui::Document* document = g_app->newFile();
         QApplication::processEvents();
         state.ResumeTiming();
         workbench::applyDocument(g_document, document->frames().constFirst()->view()->form());
@@ -96,7 +96,7 @@ void save(benchmark::State& state) {
     gui::WorkbenchWindow* frame = document->frames().constFirst();
     for (auto _ : state) {
         frame->setModified(true);
-        if (!document->OnFileSave(frame))
+        if (!document->save(frame))
             state.SkipWithError("the document was not saved");
     }
 }
@@ -142,7 +142,7 @@ int main(int argc, char** argv) {
     {
         gui::Document writer(QStringLiteral("large"), {});
         QString error;
-        if (!writer.OnSaveDocument(g_path, g_document, &error)) {
+        if (!writer.writeFile(g_path, g_document, &error)) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
             return 1;
         }

@@ -68,7 +68,7 @@ private:
 void pressAnalyze(benchmark::State& state, const char* radio) {
     gui::WorkbenchView view;
     view.show();
-    view.OnInitialUpdate();
+    view.initialize();
     view.findChild<QPlainTextEdit*>(QStringLiteral("editCipher"))->setPlainText(cipherText());
     view.findChild<QRadioButton*>(QLatin1String(radio))->setChecked(true);
     auto* analysis = view.findChild<gui::ReportView*>(QStringLiteral("editAnalysis"));
@@ -79,7 +79,7 @@ void pressAnalyze(benchmark::State& state, const char* radio) {
         QApplication::processEvents();
         UiGaps gaps;
         state.ResumeTiming();
-        view.OnAnalyze();
+        view.analyze();
         QApplication::processEvents(); // the box lays its new text out
         state.PauseTiming();
         worstGap = std::max(worstGap, gaps.longestMs());

@@ -91,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     MapForm form;
     Host host;
     ModArithController controller(form, host);
-    controller.OnInitDialog();
+    controller.initialize();
 
     for (int step = 0; step < 24 && data.remaining_bytes() > 0; ++step) {
         if (data.ConsumeBool()) {

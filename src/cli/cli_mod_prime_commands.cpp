@@ -82,7 +82,7 @@ int press(const Button& b, const ModArgs& args) {
     MapForm form;
     CliModHost host;
     ModArithController controller(form, host);
-    controller.OnInitDialog();
+    controller.initialize();
     for (std::size_t i = 0; i < b.operandBoxes.size(); ++i)
         form.setText(b.operandBoxes[i],
                      i < args.operands.size() ? args.operands[i] : std::u16string());

@@ -26,7 +26,7 @@ struct Workbench {
     FakeWorkbenchHost host;
     WorkbenchController controller{form, host};
     Workbench() {
-        controller.OnInitialUpdate();
+        controller.initialize();
         form.setText(kEditPlain, u"plain text is never analysed");
         form.setText(kEditCipher, u"abAB");
         form.setText(kEditKey, u"KEY");
@@ -68,7 +68,7 @@ TEST(AnalyzeDispatch, FirstCheckedButtonInFixedOrderDecides) {
         Workbench w;
         w.host.keyLengths = {2};
         w.check(row.checked);
-        w.controller.OnAnalyze();
+        w.controller.analyze();
         EXPECT_EQ(w.form.text(kEditAnalysis), row.report);
         w.expectOnlyAnalysisBoxWritten(1);
         EXPECT_TRUE(w.host.messages.empty());
@@ -78,7 +78,7 @@ TEST(AnalyzeDispatch, FirstCheckedButtonInFixedOrderDecides) {
 TEST(AnalyzeDispatch, NothingCheckedChangesNothing) {
     Workbench w;
     w.check({});
-    w.controller.OnAnalyze();
+    w.controller.analyze();
     EXPECT_EQ(w.form.text(kEditAnalysis), u"previous report");
     w.expectOnlyAnalysisBoxWritten(0);
     EXPECT_EQ(w.host.jobsRun, 0);
@@ -89,22 +89,22 @@ TEST(AnalyzeDispatch, ReadsTheCipherBoxAloneAndReplacesTheReport) {
     Workbench w;
     w.form.setText(kEditCipher, u"zz");
     w.check({kRadioDigraphs});
-    w.controller.OnAnalyze();
-    w.controller.OnAnalyze();
+    w.controller.analyze();
+    w.controller.analyze();
     EXPECT_EQ(w.form.text(kEditAnalysis), u"ZZ: 1\n");
 }
 
 TEST(AnalyzeDispatch, AutocorrelationRunsAsAJobAndCancelKeepsTheBox) {
     Workbench w;
     w.check({kRadioAutocorrelation});
-    w.controller.OnAnalyze();
+    w.controller.analyze();
     EXPECT_EQ(w.host.jobsRun, 1);
     EXPECT_EQ(w.form.text(kEditAnalysis), u"shift: correlation\n1: 0\n2: 4\n3: 0\n");
 
     Workbench cancelled;
     cancelled.host.cancelJobs = true;
     cancelled.check({kRadioAutocorrelation});
-    cancelled.controller.OnAnalyze();
+    cancelled.controller.analyze();
     EXPECT_EQ(cancelled.host.jobsRun, 1);
     EXPECT_EQ(cancelled.form.text(kEditAnalysis), u"previous report");
     cancelled.expectOnlyAnalysisBoxWritten(0);
@@ -114,9 +114,9 @@ TEST(AnalyzeDispatch, VigenereFrequencyAsksForTheKeyLengthEachTime) {
     Workbench w;
     w.check({kRadioVigenereFrequency});
     w.host.keyLengths = {1};
-    w.controller.OnAnalyze();
+    w.controller.analyze();
     EXPECT_EQ(w.form.text(kEditAnalysis).substr(0, 12), u"A: 2\t\nB: 2\t\n");
-    w.controller.OnAnalyze(); // the queue is empty: the question was cancelled
+    w.controller.analyze(); // the queue is empty: the question was cancelled
     EXPECT_EQ(w.form.text(kEditAnalysis), std::u16string(26, u'\n'));
     EXPECT_TRUE(w.host.keyLengths.empty());
 }
@@ -125,7 +125,7 @@ TEST(AnalyzeDispatch, AbsurdKeyLengthShowsOutOfMemoryAndKeepsTheBox) {
     Workbench w;
     w.check({kRadioVigenereFrequency});
     w.host.keyLengths = {INT_MAX};
-    w.controller.OnAnalyze();
+    w.controller.analyze();
     ASSERT_EQ(w.host.messages.size(), 1u);
     EXPECT_EQ(w.host.messages[0], u"Out of memory.");
     EXPECT_EQ(w.form.text(kEditAnalysis), u"previous report");

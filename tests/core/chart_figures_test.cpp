@@ -35,7 +35,7 @@ struct Workbench {
     MapForm form;
     FakeWorkbenchHost host;
     WorkbenchController controller{form, host};
-    Workbench() { controller.OnInitialUpdate(); }
+    Workbench() { controller.initialize(); }
 };
 
 TEST(ChartFigures, FrequencySharesAndIndexAgainstTheLanguage) {
@@ -89,10 +89,10 @@ TEST(ChartSuggestions, ApplyKeyPutsTheSuggestedKeyInAndDecrypts) {
     w.form.setChecked(kCheckPreserve, true);
     w.host.keyLengths = {5};
     w.form.setChecked(kRadioVigenereFrequency, true);
-    w.controller.OnAnalyze();
+    w.controller.analyze();
     ASSERT_EQ(w.host.figures.size(), 1u);
     ASSERT_TRUE(std::holds_alternative<VigenereFigures>(w.host.figures.back()));
-    w.controller.OnApplyKey();
+    w.controller.applySuggestedKey();
     EXPECT_EQ(w.form.text(kEditKey), u"LEMON");
     EXPECT_TRUE(w.form.isChecked(kRadioVigenere));
     EXPECT_EQ(w.form.text(kEditPlain), ciphers::decryptVigenere(cipher, u"LEMON", true).text());
@@ -102,7 +102,7 @@ TEST(ChartSuggestions, AKeyLengthFromTheAutocorrelationRunsFrequencyForVigenere)
     Workbench w;
     w.form.setText(kEditCipher, encrypted(ciphers::encryptVigenere, u"LEMON"));
     w.form.setChecked(kRadioAutocorrelation, true);
-    w.controller.OnAnalyze();
+    w.controller.analyze();
     const auto& a = std::get<AutocorrelationFigures>(w.host.figures.back());
     ASSERT_FALSE(a.keyLengths.empty());
     EXPECT_EQ(a.keyLengths.front().keyLength, 5u);
@@ -118,11 +118,11 @@ TEST(ChartSuggestions, ChangingTheLanguageRedrawsFromTheSameCounts) {
     Workbench w;
     w.form.setText(kEditCipher, u"abAB");
     w.form.setChecked(kRadioFrequency, true);
-    w.controller.OnAnalyze();
+    w.controller.analyze();
     const language::LanguageStats* german = language::findLanguage("de");
     ASSERT_NE(german, nullptr);
     w.form.setText(kEditCipher, u"changed since");
-    w.controller.OnReferenceLanguage(german);
+    w.controller.setReferenceLanguage(german);
     const auto& f = std::get<FrequencyFigures>(w.host.figures.back());
     EXPECT_EQ(f.language, german);
     EXPECT_EQ(f.counts[0], 2);
@@ -135,7 +135,7 @@ TEST(BreakButton, TheChosenCandidateSetsTheKeyAndDecrypts) {
     w.form.setChecked(kRadioNone, false);
     w.form.setChecked(kRadioCaesar, true);
     w.host.candidateChoices = {0};
-    w.controller.OnBreak();
+    w.controller.breakCipher();
     ASSERT_EQ(w.host.candidateLists.size(), 1u);
     EXPECT_EQ(w.host.candidateLists[0].size(), 26u);
     EXPECT_EQ(w.form.text(kEditKey), u"3");
@@ -143,9 +143,9 @@ TEST(BreakButton, TheChosenCandidateSetsTheKeyAndDecrypts) {
 
     // None chosen, or the job cancelled: the boxes stay as they are.
     w.form.setText(kEditKey, u"KEEP");
-    w.controller.OnBreak();
+    w.controller.breakCipher();
     w.host.cancelJobs = true;
-    w.controller.OnBreak();
+    w.controller.breakCipher();
     EXPECT_EQ(w.form.text(kEditKey), u"KEEP");
     EXPECT_EQ(w.host.candidateLists.size(), 2u);
 }
@@ -160,7 +160,7 @@ TEST(BreakButton, WordBreaksOnRequestSpaceTheLettersOnlyDecryption) {
         w.form.setChecked(kRadioCaesar, true);
         w.host.candidateChoices = {0};
         w.host.candidateWordBreaks = wordBreaks;
-        w.controller.OnBreak();
+        w.controller.breakCipher();
         EXPECT_EQ(w.form.text(kEditKey), u"7");
         const std::u16string box = w.form.text(kEditPlain);
         // Only blanks added: the letters are the decryption's, in its order.
@@ -176,11 +176,11 @@ TEST(BreakButton, WordBreaksOnRequestSpaceTheLettersOnlyDecryption) {
 TEST(BreakButton, RefusalsAreShownAndNoneSelectedDoesNothing) {
     Workbench w;
     w.form.setText(kEditCipher, u"12345");
-    w.controller.OnBreak(); // "None" is checked
+    w.controller.breakCipher(); // "None" is checked
     EXPECT_EQ(w.host.jobsRun, 0);
     w.form.setChecked(kRadioNone, false);
     w.form.setChecked(kRadioVigenere, true);
-    w.controller.OnBreak();
+    w.controller.breakCipher();
     ASSERT_EQ(w.host.messages.size(), 1u);
     EXPECT_TRUE(w.host.candidateLists.empty());
 }

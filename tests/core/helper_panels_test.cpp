@@ -21,7 +21,7 @@ struct Panels {
     ciphendo::MapForm form;
     FakeModArithHost host;
     HelperPanelsController panels{form, host};
-    Panels() { panels.OnInitPanels(); }
+    Panels() { panels.initializePanels(); }
     std::u16string text(int id) const { return form.text(id); }
     Integer number(int id) const { return Integer(form.text(id)); }
 };

@@ -18,7 +18,7 @@ struct Window {
     MapForm form;
     WorkbenchController controller;
     explicit Window(FakeWorkbenchHost& host) : controller(form, host) {
-        controller.OnInitialUpdate();
+        controller.initialize();
         form.setChecked(kRadioNone, false);
         form.setChecked(kRadioCaesar, true);
         form.setText(kEditPlain, u"Hello");
@@ -54,7 +54,7 @@ TEST(Locks, AnswerIsUpperCasedAndComparedWhole) {
         FakeWorkbenchHost host{FakeWorkbenchHost::Profile::Fresh};
         Window w(host);
         host.unlockAnswers.push_back(c.answer);
-        w.controller.OnEncrypt();
+        w.controller.encrypt();
         SCOPED_TRACE(c.name);
         ASSERT_EQ(host.messages.size(), 1u);
         EXPECT_EQ(w.controller.isUnlocked(Cipher::Caesar), c.unlocks);
@@ -74,7 +74,7 @@ TEST(Locks, CancelGivesIncorrectCodeAndNoEncryption) {
     // No answer queued: the dialog hands back its prompt.
     FakeWorkbenchHost host{FakeWorkbenchHost::Profile::Fresh};
     Window w(host);
-    w.controller.OnEncrypt();
+    w.controller.encrypt();
     EXPECT_EQ(host.prompts,
               std::vector<std::u16string>{u"Type the code the unlock the Caesar Shift cipher."});
     EXPECT_EQ(host.messages, std::vector<std::u16string>{u"Incorrect code"});
@@ -82,7 +82,7 @@ TEST(Locks, CancelGivesIncorrectCodeAndNoEncryption) {
     EXPECT_TRUE(host.profile.writes.empty());
     // No limit on attempts: the next click asks again.
     host.unlockAnswers.push_back(u"shiftkey");
-    w.controller.OnEncrypt();
+    w.controller.encrypt();
     EXPECT_EQ(host.prompts.size(), 2u);
     EXPECT_EQ(w.form.text(kEditCipher), u"KHOO R");
 }
@@ -91,14 +91,14 @@ TEST(Locks, UnlockedCipherEncryptsWithoutAskingAndDecryptNeverAsks) {
     FakeWorkbenchHost host{FakeWorkbenchHost::Profile::Fresh};
     Window w(host);
     w.form.setText(kEditCipher, u"Khoor");
-    w.controller.OnDecrypt();
+    w.controller.decrypt();
     EXPECT_EQ(w.form.text(kEditPlain), u"Hello");
     EXPECT_TRUE(host.prompts.empty());
 
     host.unlockAnswers.push_back(u"ShiftKey");
-    w.controller.OnEncrypt();
+    w.controller.encrypt();
     w.form.setText(kEditPlain, u"abc");
-    w.controller.OnEncrypt();
+    w.controller.encrypt();
     EXPECT_EQ(host.prompts.size(), 1u);
     EXPECT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(w.form.text(kEditCipher), u"DEF");
@@ -157,7 +157,7 @@ TEST(Locks, InitialUpdateReadsProfileOnceAndAnyNonzeroUnlocks) {
     EXPECT_TRUE(w.controller.isUnlocked(Cipher::Vigenere));
     EXPECT_TRUE(w.controller.isUnlocked(Cipher::Columnar));
     EXPECT_FALSE(w.controller.isUnlocked(Cipher::Autokey));
-    w.controller.OnEncrypt();
+    w.controller.encrypt();
     EXPECT_TRUE(host.prompts.empty());
     EXPECT_EQ(w.form.text(kEditCipher), u"KHOO R");
 }
@@ -165,7 +165,7 @@ TEST(Locks, InitialUpdateReadsProfileOnceAndAnyNonzeroUnlocks) {
 TEST(Locks, ResetWritesZeroInOrderInOneWriteSilentlyAndLocksThisWindow) {
     FakeWorkbenchHost host; // all unlocked
     Window w(host);
-    w.controller.OnResetAllLocks();
+    w.controller.resetAllLocks();
     EXPECT_EQ(
         writtenCiphers(host.profile),
         (std::vector<std::vector<Cipher>>{{Cipher::Vigenere, Cipher::Caesar, Cipher::Substitution,
@@ -175,7 +175,7 @@ TEST(Locks, ResetWritesZeroInOrderInOneWriteSilentlyAndLocksThisWindow) {
     EXPECT_TRUE(host.messages.empty());
     for (Cipher cipher : kAllCiphers)
         EXPECT_FALSE(w.controller.isUnlocked(cipher));
-    w.controller.OnEncrypt();
+    w.controller.encrypt();
     EXPECT_EQ(host.prompts.size(), 1u);
     EXPECT_EQ(w.form.writes(kEditCipher), 0);
 }
@@ -185,14 +185,14 @@ TEST(Locks, WindowsKeepTheirOwnFlagsAndLaterWindowsReadTheProfile) {
     Window first(host);
     Window second(host);
     host.unlockAnswers.push_back(u"shiftkey");
-    first.controller.OnEncrypt();
+    first.controller.encrypt();
     ASSERT_TRUE(first.controller.isUnlocked(Cipher::Caesar));
     EXPECT_FALSE(second.controller.isUnlocked(Cipher::Caesar));
     Window third(host);
     EXPECT_TRUE(third.controller.isUnlocked(Cipher::Caesar));
 
     // A reset acts on its own window and the profile; the other open windows keep theirs.
-    second.controller.OnResetAllLocks();
+    second.controller.resetAllLocks();
     EXPECT_TRUE(first.controller.isUnlocked(Cipher::Caesar));
     EXPECT_TRUE(third.controller.isUnlocked(Cipher::Caesar));
     Window fourth(host);
@@ -213,18 +213,18 @@ TEST(Locks, ProfileProblemsAreShownAndUnsavedUnlocksHoldForTheWindow) {
     host.profile.writeProblem = u"not saved";
     host.messages.clear();
     Window w(host);
-    w.controller.OnResetAllLocks();
+    w.controller.resetAllLocks();
     EXPECT_EQ(host.messages, std::vector<std::u16string>{u"not saved"});
     EXPECT_FALSE(w.controller.isUnlocked(Cipher::Caesar));
     EXPECT_EQ(host.profile.values[Cipher::Caesar], -1);
 
     host.messages.clear();
     host.unlockAnswers.push_back(u"shiftkey");
-    w.controller.OnEncrypt();
+    w.controller.encrypt();
     EXPECT_EQ(host.messages,
               (std::vector<std::u16string>{u"Caesar Shift unlocked!", u"not saved"}));
     EXPECT_EQ(w.form.text(kEditCipher), u"KHOO R");
-    w.controller.OnEncrypt();
+    w.controller.encrypt();
     EXPECT_EQ(host.prompts.size(), 1u);
     EXPECT_TRUE(host.profile.writes.empty());
 }

@@ -165,7 +165,7 @@ TEST(ModArithModulus, AFullTextBoxSaysSo) {
     EXPECT_NE(dialog.text(kLabelTextCapacity), u"") << "a disabled box says why";
     dialog.type(kEditModulus, u"97");
     const std::u16string capacity = dialog.text(kLabelTextCapacity);
-    dialog.controller.OnTextBoxFull();
+    dialog.controller.noteTextBoxFull();
     EXPECT_NE(dialog.text(kLabelTextCapacity), capacity);
     EXPECT_NE(dialog.text(kLabelTextCapacity).find(u"full"), std::u16string::npos);
 }

@@ -49,7 +49,7 @@ TEST(IsPrimeButtonTest, AnswersAndRefusals) {
         ModArithFixture dialog;
         dialog.type(kEditModulus, c.modulus);
         const int writes = dialog.form.writes(kEditModulus);
-        dialog.controller.OnIsPrime();
+        dialog.controller.checkPrime();
         EXPECT_EQ(dialog.host.messages, msgs({c.message}))
             << std::string(c.modulus.begin(), c.modulus.end());
         EXPECT_EQ(dialog.form.writes(kEditModulus), writes);
@@ -59,11 +59,11 @@ TEST(IsPrimeButtonTest, AnswersAndRefusals) {
 TEST(MakeBigPrimeButtonTest, WritesAPrimeOfTheBitsAndResetsTheModulusState) {
     ModArithFixture dialog;
     dialog.type(kEditModulus, u"7");
-    dialog.controller.OnIsGenerator(); // fills the factor cache for 7
+    dialog.controller.checkGenerator(); // fills the factor cache for 7
     ASSERT_TRUE(dialog.controller.factorsValid());
     dialog.host.messages.clear();
 
-    dialog.controller.OnMakeBigPrime(); // the bits box starts at "64"
+    dialog.controller.makeBigPrime(); // the bits box starts at "64"
     EXPECT_TRUE(dialog.host.messages.empty());
     const Integer p(dialog.text(kEditModulus));
     EXPECT_EQ(p.bitLength(), 64u);
@@ -75,7 +75,7 @@ TEST(MakeBigPrimeButtonTest, WritesAPrimeOfTheBitsAndResetsTheModulusState) {
     EXPECT_EQ(dialog.form.textLimit(kEditText), 13);
 
     dialog.type(kEditBits, u"100");
-    dialog.controller.OnMakeBigPrime();
+    dialog.controller.makeBigPrime();
     EXPECT_EQ(Integer(dialog.text(kEditModulus)).bitLength(), 100u);
 }
 
@@ -101,7 +101,7 @@ TEST(MakeBigPrimeButtonTest, RefusesMissingAndUnusableBitCountsWithoutWork) {
         ModArithFixture dialog;
         dialog.type(kEditModulus, u"1234");
         dialog.type(kEditBits, c.bits);
-        dialog.controller.OnMakeBigPrime();
+        dialog.controller.makeBigPrime();
         EXPECT_EQ(dialog.host.messages, msgs({c.message}));
         EXPECT_EQ(dialog.text(kEditModulus), u"1234");
         EXPECT_EQ(dialog.host.jobsRun, 0);
@@ -111,10 +111,10 @@ TEST(MakeBigPrimeButtonTest, RefusesMissingAndUnusableBitCountsWithoutWork) {
 TEST(MakeBigPrimeButtonTest, CancelLeavesTheModulusAndItsFactors) {
     ModArithFixture dialog;
     dialog.type(kEditModulus, u"11");
-    dialog.controller.OnIsGenerator();
+    dialog.controller.checkGenerator();
     dialog.host.messages.clear();
     dialog.host.cancelJobs = true;
-    dialog.controller.OnMakeBigPrime();
+    dialog.controller.makeBigPrime();
     EXPECT_EQ(dialog.text(kEditModulus), u"11");
     EXPECT_TRUE(dialog.controller.factorsValid());
     EXPECT_TRUE(dialog.host.messages.empty());
@@ -150,7 +150,7 @@ TEST(IsGeneratorButtonTest, VerdictsAndRefusals) {
         ModArithFixture dialog;
         dialog.type(kEditModulus, c.modulus);
         dialog.type(kEditGenerator, c.x);
-        dialog.controller.OnIsGenerator();
+        dialog.controller.checkGenerator();
         EXPECT_EQ(dialog.host.messages, c.messages)
             << "n = " << std::string(c.modulus.begin(), c.modulus.end());
         EXPECT_EQ(dialog.text(kEditGenerator), c.x); // an empty x stays empty
@@ -162,22 +162,22 @@ TEST(IsGeneratorButtonTest, FactorsAreKeptPerModulus) {
     dialog.type(kEditModulus, u"43");
     EXPECT_FALSE(dialog.controller.factorsValid());
     dialog.type(kEditGenerator, u"3");
-    dialog.controller.OnIsGenerator();
+    dialog.controller.checkGenerator();
     ASSERT_TRUE(dialog.controller.factorsValid());
     EXPECT_EQ(dialog.controller.factors(), (std::vector<Integer>{2, 3, 7}));
 
     // A refused test leaves the list alone; a change of the modulus drops it.
     dialog.type(kEditGenerator, u"x");
-    dialog.controller.OnIsGenerator();
+    dialog.controller.checkGenerator();
     EXPECT_TRUE(dialog.controller.factorsValid());
     dialog.type(kEditModulus, u"4");
     EXPECT_FALSE(dialog.controller.factorsValid());
-    dialog.controller.OnIsGenerator(); // not prime: nothing built
+    dialog.controller.checkGenerator(); // not prime: nothing built
     EXPECT_FALSE(dialog.controller.factorsValid());
     EXPECT_TRUE(dialog.controller.factors().empty());
     dialog.type(kEditModulus, u"43");
     dialog.type(kEditGenerator, u"2");
-    dialog.controller.OnIsGenerator();
+    dialog.controller.checkGenerator();
     EXPECT_EQ(dialog.controller.factors(), (std::vector<Integer>{2, 3, 7}));
     EXPECT_EQ(dialog.host.messages.back(), kMsgNotGenerator); // 2^14 = 1 (mod 43)
 }
@@ -187,7 +187,7 @@ TEST(IsGeneratorButtonTest, CancelKeepsTheCacheEmptyAndSaysNothing) {
     dialog.type(kEditModulus, u"1000000007");
     dialog.type(kEditGenerator, u"5");
     dialog.host.cancelJobs = true;
-    dialog.controller.OnIsGenerator();
+    dialog.controller.checkGenerator();
     EXPECT_TRUE(dialog.host.messages.empty());
     EXPECT_FALSE(dialog.controller.factorsValid());
     EXPECT_TRUE(dialog.controller.factors().empty());
@@ -222,7 +222,7 @@ TEST(FindExponentButtonTest, ResultsMessagesAndTheResultBox) {
         dialog.type(kEditGenerator, c.x);
         dialog.type(kEditLogTarget, c.y);
         dialog.type(kEditLogResult, u"old");
-        dialog.controller.OnFindExponent();
+        dialog.controller.findExponent();
         EXPECT_EQ(dialog.text(kEditLogResult), c.result)
             << std::string(c.x.begin(), c.x.end())
             << "^? = " << std::string(c.y.begin(), c.y.end());
@@ -237,12 +237,12 @@ TEST(FindExponentButtonTest, SharesTheFactorCacheAndCancelWritesNothing) {
     dialog.type(kEditLogTarget, u"123456789");
     dialog.type(kEditLogResult, u"old");
     dialog.host.cancelJobs = true;
-    dialog.controller.OnFindExponent();
+    dialog.controller.findExponent();
     EXPECT_EQ(dialog.text(kEditLogResult), u"");
     EXPECT_FALSE(dialog.controller.factorsValid());
 
     dialog.host.cancelJobs = false;
-    dialog.controller.OnFindExponent();
+    dialog.controller.findExponent();
     const Integer e(dialog.text(kEditLogResult));
     EXPECT_EQ(ciphendo::numtheory::powMod(Integer(5), e, Integer(1000000007)), 123456789);
     EXPECT_TRUE(dialog.controller.factorsValid());
@@ -255,7 +255,7 @@ TEST(FindExponentButtonTest, NeverShowsAnExponentForValuesNoLongerInTheBoxes) {
         dialog.type(kEditModulus, n);
         dialog.type(kEditGenerator, x);
         dialog.type(kEditLogTarget, y);
-        dialog.controller.OnFindExponent();
+        dialog.controller.findExponent();
         return dialog.text(kEditLogResult);
     };
     ASSERT_EQ(solve(u"23", u"5", u"8"), u"6");
@@ -273,7 +273,7 @@ TEST(FindExponentButtonTest, NeverShowsAnExponentForValuesNoLongerInTheBoxes) {
     std::u16string shownDuringSearch = u"unset";
     dialog.host.duringJob = [&] { shownDuringSearch = dialog.text(kEditLogResult); };
     dialog.host.cancelJobs = true;
-    dialog.controller.OnFindExponent();
+    dialog.controller.findExponent();
     EXPECT_EQ(shownDuringSearch, u"");
     EXPECT_EQ(dialog.text(kEditLogResult), u"") << "cancelled: the old exponent does not return";
 }
@@ -302,7 +302,7 @@ TEST(TextNumberButtonsTest, TextToNumber) {
         dialog.type(kEditModulus, c.modulus);
         dialog.type(kEditText, c.text);
         dialog.type(kEditNumber, u"old");
-        dialog.controller.OnTextToNumber();
+        dialog.controller.convertTextToNumber();
         EXPECT_EQ(dialog.text(kEditNumber), c.number) << std::string(c.text.begin(), c.text.end());
         EXPECT_EQ(dialog.host.messages, c.messages);
     }
@@ -335,7 +335,7 @@ TEST(TextNumberButtonsTest, NumberToText) {
         dialog.type(kEditModulus, c.modulus);
         dialog.type(kEditText, u"old");
         dialog.type(kEditNumber, c.number);
-        dialog.controller.OnNumberToText();
+        dialog.controller.convertNumberToText();
         EXPECT_EQ(dialog.text(kEditText), c.text) << std::string(c.number.begin(), c.number.end());
         EXPECT_EQ(dialog.host.messages, c.messages);
     }
@@ -344,18 +344,18 @@ TEST(TextNumberButtonsTest, NumberToText) {
 TEST(TextNumberButtonsTest, WritesPastTheTypingLimitAndWhileDisabled) {
     ModArithFixture dialog; // no modulus: the text box is disabled
     dialog.type(kEditNumber, u"123456789012345678901234567890");
-    dialog.controller.OnNumberToText();
+    dialog.controller.convertNumberToText();
     EXPECT_FALSE(dialog.form.isEnabled(kEditText));
     const std::u16string text = dialog.text(kEditText);
     EXPECT_EQ(text.size(),
               base26Digits(Integer(std::u16string_view(u"123456789012345678901234567890"))));
     dialog.type(kEditText, text);
-    dialog.controller.OnTextToNumber();
+    dialog.controller.convertTextToNumber();
     EXPECT_EQ(dialog.text(kEditNumber), u"123456789012345678901234567890");
 
     dialog.type(kEditModulus, u"1000"); // capacity 3
     dialog.type(kEditText, u"ABCDEFGH");
-    dialog.controller.OnTextToNumber(); // a longer text already in the box is taken whole
+    dialog.controller.convertTextToNumber(); // a longer text already in the box is taken whole
     EXPECT_EQ(*textToNumber(u"ABCDEFGH"), Integer(dialog.text(kEditNumber)));
 }
 

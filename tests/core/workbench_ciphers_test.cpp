@@ -21,7 +21,7 @@ struct Workbench {
     WorkbenchController controller{form, host};
     Workbench(std::u16string_view plain, std::u16string_view cipher, std::u16string_view key,
               bool preserve) {
-        controller.OnInitialUpdate();
+        controller.initialize();
         form.setText(kEditPlain, plain);
         form.setText(kEditCipher, cipher);
         form.setText(kEditKey, key);
@@ -51,9 +51,9 @@ TEST(WorkbenchCiphers, EachRadioButtonReachesItsCipherInBothDirections) {
          }) {
         Workbench w(u"Attack at dawn", u"old", row.key, row.preserve);
         w.select(row.radio);
-        w.controller.OnEncrypt();
+        w.controller.encrypt();
         EXPECT_EQ(w.form.text(kEditCipher), row.cipherOfPlain) << row.radio;
-        w.controller.OnDecrypt();
+        w.controller.decrypt();
         EXPECT_EQ(w.form.text(kEditPlain), row.plainOfCipher) << row.radio;
         EXPECT_EQ(w.form.text(kEditKey), row.key);
         EXPECT_TRUE(w.host.messages.empty());

@@ -17,7 +17,7 @@ struct Workbench {
     FakeWorkbenchHost host;
     WorkbenchController controller{form, host};
     Workbench() {
-        controller.OnInitialUpdate();
+        controller.initialize();
         form.setText(kEditPlain, u"Hello");
         form.setText(kEditCipher, u"Khoor");
         form.setText(kEditKey, u"3");
@@ -38,8 +38,8 @@ TEST(WorkbenchController, StartsWithNoneChecked) {
 
 TEST(WorkbenchController, NoneDoesNothing) {
     Workbench w;
-    w.controller.OnEncrypt();
-    w.controller.OnDecrypt();
+    w.controller.encrypt();
+    w.controller.decrypt();
     EXPECT_EQ(w.form.writes(kEditPlain), 1); // only the fixture's own
     EXPECT_EQ(w.form.writes(kEditCipher), 1);
     EXPECT_TRUE(w.host.messages.empty());
@@ -49,12 +49,12 @@ TEST(WorkbenchController, CaesarEncryptWritesCipherBoxOnly) {
     Workbench w;
     w.select(kRadioCaesar);
     w.form.setChecked(kCheckPreserve, true);
-    w.controller.OnEncrypt();
+    w.controller.encrypt();
     EXPECT_EQ(w.form.text(kEditCipher), u"Khoor");
     EXPECT_EQ(w.form.text(kEditPlain), u"Hello");
     EXPECT_EQ(w.form.text(kEditKey), u"3");
     w.form.setText(kEditCipher, u"Wkh hqg");
-    w.controller.OnDecrypt();
+    w.controller.decrypt();
     EXPECT_EQ(w.form.text(kEditPlain), u"The end");
 }
 

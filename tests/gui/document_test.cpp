@@ -378,8 +378,8 @@ private slots:
     void quittingAsksForEveryChangedWindow() {
         AppFixture fixture;
         setBoxText(fixture.view(), "editPlain", QStringLiteral("first"));
-        fixture.app().OnFileNew(); // unchanged: asks nothing
-        fixture.app().OnFileNew();
+        fixture.app().newFile(); // unchanged: asks nothing
+        fixture.app().newFile();
         setBoxText(fixture.view(), "editPlain", QStringLiteral("third"));
         fixture.frame()->show();
         {
@@ -409,7 +409,7 @@ private slots:
         QTRY_VERIFY(fixture.app().documents().isEmpty());
         QVERIFY(nothingAsked.texts().isEmpty());
         // The next new document goes on counting.
-        fixture.app().OnFileNew();
+        fixture.app().newFile();
         QCOMPARE(titles(fixture.frame()), QStringList{"Ciphendo2"});
     }
 

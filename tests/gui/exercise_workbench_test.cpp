@@ -78,7 +78,7 @@ private slots:
 
         // The student's work, saved under a name of their own, opens with its exercise.
         const QString saved = dir.filePath(QStringLiteral("mine.crypt"));
-        QVERIFY(window->document()->OnSaveDocument(saved, window->contents(), nullptr));
+        QVERIFY(window->document()->writeFile(saved, window->contents(), nullptr));
         QFile file(saved);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QString error;
@@ -91,7 +91,7 @@ private slots:
     void aWindowWithoutAnExerciseShowsNoBar() {
         AppFixture fixture;
         QVERIFY(fixture.started());
-        fixture.app().OnFileNew();
+        fixture.app().newFile();
         QVERIFY(activeWindow(fixture)->exerciseBar()->isHidden());
     }
 

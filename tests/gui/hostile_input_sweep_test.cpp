@@ -160,7 +160,7 @@ private slots:
         gui::WorkbenchView* v = view();
         {
             ModalCatcher confirmations;
-            v->OnResetAllLocks();
+            v->resetAllLocks();
         }
         for (const Hostile& h : hostileTexts()) {
             gui::setWidgetText(child<QWidget>(v, "editPlain"), "Hello");
@@ -213,9 +213,8 @@ void HostileInputSweepTest::pressCipher(const QString& radio, bool preserve, boo
         return;
     }
     // A warning (a substitution key that repeats letters) is shown beside the output.
-    const QStringList warnings = want.warning().empty()
-                                     ? QStringList{}
-                                     : QStringList{gui::toQString(want.warning())};
+    const QStringList warnings =
+        want.warning().empty() ? QStringList{} : QStringList{gui::toQString(want.warning())};
     QVERIFY2(messages.texts() == warnings, qPrintable(what + ": " + messages.texts().join('|')));
     if (*cipher == ciphers::Cipher::Columnar && encrypt) {
         // Padding comes from the process's sequence: only the grid size is known here.

@@ -56,7 +56,7 @@ private:
 
     void closeAllDocuments() {
         for (gui::Document* document : m_fixture->app().documents())
-            document->OnCloseDocument();
+            document->closeWindows();
         QTRY_VERIFY(frame()->mdiArea()->subWindowList().isEmpty());
     }
 
@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(gui::shownWindowTitle(frame()), QStringLiteral("Ciphendo - [Ciphendo1]"));
         setBoxText(m_fixture->view(), "editPlain", QStringLiteral("changed"));
         QCOMPARE(gui::shownWindowTitle(frame()), QStringLiteral("Ciphendo - [Ciphendo1*]"));
-        m_fixture->app().OnFileNew();
+        m_fixture->app().newFile();
         QCOMPARE(gui::shownWindowTitle(frame()), QStringLiteral("Ciphendo - [Ciphendo2]"));
         frame()->mdiArea()->activatePreviousSubWindow();
         QCOMPARE(gui::shownWindowTitle(frame()), QStringLiteral("Ciphendo - [Ciphendo1*]"));
@@ -132,7 +132,7 @@ private slots:
         for (const Row& row : rows)
             QVERIFY2(action(frame(), row.action)->isEnabled() == row.withoutDocument, row.action);
         // A new document makes them available again.
-        m_fixture->app().OnFileNew();
+        m_fixture->app().newFile();
         QVERIFY(action(frame(), "actionFileSave")->isEnabled());
     }
 
@@ -234,7 +234,7 @@ private slots:
 
     // The list of windows is rebuilt each time the menu opens, and its items activate.
     void windowMenuListsTheWindows() {
-        m_fixture->app().OnFileNew();
+        m_fixture->app().newFile();
         action(frame(), "actionWindowNew")->trigger(); // second window on Ciphendo2
         auto* menu = child<QMenu>(frame(), "menuWindow");
         emit menu->aboutToShow();
@@ -291,7 +291,7 @@ private slots:
     void keysReachTheActiveWindow() {
         unlockAllCiphers();
         m_fixture = std::make_unique<AppFixture>();
-        m_fixture->app().OnFileNew();
+        m_fixture->app().newFile();
         frame()->show();
         frame()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(frame()));
@@ -329,7 +329,7 @@ private slots:
     void cascadeAndTileLeaveUsableWindows() {
         frame()->showNormal();
         frame()->resize(1900, 1000);
-        m_fixture->app().OnFileNew();
+        m_fixture->app().newFile();
         QVERIFY(QTest::qWaitForWindowExposed(frame()));
         action(frame(), "actionWindowCascade")->trigger();
         QApplication::processEvents();
@@ -351,7 +351,7 @@ private slots:
     void tileLaysWindowsSideBySideWhereTheyFit() {
         frame()->showNormal();
         frame()->resize(3200, 1100);
-        m_fixture->app().OnFileNew();
+        m_fixture->app().newFile();
         QVERIFY(QTest::qWaitForWindowExposed(frame()));
         action(frame(), "actionWindowTile")->trigger();
         const QList<QMdiSubWindow*> windows = frame()->mdiArea()->subWindowList();

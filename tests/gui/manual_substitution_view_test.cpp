@@ -48,7 +48,7 @@ private slots:
         QVERIFY(board->isVisible());
         QCOMPARE(boxText(board, "editCipher"), QStringLiteral("WKH FDW"));
 
-        m_fixture->app().OnFileNew();
+        m_fixture->app().newFile();
         gui::WorkbenchView* second = m_fixture->view();
         QVERIFY(second != first);
         setBoxText(second, "editCipher", QStringLiteral("DEF"));

@@ -40,7 +40,7 @@ private slots:
         AppFixture fixture;
         QVERIFY(fixture.started());
         for (gui::Document* document : fixture.app().documents())
-            document->OnCloseDocument();
+            document->closeWindows();
         QTRY_VERIFY(fixture.frame()->mdiArea()->subWindowList().isEmpty());
         fixture.frame()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(fixture.frame()));

@@ -173,7 +173,7 @@ private slots:
         const qsizetype shown = messages.size();
         click(view, "btnEncrypt"); // the window's own flag is open now
         QCOMPARE(messages.size(), shown);
-        view->OnResetAllLocks();
+        view->resetAllLocks();
         QCOMPARE(messages.size(), notSaved.isEmpty() ? shown : shown + 1);
     }
 };

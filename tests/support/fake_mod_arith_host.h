@@ -64,7 +64,7 @@ private:
 };
 
 // The dialog as a test sees it: a plain form, the fake host and the controller after
-// OnInitDialog. type() sets a box as the user would, change notification included; what
+// initialize. type() sets a box as the user would, change notification included; what
 // the controller writes itself is not echoed, so the controller must run on its own
 // whatever its writes call for.
 struct ModArithFixture {
@@ -72,7 +72,7 @@ struct ModArithFixture {
     FakeModArithHost host;
     ciphendo::modarith::ModArithController controller{form, host};
 
-    ModArithFixture() { controller.OnInitDialog(); }
+    ModArithFixture() { controller.initialize(); }
     void type(int id, std::u16string_view text) {
         form.setText(id, text);
         controller.onEditChanged(id);

@@ -44,7 +44,7 @@ ModArithController::~ModArithController() {
     stopLiveWork();
 }
 
-void ModArithController::OnInitDialog() {
+void ModArithController::initialize() {
     write(kEditBits, u"64");
     // Until a modulus gives it a letter capacity.
     m_form.enable(kEditText, false);
@@ -55,25 +55,25 @@ void ModArithController::dispatchEditChange(int id) {
     switch (id) {
     case kEditPowA:
     case kEditPowB:
-        OnPowerChange();
+        updatePower();
         break;
     case kEditMulA:
     case kEditMulB:
-        OnProductChange();
+        updateProduct();
         break;
     case kEditModulus:
-        OnModulusChange();
+        updateForModulus();
         break;
     case kEditAddA:
     case kEditAddB:
-        OnSumChange();
+        updateSum();
         break;
     case kEditInvA:
-        OnInverseChange();
+        updateInverse();
         break;
     case kEditGenerator:
     case kEditLogTarget:
-        OnLogInputChange();
+        clearExponent();
         break;
     default:
         break;
@@ -83,22 +83,22 @@ void ModArithController::dispatchEditChange(int id) {
 void ModArithController::dispatchClick(int id) {
     switch (id) {
     case kButtonIsPrime:
-        OnIsPrime();
+        checkPrime();
         break;
     case kButtonMakeBigPrime:
-        OnMakeBigPrime();
+        makeBigPrime();
         break;
     case kButtonIsGenerator:
-        OnIsGenerator();
+        checkGenerator();
         break;
     case kButtonFindExponent:
-        OnFindExponent();
+        findExponent();
         break;
     case kButtonTextToNumber:
-        OnTextToNumber();
+        convertTextToNumber();
         break;
     case kButtonNumberToText:
-        OnNumberToText();
+        convertNumberToText();
         break;
     default:
         break;
@@ -147,11 +147,11 @@ void ModArithController::onButtonClicked(int id) {
     }
 }
 
-void ModArithController::OnModulusChange() {
+void ModArithController::updateForModulus() {
     // The cached factors belong to the old modulus, and so does the exponent found.
     m_factors.clear();
     m_bFactorsValid = 0;
-    OnLogInputChange();
+    clearExponent();
 
     // Every live result belongs to n: none may go on showing the residue of an old modulus.
     for (LiveSection& section : m_live)
@@ -170,25 +170,25 @@ void ModArithController::OnModulusChange() {
     m_form.enable(kEditText, true);
 }
 
-void ModArithController::OnLogInputChange() {
+void ModArithController::clearExponent() {
     write(kEditLogResult, u"");
 }
 
-void ModArithController::OnTextBoxFull() {
+void ModArithController::noteTextBoxFull() {
     if (m_textLetters > 0)
         m_form.setMessage(kLabelTextCapacity, textBoxFullNote(m_textLetters));
 }
 
-void ModArithController::OnSumChange() {
+void ModArithController::updateSum() {
     updateLive(m_live[0]);
 }
-void ModArithController::OnProductChange() {
+void ModArithController::updateProduct() {
     updateLive(m_live[1]);
 }
-void ModArithController::OnPowerChange() {
+void ModArithController::updatePower() {
     updateLive(m_live[2]);
 }
-void ModArithController::OnInverseChange() {
+void ModArithController::updateInverse() {
     updateLive(m_live[3]);
 }
 
@@ -279,7 +279,7 @@ std::optional<Integer> parseBox(const std::u16string& text, std::u16string_view 
 
 } // namespace
 
-void ModArithController::OnIsPrime() {
+void ModArithController::checkPrime() {
     const std::u16string text = m_form.text(kEditModulus);
     Integer n;
     if (!text.empty()) {
@@ -304,7 +304,7 @@ void ModArithController::OnIsPrime() {
     m_host.showMessage(*prime ? kMsgIsPrime : kMsgNotPrime);
 }
 
-void ModArithController::OnMakeBigPrime() {
+void ModArithController::makeBigPrime() {
     // A fresh generator per click, seeded from the clock.
     bigint::RandomGenerator generator;
     const std::u16string text = m_form.text(kEditBits);
@@ -326,10 +326,10 @@ void ModArithController::OnMakeBigPrime() {
         return; // cancelled: the modulus box keeps its number
     // A new modulus as if typed: the factors of the old one go, every live section follows.
     write(kEditModulus, prime->toU16String());
-    OnModulusChange();
+    updateForModulus();
 }
 
-void ModArithController::OnIsGenerator() {
+void ModArithController::checkGenerator() {
     const std::u16string modulusText = m_form.text(kEditModulus);
     if (modulusText.empty()) {
         m_host.showMessage(kMsgNoNumberSelected);
@@ -383,7 +383,7 @@ void ModArithController::OnIsGenerator() {
     m_host.showMessage(verdict ? kMsgGenerator : kMsgNotGenerator);
 }
 
-void ModArithController::OnFindExponent() {
+void ModArithController::findExponent() {
     // Whatever this press ends with (a new exponent, a refusal, a search declined or
     // cancelled), the old answer may not belong to the boxes any more.
     write(kEditLogResult, u"");
@@ -510,7 +510,7 @@ bool ModArithController::confirmExponentSearch(const Integer& n) {
     return !estimate || m_host.askYesNo(*estimate);
 }
 
-void ModArithController::OnTextToNumber() {
+void ModArithController::convertTextToNumber() {
     const auto number = textToNumber(m_form.text(kEditText));
     if (!number) {
         m_host.showMessage(kMsgNoText);
@@ -527,7 +527,7 @@ void ModArithController::OnTextToNumber() {
     write(kEditNumber, number->toU16String());
 }
 
-void ModArithController::OnNumberToText() {
+void ModArithController::convertNumberToText() {
     const std::u16string numberText = m_form.text(kEditNumber);
     if (numberText.empty()) {
         m_host.showMessage(kMsgNoNumber);

@@ -38,24 +38,24 @@ public:
     ModArithController(const ModArithController&) = delete;
     ModArithController& operator=(const ModArithController&) = delete;
 
-    void OnInitDialog();
+    void initialize();
 
     // The dialog's message map, in its order.
-    void OnIsPrime();
-    void OnPowerChange();
-    void OnProductChange();
-    void OnMakeBigPrime();
-    void OnIsGenerator();
-    void OnModulusChange();
-    void OnFindExponent();
-    void OnTextToNumber();
-    void OnNumberToText();
-    void OnSumChange();
-    void OnInverseChange();
+    void checkPrime();
+    void updatePower();
+    void updateProduct();
+    void makeBigPrime();
+    void checkGenerator();
+    void updateForModulus();
+    void findExponent();
+    void convertTextToNumber();
+    void convertNumberToText();
+    void updateSum();
+    void updateInverse();
     // n, x or y of Find Exponent changed: the exponent shown was found for other values.
-    void OnLogInputChange();
+    void clearExponent();
     // The text box refused a letter: it holds all that n takes.
-    void OnTextBoxFull();
+    void noteTextBoxFull();
 
     // Routes a change of a box's text by the user (typed or pasted) and a button click to
     // the handler of the message map; other ids are ignored. What the controller writes
@@ -109,7 +109,7 @@ private:
 
     Form& m_form;
     ModArithHost& m_host;
-    // The distinct prime factors of n - 1 while m_bFactorsValid is 1; only OnModulusChange
+    // The distinct prime factors of n - 1 while m_bFactorsValid is 1; only updateForModulus
     // empties it.
     std::vector<bigint::Integer> m_factors;
     int m_bFactorsValid = 0;

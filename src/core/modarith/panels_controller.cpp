@@ -58,7 +58,7 @@ IntegerOp opOfButton(int button) {
 HelperPanelsController::HelperPanelsController(Form& form, ModArithHost& host)
     : m_form(form), m_host(host) {}
 
-void HelperPanelsController::OnInitPanels() {
+void HelperPanelsController::initializePanels() {
     m_form.setChecked(kCheckOpModN, true);
     m_form.setText(kEditRsaBits, u"64");
     m_form.setText(kEditRsaE, u"65537");

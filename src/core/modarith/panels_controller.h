@@ -21,7 +21,7 @@ class HelperPanelsController {
 public:
     HelperPanelsController(Form& form, ModArithHost& host);
 
-    void OnInitPanels();
+    void initializePanels();
     // A click on one of the panels' buttons; other ids are ignored. Errors end as messages.
     void onButtonClicked(int id);
 

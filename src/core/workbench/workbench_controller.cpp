@@ -29,7 +29,7 @@ using ciphers::CipherInfo;
 WorkbenchController::WorkbenchController(Form& form, WorkbenchHost& host)
     : m_form(form), m_host(host) {}
 
-void WorkbenchController::OnInitialUpdate() {
+void WorkbenchController::initialize() {
     m_form.setChecked(kRadioNone, true);
     const locks::LockFlags flags = m_host.lockProfile().readLockFlags();
     for (const locks::LockRow& row : locks::lockTable())
@@ -63,7 +63,7 @@ const CipherInfo* WorkbenchController::selectedCipher() const {
     return nullptr;
 }
 
-void WorkbenchController::OnEncrypt() {
+void WorkbenchController::encrypt() {
     const CipherInfo* cipher = selectedCipher();
     if (cipher == nullptr)
         return;
@@ -72,13 +72,13 @@ void WorkbenchController::OnEncrypt() {
     encryptWith(*cipher);
 }
 
-void WorkbenchController::OnDecrypt() {
+void WorkbenchController::decrypt() {
     if (const CipherInfo* cipher = selectedCipher())
         decryptWith(*cipher);
 }
 
 // The analysis radio buttons are asked in this fixed order; the first checked one decides.
-void WorkbenchController::OnAnalyze() {
+void WorkbenchController::analyze() {
     if (m_form.isChecked(kRadioFrequency))
         AnalyzeFrequency();
     else if (m_form.isChecked(kRadioAutocorrelation))
@@ -172,7 +172,7 @@ void WorkbenchController::showFigures(analysis::ChartFigures figures) {
 }
 
 // The figures that compare with a language are made again from their counts.
-void WorkbenchController::OnReferenceLanguage(const language::LanguageStats* language) {
+void WorkbenchController::setReferenceLanguage(const language::LanguageStats* language) {
     m_referenceLanguage = language;
     if (const auto* frequency = std::get_if<analysis::FrequencyFigures>(&m_figures)) {
         showFigures(analysis::frequencyFigures(frequency->counts, language));
@@ -186,7 +186,7 @@ void WorkbenchController::OnReferenceLanguage(const language::LanguageStats* lan
     }
 }
 
-void WorkbenchController::OnApplyKey() {
+void WorkbenchController::applySuggestedKey() {
     if (const auto* vigenere = std::get_if<analysis::VigenereFigures>(&m_figures))
         if (!vigenere->key.empty())
             applyKey(Cipher::Vigenere, vigenere->key);
@@ -200,7 +200,7 @@ void WorkbenchController::applyKey(Cipher cipher, std::u16string_view key) {
 
 // The solver decrypts in the form the cipher text is in; the check box is set to match, so
 // that the decryption in the plain text box is the candidate the student chose.
-void WorkbenchController::OnBreak() {
+void WorkbenchController::breakCipher() {
     const CipherInfo* cipher = selectedCipher();
     if (cipher == nullptr)
         return;
@@ -249,7 +249,7 @@ void WorkbenchController::OnBreak() {
 // No confirmation and no message when it worked: the teacher resets a machine between
 // classes. When the profile kept its values the teacher must know, or later windows would
 // open unlocked.
-void WorkbenchController::OnResetAllLocks() {
+void WorkbenchController::resetAllLocks() {
     for (const locks::LockRow& row : locks::lockTable())
         this->*lockFlag(row.cipher) = locks::kLockedValue;
     if (const std::u16string problem = locks::resetAllLocks(m_host.lockProfile()); !problem.empty())
@@ -294,7 +294,7 @@ std::int32_t WorkbenchController::*WorkbenchController::lockFlag(Cipher cipher) 
 }
 
 // The board takes the cipher text once, when the host first creates it.
-void WorkbenchController::OnManualSubstitution() {
+void WorkbenchController::openManualSubstitution() {
     m_host.showManualSubstitution(m_form.text(kEditCipher));
 }
 

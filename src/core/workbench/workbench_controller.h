@@ -19,13 +19,13 @@ public:
     WorkbenchController(Form& form, WorkbenchHost& host);
 
     // Start state of a new window: "None" checked, the lock flags read from the profile.
-    void OnInitialUpdate();
+    void initialize();
 
-    void OnEncrypt();
-    void OnDecrypt();
-    void OnAnalyze();
-    void OnResetAllLocks();
-    void OnManualSubstitution();
+    void encrypt();
+    void decrypt();
+    void analyze();
+    void resetAllLocks();
+    void openManualSubstitution();
 
     // One unlock attempt for the row's cipher (asked only while it is locked in this view);
     // true when the cipher is unlocked afterwards.
@@ -55,13 +55,13 @@ public:
 
     // The chart's reference language; null lets each analysis guess it. Redraws the chart
     // of the last analysis against the new language.
-    void OnReferenceLanguage(const language::LanguageStats* language);
+    void setReferenceLanguage(const language::LanguageStats* language);
     // The suggested key of the last "Frequency for Vigenère" goes into the key box, and the
     // cipher text is decrypted with Vigenère.
-    void OnApplyKey();
+    void applySuggestedKey();
     // Runs the selected cipher's solver on the cipher text and lists its candidates; the
     // chosen one's key goes into the key box and the cipher text is decrypted with it.
-    void OnBreak();
+    void breakCipher();
     // Puts a key into the key box and decrypts with the cipher, checking its radio button.
     void applyKey(ciphers::Cipher cipher, std::u16string_view key);
 

@@ -19,7 +19,7 @@ struct AnalysisRow {
     int radio;
 };
 
-// In the order OnAnalyze tests the buttons, so a form with two checked (only a test's map
+// In the order analyze tests the buttons, so a form with two checked (only a test's map
 // form can have that) is read as the press would read it.
 constexpr std::array<AnalysisRow, 4> kAnalyses = {{
     {AnalysisChoice::Frequency, "frequency", kRadioFrequency},

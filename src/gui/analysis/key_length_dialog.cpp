@@ -43,7 +43,7 @@ KeyLengthDialog::KeyLengthDialog(QWidget* parent) : QDialog(parent) {
     m_btnCancel = built.get<QPushButton>(QStringLiteral("buttonCancel"));
     // OK is the default button, so Enter in the box runs the analysis.
     m_btnOk->setDefault(true);
-    connect(m_btnOk, &QPushButton::clicked, this, &KeyLengthDialog::OnBnClickedOk);
+    connect(m_btnOk, &QPushButton::clicked, this, &KeyLengthDialog::acceptAnswer);
     connect(m_btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* prompt = built.get<QLabel>(QStringLiteral("staticPrompt"));
@@ -71,7 +71,7 @@ int KeyLengthDialog::DoModal() {
     return exec();
 }
 
-void KeyLengthDialog::OnBnClickedOk() {
+void KeyLengthDialog::acceptAnswer() {
     m_keyLength = text::wtoi(m_editKeyLength->text().toStdU16String());
     accept();
 }

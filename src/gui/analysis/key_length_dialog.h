@@ -26,7 +26,7 @@ public:
     int m_keyLength = -1;
 
 private:
-    void OnBnClickedOk();
+    void acceptAnswer();
 
     QPushButton* m_btnOk = nullptr;
     QPushButton* m_btnCancel = nullptr;

@@ -188,11 +188,11 @@ ManualSubstitutionDialog::ManualSubstitutionDialog(std::u16string_view cipherTex
     // on the next turn of the event loop, after the box itself has been repainted.
     m_rebuildTimer.setSingleShot(true);
     m_rebuildTimer.setInterval(0);
-    connect(&m_rebuildTimer, &QTimer::timeout, this, &ManualSubstitutionDialog::OnMappingChanged);
+    connect(&m_rebuildTimer, &QTimer::timeout, this, &ManualSubstitutionDialog::updateMapping);
 
     addBoardTools(built);
     describeControls(this);
-    OnInitDialog();
+    initialize();
     resizeToDesign(this, 559, 328);
 }
 
@@ -226,7 +226,7 @@ void ManualSubstitutionDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-void ManualSubstitutionDialog::OnInitDialog() {
+void ManualSubstitutionDialog::initialize() {
     const QString text = toQString(m_cipherText);
     m_editCipher->setBoxText(text);
     m_editPlain->setBoxText(text);
@@ -237,7 +237,7 @@ void ManualSubstitutionDialog::OnInitDialog() {
     updateLetterShares();
 }
 
-void ManualSubstitutionDialog::OnMappingChanged() {
+void ManualSubstitutionDialog::updateMapping() {
     std::array<std::u16string, 26> texts;
     analysis::MappingBoxes boxes;
     for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -278,7 +278,7 @@ void ManualSubstitutionDialog::addBoardTools(const BuiltForm& built) {
     for (QPushButton* button : {m_btnReload, m_btnSolveRest, m_btnUseAsKey})
         button->setAutoDefault(false);
     connect(m_btnReload, &QPushButton::clicked, this, &ManualSubstitutionDialog::reloadRequested);
-    connect(m_btnSolveRest, &QPushButton::clicked, this, &ManualSubstitutionDialog::OnSolveRest);
+    connect(m_btnSolveRest, &QPushButton::clicked, this, &ManualSubstitutionDialog::solveRest);
     connect(m_btnUseAsKey, &QPushButton::clicked, this, [this] {
         std::array<std::u16string, 26> texts;
         analysis::MappingBoxes boxes;
@@ -308,7 +308,7 @@ void ManualSubstitutionDialog::reload(std::u16string_view cipherText) {
     m_cipherText = widgetText(m_editCipher).toStdU16String();
     m_plainText.clear();
     updateLetterShares();
-    OnMappingChanged();
+    updateMapping();
 }
 
 void ManualSubstitutionDialog::updateLetterShares() {
@@ -344,7 +344,7 @@ void ManualSubstitutionDialog::markDuplicateGuesses() {
 
 // The solver keeps every guessed letter and finds the others; its key fills the boxes, which
 // the student can still change.
-void ManualSubstitutionDialog::OnSolveRest() {
+void ManualSubstitutionDialog::solveRest() {
     std::array<std::u16string, 26> texts;
     analysis::MappingBoxes boxes;
     for (std::size_t i = 0; i < 26; ++i) {

@@ -57,13 +57,13 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void OnInitDialog();
-    void OnMappingChanged();
+    void initialize();
+    void updateMapping();
     void done(int result) override;
     // The letter counts and shares, the duplicate-guess highlight and the buttons that
     // work with the workbench and the solver.
     void addBoardTools(const BuiltForm& built);
-    void OnSolveRest();
+    void solveRest();
     void updateLetterShares();
     void markDuplicateGuesses();
 

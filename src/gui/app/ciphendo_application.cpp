@@ -142,7 +142,7 @@ bool CiphendoApplication::InitInstance(const QStringList& arguments) {
     m_mainFrame->showMaximized();
 
     if (files.isEmpty()) {
-        OnFileNew();
+        newFile();
         return true;
     }
     // A file that cannot be read shows its message and the others still open; the program
@@ -177,11 +177,11 @@ void CiphendoApplication::rememberRecentFile(const QString& path) {
         m_mainFrame->statusBar()->showMessage(problem, 15000);
 }
 
-Document* CiphendoApplication::OnFileNew() {
+Document* CiphendoApplication::newFile() {
     return createDocument(u"Ciphendo%1"_s.arg(++m_untitledCount), {}, {});
 }
 
-void CiphendoApplication::OnFileOpen() {
+void CiphendoApplication::open() {
     const QString path =
         askFileName(m_mainFrame.get(), "openDialog", tr("Open"),
                     Document::fileFilter() + u";;"_s + textFilter(), QFileDialog::AcceptOpen);
@@ -261,7 +261,7 @@ Document* CiphendoApplication::openExample(const QString& path) {
     return createDocument(QFileInfo(path).completeBaseName(), {}, *contents);
 }
 
-void CiphendoApplication::OnFileImportText() {
+void CiphendoApplication::importText() {
     WorkbenchWindow* frame = m_mainFrame->activeChildFrame();
     if (frame == nullptr)
         return;
@@ -279,7 +279,7 @@ void CiphendoApplication::OnFileImportText() {
         frame->view()->form().setText(box, platform::toU16(*text));
 }
 
-void CiphendoApplication::OnFileExport() {
+void CiphendoApplication::exportText() {
     WorkbenchWindow* frame = m_mainFrame->activeChildFrame();
     if (frame == nullptr)
         return;
@@ -310,7 +310,7 @@ void CiphendoApplication::OnFileExport() {
                        tr("Cannot export to %1:\n%2").arg(platform::displayPath(path), error));
 }
 
-void CiphendoApplication::OnHelpExercises() {
+void CiphendoApplication::showExercises() {
     // The course of the workbench's language first; English where there is none.
     const QString language =
         platform::uiLocale(platform::Profile().language()).name().section(u'_', 0, 0);
@@ -319,18 +319,18 @@ void CiphendoApplication::OnHelpExercises() {
         openExample(dialog.chosenPath());
 }
 
-void CiphendoApplication::OnHelpGettingStarted() {
+void CiphendoApplication::showGettingStarted() {
     if (m_gettingStarted == nullptr) {
         m_gettingStarted = new GettingStartedDialog(m_mainFrame.get());
         connect(m_gettingStarted, &GettingStartedDialog::exercisesRequested, this,
-                &CiphendoApplication::OnHelpExercises);
+                &CiphendoApplication::showExercises);
     }
     m_gettingStarted->show();
     m_gettingStarted->raise();
     m_gettingStarted->activateWindow();
 }
 
-void CiphendoApplication::OnFilePreferences() {
+void CiphendoApplication::showPreferences() {
     platform::Profile profile;
     PreferencesDialog dialog(profile.language(), m_mainFrame.get());
     if (dialog.exec() != QDialog::Accepted)
@@ -339,7 +339,7 @@ void CiphendoApplication::OnFilePreferences() {
         showAppMessage(m_mainFrame.get(), problem);
 }
 
-void CiphendoApplication::OnAppAbout() {
+void CiphendoApplication::about() {
     AboutDialog dialog(m_mainFrame.get());
     dialog.exec();
 }

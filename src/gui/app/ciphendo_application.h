@@ -51,9 +51,9 @@ public:
     const RecentFileList& recentFiles() const { return m_recentFiles; }
 
     // A new untitled document in its own window: Ciphendo1, Ciphendo2, ...
-    Document* OnFileNew();
+    Document* newFile();
     // The file dialog, then the document window.
-    void OnFileOpen();
+    void open();
     // A ".crypt" file opens as the document it holds, titled with the file's name (a
     // document already open is only brought forward); any other file is read as UTF-8 text
     // into the plain-text box of a new untitled window and is never written to. Null, after
@@ -70,17 +70,17 @@ public:
 
     // A text file into the plain-text box of the active window, or into the cipher-text box
     // when that one has the focus.
-    void OnFileImportText();
+    void importText();
     // The cipher text of the active window, or its analysis when the analysis box has the
     // focus, into a UTF-8 text file.
-    void OnFileExport();
+    void exportText();
 
-    void OnHelpGettingStarted();
+    void showGettingStarted();
     // Help > Exercises: the courses, level by level; the one chosen opens as an example does.
-    void OnHelpExercises();
-    void OnAppAbout();
+    void showExercises();
+    void about();
     // File > Preferences: the language, kept in the profile for the next start.
-    void OnFilePreferences();
+    void showPreferences();
 
 private:
     // Puts the file first in the recent-file list; a list the profile did not take is

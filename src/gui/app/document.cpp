@@ -30,22 +30,22 @@ Document::Document(const QString& title, const QString& pathName,
         m_title = platform::displayFileName(pathName);
 }
 
-bool Document::OnFileSave(WorkbenchWindow* frame) {
+bool Document::save(WorkbenchWindow* frame) {
     // A name that is not valid UTF-8 can be read but not written back (QSaveFile goes by
     // Qt's names), so such a document is saved under a new name, as an untitled one is.
     if (m_pathName.isEmpty() || platform::holdsRawBytes(m_pathName))
-        return OnFileSaveAs(frame);
+        return saveAs(frame);
     return saveFrame(frame, m_pathName);
 }
 
-bool Document::OnFileSaveAs(WorkbenchWindow* frame) {
+bool Document::saveAs(WorkbenchWindow* frame) {
     const std::optional<QString> path = askSaveName(frame->window());
     return path && saveFrame(frame, *path);
 }
 
 bool Document::saveFrame(WorkbenchWindow* frame, const QString& path) {
     QString error;
-    if (!OnSaveDocument(path, frame->contents(), &error)) {
+    if (!writeFile(path, frame->contents(), &error)) {
         showAppMessage(frame->window(), error);
         return false;
     }
@@ -78,8 +78,8 @@ std::optional<QString> Document::askSaveName(QWidget* parent) const {
     return path;
 }
 
-bool Document::OnSaveDocument(const QString& path, const workbench::WorkbenchDocument& contents,
-                              QString* error) {
+bool Document::writeFile(const QString& path, const workbench::WorkbenchDocument& contents,
+                         QString* error) {
     const auto fail = [&](const QString& reason) {
         if (error != nullptr)
             *error = tr("Cannot save %1:\n%2").arg(platform::displayPath(path), reason);
@@ -111,7 +111,7 @@ void Document::setPathName(const QString& path) {
     emit pathChanged(m_pathName);
 }
 
-bool Document::OnCloseDocument() {
+bool Document::closeWindows() {
     // Closing the last window deletes the document, so the list goes as a copy.
     return WorkbenchWindow::closeFrames(QList<WorkbenchWindow*>(m_frames));
 }

@@ -38,15 +38,15 @@ public:
     // Save: writes the frame's workbench to the document's file, after asking for a file name
     // when the document has none. Returns false when the user cancelled or the file could not
     // be written (a message has been shown); the file is then as it was.
-    bool OnFileSave(WorkbenchWindow* frame);
+    bool save(WorkbenchWindow* frame);
     // Save As: always asks for the name first.
-    bool OnFileSaveAs(WorkbenchWindow* frame);
+    bool saveAs(WorkbenchWindow* frame);
     // Writes contents to path and takes its name; false with the message in `error`.
-    bool OnSaveDocument(const QString& path, const workbench::WorkbenchDocument& contents,
-                        QString* error);
+    bool writeFile(const QString& path, const workbench::WorkbenchDocument& contents,
+                   QString* error);
     // Closes every window of this document, each asking first when it has changes; false
     // when the user kept one open. The document deletes itself when its last window goes.
-    bool OnCloseDocument();
+    bool closeWindows();
 
     void addFrame(WorkbenchWindow* frame);
     void removeFrame(WorkbenchWindow* frame);

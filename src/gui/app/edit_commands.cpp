@@ -62,7 +62,7 @@ EditCommands::EditCommands(QMainWindow* window, QAction* cut, QAction* copy, QAc
     connect(m_cut, &QAction::triggered, this, act(&QLineEdit::cut, &QPlainTextEdit::cut));
     connect(m_copy, &QAction::triggered, this, act(&QLineEdit::copy, &QPlainTextEdit::copy));
     connect(m_paste, &QAction::triggered, this, act(&QLineEdit::paste, &QPlainTextEdit::paste));
-    connect(m_print, &QAction::triggered, this, &EditCommands::OnFilePrint);
+    connect(m_print, &QAction::triggered, this, &EditCommands::print);
 
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* now) { onFocusChanged(now); });
@@ -117,7 +117,7 @@ void EditCommands::update() {
 }
 
 // What is printed is the box's text as the user sees it, in the box's font, line for line.
-void EditCommands::OnFilePrint() {
+void EditCommands::print() {
     QWidget* box = focusedBox();
     if (box == nullptr && m_view != nullptr)
         box = m_view->form().widget(workbench::kEditAnalysis);

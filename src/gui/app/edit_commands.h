@@ -29,7 +29,7 @@ public:
 private:
     QWidget* focusedBox() const;
     void onFocusChanged(QWidget* now);
-    void OnFilePrint();
+    void print();
 
     QMainWindow* m_window;
     QAction* m_cut;

@@ -130,14 +130,15 @@ void MainWindow::createActions() {
     m_actModularArithmetic->setIcon(menuIcon("accessories-calculator"));
     connect(m_actModularArithmetic, &QAction::triggered, this, [this] {
         if (WorkbenchView* view = activeView())
-            view->OnModularArithmetic();
+            view->showModularArithmetic();
     });
 
     m_actModularArithmeticKey =
         makeAction(workbench::kCommandModularArithmeticKey, "actionModularArithmeticKey",
                    tr("Modular Arithmetic"), {});
     m_actModularArithmeticKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-    connect(m_actModularArithmeticKey, &QAction::triggered, this, &MainWindow::OnModularArithmetic);
+    connect(m_actModularArithmeticKey, &QAction::triggered, this,
+            &MainWindow::showModularArithmetic);
 
     m_actViewStatusBar = makeAction(kViewStatusBar, "actionViewStatusBar", tr("&Status Bar"),
                                     tr("Show or hide the status bar\nToggle Status Bar"));
@@ -149,22 +150,22 @@ void MainWindow::createActions() {
     m_actWindowNew = makeAction(kWindowNew, "actionWindowNew", tr("&New Window"),
                                 tr("Open another window for the active document\nNew Window"));
     m_actWindowNew->setIcon(menuIcon("window-new"));
-    connect(m_actWindowNew, &QAction::triggered, this, &MainWindow::OnWindowNew);
+    connect(m_actWindowNew, &QAction::triggered, this, &MainWindow::newWindow);
     m_actWindowCascade = makeAction(kWindowCascade, "actionWindowCascade", tr("&Cascade"),
                                     tr("Arrange windows so they overlap\nCascade Windows"));
-    connect(m_actWindowCascade, &QAction::triggered, this, &MainWindow::OnWindowCascade);
+    connect(m_actWindowCascade, &QAction::triggered, this, &MainWindow::cascade);
     m_actWindowTile = makeAction(kWindowTile, "actionWindowTile", tr("&Tile"),
                                  tr("Arrange windows as non-overlapping tiles\nTile Windows"));
-    connect(m_actWindowTile, &QAction::triggered, this, &MainWindow::OnWindowTile);
+    connect(m_actWindowTile, &QAction::triggered, this, &MainWindow::tile);
     m_actWindowArrange = makeAction(kWindowArrange, "actionWindowArrange", tr("&Arrange Icons"),
                                     tr("Arrange icons at the bottom of the window\nArrange Icons"));
-    connect(m_actWindowArrange, &QAction::triggered, this, &MainWindow::OnWindowArrange);
+    connect(m_actWindowArrange, &QAction::triggered, this, &MainWindow::arrangeIcons);
 
     m_actResetAllLocks = makeAction(workbench::kCommandResetAllLocks, "actionResetAllLocks",
                                     tr("Reset all locks"), {});
     connect(m_actResetAllLocks, &QAction::triggered, this, [this] {
         if (WorkbenchView* view = activeView())
-            view->OnResetAllLocks();
+            view->resetAllLocks();
     });
 
     m_actBreak = makeAction(workbench::kCommandBreak, "actionBreak", tr("Break…"),
@@ -173,24 +174,24 @@ void MainWindow::createActions() {
                                          style()->standardIcon(QStyle::SP_FileDialogContentsView)));
     connect(m_actBreak, &QAction::triggered, this, [this] {
         if (WorkbenchView* view = activeView())
-            view->OnBreak();
+            view->breakCipher();
     });
 
     m_actAppAbout =
         makeAction(kAppAbout, "actionAppAbout", tr("&About Ciphendo..."),
                    tr("Display program information, version number and copyright\nAbout"));
     m_actAppAbout->setIcon(toolbarIcon(ToolbarImage::About));
-    connect(m_actAppAbout, &QAction::triggered, &m_app, &CiphendoApplication::OnAppAbout);
+    connect(m_actAppAbout, &QAction::triggered, &m_app, &CiphendoApplication::about);
 
     m_actHelp = makeAction(kHelp, "actionHelpGettingStarted", tr("&Getting Started"),
                            tr("Walk from a cipher text to its plain text, step by step\n"
                               "Getting Started"));
     setStandardShortcut(m_actHelp, QKeySequence::HelpContents, QKeySequence(Qt::Key_F1));
-    connect(m_actHelp, &QAction::triggered, &m_app, &CiphendoApplication::OnHelpGettingStarted);
+    connect(m_actHelp, &QAction::triggered, &m_app, &CiphendoApplication::showGettingStarted);
     m_actHelpExercises = makeAction(kHelpExercises, "actionHelpExercises", tr("E&xercises..."),
                                     tr("The course, level by level, with the exercises you "
                                        "solved\nExercises"));
-    connect(m_actHelpExercises, &QAction::triggered, &m_app, &CiphendoApplication::OnHelpExercises);
+    connect(m_actHelpExercises, &QAction::triggered, &m_app, &CiphendoApplication::showExercises);
 
     // Nothing handles these, so their buttons stay disabled; the text boxes keep their own
     // clipboard keys, which no accelerator overrides.
@@ -228,42 +229,41 @@ void MainWindow::createFileActions() {
         makeAction(kFileNew, "actionFileNew", tr("&New\tCtrl+N"), tr("Create a new document\nNew"));
     m_actFileNew->setIcon(toolbarIcon(ToolbarImage::New));
     m_actFileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    connect(m_actFileNew, &QAction::triggered, &m_app, &CiphendoApplication::OnFileNew);
+    connect(m_actFileNew, &QAction::triggered, &m_app, &CiphendoApplication::newFile);
 
     m_actFileOpen = makeAction(kFileOpen, "actionFileOpen", tr("&Open..."),
                                tr("Open an existing document\nOpen"));
     m_actFileOpen->setIcon(toolbarIcon(ToolbarImage::Open));
     setStandardShortcut(m_actFileOpen, QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O));
-    connect(m_actFileOpen, &QAction::triggered, &m_app, &CiphendoApplication::OnFileOpen);
+    connect(m_actFileOpen, &QAction::triggered, &m_app, &CiphendoApplication::open);
 
     m_actFileClose = makeAction(kFileClose, "actionFileClose", tr("&Close"),
                                 tr("Close the active document\nClose"));
     m_actFileClose->setIcon(menuIcon("window-close"));
-    connect(m_actFileClose, &QAction::triggered, this, &MainWindow::OnFileClose);
+    connect(m_actFileClose, &QAction::triggered, this, &MainWindow::closeDocument);
 
     m_actFileSave =
         makeAction(kFileSave, "actionFileSave", tr("&Save"), tr("Save the active document\nSave"));
     m_actFileSave->setIcon(toolbarIcon(ToolbarImage::Save));
     setStandardShortcut(m_actFileSave, QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S));
-    connect(m_actFileSave, &QAction::triggered, this, &MainWindow::OnFileSave);
+    connect(m_actFileSave, &QAction::triggered, this, &MainWindow::save);
 
     m_actFileSaveAs = makeAction(kFileSaveAs, "actionFileSaveAs", tr("Save &As..."),
                                  tr("Save the active document with a new name\nSave As"));
     setStandardShortcut(m_actFileSaveAs, QKeySequence::SaveAs,
                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    connect(m_actFileSaveAs, &QAction::triggered, this, &MainWindow::OnFileSaveAs);
+    connect(m_actFileSaveAs, &QAction::triggered, this, &MainWindow::saveAs);
 
     m_actFileImportText = makeAction(
         kFileImportText, "actionFileImportText", tr("&Import Text..."),
         tr("Put a text file into the plain text box, or into the cipher text box when it has "
            "the focus\nImport Text"));
-    connect(m_actFileImportText, &QAction::triggered, &m_app,
-            &CiphendoApplication::OnFileImportText);
+    connect(m_actFileImportText, &QAction::triggered, &m_app, &CiphendoApplication::importText);
 
     m_actFileExport = makeAction(kFileExport, "actionFileExport", tr("&Export..."),
                                  tr("Write the cipher text, or the analysis when its box has the "
                                     "focus, to a text file\nExport"));
-    connect(m_actFileExport, &QAction::triggered, &m_app, &CiphendoApplication::OnFileExport);
+    connect(m_actFileExport, &QAction::triggered, &m_app, &CiphendoApplication::exportText);
 
     m_actFilePreferences =
         makeAction(kFilePreferences, "actionFilePreferences", tr("Pre&ferences..."),
@@ -271,7 +271,7 @@ void MainWindow::createFileActions() {
     m_actFilePreferences->setIcon(menuIcon("preferences-system"));
     m_actFilePreferences->setMenuRole(QAction::PreferencesRole);
     connect(m_actFilePreferences, &QAction::triggered, &m_app,
-            &CiphendoApplication::OnFilePreferences);
+            &CiphendoApplication::showPreferences);
 
     for (int i = 0; i < RecentFileList::kSize; ++i) {
         QAction* recent =
@@ -440,7 +440,7 @@ void MainWindow::createStatusBar() {
 WorkbenchWindow* MainWindow::addChildFrame(Document* document) {
     auto* frame = new WorkbenchWindow(document);
     m_mdiArea->addSubWindow(frame);
-    frame->view()->OnInitialUpdate();
+    frame->view()->initialize();
     // A new window shows what the document holds: its file's workbench, or an empty one.
     // Cancelled while long texts were made ready, the window goes again, before it shows.
     if (!frame->setContents(document->contents())) {
@@ -547,7 +547,7 @@ QSize formRoom(const QMdiSubWindow* window) {
 // Each window steps down and right from the last, as large as the area leaves it, so that
 // every one shows the whole form (or as much as the area has room for) with its title bar
 // in reach.
-void MainWindow::OnWindowCascade() {
+void MainWindow::cascade() {
     const QList<QMdiSubWindow*> windows = m_mdiArea->subWindowList();
     if (windows.isEmpty())
         return;
@@ -569,7 +569,7 @@ void MainWindow::OnWindowCascade() {
 
 // Side-by-side tiles while each still holds the whole form; with more windows than the
 // area has room for, the windows are cascaded instead, each then big enough to use.
-void MainWindow::OnWindowTile() {
+void MainWindow::tile() {
     const QList<QMdiSubWindow*> windows = m_mdiArea->subWindowList();
     if (windows.isEmpty())
         return;
@@ -577,7 +577,7 @@ void MainWindow::OnWindowTile() {
     for (QMdiSubWindow* window : windows) {
         const QSize need = formRoom(window);
         if (window->width() < need.width() || window->height() < need.height()) {
-            OnWindowCascade();
+            cascade();
             return;
         }
     }
@@ -617,27 +617,27 @@ void MainWindow::updateWindowMenu() {
     }
 }
 
-void MainWindow::OnModularArithmetic() {
+void MainWindow::showModularArithmetic() {
     openModularArithmetic(this);
 }
 
-void MainWindow::OnFileClose() {
+void MainWindow::closeDocument() {
     if (Document* document = activeDocument())
-        document->OnCloseDocument();
+        document->closeWindows();
 }
 
 // Save and Save As write the active window: each window on a document is a workbench of
 // its own.
-void MainWindow::OnFileSave() {
+void MainWindow::save() {
     if (WorkbenchWindow* frame = activeChildFrame();
         frame != nullptr && frame->document() != nullptr)
-        frame->document()->OnFileSave(frame);
+        frame->document()->save(frame);
 }
 
-void MainWindow::OnFileSaveAs() {
+void MainWindow::saveAs() {
     if (WorkbenchWindow* frame = activeChildFrame();
         frame != nullptr && frame->document() != nullptr)
-        frame->document()->OnFileSaveAs(frame);
+        frame->document()->saveAs(frame);
 }
 
 // Every changed document window asks before the program ends; Cancel in any of them keeps
@@ -655,13 +655,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 // A second, independent workbench on the same document.
-void MainWindow::OnWindowNew() {
+void MainWindow::newWindow() {
     if (Document* document = activeDocument())
         addChildFrame(document);
 }
 
 // Minimised windows line up along the bottom edge, left to right.
-void MainWindow::OnWindowArrange() {
+void MainWindow::arrangeIcons() {
     const QRect area = m_mdiArea->viewport()->rect();
     int x = 0;
     int y = area.bottom();

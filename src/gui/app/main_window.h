@@ -44,7 +44,7 @@ public:
     void updateMenus();
 
     // Ctrl+M (32773): the frame's own, so it works with no document window.
-    void OnModularArithmetic();
+    void showModularArithmetic();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -67,14 +67,14 @@ private:
     void updateModifiedMark();
     void createEditCommands();
     void createWindowKeys();
-    void OnWindowCascade();
-    void OnWindowTile();
+    void cascade();
+    void tile();
 
-    void OnFileClose();
-    void OnFileSave();
-    void OnFileSaveAs();
-    void OnWindowNew();
-    void OnWindowArrange();
+    void closeDocument();
+    void save();
+    void saveAs();
+    void newWindow();
+    void arrangeIcons();
 
     CiphendoApplication& m_app;
     QMdiArea* m_mdiArea;

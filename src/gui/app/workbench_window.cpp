@@ -144,7 +144,7 @@ bool WorkbenchWindow::SaveModified() {
         area->setActiveSubWindow(this);
     switch (askSaveChanges(window(), m_document->title())) {
     case SaveChoice::Save:
-        return m_document->OnFileSave(this);
+        return m_document->save(this);
     case SaveChoice::Discard:
         return true;
     case SaveChoice::Cancel:

@@ -45,7 +45,7 @@ UnlockCodeDialog::UnlockCodeDialog(QWidget* parent) : QDialog(parent) {
     m_editCode = built.get<QLineEdit>(QStringLiteral("editCode"));
     // OK is the default button, so Enter in the answer box tries the code.
     m_btnOk->setDefault(true);
-    connect(m_btnOk, &QPushButton::clicked, this, &UnlockCodeDialog::OnOK);
+    connect(m_btnOk, &QPushButton::clicked, this, &UnlockCodeDialog::acceptAnswer);
     connect(m_btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     m_staticPrompt->setTextFormat(Qt::PlainText);
@@ -67,12 +67,12 @@ int UnlockCodeDialog::DoModal() {
 void UnlockCodeDialog::showEvent(QShowEvent* event) {
     if (!m_initialised) {
         m_initialised = true;
-        OnInitDialog();
+        initialize();
     }
     QDialog::showEvent(event);
 }
 
-void UnlockCodeDialog::OnInitDialog() {
+void UnlockCodeDialog::initialize() {
     m_staticPrompt->setText(m_strText);
     m_editCode->setAccessibleName(m_strText);
     // The student opens the dialog to type the code: the focus starts in the answer box.
@@ -80,7 +80,7 @@ void UnlockCodeDialog::OnInitDialog() {
     m_editCode->setFocus(Qt::TabFocusReason);
 }
 
-void UnlockCodeDialog::OnOK() {
+void UnlockCodeDialog::acceptAnswer() {
     m_strText = m_editCode->text();
     accept();
 }

@@ -32,8 +32,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void OnInitDialog();
-    void OnOK();
+    void initialize();
+    void acceptAnswer();
 
     QPushButton* m_btnOk = nullptr;
     QPushButton* m_btnCancel = nullptr;

@@ -172,7 +172,7 @@ HelperPanels::HelperPanels(WidgetForm& form, ModArithHost& host, QWidget* parent
     m_form.bind(kEditWorking, text);
     column->addWidget(text, 2);
 
-    m_controller.OnInitPanels();
+    m_controller.initializePanels();
 }
 
 } // namespace ciphendo::gui

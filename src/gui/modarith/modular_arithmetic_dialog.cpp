@@ -150,7 +150,7 @@ ModularArithmeticDialog::ModularArithmeticDialog(QWidget* parent) : QDialog(pare
 
     describeControls(this);
     installHelperResultActions(this);
-    OnInitDialog();
+    initialize();
     resizeToDesign(this, 454 + kPanelsWidth, 429);
 }
 
@@ -193,8 +193,8 @@ ModularArithmeticDialog::~ModularArithmeticDialog() {
     m_workers.waitForDone();
 }
 
-void ModularArithmeticDialog::OnInitDialog() {
-    m_controller.OnInitDialog();
+void ModularArithmeticDialog::initialize() {
+    m_controller.initialize();
     m_editModulus->setFocus();
 }
 

@@ -32,7 +32,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void OnInitDialog();
+    void initialize();
     void arrange(const BuiltForm& built);
 
     void showMessage(const Message& text) override;

@@ -194,21 +194,21 @@ void WorkbenchView::createControls() {
 
     arrangeForm(built);
 
-    connect(m_btnEncrypt, &QPushButton::clicked, this, &WorkbenchView::OnEncrypt);
-    connect(m_btnDecrypt, &QPushButton::clicked, this, &WorkbenchView::OnDecrypt);
-    connect(m_btnAnalyze, &QPushButton::clicked, this, &WorkbenchView::OnAnalyze);
+    connect(m_btnEncrypt, &QPushButton::clicked, this, &WorkbenchView::encrypt);
+    connect(m_btnDecrypt, &QPushButton::clicked, this, &WorkbenchView::decrypt);
+    connect(m_btnAnalyze, &QPushButton::clicked, this, &WorkbenchView::analyze);
     connect(built.get<QPushButton>(u"btnManualSubstitution"_s), &QPushButton::clicked, this,
-            &WorkbenchView::OnManualSubstitution);
+            &WorkbenchView::openManualSubstitution);
     connect(built.get<QPushButton>(u"btnBreak"_s), &QPushButton::clicked, this,
-            &WorkbenchView::OnBreak);
+            &WorkbenchView::breakCipher);
     connect(m_charts, &AnalysisCharts::referenceLanguageChosen, this,
             [this](const language::LanguageStats* language) {
-                m_controller.OnReferenceLanguage(language);
+                m_controller.setReferenceLanguage(language);
             });
     connect(m_charts, &AnalysisCharts::keyLengthChosen, this,
             [this](int keyLength) { m_controller.AnalyzeVigenereFrequencyWith(keyLength); });
     connect(m_charts, &AnalysisCharts::applyKeyClicked, this,
-            [this] { m_controller.OnApplyKey(); });
+            [this] { m_controller.applySuggestedKey(); });
 }
 
 // Who takes the room: the text boxes and the analysis box grow, the rows of buttons and the
@@ -288,32 +288,32 @@ int WorkbenchView::focusedTextBox() const {
     return 0;
 }
 
-void WorkbenchView::OnInitialUpdate() {
-    m_controller.OnInitialUpdate();
+void WorkbenchView::initialize() {
+    m_controller.initialize();
     // A new window is ready for its text: the focus starts in the plain text box, shown as
     // a keyboard focus so that the box's frame and caret mark it.
     m_editPlain->setFocus(Qt::ShortcutFocusReason);
 }
-void WorkbenchView::OnEncrypt() {
-    m_controller.OnEncrypt();
+void WorkbenchView::encrypt() {
+    m_controller.encrypt();
 }
-void WorkbenchView::OnDecrypt() {
-    m_controller.OnDecrypt();
+void WorkbenchView::decrypt() {
+    m_controller.decrypt();
     emit decrypted();
 }
-void WorkbenchView::OnAnalyze() {
-    m_controller.OnAnalyze();
+void WorkbenchView::analyze() {
+    m_controller.analyze();
 }
-void WorkbenchView::OnResetAllLocks() {
-    m_controller.OnResetAllLocks();
+void WorkbenchView::resetAllLocks() {
+    m_controller.resetAllLocks();
 }
-void WorkbenchView::OnManualSubstitution() {
-    m_controller.OnManualSubstitution();
+void WorkbenchView::openManualSubstitution() {
+    m_controller.openManualSubstitution();
 }
-void WorkbenchView::OnBreak() {
-    m_controller.OnBreak();
+void WorkbenchView::breakCipher() {
+    m_controller.breakCipher();
 }
-void WorkbenchView::OnModularArithmetic() {
+void WorkbenchView::showModularArithmetic() {
     openModularArithmetic(window());
 }
 

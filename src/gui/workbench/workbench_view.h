@@ -39,15 +39,15 @@ public:
     ~WorkbenchView() override;
 
     // Start state of a new window; the frame calls it once, when the window is first shown.
-    void OnInitialUpdate();
+    void initialize();
 
-    void OnEncrypt();
-    void OnDecrypt();
-    void OnAnalyze();
-    void OnResetAllLocks();
-    void OnManualSubstitution();
-    void OnModularArithmetic();
-    void OnBreak();
+    void encrypt();
+    void decrypt();
+    void analyze();
+    void resetAllLocks();
+    void openManualSubstitution();
+    void showModularArithmetic();
+    void breakCipher();
 
     workbench::WorkbenchController& controller() { return m_controller; }
     WidgetForm& form() { return m_form; }
