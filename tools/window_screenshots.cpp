@@ -204,7 +204,7 @@ int main(int argc, char* argv[]) {
     ok = save(&about, dir, QStringLiteral("about"), suffix) && ok;
 
     UnlockCodeDialog unlock(frame);
-    unlock.m_strText = QStringLiteral("Type the code to unlock the cipher.");
+    unlock.m_text = QStringLiteral("Type the code to unlock the cipher.");
     setBox(&unlock, "editCode", QStringLiteral("ABCDEF"));
     ok = save(&unlock, dir, QStringLiteral("unlock-cipher"), suffix) && ok;
 

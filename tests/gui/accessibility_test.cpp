@@ -194,7 +194,7 @@ private slots:
             dialog = std::make_unique<gui::AboutDialog>();
         else if (window == u"unlock") {
             auto unlock = std::make_unique<gui::UnlockCodeDialog>();
-            unlock->m_strText = QStringLiteral("Type the code to unlock Caesar.");
+            unlock->m_text = QStringLiteral("Type the code to unlock Caesar.");
             dialog = std::move(unlock);
         } else if (window == u"vigenere")
             dialog = std::make_unique<gui::KeyLengthDialog>();

@@ -140,7 +140,7 @@ private slots:
         } else if (dialog == u"unlock") {
             auto unlock = std::make_unique<gui::UnlockCodeDialog>(owner);
             // The longest prompt of the lock table.
-            unlock->m_strText =
+            unlock->m_text =
                 QStringLiteral("Type the code the unlock the Columnar Transposition cipher.");
             dlg = std::move(unlock);
         } else if (dialog == u"keyLength") {

@@ -45,7 +45,7 @@ private slots:
 
 void UnlockCodeDialogTest::templateTextsAndLayout() {
     UnlockCodeDialog dlg;
-    dlg.m_strText = kPrompt;
+    dlg.m_text = kPrompt;
     auto prompt = dlg.findChild<QLabel*>(QStringLiteral("staticPrompt"));
     QCOMPARE(prompt->text(), QStringLiteral("Type the code to unlock the cipher."));
     dlg.show();
@@ -65,7 +65,7 @@ void UnlockCodeDialogTest::templateTextsAndLayout() {
 // selected, and Tab still walks OK, Cancel and the box.
 void UnlockCodeDialogTest::theAnswerBoxHoldsTheFocus() {
     UnlockCodeDialog dlg;
-    dlg.m_strText = kPrompt;
+    dlg.m_text = kPrompt;
     answerBox(dlg)->setText(QStringLiteral("OLD"));
     dlg.show();
     QVERIFY(QTest::qWaitForWindowActive(&dlg));
@@ -101,7 +101,7 @@ void UnlockCodeDialogTest::closing() {
     QFETCH(int, result);
     QFETCH(QString, text);
     UnlockCodeDialog dlg;
-    dlg.m_strText = kPrompt;
+    dlg.m_text = kPrompt;
     const int got = runWith(dlg, [&] {
         // Typed straight away, without a click into the box.
         if (!typed.isEmpty())
@@ -112,7 +112,7 @@ void UnlockCodeDialogTest::closing() {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(finish));
     });
     QCOMPARE(got, result);
-    QCOMPARE(dlg.m_strText, text);
+    QCOMPARE(dlg.m_text, text);
 }
 
 QTEST_MAIN(UnlockCodeDialogTest)

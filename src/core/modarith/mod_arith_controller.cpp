@@ -150,7 +150,7 @@ void ModArithController::onButtonClicked(int id) {
 void ModArithController::updateForModulus() {
     // The cached factors belong to the old modulus, and so does the exponent found.
     m_factors.clear();
-    m_bFactorsValid = 0;
+    m_factorsValid = 0;
     clearExponent();
 
     // Every live result belongs to n: none may go on showing the residue of an old modulus.
@@ -364,7 +364,7 @@ void ModArithController::checkGenerator() {
     // cache as it was, empty and invalid.
     std::optional<std::vector<Integer>> factors;
     bool verdict = false;
-    const bool cached = m_bFactorsValid != 0;
+    const bool cached = m_factorsValid != 0;
     if (!m_host.runJob(kJobFactoring,
                        [&](std::stop_token stop, const ProgressFn& progress) {
                            if (!cached) {
@@ -378,7 +378,7 @@ void ModArithController::checkGenerator() {
         return;
     if (!cached) {
         m_factors = std::move(*factors);
-        m_bFactorsValid = 1;
+        m_factorsValid = 1;
     }
     m_host.showMessage(verdict ? kMsgGenerator : kMsgNotGenerator);
 }
@@ -417,7 +417,7 @@ void ModArithController::findExponent() {
 
     // The factors of n - 1 are the same whichever section needs them: share the cache.
     ExponentQuery query{std::move(*x), std::move(*y), std::move(*n),
-                        m_bFactorsValid != 0 ? &m_factors : nullptr};
+                        m_factorsValid != 0 ? &m_factors : nullptr};
     ExponentResult result;
     result.outcome = ExponentResult::Outcome::Stopped;
     if (!m_host.runJob(kJobLogarithm,
@@ -426,9 +426,9 @@ void ModArithController::findExponent() {
                        }) ||
         result.outcome == ExponentResult::Outcome::Stopped)
         return;
-    if (result.factorsFound && m_bFactorsValid == 0) {
+    if (result.factorsFound && m_factorsValid == 0) {
         m_factors = std::move(*result.factorsFound);
-        m_bFactorsValid = 1;
+        m_factorsValid = 1;
     }
     if (result.outcome == ExponentResult::Outcome::Found)
         write(kEditLogResult, result.exponent.toU16String());
@@ -478,7 +478,7 @@ bool ModArithController::confirmExponentSearch(const Integer& n) {
         return true;
     std::optional<bool> prime;
     std::optional<std::vector<Integer>> factors;
-    const bool cached = m_bFactorsValid != 0;
+    const bool cached = m_factorsValid != 0;
     if (!m_host.runJob(kJobFactoring,
                        [&](std::stop_token stop, const ProgressFn& progress) {
                            // Each part tells its own stages and runs the bar from the start.
@@ -494,7 +494,7 @@ bool ModArithController::confirmExponentSearch(const Integer& n) {
         if (!factors)
             return false;
         m_factors = std::move(*factors);
-        m_bFactorsValid = 1;
+        m_factorsValid = 1;
     }
     const Integer* largest = nullptr;
     for (const Integer& q : m_factors)

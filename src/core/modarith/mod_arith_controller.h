@@ -73,7 +73,7 @@ public:
     bool liveWorkPending() const;
 
     const std::vector<bigint::Integer>& factors() const { return m_factors; }
-    bool factorsValid() const { return m_bFactorsValid != 0; }
+    bool factorsValid() const { return m_factorsValid != 0; }
 
 private:
     void dispatchEditChange(int id);
@@ -109,10 +109,10 @@ private:
 
     Form& m_form;
     ModArithHost& m_host;
-    // The distinct prime factors of n - 1 while m_bFactorsValid is 1; only updateForModulus
+    // The distinct prime factors of n - 1 while m_factorsValid is 1; only updateForModulus
     // empties it.
     std::vector<bigint::Integer> m_factors;
-    int m_bFactorsValid = 0;
+    int m_factorsValid = 0;
     std::size_t m_textLetters = 0; // what the text box takes for the modulus now in it
     std::array<LiveSection, 4> m_live;
     bool m_writing = false; // inside write(): the form's echo of our own text

@@ -280,17 +280,17 @@ bool WorkbenchController::isUnlocked(Cipher cipher) const {
 std::int32_t WorkbenchController::*WorkbenchController::lockFlag(Cipher cipher) {
     switch (cipher) {
     case Cipher::Caesar:
-        return &WorkbenchController::m_bCaesarUnlocked;
+        return &WorkbenchController::m_caesarUnlocked;
     case Cipher::Substitution:
-        return &WorkbenchController::m_bSubstitutionUnlocked;
+        return &WorkbenchController::m_substitutionUnlocked;
     case Cipher::Vigenere:
-        return &WorkbenchController::m_bVigenereUnlocked;
+        return &WorkbenchController::m_vigenereUnlocked;
     case Cipher::Columnar:
-        return &WorkbenchController::m_bColumnarUnlocked;
+        return &WorkbenchController::m_columnarUnlocked;
     case Cipher::Autokey:
-        return &WorkbenchController::m_bAutokeyUnlocked;
+        return &WorkbenchController::m_autokeyUnlocked;
     }
-    return &WorkbenchController::m_bCaesarUnlocked; // unreachable: every cipher is named
+    return &WorkbenchController::m_caesarUnlocked; // unreachable: every cipher is named
 }
 
 // The board takes the cipher text once, when the host first creates it.

@@ -96,11 +96,11 @@ private:
 
     // This window's locks, read from the profile once at the initial update: 0 locked, any
     // other value unlocked. Other windows keep their own.
-    std::int32_t m_bCaesarUnlocked = 0;
-    std::int32_t m_bSubstitutionUnlocked = 0;
-    std::int32_t m_bVigenereUnlocked = 0;
-    std::int32_t m_bColumnarUnlocked = 0;
-    std::int32_t m_bAutokeyUnlocked = 0;
+    std::int32_t m_caesarUnlocked = 0;
+    std::int32_t m_substitutionUnlocked = 0;
+    std::int32_t m_vigenereUnlocked = 0;
+    std::int32_t m_columnarUnlocked = 0;
+    std::int32_t m_autokeyUnlocked = 0;
 };
 
 } // namespace ciphendo::workbench

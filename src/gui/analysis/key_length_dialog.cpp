@@ -39,12 +39,12 @@ KeyLengthDialog::KeyLengthDialog(QWidget* parent) : QDialog(parent) {
                    Qt::WindowCloseButtonHint);
 
     const BuiltForm built = buildForm(this, staticMetaObject.className(), kTable, nullptr);
-    m_btnOk = built.get<QPushButton>(QStringLiteral("buttonOk"));
-    m_btnCancel = built.get<QPushButton>(QStringLiteral("buttonCancel"));
+    m_okButton = built.get<QPushButton>(QStringLiteral("buttonOk"));
+    m_cancelButton = built.get<QPushButton>(QStringLiteral("buttonCancel"));
     // OK is the default button, so Enter in the box runs the analysis.
-    m_btnOk->setDefault(true);
-    connect(m_btnOk, &QPushButton::clicked, this, &KeyLengthDialog::acceptAnswer);
-    connect(m_btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    m_okButton->setDefault(true);
+    connect(m_okButton, &QPushButton::clicked, this, &KeyLengthDialog::acceptAnswer);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* prompt = built.get<QLabel>(QStringLiteral("staticPrompt"));
     prompt->setTextFormat(Qt::PlainText);
@@ -57,8 +57,8 @@ KeyLengthDialog::KeyLengthDialog(QWidget* parent) : QDialog(parent) {
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(0, 1);
     grid->setRowStretch(2, 1);
-    grid->setAlignment(m_btnOk, Qt::AlignBottom);
-    grid->setAlignment(m_btnCancel, Qt::AlignBottom);
+    grid->setAlignment(m_okButton, Qt::AlignBottom);
+    grid->setAlignment(m_cancelButton, Qt::AlignBottom);
     // The student opens the dialog to type the length: the focus starts in the box.
     setFocusProxy(m_editKeyLength);
     m_editKeyLength->setFocus(Qt::TabFocusReason);

@@ -28,8 +28,8 @@ public:
 private:
     void acceptAnswer();
 
-    QPushButton* m_btnOk = nullptr;
-    QPushButton* m_btnCancel = nullptr;
+    QPushButton* m_okButton = nullptr;
+    QPushButton* m_cancelButton = nullptr;
     QLineEdit* m_editKeyLength = nullptr;
 };
 

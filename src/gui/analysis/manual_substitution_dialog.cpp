@@ -272,14 +272,15 @@ void ManualSubstitutionDialog::done(int result) {
 }
 
 void ManualSubstitutionDialog::addBoardTools(const BuiltForm& built) {
-    m_btnReload = built.get<QPushButton>(QStringLiteral("buttonReload"));
-    m_btnSolveRest = built.get<QPushButton>(QStringLiteral("buttonSolveRest"));
-    m_btnUseAsKey = built.get<QPushButton>(QStringLiteral("buttonUseAsKey"));
-    for (QPushButton* button : {m_btnReload, m_btnSolveRest, m_btnUseAsKey})
+    m_reloadButton = built.get<QPushButton>(QStringLiteral("buttonReload"));
+    m_solveRestButton = built.get<QPushButton>(QStringLiteral("buttonSolveRest"));
+    m_useAsKeyButton = built.get<QPushButton>(QStringLiteral("buttonUseAsKey"));
+    for (QPushButton* button : {m_reloadButton, m_solveRestButton, m_useAsKeyButton})
         button->setAutoDefault(false);
-    connect(m_btnReload, &QPushButton::clicked, this, &ManualSubstitutionDialog::reloadRequested);
-    connect(m_btnSolveRest, &QPushButton::clicked, this, &ManualSubstitutionDialog::solveRest);
-    connect(m_btnUseAsKey, &QPushButton::clicked, this, [this] {
+    connect(m_reloadButton, &QPushButton::clicked, this,
+            &ManualSubstitutionDialog::reloadRequested);
+    connect(m_solveRestButton, &QPushButton::clicked, this, &ManualSubstitutionDialog::solveRest);
+    connect(m_useAsKeyButton, &QPushButton::clicked, this, [this] {
         std::array<std::u16string, 26> texts;
         analysis::MappingBoxes boxes;
         for (std::size_t i = 0; i < 26; ++i) {
@@ -298,8 +299,8 @@ void ManualSubstitutionDialog::addBoardTools(const BuiltForm& built) {
 }
 
 void ManualSubstitutionDialog::detachFromWorkbench() {
-    m_btnReload->setEnabled(false);
-    m_btnUseAsKey->setEnabled(false);
+    m_reloadButton->setEnabled(false);
+    m_useAsKeyButton->setEnabled(false);
 }
 
 void ManualSubstitutionDialog::reload(std::u16string_view cipherText) {

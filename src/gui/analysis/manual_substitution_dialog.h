@@ -76,9 +76,9 @@ private:
     bool m_releaseWhenHidden = false;
     bool m_placed = false;
     BoardLetterShares* m_letterShares = nullptr;
-    QPushButton* m_btnReload = nullptr;
-    QPushButton* m_btnSolveRest = nullptr;
-    QPushButton* m_btnUseAsKey = nullptr;
+    QPushButton* m_reloadButton = nullptr;
+    QPushButton* m_solveRestButton = nullptr;
+    QPushButton* m_useAsKeyButton = nullptr;
 };
 
 } // namespace ciphendo::gui

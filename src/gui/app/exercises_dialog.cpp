@@ -69,8 +69,8 @@ ExercisesDialog::ExercisesDialog(std::vector<platform::Course> courses, const QS
     m_summary->setWordWrap(true);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
-    m_btnOpen = buttons->addButton(tr("&Open"), QDialogButtonBox::AcceptRole);
-    m_btnOpen->setObjectName(u"btnOpenExercise"_s);
+    m_openButton = buttons->addButton(tr("&Open"), QDialogButtonBox::AcceptRole);
+    m_openButton->setObjectName(u"btnOpenExercise"_s);
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(u"btnCancel"_s);
     connect(buttons, &QDialogButtonBox::accepted, this, &ExercisesDialog::openCurrent);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -147,7 +147,7 @@ void ExercisesDialog::showCourse(int index) {
 
 void ExercisesDialog::updateOpenButton() {
     const QTreeWidgetItem* item = m_tree->currentItem();
-    m_btnOpen->setEnabled(item != nullptr && !item->data(0, kPathRole).toString().isEmpty());
+    m_openButton->setEnabled(item != nullptr && !item->data(0, kPathRole).toString().isEmpty());
 }
 
 void ExercisesDialog::openCurrent() {

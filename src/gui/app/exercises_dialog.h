@@ -38,7 +38,7 @@ private:
     QComboBox* m_comboCourse = nullptr;
     QTreeWidget* m_tree = nullptr;
     QLabel* m_summary = nullptr;
-    QPushButton* m_btnOpen = nullptr;
+    QPushButton* m_openButton = nullptr;
     QString m_chosen;
 };
 

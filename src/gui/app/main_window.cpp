@@ -124,153 +124,157 @@ void MainWindow::createActions() {
     createFileActions();
 
     // The menu item only shows "Ctrl+M"; the key itself is the frame's own command below.
-    m_actModularArithmetic =
+    m_modularArithmeticAction =
         makeAction(workbench::kCommandModularArithmetic, "actionModularArithmetic",
                    tr("Modular Arithmetic\tCtrl+M"), {});
-    m_actModularArithmetic->setIcon(menuIcon("accessories-calculator"));
-    connect(m_actModularArithmetic, &QAction::triggered, this, [this] {
+    m_modularArithmeticAction->setIcon(menuIcon("accessories-calculator"));
+    connect(m_modularArithmeticAction, &QAction::triggered, this, [this] {
         if (WorkbenchView* view = activeView())
             view->showModularArithmetic();
     });
 
-    m_actModularArithmeticKey =
+    m_modularArithmeticKeyAction =
         makeAction(workbench::kCommandModularArithmeticKey, "actionModularArithmeticKey",
                    tr("Modular Arithmetic"), {});
-    m_actModularArithmeticKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-    connect(m_actModularArithmeticKey, &QAction::triggered, this,
+    m_modularArithmeticKeyAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    connect(m_modularArithmeticKeyAction, &QAction::triggered, this,
             &MainWindow::showModularArithmetic);
 
-    m_actViewStatusBar = makeAction(kViewStatusBar, "actionViewStatusBar", tr("&Status Bar"),
-                                    tr("Show or hide the status bar\nToggle Status Bar"));
-    m_actViewStatusBar->setCheckable(true);
-    m_actViewStatusBar->setChecked(true);
-    connect(m_actViewStatusBar, &QAction::toggled, this,
+    m_viewStatusBarAction = makeAction(kViewStatusBar, "actionViewStatusBar", tr("&Status Bar"),
+                                       tr("Show or hide the status bar\nToggle Status Bar"));
+    m_viewStatusBarAction->setCheckable(true);
+    m_viewStatusBarAction->setChecked(true);
+    connect(m_viewStatusBarAction, &QAction::toggled, this,
             [this](bool on) { statusBar()->setVisible(on); });
 
-    m_actWindowNew = makeAction(kWindowNew, "actionWindowNew", tr("&New Window"),
-                                tr("Open another window for the active document\nNew Window"));
-    m_actWindowNew->setIcon(menuIcon("window-new"));
-    connect(m_actWindowNew, &QAction::triggered, this, &MainWindow::newWindow);
-    m_actWindowCascade = makeAction(kWindowCascade, "actionWindowCascade", tr("&Cascade"),
-                                    tr("Arrange windows so they overlap\nCascade Windows"));
-    connect(m_actWindowCascade, &QAction::triggered, this, &MainWindow::cascade);
-    m_actWindowTile = makeAction(kWindowTile, "actionWindowTile", tr("&Tile"),
-                                 tr("Arrange windows as non-overlapping tiles\nTile Windows"));
-    connect(m_actWindowTile, &QAction::triggered, this, &MainWindow::tile);
-    m_actWindowArrange = makeAction(kWindowArrange, "actionWindowArrange", tr("&Arrange Icons"),
-                                    tr("Arrange icons at the bottom of the window\nArrange Icons"));
-    connect(m_actWindowArrange, &QAction::triggered, this, &MainWindow::arrangeIcons);
+    m_windowNewAction = makeAction(kWindowNew, "actionWindowNew", tr("&New Window"),
+                                   tr("Open another window for the active document\nNew Window"));
+    m_windowNewAction->setIcon(menuIcon("window-new"));
+    connect(m_windowNewAction, &QAction::triggered, this, &MainWindow::newWindow);
+    m_windowCascadeAction = makeAction(kWindowCascade, "actionWindowCascade", tr("&Cascade"),
+                                       tr("Arrange windows so they overlap\nCascade Windows"));
+    connect(m_windowCascadeAction, &QAction::triggered, this, &MainWindow::cascade);
+    m_windowTileAction = makeAction(kWindowTile, "actionWindowTile", tr("&Tile"),
+                                    tr("Arrange windows as non-overlapping tiles\nTile Windows"));
+    connect(m_windowTileAction, &QAction::triggered, this, &MainWindow::tile);
+    m_windowArrangeAction =
+        makeAction(kWindowArrange, "actionWindowArrange", tr("&Arrange Icons"),
+                   tr("Arrange icons at the bottom of the window\nArrange Icons"));
+    connect(m_windowArrangeAction, &QAction::triggered, this, &MainWindow::arrangeIcons);
 
-    m_actResetAllLocks = makeAction(workbench::kCommandResetAllLocks, "actionResetAllLocks",
-                                    tr("Reset all locks"), {});
-    connect(m_actResetAllLocks, &QAction::triggered, this, [this] {
+    m_resetAllLocksAction = makeAction(workbench::kCommandResetAllLocks, "actionResetAllLocks",
+                                       tr("Reset all locks"), {});
+    connect(m_resetAllLocksAction, &QAction::triggered, this, [this] {
         if (WorkbenchView* view = activeView())
             view->resetAllLocks();
     });
 
-    m_actBreak = makeAction(workbench::kCommandBreak, "actionBreak", tr("Break…"),
-                            tr("Run the selected cipher's solver on the cipher text\nBreak"));
-    m_actBreak->setIcon(QIcon::fromTheme(u"system-search"_s,
-                                         style()->standardIcon(QStyle::SP_FileDialogContentsView)));
-    connect(m_actBreak, &QAction::triggered, this, [this] {
+    m_breakAction = makeAction(workbench::kCommandBreak, "actionBreak", tr("Break…"),
+                               tr("Run the selected cipher's solver on the cipher text\nBreak"));
+    m_breakAction->setIcon(QIcon::fromTheme(
+        u"system-search"_s, style()->standardIcon(QStyle::SP_FileDialogContentsView)));
+    connect(m_breakAction, &QAction::triggered, this, [this] {
         if (WorkbenchView* view = activeView())
             view->breakCipher();
     });
 
-    m_actAppAbout =
+    m_appAboutAction =
         makeAction(kAppAbout, "actionAppAbout", tr("&About Ciphendo..."),
                    tr("Display program information, version number and copyright\nAbout"));
-    m_actAppAbout->setIcon(toolbarIcon(ToolbarImage::About));
-    connect(m_actAppAbout, &QAction::triggered, &m_app, &CiphendoApplication::about);
+    m_appAboutAction->setIcon(toolbarIcon(ToolbarImage::About));
+    connect(m_appAboutAction, &QAction::triggered, &m_app, &CiphendoApplication::about);
 
-    m_actHelp = makeAction(kHelp, "actionHelpGettingStarted", tr("&Getting Started"),
-                           tr("Walk from a cipher text to its plain text, step by step\n"
-                              "Getting Started"));
-    setStandardShortcut(m_actHelp, QKeySequence::HelpContents, QKeySequence(Qt::Key_F1));
-    connect(m_actHelp, &QAction::triggered, &m_app, &CiphendoApplication::showGettingStarted);
-    m_actHelpExercises = makeAction(kHelpExercises, "actionHelpExercises", tr("E&xercises..."),
-                                    tr("The course, level by level, with the exercises you "
-                                       "solved\nExercises"));
-    connect(m_actHelpExercises, &QAction::triggered, &m_app, &CiphendoApplication::showExercises);
+    m_helpAction = makeAction(kHelp, "actionHelpGettingStarted", tr("&Getting Started"),
+                              tr("Walk from a cipher text to its plain text, step by step\n"
+                                 "Getting Started"));
+    setStandardShortcut(m_helpAction, QKeySequence::HelpContents, QKeySequence(Qt::Key_F1));
+    connect(m_helpAction, &QAction::triggered, &m_app, &CiphendoApplication::showGettingStarted);
+    m_helpExercisesAction = makeAction(kHelpExercises, "actionHelpExercises", tr("E&xercises..."),
+                                       tr("The course, level by level, with the exercises you "
+                                          "solved\nExercises"));
+    connect(m_helpExercisesAction, &QAction::triggered, &m_app,
+            &CiphendoApplication::showExercises);
 
     // Nothing handles these, so their buttons stay disabled; the text boxes keep their own
     // clipboard keys, which no accelerator overrides.
-    m_actEditCut = makeAction(kEditCut, "actionEditCut", tr("Cut"),
-                              tr("Cut the selection and put it on the Clipboard\nCut"));
-    m_actEditCut->setIcon(toolbarIcon(ToolbarImage::Cut));
-    m_actEditCopy = makeAction(kEditCopy, "actionEditCopy", tr("Copy"),
-                               tr("Copy the selection and put it on the Clipboard\nCopy"));
-    m_actEditCopy->setIcon(toolbarIcon(ToolbarImage::Copy));
-    m_actEditPaste = makeAction(kEditPaste, "actionEditPaste", tr("Paste"),
-                                tr("Insert Clipboard contents\nPaste"));
-    m_actEditPaste->setIcon(toolbarIcon(ToolbarImage::Paste));
-    m_actFilePrint = makeAction(kFilePrint, "actionFilePrint", tr("Print"), {});
-    m_actFilePrint->setToolTip({});
-    m_actFilePrint->setIcon(toolbarIcon(ToolbarImage::Print));
+    m_editCutAction = makeAction(kEditCut, "actionEditCut", tr("Cut"),
+                                 tr("Cut the selection and put it on the Clipboard\nCut"));
+    m_editCutAction->setIcon(toolbarIcon(ToolbarImage::Cut));
+    m_editCopyAction = makeAction(kEditCopy, "actionEditCopy", tr("Copy"),
+                                  tr("Copy the selection and put it on the Clipboard\nCopy"));
+    m_editCopyAction->setIcon(toolbarIcon(ToolbarImage::Copy));
+    m_editPasteAction = makeAction(kEditPaste, "actionEditPaste", tr("Paste"),
+                                   tr("Insert Clipboard contents\nPaste"));
+    m_editPasteAction->setIcon(toolbarIcon(ToolbarImage::Paste));
+    m_filePrintAction = makeAction(kFilePrint, "actionFilePrint", tr("Print"), {});
+    m_filePrintAction->setToolTip({});
+    m_filePrintAction->setIcon(toolbarIcon(ToolbarImage::Print));
 
     // There are no split windows, so the pane keys do nothing; they are still taken, as
     // every accelerator of the table is.
-    m_actNextPane = makeAction(kNextPane, "actionNextPane", tr("Next Pane"),
-                               tr("Switch to the next window pane\nNext Pane"));
-    m_actNextPane->setShortcut(QKeySequence(Qt::Key_F6));
-    m_actPrevPane = makeAction(kPrevPane, "actionPrevPane", tr("Previous Pane"),
-                               tr("Switch back to the previous window pane\nPrevious Pane"));
-    m_actPrevPane->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6));
+    m_nextPaneAction = makeAction(kNextPane, "actionNextPane", tr("Next Pane"),
+                                  tr("Switch to the next window pane\nNext Pane"));
+    m_nextPaneAction->setShortcut(QKeySequence(Qt::Key_F6));
+    m_previousPaneAction = makeAction(kPrevPane, "actionPrevPane", tr("Previous Pane"),
+                                      tr("Switch back to the previous window pane\nPrevious Pane"));
+    m_previousPaneAction->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6));
 
     // The accelerators work whichever bars are shown.
-    addActions({m_actFileNew, m_actFileOpen, m_actFileSave, m_actFileSaveAs, m_actAppExit,
-                m_actHelp, m_actModularArithmeticKey, m_actNextPane, m_actPrevPane});
+    addActions({m_fileNewAction, m_fileOpenAction, m_fileSaveAction, m_fileSaveAsAction,
+                m_appExitAction, m_helpAction, m_modularArithmeticKeyAction, m_nextPaneAction,
+                m_previousPaneAction});
 }
 
 void MainWindow::createFileActions() {
     using namespace commands;
 
-    m_actFileNew =
+    m_fileNewAction =
         makeAction(kFileNew, "actionFileNew", tr("&New\tCtrl+N"), tr("Create a new document\nNew"));
-    m_actFileNew->setIcon(toolbarIcon(ToolbarImage::New));
-    m_actFileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    connect(m_actFileNew, &QAction::triggered, &m_app, &CiphendoApplication::newFile);
+    m_fileNewAction->setIcon(toolbarIcon(ToolbarImage::New));
+    m_fileNewAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    connect(m_fileNewAction, &QAction::triggered, &m_app, &CiphendoApplication::newFile);
 
-    m_actFileOpen = makeAction(kFileOpen, "actionFileOpen", tr("&Open..."),
-                               tr("Open an existing document\nOpen"));
-    m_actFileOpen->setIcon(toolbarIcon(ToolbarImage::Open));
-    setStandardShortcut(m_actFileOpen, QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O));
-    connect(m_actFileOpen, &QAction::triggered, &m_app, &CiphendoApplication::open);
+    m_fileOpenAction = makeAction(kFileOpen, "actionFileOpen", tr("&Open..."),
+                                  tr("Open an existing document\nOpen"));
+    m_fileOpenAction->setIcon(toolbarIcon(ToolbarImage::Open));
+    setStandardShortcut(m_fileOpenAction, QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(m_fileOpenAction, &QAction::triggered, &m_app, &CiphendoApplication::open);
 
-    m_actFileClose = makeAction(kFileClose, "actionFileClose", tr("&Close"),
-                                tr("Close the active document\nClose"));
-    m_actFileClose->setIcon(menuIcon("window-close"));
-    connect(m_actFileClose, &QAction::triggered, this, &MainWindow::closeDocument);
+    m_fileCloseAction = makeAction(kFileClose, "actionFileClose", tr("&Close"),
+                                   tr("Close the active document\nClose"));
+    m_fileCloseAction->setIcon(menuIcon("window-close"));
+    connect(m_fileCloseAction, &QAction::triggered, this, &MainWindow::closeDocument);
 
-    m_actFileSave =
+    m_fileSaveAction =
         makeAction(kFileSave, "actionFileSave", tr("&Save"), tr("Save the active document\nSave"));
-    m_actFileSave->setIcon(toolbarIcon(ToolbarImage::Save));
-    setStandardShortcut(m_actFileSave, QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S));
-    connect(m_actFileSave, &QAction::triggered, this, &MainWindow::save);
+    m_fileSaveAction->setIcon(toolbarIcon(ToolbarImage::Save));
+    setStandardShortcut(m_fileSaveAction, QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(m_fileSaveAction, &QAction::triggered, this, &MainWindow::save);
 
-    m_actFileSaveAs = makeAction(kFileSaveAs, "actionFileSaveAs", tr("Save &As..."),
-                                 tr("Save the active document with a new name\nSave As"));
-    setStandardShortcut(m_actFileSaveAs, QKeySequence::SaveAs,
+    m_fileSaveAsAction = makeAction(kFileSaveAs, "actionFileSaveAs", tr("Save &As..."),
+                                    tr("Save the active document with a new name\nSave As"));
+    setStandardShortcut(m_fileSaveAsAction, QKeySequence::SaveAs,
                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    connect(m_actFileSaveAs, &QAction::triggered, this, &MainWindow::saveAs);
+    connect(m_fileSaveAsAction, &QAction::triggered, this, &MainWindow::saveAs);
 
-    m_actFileImportText = makeAction(
+    m_fileImportTextAction = makeAction(
         kFileImportText, "actionFileImportText", tr("&Import Text..."),
         tr("Put a text file into the plain text box, or into the cipher text box when it has "
            "the focus\nImport Text"));
-    connect(m_actFileImportText, &QAction::triggered, &m_app, &CiphendoApplication::importText);
+    connect(m_fileImportTextAction, &QAction::triggered, &m_app, &CiphendoApplication::importText);
 
-    m_actFileExport = makeAction(kFileExport, "actionFileExport", tr("&Export..."),
-                                 tr("Write the cipher text, or the analysis when its box has the "
-                                    "focus, to a text file\nExport"));
-    connect(m_actFileExport, &QAction::triggered, &m_app, &CiphendoApplication::exportText);
+    m_fileExportAction =
+        makeAction(kFileExport, "actionFileExport", tr("&Export..."),
+                   tr("Write the cipher text, or the analysis when its box has the "
+                      "focus, to a text file\nExport"));
+    connect(m_fileExportAction, &QAction::triggered, &m_app, &CiphendoApplication::exportText);
 
-    m_actFilePreferences =
+    m_filePreferencesAction =
         makeAction(kFilePreferences, "actionFilePreferences", tr("Pre&ferences..."),
                    tr("Choose the language of the workbench\nPreferences"));
-    m_actFilePreferences->setIcon(menuIcon("preferences-system"));
-    m_actFilePreferences->setMenuRole(QAction::PreferencesRole);
-    connect(m_actFilePreferences, &QAction::triggered, &m_app,
+    m_filePreferencesAction->setIcon(menuIcon("preferences-system"));
+    m_filePreferencesAction->setMenuRole(QAction::PreferencesRole);
+    connect(m_filePreferencesAction, &QAction::triggered, &m_app,
             &CiphendoApplication::showPreferences);
 
     for (int i = 0; i < RecentFileList::kSize; ++i) {
@@ -280,34 +284,34 @@ void MainWindow::createFileActions() {
         recent->setVisible(false);
         connect(recent, &QAction::triggered, this,
                 [this, recent] { m_app.openRecentFile(recent->data().toString()); });
-        m_actFileRecent.append(recent);
+        m_recentFileActions.append(recent);
     }
 
-    m_actAppExit = makeAction(kAppExit, "actionAppExit", tr("E&xit"),
-                              tr("Quit the application; prompts to save documents\nExit"));
-    m_actAppExit->setIcon(menuIcon("application-exit"));
-    setStandardShortcut(m_actAppExit, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
-    connect(m_actAppExit, &QAction::triggered, this, &QWidget::close);
+    m_appExitAction = makeAction(kAppExit, "actionAppExit", tr("E&xit"),
+                                 tr("Quit the application; prompts to save documents\nExit"));
+    m_appExitAction->setIcon(menuIcon("application-exit"));
+    setStandardShortcut(m_appExitAction, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(m_appExitAction, &QAction::triggered, this, &QWidget::close);
 }
 
 void MainWindow::createFileMenu() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(u"menuFile"_s);
-    file->addAction(m_actFileNew);
-    file->addAction(m_actFileOpen);
-    file->addAction(m_actFileSave);
-    file->addAction(m_actFileSaveAs);
-    file->addAction(m_actFileClose);
+    file->addAction(m_fileNewAction);
+    file->addAction(m_fileOpenAction);
+    file->addAction(m_fileSaveAction);
+    file->addAction(m_fileSaveAsAction);
+    file->addAction(m_fileCloseAction);
     file->addSeparator();
-    file->addAction(m_actFileImportText);
-    file->addAction(m_actFileExport);
+    file->addAction(m_fileImportTextAction);
+    file->addAction(m_fileExportAction);
     file->addSeparator();
-    file->addAction(m_actModularArithmetic);
-    file->addAction(m_actFilePreferences);
+    file->addAction(m_modularArithmeticAction);
+    file->addAction(m_filePreferencesAction);
     m_recentSeparator = file->addSeparator();
-    file->addActions(m_actFileRecent);
+    file->addActions(m_recentFileActions);
     file->addSeparator();
-    file->addAction(m_actAppExit);
+    file->addAction(m_appExitAction);
     connect(file, &QMenu::aboutToShow, this, &MainWindow::updateRecentFileActions);
     updateRecentFileActions();
 }
@@ -315,8 +319,8 @@ void MainWindow::createFileMenu() {
 // "&1 /home/ana/homework.crypt", newest first; the list shows only while it has entries.
 void MainWindow::updateRecentFileActions() {
     const QStringList& files = m_app.recentFiles().files();
-    for (qsizetype i = 0; i < m_actFileRecent.size(); ++i) {
-        QAction* recent = m_actFileRecent.at(i);
+    for (qsizetype i = 0; i < m_recentFileActions.size(); ++i) {
+        QAction* recent = m_recentFileActions.at(i);
         recent->setVisible(i < files.size());
         if (i >= files.size())
             continue;
@@ -332,8 +336,8 @@ void MainWindow::createHelpMenu() {
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(u"menuHelp"_s);
 
-    help->addAction(m_actHelp);
-    help->addAction(m_actHelpExercises);
+    help->addAction(m_helpAction);
+    help->addAction(m_helpExercisesAction);
 
     QMenu* examples = help->addMenu(tr("&Examples"));
     examples->setObjectName(u"menuHelpExamples"_s);
@@ -350,7 +354,7 @@ void MainWindow::createHelpMenu() {
     examples->menuAction()->setEnabled(!files.isEmpty());
 
     help->addSeparator();
-    help->addAction(m_actAppAbout);
+    help->addAction(m_appAboutAction);
 }
 
 void MainWindow::createMenus() {
@@ -367,43 +371,43 @@ void MainWindow::createMenus() {
 
     QMenu* locks = menuBar()->addMenu(tr("Reset Locks"));
     locks->setObjectName(u"menuResetLocks"_s);
-    locks->addAction(m_actResetAllLocks);
+    locks->addAction(m_resetAllLocksAction);
 
     createHelpMenu();
 }
 
 void MainWindow::createToolBar() {
-    m_wndToolBar = new QToolBar(tr("Standard"), this);
-    m_wndToolBar->setObjectName(u"toolBar"_s);
-    m_wndToolBar->setIconSize(kToolbarImageSize);
-    m_wndToolBar->setMovable(true);
-    m_wndToolBar->setFloatable(true);
-    m_wndToolBar->setAllowedAreas(Qt::AllToolBarAreas);
-    m_wndToolBar->addAction(m_actFileNew);
-    m_wndToolBar->addAction(m_actFileOpen);
-    m_wndToolBar->addAction(m_actFileSave);
-    m_wndToolBar->addSeparator();
-    m_wndToolBar->addAction(m_actEditCut);
-    m_wndToolBar->addAction(m_actEditCopy);
-    m_wndToolBar->addAction(m_actEditPaste);
-    m_wndToolBar->addSeparator();
-    m_wndToolBar->addAction(m_actFilePrint);
-    m_wndToolBar->addAction(m_actAppAbout);
-    m_wndToolBar->addSeparator();
-    m_wndToolBar->addAction(m_actBreak);
-    addToolBar(Qt::TopToolBarArea, m_wndToolBar);
+    m_toolBar = new QToolBar(tr("Standard"), this);
+    m_toolBar->setObjectName(u"toolBar"_s);
+    m_toolBar->setIconSize(kToolbarImageSize);
+    m_toolBar->setMovable(true);
+    m_toolBar->setFloatable(true);
+    m_toolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    m_toolBar->addAction(m_fileNewAction);
+    m_toolBar->addAction(m_fileOpenAction);
+    m_toolBar->addAction(m_fileSaveAction);
+    m_toolBar->addSeparator();
+    m_toolBar->addAction(m_editCutAction);
+    m_toolBar->addAction(m_editCopyAction);
+    m_toolBar->addAction(m_editPasteAction);
+    m_toolBar->addSeparator();
+    m_toolBar->addAction(m_filePrintAction);
+    m_toolBar->addAction(m_appAboutAction);
+    m_toolBar->addSeparator();
+    m_toolBar->addAction(m_breakAction);
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
 
     // The toolbar's own toggle stays checked in step when the bar is closed while floating.
-    m_actViewToolbar = m_wndToolBar->toggleViewAction();
-    m_actViewToolbar->setObjectName(u"actionViewToolbar"_s);
-    m_actViewToolbar->setProperty("commandId", commands::kViewToolbar);
-    m_actViewToolbar->setText(tr("&Toolbar"));
-    m_actViewToolbar->setStatusTip(tr("Show or hide the toolbar"));
-    m_actViewToolbar->setToolTip(tr("Toggle ToolBar"));
+    m_viewToolbarAction = m_toolBar->toggleViewAction();
+    m_viewToolbarAction->setObjectName(u"actionViewToolbar"_s);
+    m_viewToolbarAction->setProperty("commandId", commands::kViewToolbar);
+    m_viewToolbarAction->setText(tr("&Toolbar"));
+    m_viewToolbarAction->setStatusTip(tr("Show or hide the toolbar"));
+    m_viewToolbarAction->setToolTip(tr("Toggle ToolBar"));
 
     QMenu* view = menuBar()->findChild<QMenu*>(u"menuView"_s);
-    view->addAction(m_actViewToolbar);
-    view->addAction(m_actViewStatusBar);
+    view->addAction(m_viewToolbarAction);
+    view->addAction(m_viewStatusBarAction);
 }
 
 // View > Show Working (F9): the selected cipher of the active window, step by step. Its own
@@ -476,16 +480,16 @@ void MainWindow::updateMenus() {
     const bool hasDocument = activeChildFrame() != nullptr;
     updateModifiedMark();
     // Handled by the document and the view, so only while a document window is active.
-    for (QAction* action :
-         {m_actFileClose, m_actFileSave, m_actFileSaveAs, m_actFileImportText, m_actFileExport})
+    for (QAction* action : {m_fileCloseAction, m_fileSaveAction, m_fileSaveAsAction,
+                            m_fileImportTextAction, m_fileExportAction})
         action->setEnabled(hasDocument);
-    m_actModularArithmetic->setEnabled(hasDocument);
-    m_actResetAllLocks->setEnabled(hasDocument);
-    m_actBreak->setEnabled(hasDocument);
+    m_modularArithmeticAction->setEnabled(hasDocument);
+    m_resetAllLocksAction->setEnabled(hasDocument);
+    m_breakAction->setEnabled(hasDocument);
     // The Window menu belongs to the menu of a document window only.
     m_menuWindow->menuAction()->setVisible(hasDocument);
     for (QAction* action :
-         {m_actWindowNew, m_actWindowCascade, m_actWindowTile, m_actWindowArrange})
+         {m_windowNewAction, m_windowCascadeAction, m_windowTileAction, m_windowArrangeAction})
         action->setEnabled(hasDocument);
     m_editCommands->setActiveView(activeView());
 }
@@ -493,25 +497,25 @@ void MainWindow::updateMenus() {
 // Cut, Copy and Paste act on the focused box, on the toolbar and in an Edit menu after File;
 // Print previews the focused box or the analysis report.
 void MainWindow::createEditCommands() {
-    m_actEditCut->setText(tr("Cu&t"));
-    m_actEditCut->setShortcuts(QKeySequence::Cut);
-    m_actEditCopy->setText(tr("&Copy"));
-    m_actEditCopy->setShortcuts(QKeySequence::Copy);
-    m_actEditPaste->setText(tr("&Paste"));
-    m_actEditPaste->setShortcuts(QKeySequence::Paste);
-    m_actFilePrint->setText(tr("&Print..."));
-    m_actFilePrint->setShortcuts(QKeySequence::Print);
-    m_actFilePrint->setStatusTip(tr("Print the focused box, or the analysis report"));
-    m_actFilePrint->setToolTip(tr("Print"));
-    addAction(m_actFilePrint);
-    m_editCommands =
-        new EditCommands(this, m_actEditCut, m_actEditCopy, m_actEditPaste, m_actFilePrint);
+    m_editCutAction->setText(tr("Cu&t"));
+    m_editCutAction->setShortcuts(QKeySequence::Cut);
+    m_editCopyAction->setText(tr("&Copy"));
+    m_editCopyAction->setShortcuts(QKeySequence::Copy);
+    m_editPasteAction->setText(tr("&Paste"));
+    m_editPasteAction->setShortcuts(QKeySequence::Paste);
+    m_filePrintAction->setText(tr("&Print..."));
+    m_filePrintAction->setShortcuts(QKeySequence::Print);
+    m_filePrintAction->setStatusTip(tr("Print the focused box, or the analysis report"));
+    m_filePrintAction->setToolTip(tr("Print"));
+    addAction(m_filePrintAction);
+    m_editCommands = new EditCommands(this, m_editCutAction, m_editCopyAction, m_editPasteAction,
+                                      m_filePrintAction);
 
     auto* edit = new QMenu(tr("&Edit"), menuBar());
     edit->setObjectName(u"menuEdit"_s);
-    edit->addActions({m_actEditCut, m_actEditCopy, m_actEditPaste});
+    edit->addActions({m_editCutAction, m_editCopyAction, m_editPasteAction});
     edit->addSeparator();
-    edit->addAction(m_actFilePrint);
+    edit->addAction(m_filePrintAction);
     QMenu* file = menuBar()->findChild<QMenu*>(u"menuFile"_s);
     const QList<QAction*> menus = menuBar()->actions();
     const qsizetype after = menus.indexOf(file->menuAction()) + 1;
@@ -520,15 +524,16 @@ void MainWindow::createEditCommands() {
 
 // Ctrl+F6 and Ctrl+Shift+F6 walk the document windows, as Ctrl+Tab does.
 void MainWindow::createWindowKeys() {
-    m_actNextWindow = new QAction(tr("Next Window"), this);
-    m_actNextWindow->setObjectName(u"actionNextWindow"_s);
-    m_actNextWindow->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F6));
-    connect(m_actNextWindow, &QAction::triggered, m_mdiArea, &QMdiArea::activateNextSubWindow);
-    m_actPrevWindow = new QAction(tr("Previous Window"), this);
-    m_actPrevWindow->setObjectName(u"actionPreviousWindow"_s);
-    m_actPrevWindow->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6));
-    connect(m_actPrevWindow, &QAction::triggered, m_mdiArea, &QMdiArea::activatePreviousSubWindow);
-    addActions({m_actNextWindow, m_actPrevWindow});
+    m_nextWindowAction = new QAction(tr("Next Window"), this);
+    m_nextWindowAction->setObjectName(u"actionNextWindow"_s);
+    m_nextWindowAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F6));
+    connect(m_nextWindowAction, &QAction::triggered, m_mdiArea, &QMdiArea::activateNextSubWindow);
+    m_previousWindowAction = new QAction(tr("Previous Window"), this);
+    m_previousWindowAction->setObjectName(u"actionPreviousWindow"_s);
+    m_previousWindowAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6));
+    connect(m_previousWindowAction, &QAction::triggered, m_mdiArea,
+            &QMdiArea::activatePreviousSubWindow);
+    addActions({m_nextWindowAction, m_previousWindowAction});
 }
 
 // The size a document window needs to show its whole form unscrolled: the form's minimum
@@ -592,10 +597,10 @@ void MainWindow::updateModifiedMark() {
 
 void MainWindow::updateWindowMenu() {
     m_menuWindow->clear();
-    m_menuWindow->addAction(m_actWindowNew);
-    m_menuWindow->addAction(m_actWindowCascade);
-    m_menuWindow->addAction(m_actWindowTile);
-    m_menuWindow->addAction(m_actWindowArrange);
+    m_menuWindow->addAction(m_windowNewAction);
+    m_menuWindow->addAction(m_windowCascadeAction);
+    m_menuWindow->addAction(m_windowTileAction);
+    m_menuWindow->addAction(m_windowArrangeAction);
 
     const QList<QMdiSubWindow*> windows = m_mdiArea->subWindowList();
     if (windows.isEmpty())

@@ -39,14 +39,14 @@ UnlockCodeDialog::UnlockCodeDialog(QWidget* parent) : QDialog(parent) {
                    Qt::WindowCloseButtonHint);
 
     const BuiltForm built = buildForm(this, staticMetaObject.className(), kTable, nullptr);
-    m_btnOk = built.get<QPushButton>(QStringLiteral("buttonOk"));
-    m_btnCancel = built.get<QPushButton>(QStringLiteral("buttonCancel"));
+    m_okButton = built.get<QPushButton>(QStringLiteral("buttonOk"));
+    m_cancelButton = built.get<QPushButton>(QStringLiteral("buttonCancel"));
     m_staticPrompt = built.get<QLabel>(QStringLiteral("staticPrompt"));
     m_editCode = built.get<QLineEdit>(QStringLiteral("editCode"));
     // OK is the default button, so Enter in the answer box tries the code.
-    m_btnOk->setDefault(true);
-    connect(m_btnOk, &QPushButton::clicked, this, &UnlockCodeDialog::acceptAnswer);
-    connect(m_btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    m_okButton->setDefault(true);
+    connect(m_okButton, &QPushButton::clicked, this, &UnlockCodeDialog::acceptAnswer);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     m_staticPrompt->setTextFormat(Qt::PlainText);
     m_staticPrompt->setWordWrap(true);
@@ -73,15 +73,15 @@ void UnlockCodeDialog::showEvent(QShowEvent* event) {
 }
 
 void UnlockCodeDialog::initialize() {
-    m_staticPrompt->setText(m_strText);
-    m_editCode->setAccessibleName(m_strText);
+    m_staticPrompt->setText(m_text);
+    m_editCode->setAccessibleName(m_text);
     // The student opens the dialog to type the code: the focus starts in the answer box.
     m_editCode->selectAll();
     m_editCode->setFocus(Qt::TabFocusReason);
 }
 
 void UnlockCodeDialog::acceptAnswer() {
-    m_strText = m_editCode->text();
+    m_text = m_editCode->text();
     accept();
 }
 

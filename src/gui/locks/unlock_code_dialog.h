@@ -11,7 +11,7 @@ class QPushButton;
 namespace ciphendo::gui {
 
 // The "Unlock cipher" dialog: a prompt and one answer box. The caller puts
-// the prompt into m_strText, runs DoModal() and reads m_strText back: the typed answer
+// the prompt into m_text, runs DoModal() and reads m_text back: the typed answer
 // after OK, still the prompt after Cancel, Esc or the close box.
 class UnlockCodeDialog final : public QDialog {
     Q_OBJECT
@@ -26,7 +26,7 @@ public:
 
     int DoModal();
 
-    QString m_strText;
+    QString m_text;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -35,8 +35,8 @@ private:
     void initialize();
     void acceptAnswer();
 
-    QPushButton* m_btnOk = nullptr;
-    QPushButton* m_btnCancel = nullptr;
+    QPushButton* m_okButton = nullptr;
+    QPushButton* m_cancelButton = nullptr;
     QLabel* m_staticPrompt = nullptr;
     QLineEdit* m_editCode = nullptr;
     bool m_initialised = false;

@@ -60,22 +60,22 @@ ExerciseBar::ExerciseBar(BoxReader readBoxes, QWidget* parent)
         label->setTextFormat(Qt::PlainText);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
-    m_btnHint = new QPushButton(this);
-    m_btnHint->setObjectName(u"btnExerciseHint"_s);
-    m_btnCheck = new QPushButton(tr("Check answer"), this);
-    m_btnCheck->setObjectName(u"btnExerciseCheck"_s);
-    m_btnCheck->setToolTip(tr("Compare the Plain Text box (or the key) with the answer, "
-                              "without showing any of it"));
-    connect(m_btnHint, &QPushButton::clicked, this, &ExerciseBar::takeHint);
-    connect(m_btnCheck, &QPushButton::clicked, this, &ExerciseBar::checkAnswer);
+    m_hintButton = new QPushButton(this);
+    m_hintButton->setObjectName(u"btnExerciseHint"_s);
+    m_checkButton = new QPushButton(tr("Check answer"), this);
+    m_checkButton->setObjectName(u"btnExerciseCheck"_s);
+    m_checkButton->setToolTip(tr("Compare the Plain Text box (or the key) with the answer, "
+                                 "without showing any of it"));
+    connect(m_hintButton, &QPushButton::clicked, this, &ExerciseBar::takeHint);
+    connect(m_checkButton, &QPushButton::clicked, this, &ExerciseBar::checkAnswer);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(m_title, 0, 0);
     layout->addWidget(m_instructions, 1, 0, 1, 3);
     layout->addWidget(m_hints, 2, 0, 1, 3);
     layout->addWidget(m_status, 3, 0, 1, 3);
-    layout->addWidget(m_btnHint, 0, 1);
-    layout->addWidget(m_btnCheck, 0, 2);
+    layout->addWidget(m_hintButton, 0, 1);
+    layout->addWidget(m_checkButton, 0, 2);
     layout->setColumnStretch(0, 1);
     describeControls(this);
     hide();
@@ -101,7 +101,7 @@ void ExerciseBar::setExercise(const std::optional<exercises::Exercise>& exercise
     showStatus(record.solved ? platform::translatedMessage(exercises::ExerciseSession::solvedText())
                              : QString(),
                record.solved);
-    m_btnCheck->setEnabled(true);
+    m_checkButton->setEnabled(true);
     show();
 }
 
@@ -130,8 +130,8 @@ void ExerciseBar::showHints() {
                      .arg(shown(session.exercise().hints[static_cast<std::size_t>(i)]));
     m_hints->setText(lines.join(u'\n'));
     m_hints->setVisible(!lines.isEmpty());
-    m_btnHint->setText(platform::translatedMessage(session.hintButtonText()));
-    m_btnHint->setEnabled(session.hasMoreHints());
+    m_hintButton->setText(platform::translatedMessage(session.hintButtonText()));
+    m_hintButton->setEnabled(session.hasMoreHints());
 }
 
 void ExerciseBar::checkAnswer() {
@@ -146,7 +146,7 @@ void ExerciseBar::checkDecryption() {
 
 void ExerciseBar::startCheck(bool afterDecrypt) {
     Boxes boxes = m_readBoxes();
-    m_btnCheck->setEnabled(false);
+    m_checkButton->setEnabled(false);
     // After a decryption nothing was asked: the bar speaks only when it is solved.
     if (!afterDecrypt)
         showStatus(tr("Checking…"), false);
@@ -180,7 +180,7 @@ void ExerciseBar::finishCheck() {
     }
     // Deleted later: this runs from the job's own signal.
     m_job.release()->deleteLater();
-    m_btnCheck->setEnabled(true);
+    m_checkButton->setEnabled(true);
     const bool right = failure.isEmpty() && result->right;
     using exercises::ExerciseSession;
     if (!failure.isEmpty()) {

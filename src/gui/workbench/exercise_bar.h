@@ -72,8 +72,8 @@ private:
     QLabel* m_instructions = nullptr;
     QLabel* m_hints = nullptr;
     QLabel* m_status = nullptr;
-    QPushButton* m_btnHint = nullptr;
-    QPushButton* m_btnCheck = nullptr;
+    QPushButton* m_hintButton = nullptr;
+    QPushButton* m_checkButton = nullptr;
 
     // What the worker found, read once it has finished.
     struct CheckResult {

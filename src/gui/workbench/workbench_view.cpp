@@ -120,9 +120,9 @@ WorkbenchView::WorkbenchView(QWidget* parent) : QScrollArea(parent), m_controlle
 // answers for itself. The key shows in the tool tip and is read out with the description.
 void WorkbenchView::addShortcuts() {
     const std::pair<QPushButton*, QKeySequence> keys[] = {
-        {m_btnEncrypt, QKeySequence(Qt::CTRL | Qt::Key_E)},
-        {m_btnDecrypt, QKeySequence(Qt::CTRL | Qt::Key_D)},
-        {m_btnAnalyze, QKeySequence(Qt::Key_F5)},
+        {m_encryptButton, QKeySequence(Qt::CTRL | Qt::Key_E)},
+        {m_decryptButton, QKeySequence(Qt::CTRL | Qt::Key_D)},
+        {m_analyzeButton, QKeySequence(Qt::Key_F5)},
     };
     for (const auto& [button, key] : keys) {
         button->setShortcut(key);
@@ -156,9 +156,9 @@ void WorkbenchView::createControls() {
     setWidget(m_page);
 
     m_radioNone = built.get<QRadioButton>(u"radioNone"_s);
-    m_btnEncrypt = built.get<QPushButton>(u"btnEncrypt"_s);
-    m_btnDecrypt = built.get<QPushButton>(u"btnDecrypt"_s);
-    m_btnAnalyze = built.get<QPushButton>(u"btnAnalyze"_s);
+    m_encryptButton = built.get<QPushButton>(u"btnEncrypt"_s);
+    m_decryptButton = built.get<QPushButton>(u"btnDecrypt"_s);
+    m_analyzeButton = built.get<QPushButton>(u"btnAnalyze"_s);
     m_editPlain = built.get<QPlainTextEdit>(u"editPlain"_s);
     m_editCipher = built.get<QPlainTextEdit>(u"editCipher"_s);
     m_staticKey = built.get<QGroupBox>(u"staticKey"_s);
@@ -194,9 +194,9 @@ void WorkbenchView::createControls() {
 
     arrangeForm(built);
 
-    connect(m_btnEncrypt, &QPushButton::clicked, this, &WorkbenchView::encrypt);
-    connect(m_btnDecrypt, &QPushButton::clicked, this, &WorkbenchView::decrypt);
-    connect(m_btnAnalyze, &QPushButton::clicked, this, &WorkbenchView::analyze);
+    connect(m_encryptButton, &QPushButton::clicked, this, &WorkbenchView::encrypt);
+    connect(m_decryptButton, &QPushButton::clicked, this, &WorkbenchView::decrypt);
+    connect(m_analyzeButton, &QPushButton::clicked, this, &WorkbenchView::analyze);
     connect(built.get<QPushButton>(u"btnManualSubstitution"_s), &QPushButton::clicked, this,
             &WorkbenchView::openManualSubstitution);
     connect(built.get<QPushButton>(u"btnBreak"_s), &QPushButton::clicked, this,
@@ -234,10 +234,10 @@ void WorkbenchView::arrangeForm(const BuiltForm& built) {
     plain->setColumnStretch(0, 1);
     plain->setRowStretch(3, 1);
     // Encrypt and Decrypt are tall buttons, one above the other, as on the designed form.
-    for (QPushButton* button : {m_btnEncrypt, m_btnDecrypt})
+    for (QPushButton* button : {m_encryptButton, m_decryptButton})
         button->setMinimumSize(button->sizeHint().width(), du.y(34));
     plain->setRowMinimumHeight(2, du.y(60));
-    plain->setAlignment(m_btnDecrypt, Qt::AlignBottom);
+    plain->setAlignment(m_decryptButton, Qt::AlignBottom);
     built.grid(u"paneAnalysis"_s)->setRowStretch(1, 1);
 
     // The radio columns keep together at the left of their group.
@@ -391,19 +391,19 @@ int WorkbenchView::askKeyLength() {
 // The board belongs to the main window, not to this view: it stays usable when the document
 // window closes and goes with the main window at the latest.
 void WorkbenchView::showManualSubstitution(std::u16string_view cipherText) {
-    if (m_pManualDlg == nullptr) {
-        m_pManualDlg = new ManualSubstitutionDialog(cipherText, window());
+    if (m_manualDialog == nullptr) {
+        m_manualDialog = new ManualSubstitutionDialog(cipherText, window());
         // Once this window is gone nothing can show the board again, so it goes when it
         // is next hidden rather than lingering until the program ends.
-        connect(this, &QObject::destroyed, m_pManualDlg.data(),
+        connect(this, &QObject::destroyed, m_manualDialog.data(),
                 &ManualSubstitutionDialog::releaseWhenHidden);
-        connect(this, &QObject::destroyed, m_pManualDlg.data(),
+        connect(this, &QObject::destroyed, m_manualDialog.data(),
                 &ManualSubstitutionDialog::detachFromWorkbench);
-        connect(m_pManualDlg.data(), &ManualSubstitutionDialog::reloadRequested, this,
-                [this] { m_pManualDlg->reload(m_form.text(kEditCipher)); });
+        connect(m_manualDialog.data(), &ManualSubstitutionDialog::reloadRequested, this,
+                [this] { m_manualDialog->reload(m_form.text(kEditCipher)); });
         // The board's alphabet is a substitution key: it goes into the key box with
         // Substitution chosen, ready for Decrypt.
-        connect(m_pManualDlg.data(), &ManualSubstitutionDialog::useAsKey, this,
+        connect(m_manualDialog.data(), &ManualSubstitutionDialog::useAsKey, this,
                 [this](const QString& key) {
                     m_form.setChecked(kRadioSubstitution, true);
                     m_form.setText(kEditKey, key.toStdU16String());
@@ -417,16 +417,16 @@ void WorkbenchView::showManualSubstitution(std::u16string_view cipherText) {
                 break;
             }
         if (frame != nullptr) {
-            m_pManualDlg->setDocumentTitle(unmarkedTitle(frame->windowTitle()));
-            connect(frame, &QWidget::windowTitleChanged, m_pManualDlg.data(),
-                    [board = m_pManualDlg.data()](const QString& title) {
+            m_manualDialog->setDocumentTitle(unmarkedTitle(frame->windowTitle()));
+            connect(frame, &QWidget::windowTitleChanged, m_manualDialog.data(),
+                    [board = m_manualDialog.data()](const QString& title) {
                         board->setDocumentTitle(unmarkedTitle(title));
                     });
         }
     }
-    m_pManualDlg->show();
-    m_pManualDlg->raise();
-    m_pManualDlg->activateWindow();
+    m_manualDialog->show();
+    m_manualDialog->raise();
+    m_manualDialog->activateWindow();
 }
 
 void WorkbenchView::showFigures(const analysis::ChartFigures& figures) {
@@ -442,12 +442,12 @@ WorkbenchView::chooseCandidate(const Message& cipherName,
 }
 
 // A fresh dialog for every attempt, owned by the main window. Its result is not looked at:
-// after Cancel m_strText still holds the prompt, which never matches a code.
+// after Cancel m_text still holds the prompt, which never matches a code.
 std::u16string WorkbenchView::askUnlockCode(std::u16string_view prompt) {
     UnlockCodeDialog dlg(window());
-    dlg.m_strText = platform::translatedMessage(prompt);
+    dlg.m_text = platform::translatedMessage(prompt);
     dlg.DoModal();
-    return dlg.m_strText.toStdU16String();
+    return dlg.m_text.toStdU16String();
 }
 
 const locks::CodeVerifier& WorkbenchView::codeVerifier() {

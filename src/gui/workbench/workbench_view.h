@@ -99,9 +99,9 @@ private:
 
     // The form's controls, in tab order.
     QRadioButton* m_radioNone = nullptr;
-    QPushButton* m_btnEncrypt = nullptr;
-    QPushButton* m_btnDecrypt = nullptr;
-    QPushButton* m_btnAnalyze = nullptr;
+    QPushButton* m_encryptButton = nullptr;
+    QPushButton* m_decryptButton = nullptr;
+    QPushButton* m_analyzeButton = nullptr;
     QPlainTextEdit* m_editPlain = nullptr;
     QPlainTextEdit* m_editCipher = nullptr;
     QGroupBox* m_staticKey = nullptr;
@@ -124,7 +124,7 @@ private:
     std::array<Split, 2> m_splits{};
 
     // This window's manual-substitution board, made on the first press.
-    QPointer<ManualSubstitutionDialog> m_pManualDlg;
+    QPointer<ManualSubstitutionDialog> m_manualDialog;
 
     platform::Profile m_profile;
     WidgetForm m_form;

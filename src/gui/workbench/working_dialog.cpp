@@ -73,10 +73,10 @@ WorkingDialog::WorkingDialog(WorkbenchView* view) : QDialog(view), m_view(view) 
     m_stepText->setObjectName(QStringLiteral("staticWorkingStep"));
     m_stepText->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     m_stepText->setFocusPolicy(Qt::StrongFocus);
-    m_btnPrevious = new QPushButton(tr("&Previous"), this);
-    m_btnPrevious->setObjectName(QStringLiteral("btnWorkingPrevious"));
-    m_btnNext = new QPushButton(tr("&Next"), this);
-    m_btnNext->setObjectName(QStringLiteral("btnWorkingNext"));
+    m_previousButton = new QPushButton(tr("&Previous"), this);
+    m_previousButton->setObjectName(QStringLiteral("btnWorkingPrevious"));
+    m_nextButton = new QPushButton(tr("&Next"), this);
+    m_nextButton->setObjectName(QStringLiteral("btnWorkingNext"));
     m_slider = new QSlider(Qt::Horizontal, this);
     m_slider->setObjectName(QStringLiteral("sliderWorkingStep"));
     m_slider->setAccessibleName(tr("Step"));
@@ -92,9 +92,9 @@ WorkingDialog::WorkingDialog(WorkbenchView* view) : QDialog(view), m_view(view) 
     direction->addWidget(m_radioDecrypt);
     direction->addStretch();
     auto* stepping = new QHBoxLayout;
-    stepping->addWidget(m_btnPrevious);
+    stepping->addWidget(m_previousButton);
     stepping->addWidget(m_slider, 1);
-    stepping->addWidget(m_btnNext);
+    stepping->addWidget(m_nextButton);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(direction);
     layout->addWidget(m_status);
@@ -107,8 +107,8 @@ WorkingDialog::WorkingDialog(WorkbenchView* view) : QDialog(view), m_view(view) 
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::hide);
     connect(m_radioEncrypt, &QRadioButton::toggled, this, &WorkingDialog::refresh);
     connect(m_slider, &QSlider::valueChanged, this, &WorkingDialog::showStep);
-    connect(m_btnPrevious, &QPushButton::clicked, this, [this] { setStep(currentStep() - 1); });
-    connect(m_btnNext, &QPushButton::clicked, this, [this] { setStep(currentStep() + 1); });
+    connect(m_previousButton, &QPushButton::clicked, this, [this] { setStep(currentStep() - 1); });
+    connect(m_nextButton, &QPushButton::clicked, this, [this] { setStep(currentStep() + 1); });
     connect(m_steps, &QListView::clicked, this,
             [this](const QModelIndex& index) { setStep(index.row()); });
     connect(m_steps, &QListView::activated, this,
@@ -211,8 +211,8 @@ void WorkingDialog::refresh() {
 void WorkingDialog::showStep() {
     const int step = currentStep();
     const int count = m_model.rowCount();
-    m_btnPrevious->setEnabled(step > 0);
-    m_btnNext->setEnabled(step + 1 < count);
+    m_previousButton->setEnabled(step > 0);
+    m_nextButton->setEnabled(step + 1 < count);
     m_board->setStep(step);
     auto* plain = m_view->findChild<QPlainTextEdit*>(QStringLiteral("editPlain"));
     auto* cipher = m_view->findChild<QPlainTextEdit*>(QStringLiteral("editCipher"));

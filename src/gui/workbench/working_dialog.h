@@ -55,8 +55,8 @@ private:
     QLabel* m_status = nullptr;
     QLabel* m_stepText = nullptr;
     QSlider* m_slider = nullptr;
-    QPushButton* m_btnPrevious = nullptr;
-    QPushButton* m_btnNext = nullptr;
+    QPushButton* m_previousButton = nullptr;
+    QPushButton* m_nextButton = nullptr;
     QListView* m_steps = nullptr;
     QTimer* m_refreshTimer = nullptr;
     bool m_outputShown = false;
