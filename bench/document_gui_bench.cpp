@@ -58,7 +58,7 @@ QString g_path;
 workbench::WorkbenchDocument g_document;
 
 void closeAllWindows() {
-    for (QMdiSubWindow* window : g_app->mainFrame()->mdiArea()->subWindowList()) {
+    for (QMdiSubWindow* window : g_app->mainWindow()->mdiArea()->subWindowList()) {
         qobject_cast<gui::WorkbenchWindow*>(window)->setModified(false);
         window->close();
     }

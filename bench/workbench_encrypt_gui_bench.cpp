@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
     if (!app.InitInstance({QStringLiteral("ciphendo")}))
         return 1;
     QApplication::processEvents();
-    g_view = app.mainFrame()->activeView();
+    g_view = app.mainWindow()->activeView();
     if (g_view == nullptr)
         return 1;
 

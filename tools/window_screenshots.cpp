@@ -145,7 +145,7 @@ int main(int argc, char* argv[]) {
     CiphendoApplication app;
     if (!app.InitInstance({QStringLiteral("ciphendo")}))
         return 1;
-    MainWindow* frame = app.mainFrame();
+    MainWindow* frame = app.mainWindow();
     // The main window fills the screen, as it does maximised on a desktop.
     frame->showNormal();
     frame->setGeometry(frame->screen()->availableGeometry());
@@ -189,7 +189,7 @@ int main(int argc, char* argv[]) {
     const std::vector<ciphendo::platform::Course> courses = ciphendo::platform::availableCourses();
     if (!courses.empty() && courses.front().exercises.size() > 5) {
         app.openExample(courses.front().exercises[5].path);
-        QWidget* window = frame->activeChildFrame();
+        QWidget* window = frame->activeWorkbenchWindow();
         press(window, "btnExerciseHint");
         WorkbenchView* exercise = frame->activeView();
         setBox(exercise, "editKey", QStringLiteral("JULY"));

@@ -82,7 +82,7 @@ int main(int argc, char* argv[]) {
     gui::CiphendoApplication app;
     if (!app.InitInstance({QStringLiteral("ciphendo")}))
         return 1;
-    gui::MainWindow* frame = app.mainFrame();
+    gui::MainWindow* frame = app.mainWindow();
     gui::WorkbenchView* view = frame->activeView();
     auto* plain = view->findChild<QPlainTextEdit*>(QStringLiteral("editPlain"));
     auto* cipher = view->findChild<QPlainTextEdit*>(QStringLiteral("editCipher"));

@@ -31,7 +31,7 @@ int main(int argc, char* argv[]) {
     CiphendoApplication app;
     if (!app.InitInstance({QStringLiteral("ciphendo")}))
         return 1;
-    MainWindow* frame = app.mainFrame();
+    MainWindow* frame = app.mainWindow();
     // The main window fills the screen, as it does maximised on a desktop.
     frame->showNormal();
     frame->setGeometry(frame->screen()->availableGeometry());

@@ -88,7 +88,7 @@ private slots:
     void workbench() {
         AppFixture fixture;
         QVERIFY(fixture.started());
-        gui::MainWindow* frame = fixture.frame();
+        gui::MainWindow* frame = fixture.mainWindow();
         gui::WorkbenchView* view = fixture.view();
         // Tab reaches each radio group once, at its chosen button, or at its first while none
         // is chosen (no analysis at the start); then "Break..." and the chart beside the form.
@@ -129,7 +129,7 @@ private slots:
     // Locks") is still reached with the arrow keys.
     void menusByKeyboard() {
         AppFixture fixture;
-        gui::MainWindow* frame = fixture.frame();
+        gui::MainWindow* frame = fixture.mainWindow();
         frame->show();
         frame->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(frame));

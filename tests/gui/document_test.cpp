@@ -142,12 +142,12 @@ private slots:
         writeFile(path("lesson.crypt"), documentBytes(exercise()));
         AppFixture fixture({path("lesson.crypt")});
         QVERIFY(fixture.started());
-        QCOMPARE(titles(fixture.frame()), QStringList{"lesson.crypt"});
+        QCOMPARE(titles(fixture.mainWindow()), QStringList{"lesson.crypt"});
         QCOMPARE(boxText(fixture.view(), "editCipher"), QStringLiteral("WKLV LV D WHVW"));
         QVERIFY(boxText(fixture.view(), "editPlain").isEmpty());
         QVERIFY(child<QRadioButton>(fixture.view(), "radioCaesar")->isChecked());
         QVERIFY(child<QRadioButton>(fixture.view(), "radioFrequency")->isChecked());
-        QVERIFY(!fixture.frame()->activeChildFrame()->isModified());
+        QVERIFY(!fixture.mainWindow()->activeWorkbenchWindow()->isModified());
         // The exercise works at once: the analysis of its cipher text.
         click(fixture.view(), "btnAnalyze");
         QVERIFY(boxText(fixture.view(), "editAnalysis").startsWith(QStringLiteral("A: 0")));
@@ -169,7 +169,7 @@ private slots:
         QVERIFY(fixture.started());
         QCOMPARE(messages.texts().size(), 1);
         QVERIFY(messages.texts().at(0).contains(QStringLiteral("missing.crypt")));
-        QCOMPARE(titles(fixture.frame()), (QStringList{"a.crypt", "Ciphendo1"}));
+        QCOMPARE(titles(fixture.mainWindow()), (QStringList{"a.crypt", "Ciphendo1"}));
     }
 
     // What the boxes hold, code unit for code unit, and every choice of the form come back
@@ -188,27 +188,27 @@ private slots:
         click(view, "radioVigenere");
         click(view, "checkPreserve");
         click(view, "radioDigraphs");
-        const WorkbenchDocument before = fixture.frame()->activeChildFrame()->contents();
-        QVERIFY(fixture.frame()->activeChildFrame()->isModified());
-        QCOMPARE(titles(fixture.frame()), QStringList{"Ciphendo1*"});
+        const WorkbenchDocument before = fixture.mainWindow()->activeWorkbenchWindow()->contents();
+        QVERIFY(fixture.mainWindow()->activeWorkbenchWindow()->isModified());
+        QCOMPARE(titles(fixture.mainWindow()), QStringList{"Ciphendo1*"});
 
         QString suggested;
         {
             Answers answers({chooseFile(path("all.crypt"), &suggested)});
-            trigger(fixture.frame(), "actionFileSave");
+            trigger(fixture.mainWindow(), "actionFileSave");
             QVERIFY(answers.messages().isEmpty());
         }
         QCOMPARE(QFileInfo(suggested).fileName(), QStringLiteral("Ciphendo1.crypt"));
-        QCOMPARE(titles(fixture.frame()), QStringList{"all.crypt"});
+        QCOMPARE(titles(fixture.mainWindow()), QStringList{"all.crypt"});
         QVERIFY(fileBytes(path("all.crypt")).contains("\"format\": \"ciphendo-document\""));
 
         ModalCatcher nothingAsked;
-        QVERIFY(fixture.frame()->activeChildFrame()->close());
-        QTRY_VERIFY(fixture.frame()->mdiArea()->subWindowList().isEmpty());
+        QVERIFY(fixture.mainWindow()->activeWorkbenchWindow()->close());
+        QTRY_VERIFY(fixture.mainWindow()->mdiArea()->subWindowList().isEmpty());
         QVERIFY(fixture.app().openDocumentFile(path("all.crypt")) != nullptr);
         QVERIFY(nothingAsked.texts().isEmpty());
-        QCOMPARE(titles(fixture.frame()), QStringList{"all.crypt"});
-        const WorkbenchDocument after = fixture.frame()->activeChildFrame()->contents();
+        QCOMPARE(titles(fixture.mainWindow()), QStringList{"all.crypt"});
+        const WorkbenchDocument after = fixture.mainWindow()->activeWorkbenchWindow()->contents();
         QVERIFY(after == before);
         QCOMPARE(after.plainText, std::u16string(u"Dear diary,\nline two\nthree \xD800 end"));
         QCOMPARE(after.cipher, ciphers::Cipher::Vigenere);
@@ -231,12 +231,12 @@ private slots:
         });
         QVERIFY(fixture.app().openDocumentFile(path("long.crypt")) == nullptr);
         QCOMPARE(dialog, QStringLiteral("jobProgressDialog"));
-        QTRY_COMPARE(titles(fixture.frame()), QStringList{"Ciphendo1"});
+        QTRY_COMPARE(titles(fixture.mainWindow()), QStringList{"Ciphendo1"});
         QTRY_COMPARE(fixture.app().documents().size(), 1);
         // Not cancelled, it opens with every line.
         QVERIFY(fixture.app().openDocumentFile(path("long.crypt")) != nullptr);
-        QVERIFY(fixture.frame()->activeChildFrame()->contents() == document);
-        QVERIFY(!fixture.frame()->activeChildFrame()->isModified());
+        QVERIFY(fixture.mainWindow()->activeWorkbenchWindow()->contents() == document);
+        QVERIFY(!fixture.mainWindow()->activeWorkbenchWindow()->isModified());
     }
 
     // What earlier versions saved: an empty file is an empty workbench.
@@ -244,8 +244,8 @@ private slots:
         writeFile(path("old.crypt"), {});
         AppFixture fixture;
         QVERIFY(fixture.app().openDocumentFile(path("old.crypt")) != nullptr);
-        QCOMPARE(titles(fixture.frame()), QStringList({"Ciphendo1", "old.crypt"}));
-        QVERIFY(fixture.frame()->activeChildFrame()->contents() == WorkbenchDocument{});
+        QCOMPARE(titles(fixture.mainWindow()), QStringList({"Ciphendo1", "old.crypt"}));
+        QVERIFY(fixture.mainWindow()->activeWorkbenchWindow()->contents() == WorkbenchDocument{});
         QVERIFY(child<QRadioButton>(fixture.view(), "radioNone")->isChecked());
         QCOMPARE(QFileInfo(path("old.crypt")).size(), 0);
     }
@@ -273,7 +273,7 @@ private slots:
         QVERIFY2(answers.messages().at(0).startsWith(u"Cannot open "_s + path("bad.crypt")),
                  qPrintable(answers.messages().at(0)));
         QVERIFY2(answers.messages().at(0).contains(reason), qPrintable(answers.messages().at(0)));
-        QCOMPARE(titles(fixture.frame()), QStringList{"Ciphendo1"});
+        QCOMPARE(titles(fixture.mainWindow()), QStringList{"Ciphendo1"});
         QCOMPARE(fileBytes(path("bad.crypt")), bytes);
         QCOMPARE(QFileInfo(path("bad.crypt")).lastModified(), modified);
         QVERIFY(!fixture.app().recentFiles().files().contains(path("bad.crypt")));
@@ -289,12 +289,12 @@ private slots:
             QFile::setPermissions(path("handed-in.crypt"), QFile::ReadOwner | QFile::ReadGroup));
         {
             Answers answers({kOk});
-            trigger(fixture.frame(), "actionFileSave");
+            trigger(fixture.mainWindow(), "actionFileSave");
             QCOMPARE(answers.messages(), QStringList{u"Cannot save "_s + path("handed-in.crypt") +
                                                      u":\nIt is read-only."_s});
         }
         QCOMPARE(fileBytes(path("handed-in.crypt")), documentBytes(exercise()));
-        QVERIFY(fixture.frame()->activeChildFrame()->isModified());
+        QVERIFY(fixture.mainWindow()->activeWorkbenchWindow()->isModified());
         QCOMPARE(boxText(fixture.view(), "editPlain"), QStringLiteral("my answer"));
         QFile::setPermissions(path("handed-in.crypt"), QFile::ReadOwner | QFile::WriteOwner);
     }
@@ -303,7 +303,7 @@ private slots:
     // Save takes the mark away.
     void everyChangeMarksTheWindow() {
         AppFixture fixture;
-        gui::WorkbenchWindow* frame = fixture.frame()->activeChildFrame();
+        gui::WorkbenchWindow* frame = fixture.mainWindow()->activeWorkbenchWindow();
         gui::WorkbenchView* view = fixture.view();
         QVERIFY(!frame->isModified());
         const std::pair<const char*, std::function<void()>> changes[] = {
@@ -328,9 +328,9 @@ private slots:
         }
         QVERIFY(!boxText(view, "editAnalysis").isEmpty());
         Answers answers({chooseFile(path("marked.crypt"))});
-        trigger(fixture.frame(), "actionFileSave");
+        trigger(fixture.mainWindow(), "actionFileSave");
         QVERIFY(!frame->isModified());
-        QCOMPARE(titles(fixture.frame()), QStringList{"marked.crypt"});
+        QCOMPARE(titles(fixture.mainWindow()), QStringList{"marked.crypt"});
     }
 
     void closingAChangedWindowAsks_data() {
@@ -354,10 +354,10 @@ private slots:
         writeFile(path("asked.crypt"), original);
         AppFixture fixture(titled ? QStringList{path("asked.crypt")} : QStringList{});
         setBoxText(fixture.view(), "editPlain", QStringLiteral("work in progress"));
-        QPointer<gui::WorkbenchWindow> frame = fixture.frame()->activeChildFrame();
+        QPointer<gui::WorkbenchWindow> frame = fixture.mainWindow()->activeWorkbenchWindow();
         {
             Answers answers({press(QMessageBox::StandardButton(answer))});
-            trigger(fixture.frame(), "actionFileClose");
+            trigger(fixture.mainWindow(), "actionFileClose");
             QCOMPARE(answers.messages(), QStringList{titled ? "Save changes to asked.crypt?"
                                                             : "Save changes to Ciphendo1?"});
             QCOMPARE(answers.asked(), titled ? 1 : 2);
@@ -381,36 +381,37 @@ private slots:
         fixture.app().newFile(); // unchanged: asks nothing
         fixture.app().newFile();
         setBoxText(fixture.view(), "editPlain", QStringLiteral("third"));
-        fixture.frame()->show();
+        fixture.mainWindow()->show();
         {
             Answers answers({press(QMessageBox::Discard), press(QMessageBox::Cancel)});
-            trigger(fixture.frame(), "actionAppExit");
+            trigger(fixture.mainWindow(), "actionAppExit");
             QCOMPARE(answers.messages(),
                      QStringList({"Save changes to Ciphendo1?", "Save changes to Ciphendo3?"}));
         }
-        QVERIFY(fixture.frame()->isVisible());
-        QCOMPARE(titles(fixture.frame()), QStringList({"Ciphendo1*", "Ciphendo2", "Ciphendo3*"}));
+        QVERIFY(fixture.mainWindow()->isVisible());
+        QCOMPARE(titles(fixture.mainWindow()),
+                 QStringList({"Ciphendo1*", "Ciphendo2", "Ciphendo3*"}));
         QCOMPARE(boxText(fixture.view(), "editPlain"), QStringLiteral("third"));
         {
             Answers answers({press(QMessageBox::Discard), press(QMessageBox::Discard)});
-            QVERIFY(fixture.frame()->close());
+            QVERIFY(fixture.mainWindow()->close());
             QCOMPARE(answers.asked(), 2);
         }
-        QVERIFY(!fixture.frame()->isVisible());
+        QVERIFY(!fixture.mainWindow()->isVisible());
     }
 
     // Close shuts every window of the document; with nothing changed it asks nothing.
     void closingUnchangedWindowsAsksNothing() {
         AppFixture fixture;
-        child<QAction>(fixture.frame(), "actionWindowNew")->trigger();
+        child<QAction>(fixture.mainWindow(), "actionWindowNew")->trigger();
         ModalCatcher nothingAsked;
-        trigger(fixture.frame(), "actionFileClose");
-        QTRY_VERIFY(fixture.frame()->mdiArea()->subWindowList().isEmpty());
+        trigger(fixture.mainWindow(), "actionFileClose");
+        QTRY_VERIFY(fixture.mainWindow()->mdiArea()->subWindowList().isEmpty());
         QTRY_VERIFY(fixture.app().documents().isEmpty());
         QVERIFY(nothingAsked.texts().isEmpty());
         // The next new document goes on counting.
         fixture.app().newFile();
-        QCOMPARE(titles(fixture.frame()), QStringList{"Ciphendo2"});
+        QCOMPARE(titles(fixture.mainWindow()), QStringList{"Ciphendo2"});
     }
 
     // Any other file is a text for the plain-text box of an untitled window: Save asks for a
@@ -421,20 +422,20 @@ private slots:
         const QDateTime modified = QFileInfo(path("essay.txt")).lastModified();
         AppFixture fixture({path("essay.txt")});
         QVERIFY(fixture.started());
-        QCOMPARE(titles(fixture.frame()), QStringList{"Ciphendo1"});
+        QCOMPARE(titles(fixture.mainWindow()), QStringList{"Ciphendo1"});
         QCOMPARE(boxText(fixture.view(), "editPlain"),
                  QStringLiteral("Dear diary,\nna\u00efve caf\u00e9.\n"));
-        QVERIFY(!fixture.frame()->activeChildFrame()->isModified());
+        QVERIFY(!fixture.mainWindow()->activeWorkbenchWindow()->isModified());
         QVERIFY(fixture.app().recentFiles().files().value(0) != path("essay.txt"));
 
         QString suggested;
         {
             Answers answers({chooseFile(path("essay.txt"), &suggested)});
-            trigger(fixture.frame(), "actionFileSave");
+            trigger(fixture.mainWindow(), "actionFileSave");
             QVERIFY(answers.messages().isEmpty());
         }
         QCOMPARE(QFileInfo(suggested).fileName(), QStringLiteral("Ciphendo1.crypt"));
-        QCOMPARE(titles(fixture.frame()), QStringList{"essay.txt.crypt"});
+        QCOMPARE(titles(fixture.mainWindow()), QStringList{"essay.txt.crypt"});
         QCOMPARE(fileBytes(path("essay.txt")), essay);
         QCOMPARE(QFileInfo(path("essay.txt")).lastModified(), modified);
         QString error;
@@ -444,7 +445,7 @@ private slots:
         // Once more, now that essay.txt.crypt exists: the name made from "essay.txt" asks.
         setBoxText(fixture.view(), "editPlain", QStringLiteral("changed"));
         Answers answers({chooseFile(path("essay.txt")), press(QMessageBox::No)});
-        trigger(fixture.frame(), "actionFileSaveAs");
+        trigger(fixture.mainWindow(), "actionFileSaveAs");
         QCOMPARE(answers.messages(), QStringList{path("essay.txt.crypt") +
                                                  " already exists.\nDo you want to replace it?"});
         QCOMPARE(fileBytes(path("essay.txt")), essay);
@@ -498,7 +499,7 @@ private slots:
         QVERIFY2(
             answers.messages().at(0).startsWith(u"Cannot open "_s + target + u":\n"_s + reason),
             qPrintable(answers.messages().at(0)));
-        QCOMPARE(titles(fixture.frame()), QStringList{"Ciphendo1"});
+        QCOMPARE(titles(fixture.mainWindow()), QStringList{"Ciphendo1"});
         if (file.startsWith(u"huge"))
             QFile::remove(target);
     }
@@ -519,14 +520,14 @@ private slots:
 
         AppFixture fixture({platform::pathFromNative(native)});
         QVERIFY(fixture.started());
-        QCOMPARE(titles(fixture.frame()), QStringList{"le\uFFFDon.crypt"});
+        QCOMPARE(titles(fixture.mainWindow()), QStringList{"le\uFFFDon.crypt"});
         QCOMPARE(boxText(fixture.view(), "editCipher"), QStringLiteral("WKLV LV D WHVW"));
         setBoxText(fixture.view(), "editPlain", QStringLiteral("answer"));
         Answers answers({[](QWidget* modal) {
             QVERIFY(qobject_cast<QFileDialog*>(modal) != nullptr);
             qobject_cast<QDialog*>(modal)->reject();
         }});
-        trigger(fixture.frame(), "actionFileSave");
+        trigger(fixture.mainWindow(), "actionFileSave");
         QCOMPARE(answers.asked(), 1);
         QCOMPARE(bytes, [&] {
             QByteArray now(bytes.size(), '\0');
@@ -543,23 +544,23 @@ private slots:
         writeFile(path("intercepted.txt"), "\xEF\xBB\xBFWKLV LV D WHVW\n");
         AppFixture fixture;
         gui::WorkbenchView* view = fixture.view();
-        fixture.frame()->show();
+        fixture.mainWindow()->show();
         child(view, "editCipher")->setFocus();
         {
             Answers answers({chooseFile(path("intercepted.txt"))});
-            trigger(fixture.frame(), "actionFileImportText");
+            trigger(fixture.mainWindow(), "actionFileImportText");
         }
         QCOMPARE(boxText(view, "editCipher"), QStringLiteral("\uFEFFWKLV LV D WHVW\n"));
-        QVERIFY(fixture.frame()->activeChildFrame()->isModified());
+        QVERIFY(fixture.mainWindow()->activeWorkbenchWindow()->isModified());
         child(view, "editKey")->setFocus();
         {
             Answers answers({chooseFile(path("intercepted.txt"))});
-            trigger(fixture.frame(), "actionFileImportText");
+            trigger(fixture.mainWindow(), "actionFileImportText");
         }
         QCOMPARE(boxText(view, "editPlain"), QStringLiteral("\uFEFFWKLV LV D WHVW\n"));
         writeFile(path("image.txt"), QByteArray("GIF89a\0\0", 8));
         Answers answers({chooseFile(path("image.txt")), kOk});
-        trigger(fixture.frame(), "actionFileImportText");
+        trigger(fixture.mainWindow(), "actionFileImportText");
         QCOMPARE(answers.messages().size(), 1);
         QVERIFY(answers.messages().at(0).startsWith(u"Cannot import "_s + path("image.txt")));
         QCOMPARE(boxText(view, "editPlain"), QStringLiteral("\uFEFFWKLV LV D WHVW\n"));
@@ -569,7 +570,7 @@ private slots:
     void exportWritesTheCipherTextOrTheAnalysis() {
         AppFixture fixture;
         gui::WorkbenchView* view = fixture.view();
-        fixture.frame()->show();
+        fixture.mainWindow()->show();
         setBoxText(view, "editPlain", QStringLiteral("Caf\u00e9 au lait"));
         click(view, "radioCaesar");
         setBoxText(view, "editKey", QStringLiteral("3"));
@@ -579,13 +580,13 @@ private slots:
         click(view, "btnAnalyze");
         {
             Answers answers({chooseFile(path("cipher.txt"))});
-            trigger(fixture.frame(), "actionFileExport");
+            trigger(fixture.mainWindow(), "actionFileExport");
         }
         QCOMPARE(fileBytes(path("cipher.txt")), QByteArray("Fdi\xC3\xA9 dx odlw"));
         child(view, "editAnalysis")->setFocus();
         {
             Answers answers({chooseFile(path("report.txt"))});
-            trigger(fixture.frame(), "actionFileExport");
+            trigger(fixture.mainWindow(), "actionFileExport");
         }
         QCOMPARE(QString::fromUtf8(fileBytes(path("report.txt"))), boxText(view, "editAnalysis"));
 
@@ -593,7 +594,7 @@ private slots:
         child(view, "editCipher")->setFocus();
         view->form().setText(workbench::kEditCipher, u"ab\xD800");
         Answers answers({kOk});
-        trigger(fixture.frame(), "actionFileExport");
+        trigger(fixture.mainWindow(), "actionFileExport");
         QCOMPARE(answers.asked(), 1);
         QVERIFY(answers.messages().at(0).contains(QStringLiteral("UTF-8 text file cannot carry")));
     }
@@ -613,7 +614,7 @@ private slots:
         // The list lives in the profile, so the next start finds it.
         QCOMPARE(gui::RecentFileList().files(), opened);
 
-        auto* menu = child<QMenu>(fixture.frame(), "menuFile");
+        auto* menu = child<QMenu>(fixture.mainWindow(), "menuFile");
         emit menu->aboutToShow();
         QStringList items;
         for (QAction* action : menu->actions())
@@ -622,13 +623,13 @@ private slots:
         QCOMPARE(items, QStringList({"&1 " + opened[0], "&2 " + opened[1], "&3 " + opened[2],
                                      "&4 " + opened[3]}));
 
-        child<QAction>(fixture.frame(), "actionFileClose")->trigger();
-        child<QAction>(fixture.frame(), "actionFileRecent1")->trigger();
-        QCOMPARE(fixture.frame()->activeDocument()->pathName(), opened[0]);
+        child<QAction>(fixture.mainWindow(), "actionFileClose")->trigger();
+        child<QAction>(fixture.mainWindow(), "actionFileRecent1")->trigger();
+        QCOMPARE(fixture.mainWindow()->activeDocument()->pathName(), opened[0]);
 
         QFile::remove(opened[1]);
         Answers answers({kOk});
-        child<QAction>(fixture.frame(), "actionFileRecent2")->trigger();
+        child<QAction>(fixture.mainWindow(), "actionFileRecent2")->trigger();
         QCOMPARE(answers.messages().size(), 1);
         QVERIFY(answers.messages().at(0).contains(QStringLiteral("no longer there")));
         QVERIFY(!fixture.app().recentFiles().files().contains(opened[1]));
@@ -641,10 +642,10 @@ private slots:
         AppFixture fixture({path("shared.crypt")});
         gui::WorkbenchView* first = fixture.view();
         setBoxText(first, "editKey", QStringLiteral("3"));
-        child<QAction>(fixture.frame(), "actionWindowNew")->trigger();
+        child<QAction>(fixture.mainWindow(), "actionWindowNew")->trigger();
         gui::WorkbenchView* second = fixture.view();
         QVERIFY(second != first);
-        QCOMPARE(titles(fixture.frame()), QStringList({"shared.crypt:1*", "shared.crypt:2"}));
+        QCOMPARE(titles(fixture.mainWindow()), QStringList({"shared.crypt:1*", "shared.crypt:2"}));
         QCOMPARE(boxText(second, "editCipher"), QStringLiteral("WKLV LV D WHVW"));
         QVERIFY(boxText(second, "editKey").isEmpty());
         QVERIFY(child<QRadioButton>(second, "radioCaesar")->isChecked());
@@ -659,8 +660,8 @@ private slots:
 
         // Closing one window leaves the other with its text and the plain title.
         Answers answers({press(QMessageBox::Discard)});
-        fixture.frame()->activeChildFrame()->close();
-        QTRY_COMPARE(titles(fixture.frame()), QStringList{"shared.crypt*"});
+        fixture.mainWindow()->activeWorkbenchWindow()->close();
+        QTRY_COMPARE(titles(fixture.mainWindow()), QStringList{"shared.crypt*"});
         QCOMPARE(boxText(first, "editPlain"), QStringLiteral("THIS IS A TEST"));
     }
 
@@ -669,26 +670,27 @@ private slots:
         const QStringList files = gui::CiphendoApplication::exampleFiles();
         QCOMPARE(files.size(), 3);
         AppFixture fixture;
-        auto* menu = child<QMenu>(fixture.frame(), "menuHelpExamples");
+        auto* menu = child<QMenu>(fixture.mainWindow(), "menuHelpExamples");
         QStringList names;
         for (QAction* action : menu->actions())
             names.append(action->text());
         QCOMPARE(names, QStringList(
                             {"Caesar shift (Dickens)", "Substitution (Austen)", "Vigenere (Poe)"}));
         menu->actions().constFirst()->trigger();
-        QCOMPARE(titles(fixture.frame()), QStringList({"Ciphendo1", "Caesar shift (Dickens)"}));
+        QCOMPARE(titles(fixture.mainWindow()),
+                 QStringList({"Ciphendo1", "Caesar shift (Dickens)"}));
         QVERIFY(child<QRadioButton>(fixture.view(), "radioCaesar")->isChecked());
         QVERIFY(child<QRadioButton>(fixture.view(), "radioFrequency")->isChecked());
         QVERIFY(boxText(fixture.view(), "editCipher").startsWith(QStringLiteral("PADH ZAOL")));
-        QVERIFY(fixture.frame()->activeDocument()->pathName().isEmpty());
+        QVERIFY(fixture.mainWindow()->activeDocument()->pathName().isEmpty());
     }
 
     void gettingStartedOnF1() {
         AppFixture fixture;
-        fixture.frame()->show();
-        QVERIFY(QTest::qWaitForWindowActive(fixture.frame()));
-        QTest::keyClick(fixture.frame(), Qt::Key_F1);
-        auto* page = child<QDialog>(fixture.frame(), "gettingStartedDlg");
+        fixture.mainWindow()->show();
+        QVERIFY(QTest::qWaitForWindowActive(fixture.mainWindow()));
+        QTest::keyClick(fixture.mainWindow(), Qt::Key_F1);
+        auto* page = child<QDialog>(fixture.mainWindow(), "gettingStartedDlg");
         QTRY_VERIFY(page->isVisible());
         QVERIFY(!page->isModal());
         QCOMPARE(page->windowTitle(), QStringLiteral("Getting Started"));
@@ -707,11 +709,12 @@ private slots:
             {QUrl::fromLocalFile(path("dropped.crypt")), QUrl::fromLocalFile(path("dropped.txt"))});
         QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton,
                               Qt::NoModifier);
-        QApplication::sendEvent(fixture.frame(), &enter);
+        QApplication::sendEvent(fixture.mainWindow(), &enter);
         QVERIFY(enter.isAccepted());
         QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(fixture.frame(), &drop);
-        QCOMPARE(titles(fixture.frame()), QStringList({"Ciphendo1", "dropped.crypt", "Ciphendo2"}));
+        QApplication::sendEvent(fixture.mainWindow(), &drop);
+        QCOMPARE(titles(fixture.mainWindow()),
+                 QStringList({"Ciphendo1", "dropped.crypt", "Ciphendo2"}));
         QCOMPARE(boxText(fixture.view(), "editPlain"), QStringLiteral("plain words"));
 
         // Dragged over a text box, a file is still the main window's to open, even when
@@ -723,7 +726,7 @@ private slots:
                 return false;
             }
         } frameSees;
-        fixture.frame()->installEventFilter(&frameSees);
+        fixture.mainWindow()->installEventFilter(&frameSees);
         QWidget* box = child<QPlainTextEdit>(fixture.view(), "editPlain")->viewport();
         mime.setText(path("dropped.crypt"));
         QDragEnterEvent overBox(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton,
@@ -739,7 +742,7 @@ private slots:
         QApplication::sendEvent(box, &textOverBox);
         QVERIFY(textOverBox.isAccepted());
         QCOMPARE(frameSees.enters, 1);
-        fixture.frame()->removeEventFilter(&frameSees);
+        fixture.mainWindow()->removeEventFilter(&frameSees);
     }
 
     void aboutBox() {
@@ -754,7 +757,7 @@ private slots:
             QVERIFY(!child<QLabel>(modal, "staticIcon")->pixmap().isNull());
             click(modal, "btnOk");
         });
-        child<QAction>(fixture.frame(), "actionAppAbout")->trigger();
+        child<QAction>(fixture.mainWindow(), "actionAppAbout")->trigger();
         QCOMPARE(title, QStringLiteral("About Ciphendo"));
         QVERIFY(texts.contains(QStringLiteral("Ciphendo, Version 1.0")));
         QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.0.0.1"));

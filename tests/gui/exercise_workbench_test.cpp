@@ -47,7 +47,7 @@ QString write(const QTemporaryDir& dir, const QString& name, const QByteArray& b
 
 gui::WorkbenchWindow* activeWindow(AppFixture& fixture) {
     return qobject_cast<gui::WorkbenchWindow*>(
-        child<QMdiArea>(fixture.frame(), QStringLiteral("mdiArea"))->activeSubWindow());
+        child<QMdiArea>(fixture.mainWindow(), QStringLiteral("mdiArea"))->activeSubWindow());
 }
 
 } // namespace
@@ -114,7 +114,7 @@ private slots:
             tree->setCurrentItem(tree->topLevelItem(0)->child(0));
             click(dialog, QStringLiteral("btnOpenExercise"));
         });
-        child<QAction>(fixture.frame(), QStringLiteral("actionHelpExercises"))->trigger();
+        child<QAction>(fixture.mainWindow(), QStringLiteral("actionHelpExercises"))->trigger();
         qunsetenv("CIPHENDO_SCHOOL_COURSE_DIR");
         QCOMPARE(courses, (QStringList{"English", "Deutsch", "Español", "Français", "School"}));
         QVERIFY(englishExercises >= 12);

@@ -139,8 +139,8 @@ public:
 
     bool started() const { return m_started; }
     gui::CiphendoApplication& app() { return *m_app; }
-    gui::MainWindow* frame() { return m_app->mainFrame(); }
-    gui::WorkbenchView* view() { return frame()->activeView(); }
+    gui::MainWindow* mainWindow() { return m_app->mainWindow(); }
+    gui::WorkbenchView* view() { return mainWindow()->activeView(); }
 
 private:
     std::unique_ptr<gui::CiphendoApplication> m_app;

@@ -87,7 +87,7 @@ private:
         QVERIFY(m_view != nullptr);
     }
     void newWindow() {
-        child<QAction>(m_fixture->frame(), "actionFileNew")->trigger();
+        child<QAction>(m_fixture->mainWindow(), "actionFileNew")->trigger();
         m_view = m_fixture->view();
     }
     void prepareCaesar(gui::WorkbenchView* view) {
@@ -158,7 +158,7 @@ private slots:
 
         // No confirmation and no message.
         const qsizetype before = student.events.size();
-        child<QAction>(m_fixture->frame(), "actionResetAllLocks")->trigger();
+        child<QAction>(m_fixture->mainWindow(), "actionResetAllLocks")->trigger();
         QCOMPARE(student.events.size(), before);
         for (const char* radio : radios) {
             choose(m_view, radio);
@@ -174,9 +174,9 @@ private slots:
 
     void resetNeedsADocumentWindow() {
         openApp();
-        QAction* reset = child<QAction>(m_fixture->frame(), "actionResetAllLocks");
+        QAction* reset = child<QAction>(m_fixture->mainWindow(), "actionResetAllLocks");
         QVERIFY(reset->isEnabled());
-        m_fixture->frame()->mdiArea()->closeAllSubWindows();
+        m_fixture->mainWindow()->mdiArea()->closeAllSubWindows();
         QTRY_VERIFY(m_fixture->view() == nullptr);
         QVERIFY(!reset->isEnabled());
         newWindow();
@@ -209,7 +209,7 @@ private slots:
         prepareCaesar(third);
         click(third, "btnEncrypt");
         QCOMPARE(boxText(third, "editCipher"), QStringLiteral("KHOO R"));
-        child<QAction>(m_fixture->frame(), "actionResetAllLocks")->trigger();
+        child<QAction>(m_fixture->mainWindow(), "actionResetAllLocks")->trigger();
         m_view = second;
         setBoxText(second, "editCipher", {});
         click(second, "btnEncrypt");

@@ -52,12 +52,12 @@ class MainWindowTest : public QObject {
 
 private:
     std::unique_ptr<AppFixture> m_fixture;
-    gui::MainWindow* frame() { return m_fixture->frame(); }
+    gui::MainWindow* mainWindow() { return m_fixture->mainWindow(); }
 
     void closeAllDocuments() {
         for (gui::Document* document : m_fixture->app().documents())
             document->closeWindows();
-        QTRY_VERIFY(frame()->mdiArea()->subWindowList().isEmpty());
+        QTRY_VERIFY(mainWindow()->mdiArea()->subWindowList().isEmpty());
     }
 
 private slots:
@@ -67,17 +67,17 @@ private slots:
     // A maximised document window adds its title to the caption, and takes it away again;
     // the asterisk of a changed window is that of the active one.
     void captionNamesTheActiveDocument() {
-        frame()->show();
-        QCOMPARE(gui::shownWindowTitle(frame()), QStringLiteral("Ciphendo - [Ciphendo1]"));
+        mainWindow()->show();
+        QCOMPARE(gui::shownWindowTitle(mainWindow()), QStringLiteral("Ciphendo - [Ciphendo1]"));
         setBoxText(m_fixture->view(), "editPlain", QStringLiteral("changed"));
-        QCOMPARE(gui::shownWindowTitle(frame()), QStringLiteral("Ciphendo - [Ciphendo1*]"));
+        QCOMPARE(gui::shownWindowTitle(mainWindow()), QStringLiteral("Ciphendo - [Ciphendo1*]"));
         m_fixture->app().newFile();
-        QCOMPARE(gui::shownWindowTitle(frame()), QStringLiteral("Ciphendo - [Ciphendo2]"));
-        frame()->mdiArea()->activatePreviousSubWindow();
-        QCOMPARE(gui::shownWindowTitle(frame()), QStringLiteral("Ciphendo - [Ciphendo1*]"));
-        frame()->activeChildFrame()->setModified(false);
+        QCOMPARE(gui::shownWindowTitle(mainWindow()), QStringLiteral("Ciphendo - [Ciphendo2]"));
+        mainWindow()->mdiArea()->activatePreviousSubWindow();
+        QCOMPARE(gui::shownWindowTitle(mainWindow()), QStringLiteral("Ciphendo - [Ciphendo1*]"));
+        mainWindow()->activeWorkbenchWindow()->setModified(false);
         closeAllDocuments();
-        QCOMPARE(gui::shownWindowTitle(frame()), QStringLiteral("Ciphendo"));
+        QCOMPARE(gui::shownWindowTitle(mainWindow()), QStringLiteral("Ciphendo"));
     }
 
     void menusOfTheTwoStates() {
@@ -93,9 +93,9 @@ private slots:
         withDocument.append("&Window: &New Window | &Cascade | &Tile | &Arrange Icons | - | "
                             "&1 Ciphendo1");
         withDocument += tail;
-        QCOMPARE(menuCaptions(frame()), withDocument);
+        QCOMPARE(menuCaptions(mainWindow()), withDocument);
         closeAllDocuments();
-        QCOMPARE(menuCaptions(frame()), common + tail);
+        QCOMPARE(menuCaptions(mainWindow()), common + tail);
     }
 
     void availabilityWithAndWithoutDocument() {
@@ -127,13 +127,14 @@ private slots:
             {"actionFilePrint", true, false},
         };
         for (const Row& row : rows)
-            QVERIFY2(action(frame(), row.action)->isEnabled() == row.withDocument, row.action);
+            QVERIFY2(action(mainWindow(), row.action)->isEnabled() == row.withDocument, row.action);
         closeAllDocuments();
         for (const Row& row : rows)
-            QVERIFY2(action(frame(), row.action)->isEnabled() == row.withoutDocument, row.action);
+            QVERIFY2(action(mainWindow(), row.action)->isEnabled() == row.withoutDocument,
+                     row.action);
         // A new document makes them available again.
         m_fixture->app().newFile();
-        QVERIFY(action(frame(), "actionFileSave")->isEnabled());
+        QVERIFY(action(mainWindow(), "actionFileSave")->isEnabled());
     }
 
     // Ctrl+M belongs to the frame's own command only; the menu item merely shows the key.
@@ -151,31 +152,32 @@ private slots:
             {"actionModularArithmeticKey", QKeySequence(Qt::CTRL | Qt::Key_M)},
         };
         for (const auto& [name, key] : keys) {
-            QCOMPARE(action(frame(), name)->shortcut(), key);
+            QCOMPARE(action(mainWindow(), name)->shortcut(), key);
             int owners = 0;
-            for (QAction* a : frame()->findChildren<QAction*>())
+            for (QAction* a : mainWindow()->findChildren<QAction*>())
                 owners += a->shortcuts().contains(key) ? 1 : 0;
             QVERIFY2(owners == 1, name);
         }
-        QCOMPARE(action(frame(), "actionModularArithmeticKey")->property("commandId").toInt(),
+        QCOMPARE(action(mainWindow(), "actionModularArithmeticKey")->property("commandId").toInt(),
                  32773);
-        QCOMPARE(action(frame(), "actionModularArithmetic")->property("commandId").toInt(), 32772);
+        QCOMPARE(action(mainWindow(), "actionModularArithmetic")->property("commandId").toInt(),
+                 32772);
     }
 
     // Ctrl+N through the accelerator opens a second window, maximised over the first.
     void ctrlNOpensAMaximisedWindow() {
-        frame()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(frame()));
-        QTest::keyClick(frame(), Qt::Key_N, Qt::ControlModifier);
-        const QList<QMdiSubWindow*> windows = frame()->mdiArea()->subWindowList();
+        mainWindow()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
+        QTest::keyClick(mainWindow(), Qt::Key_N, Qt::ControlModifier);
+        const QList<QMdiSubWindow*> windows = mainWindow()->mdiArea()->subWindowList();
         QCOMPARE(windows.size(), 2);
         QCOMPARE(gui::shownWindowTitle(windows.at(1)), QStringLiteral("Ciphendo2"));
         QVERIFY(windows.at(1)->isMaximized());
-        QCOMPARE(frame()->activeChildFrame(), windows.at(1));
+        QCOMPARE(mainWindow()->activeWorkbenchWindow(), windows.at(1));
     }
 
     void toolbarButtonsInOrder() {
-        auto* bar = child<QToolBar>(frame(), "toolBar");
+        auto* bar = child<QToolBar>(mainWindow(), "toolBar");
         QStringList commands;
         for (QAction* a : bar->actions())
             commands.append(a->isSeparator() ? QStringLiteral("|")
@@ -186,7 +188,7 @@ private slots:
         for (QAction* a : bar->actions())
             if (!a->isSeparator() && a->objectName() != QStringLiteral("actionBreak"))
                 QCOMPARE(a->icon().availableSizes(), QList<QSize>{QSize(16, 15)});
-        QVERIFY(!child<QAction>(frame(), "actionBreak")->icon().isNull());
+        QVERIFY(!child<QAction>(mainWindow(), "actionBreak")->icon().isNull());
         QCOMPARE(bar->iconSize(), QSize(16, 15));
         QVERIFY(bar->isMovable() && bar->isFloatable());
     }
@@ -202,28 +204,28 @@ private slots:
             {"actionViewToolbar", "Show or hide the toolbar", "Toggle ToolBar"},
         };
         for (const auto& [name, prompt, tip] : rows) {
-            QCOMPARE(action(frame(), name)->statusTip(), QString::fromLatin1(prompt));
-            QCOMPARE(action(frame(), name)->toolTip(), QString::fromLatin1(tip));
+            QCOMPARE(action(mainWindow(), name)->statusTip(), QString::fromLatin1(prompt));
+            QCOMPARE(action(mainWindow(), name)->toolTip(), QString::fromLatin1(tip));
         }
-        QVERIFY(action(frame(), "actionModularArithmetic")->statusTip().isEmpty());
-        QCOMPARE(child<QLabel>(frame(), "statusReady")->text(), QStringLiteral("Ready"));
+        QVERIFY(action(mainWindow(), "actionModularArithmetic")->statusTip().isEmpty());
+        QCOMPARE(child<QLabel>(mainWindow(), "statusReady")->text(), QStringLiteral("Ready"));
         for (const char* pane : {"indicatorCaps", "indicatorNum", "indicatorScrl"})
-            QVERIFY2(child<QLabel>(frame(), pane)->isVisibleTo(frame()), pane);
+            QVERIFY2(child<QLabel>(mainWindow(), pane)->isVisibleTo(mainWindow()), pane);
         // A prompt covers "Ready" and goes again.
-        frame()->statusBar()->showMessage(action(frame(), "actionFileNew")->statusTip());
-        QVERIFY(!child<QLabel>(frame(), "statusReady")->isVisibleTo(frame()));
-        frame()->statusBar()->clearMessage();
-        QVERIFY(child<QLabel>(frame(), "statusReady")->isVisibleTo(frame()));
+        mainWindow()->statusBar()->showMessage(action(mainWindow(), "actionFileNew")->statusTip());
+        QVERIFY(!child<QLabel>(mainWindow(), "statusReady")->isVisibleTo(mainWindow()));
+        mainWindow()->statusBar()->clearMessage();
+        QVERIFY(child<QLabel>(mainWindow(), "statusReady")->isVisibleTo(mainWindow()));
     }
 
     void viewMenuTogglesTheBars() {
-        frame()->show();
+        mainWindow()->show();
         const std::pair<const char*, QWidget*> rows[] = {
-            {"actionViewToolbar", child<QToolBar>(frame(), "toolBar")},
-            {"actionViewStatusBar", frame()->statusBar()},
+            {"actionViewToolbar", child<QToolBar>(mainWindow(), "toolBar")},
+            {"actionViewStatusBar", mainWindow()->statusBar()},
         };
         for (const auto& [name, bar] : rows) {
-            QAction* toggle = action(frame(), name);
+            QAction* toggle = action(mainWindow(), name);
             QVERIFY(toggle->isCheckable() && toggle->isChecked() && bar->isVisible());
             toggle->trigger();
             QVERIFY2(!toggle->isChecked() && !bar->isVisible(), name);
@@ -235,54 +237,55 @@ private slots:
     // The list of windows is rebuilt each time the menu opens, and its items activate.
     void windowMenuListsTheWindows() {
         m_fixture->app().newFile();
-        action(frame(), "actionWindowNew")->trigger(); // second window on Ciphendo2
-        auto* menu = child<QMenu>(frame(), "menuWindow");
+        action(mainWindow(), "actionWindowNew")->trigger(); // second window on Ciphendo2
+        auto* menu = child<QMenu>(mainWindow(), "menuWindow");
         emit menu->aboutToShow();
         QStringList items;
         for (QAction* a : menu->actions())
             if (a->objectName().startsWith(QStringLiteral("actionWindowItem")))
                 items.append(a->text() + (a->isChecked() ? QStringLiteral(" *") : QString()));
         QCOMPARE(items, QStringList({"&1 Ciphendo1", "&2 Ciphendo2:1", "&3 Ciphendo2:2 *"}));
-        child<QAction>(frame(), "actionWindowItem1")->trigger();
-        QCOMPARE(gui::shownWindowTitle(frame()->activeChildFrame()), QStringLiteral("Ciphendo1"));
+        child<QAction>(mainWindow(), "actionWindowItem1")->trigger();
+        QCOMPARE(gui::shownWindowTitle(mainWindow()->activeWorkbenchWindow()),
+                 QStringLiteral("Ciphendo1"));
     }
 
     // Cut, Copy and Paste act on the box with the focus, each enabled while it can act there;
     // Print previews that box, or the analysis report.
     void editCommandsActOnTheFocusedBox() {
-        frame()->show();
-        frame()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(frame()));
+        mainWindow()->show();
+        mainWindow()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
         auto* plain = child<QPlainTextEdit>(m_fixture->view(), "editPlain");
         auto* cipher = child<QPlainTextEdit>(m_fixture->view(), "editCipher");
         auto* analysis = child<gui::ReportView>(m_fixture->view(), "editAnalysis");
         QCOMPARE(QApplication::focusWidget(), plain); // a new window is ready for its text
         QTest::keyClicks(plain, "attack at dawn");
-        QVERIFY(!action(frame(), "actionEditCut")->isEnabled());
+        QVERIFY(!action(mainWindow(), "actionEditCut")->isEnabled());
         plain->selectAll();
-        QVERIFY(action(frame(), "actionEditCut")->isEnabled());
-        QVERIFY(action(frame(), "actionEditCopy")->isEnabled());
-        action(frame(), "actionEditCut")->trigger();
+        QVERIFY(action(mainWindow(), "actionEditCut")->isEnabled());
+        QVERIFY(action(mainWindow(), "actionEditCopy")->isEnabled());
+        action(mainWindow(), "actionEditCut")->trigger();
         QCOMPARE(plain->toPlainText(), QString());
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("attack at dawn"));
 
         cipher->setFocus();
-        QVERIFY(action(frame(), "actionEditPaste")->isEnabled());
-        action(frame(), "actionEditPaste")->trigger();
+        QVERIFY(action(mainWindow(), "actionEditPaste")->isEnabled());
+        action(mainWindow(), "actionEditPaste")->trigger();
         QCOMPARE(cipher->toPlainText(), QStringLiteral("attack at dawn"));
 
         // The report can be copied, not cut or pasted into.
         gui::setWidgetText(analysis, QStringLiteral("A: 3\nB: 1\n"));
         analysis->setFocus();
         analysis->selectAll();
-        QVERIFY(action(frame(), "actionEditCopy")->isEnabled());
-        QVERIFY(!action(frame(), "actionEditCut")->isEnabled());
-        QVERIFY(!action(frame(), "actionEditPaste")->isEnabled());
-        action(frame(), "actionEditCopy")->trigger();
+        QVERIFY(action(mainWindow(), "actionEditCopy")->isEnabled());
+        QVERIFY(!action(mainWindow(), "actionEditCut")->isEnabled());
+        QVERIFY(!action(mainWindow(), "actionEditPaste")->isEnabled());
+        action(mainWindow(), "actionEditCopy")->trigger();
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("A: 3\nB: 1\n"));
 
         ModalCatcher dialogs;
-        action(frame(), "actionFilePrint")->trigger();
+        action(mainWindow(), "actionFilePrint")->trigger();
         QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("<printPreview>")});
     }
 
@@ -292,11 +295,11 @@ private slots:
         unlockAllCiphers();
         m_fixture = std::make_unique<AppFixture>();
         m_fixture->app().newFile();
-        frame()->show();
-        frame()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(frame()));
-        const QList<QMdiSubWindow*> windows = frame()->mdiArea()->subWindowList();
-        QCOMPARE(frame()->activeChildFrame(), windows.at(1));
+        mainWindow()->show();
+        mainWindow()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
+        const QList<QMdiSubWindow*> windows = mainWindow()->mdiArea()->subWindowList();
+        QCOMPARE(mainWindow()->activeWorkbenchWindow(), windows.at(1));
         for (gui::WorkbenchView* view :
              {qobject_cast<gui::WorkbenchWindow*>(windows.at(0))->view(),
               qobject_cast<gui::WorkbenchWindow*>(windows.at(1))->view()}) {
@@ -318,43 +321,43 @@ private slots:
         QVERIFY(child<QPushButton>(active, "btnEncrypt")->toolTip().contains(u"Ctrl+E"));
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ControlModifier);
-        QCOMPARE(frame()->activeChildFrame(), windows.at(0));
+        QCOMPARE(mainWindow()->activeWorkbenchWindow(), windows.at(0));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6,
                         Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(frame()->activeChildFrame(), windows.at(1));
+        QCOMPARE(mainWindow()->activeWorkbenchWindow(), windows.at(1));
     }
 
     // Tiles side by side while each still holds the whole form; cascaded windows each show
     // the whole form where the area has room for it.
     void cascadeAndTileLeaveUsableWindows() {
-        frame()->showNormal();
-        frame()->resize(1900, 1000);
+        mainWindow()->showNormal();
+        mainWindow()->resize(1900, 1000);
         m_fixture->app().newFile();
-        QVERIFY(QTest::qWaitForWindowExposed(frame()));
-        action(frame(), "actionWindowCascade")->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
+        action(mainWindow(), "actionWindowCascade")->trigger();
         QApplication::processEvents();
-        const QList<QMdiSubWindow*> windows = frame()->mdiArea()->subWindowList();
+        const QList<QMdiSubWindow*> windows = mainWindow()->mdiArea()->subWindowList();
         for (QMdiSubWindow* window : windows) {
             auto* view = qobject_cast<gui::WorkbenchWindow*>(window)->view();
             QVERIFY(window->width() >= view->page()->minimumSizeHint().width());
             QVERIFY(!view->horizontalScrollBar()->isVisible());
         }
         QVERIFY(windows.at(0)->pos() != windows.at(1)->pos());
-        frame()->resize(1200, 700);
+        mainWindow()->resize(1200, 700);
         QApplication::processEvents();
-        action(frame(), "actionWindowTile")->trigger();
+        action(mainWindow(), "actionWindowTile")->trigger();
         QApplication::processEvents();
         // Two side-by-side halves cannot hold the form here: they are cascaded instead.
         QVERIFY(windows.at(0)->geometry().intersects(windows.at(1)->geometry()));
     }
 
     void tileLaysWindowsSideBySideWhereTheyFit() {
-        frame()->showNormal();
-        frame()->resize(3200, 1100);
+        mainWindow()->showNormal();
+        mainWindow()->resize(3200, 1100);
         m_fixture->app().newFile();
-        QVERIFY(QTest::qWaitForWindowExposed(frame()));
-        action(frame(), "actionWindowTile")->trigger();
-        const QList<QMdiSubWindow*> windows = frame()->mdiArea()->subWindowList();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
+        action(mainWindow(), "actionWindowTile")->trigger();
+        const QList<QMdiSubWindow*> windows = mainWindow()->mdiArea()->subWindowList();
         QVERIFY(!windows.at(0)->isMaximized() && !windows.at(1)->isMaximized());
         QVERIFY(!windows.at(0)->geometry().intersects(windows.at(1)->geometry()));
     }

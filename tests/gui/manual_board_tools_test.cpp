@@ -36,7 +36,7 @@ class ManualBoardToolsTest : public QObject {
     ManualSubstitutionDialog* open(const QString& cipher) {
         setBoxText(view(), "editCipher", cipher);
         click(view(), "btnManualSubstitution");
-        return m_fixture->frame()->findChild<ManualSubstitutionDialog*>();
+        return m_fixture->mainWindow()->findChild<ManualSubstitutionDialog*>();
     }
 
 private slots:

@@ -37,7 +37,7 @@ private slots:
     void cleanup() { m_fixture.reset(); }
 
     void createdOncePerWindow() {
-        gui::MainWindow* frame = m_fixture->frame();
+        gui::MainWindow* frame = m_fixture->mainWindow();
         gui::WorkbenchView* first = m_fixture->view();
         setBoxText(first, "editCipher", QStringLiteral("WKH FDW"));
         click(first, "btnManualSubstitution");
@@ -70,7 +70,7 @@ private slots:
         gui::WorkbenchView* view = m_fixture->view();
         setBoxText(view, "editCipher", QStringLiteral("WKH FDW"));
         click(view, "btnManualSubstitution");
-        QPointer<ManualSubstitutionDialog> board = boards(m_fixture->frame()).constFirst();
+        QPointer<ManualSubstitutionDialog> board = boards(m_fixture->mainWindow()).constFirst();
         QTest::keyClicks(box(board, 'W'), QStringLiteral("t"));
         QTRY_COMPARE(boxText(board, "editPlain"), QStringLiteral("tKH FDt"));
         click(board, "buttonOk");
@@ -78,8 +78,8 @@ private slots:
 
         setBoxText(view, "editCipher", QStringLiteral("SOMETHING ELSE"));
         click(view, "btnManualSubstitution");
-        QCOMPARE(boards(m_fixture->frame()).size(), 1);
-        QCOMPARE(boards(m_fixture->frame()).constFirst(), board.data());
+        QCOMPARE(boards(m_fixture->mainWindow()).size(), 1);
+        QCOMPARE(boards(m_fixture->mainWindow()).constFirst(), board.data());
         QVERIFY(board->isVisible());
         QCOMPARE(box(board, 'W')->text(), QStringLiteral("t"));
         QCOMPARE(boxText(board, "editCipher"), QStringLiteral("WKH FDW"));
@@ -90,8 +90,8 @@ private slots:
         gui::WorkbenchView* view = m_fixture->view();
         setBoxText(view, "editCipher", QStringLiteral("ABBA"));
         click(view, "btnManualSubstitution");
-        QPointer<ManualSubstitutionDialog> board = boards(m_fixture->frame()).constFirst();
-        QPointer<QMdiSubWindow> window = m_fixture->frame()->activeChildFrame();
+        QPointer<ManualSubstitutionDialog> board = boards(m_fixture->mainWindow()).constFirst();
+        QPointer<QMdiSubWindow> window = m_fixture->mainWindow()->activeWorkbenchWindow();
         QVERIFY(window);
         window->setWindowModified(false); // closes without the save question
         window->close();
@@ -111,7 +111,7 @@ private slots:
     void releasedWithTheMainWindow() {
         gui::WorkbenchView* view = m_fixture->view();
         click(view, "btnManualSubstitution");
-        QPointer<ManualSubstitutionDialog> board = boards(m_fixture->frame()).constFirst();
+        QPointer<ManualSubstitutionDialog> board = boards(m_fixture->mainWindow()).constFirst();
         QCOMPARE(boxText(board, "editPlain"), QString());
         click(board, "buttonOk"); // hidden, still held by its window
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -41,11 +41,11 @@ private slots:
         QVERIFY(fixture.started());
         for (gui::Document* document : fixture.app().documents())
             document->closeWindows();
-        QTRY_VERIFY(fixture.frame()->mdiArea()->subWindowList().isEmpty());
-        fixture.frame()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(fixture.frame()));
-        const QString seen =
-            openedBy([&] { QTest::keyClick(fixture.frame(), Qt::Key_M, Qt::ControlModifier); });
+        QTRY_VERIFY(fixture.mainWindow()->mdiArea()->subWindowList().isEmpty());
+        fixture.mainWindow()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fixture.mainWindow()));
+        const QString seen = openedBy(
+            [&] { QTest::keyClick(fixture.mainWindow(), Qt::Key_M, Qt::ControlModifier); });
         QCOMPARE(seen, QStringLiteral("Modular Arithmetic Helper|64|3"));
     }
 
@@ -53,12 +53,13 @@ private slots:
         AppFixture fixture;
         QVERIFY(fixture.started());
         QVERIFY(fixture.view() != nullptr);
-        QVERIFY(QTest::qWaitForWindowActive(fixture.frame()));
-        QCOMPARE(
-            openedBy([&] { QTest::keyClick(fixture.frame(), Qt::Key_M, Qt::ControlModifier); }),
-            QStringLiteral("Modular Arithmetic Helper|64|3"));
+        QVERIFY(QTest::qWaitForWindowActive(fixture.mainWindow()));
         QCOMPARE(openedBy([&] {
-                     child<QAction>(fixture.frame(), "actionModularArithmetic")->trigger();
+                     QTest::keyClick(fixture.mainWindow(), Qt::Key_M, Qt::ControlModifier);
+                 }),
+                 QStringLiteral("Modular Arithmetic Helper|64|3"));
+        QCOMPARE(openedBy([&] {
+                     child<QAction>(fixture.mainWindow(), "actionModularArithmetic")->trigger();
                  }),
                  QStringLiteral("Modular Arithmetic Helper|64|3"));
     }

@@ -45,7 +45,8 @@ private slots:
                 combo->setCurrentIndex(combo->findText(QString::fromUtf8(step.choose)));
                 child<QPushButton>(modal, QString::fromLatin1(step.button))->click();
             });
-            child<QAction>(fixture.frame(), QStringLiteral("actionFilePreferences"))->trigger();
+            child<QAction>(fixture.mainWindow(), QStringLiteral("actionFilePreferences"))
+                ->trigger();
             QCOMPARE(shown, QString::fromUtf8(step.shown));
             QVERIFY(note.contains(QStringLiteral("next start")));
             QCOMPARE(platform::Profile().language(), QString::fromLatin1(step.kept));
@@ -62,7 +63,7 @@ private slots:
                 names << combo->itemText(i);
             qobject_cast<QDialog*>(modal)->reject();
         });
-        child<QAction>(fixture.frame(), QStringLiteral("actionFilePreferences"))->trigger();
+        child<QAction>(fixture.mainWindow(), QStringLiteral("actionFilePreferences"))->trigger();
         QCOMPARE(names, (QStringList{QStringLiteral("System default"), QStringLiteral("English"),
                                      QStringLiteral("Deutsch"), QStringLiteral("Français"),
                                      QStringLiteral("Español")}));

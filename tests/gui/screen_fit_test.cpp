@@ -109,7 +109,7 @@ private slots:
 
     // The main window maximised on this screen: the whole workbench shows, unscrolled.
     void workbenchFits() {
-        gui::MainWindow* frame = m_fixture->frame();
+        gui::MainWindow* frame = m_fixture->mainWindow();
         const QRect room = screenRoom();
         frame->showNormal();
         frame->setGeometry(room.adjusted(kFrame, kTitleBar, -kFrame, -kFrame));
@@ -131,7 +131,7 @@ private slots:
 
     void dialogFits() {
         QFETCH(QString, dialog);
-        QWidget* owner = m_fixture->frame();
+        QWidget* owner = m_fixture->mainWindow();
         std::unique_ptr<QDialog> dlg;
         if (dialog == u"manual") {
             dlg = std::make_unique<gui::ManualSubstitutionDialog>(u"KHOOR ZRUOG", owner);
@@ -176,7 +176,7 @@ private slots:
             lines = label->height() / QFontMetrics(label->font()).lineSpacing();
             message->accept();
         });
-        gui::showAppMessage(m_fixture->frame(), text);
+        gui::showAppMessage(m_fixture->mainWindow(), text);
         QCOMPARE(title, QStringLiteral("Ciphendo"));
         QCOMPARE(lines, 1);
         QVERIFY(box.width() <= screenRoom().width());

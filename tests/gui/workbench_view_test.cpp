@@ -82,7 +82,7 @@ private slots:
         const gui::DialogUnits du(view()->page()->font());
         QCOMPARE(view()->sizeHint(),
                  du.size(911, 478).expandedTo(view()->page()->minimumSizeHint()));
-        gui::MainWindow* frame = m_fixture->frame();
+        gui::MainWindow* frame = m_fixture->mainWindow();
         frame->showNormal();
         const auto sizes = [this] {
             QList<QSize> s;
@@ -131,8 +131,8 @@ private slots:
                                       "editPlain",   "btnEncrypt",
                                       "btnDecrypt",  "editCipher",
                                       "editAnalysis"};
-        m_fixture->frame()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_fixture->frame()));
+        m_fixture->mainWindow()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_fixture->mainWindow()));
         QWidget* widget = child<QWidget>(view(), "btnAnalyze");
         widget->setFocus();
         QStringList seen;

@@ -103,7 +103,7 @@ CiphendoApplication::CiphendoApplication() = default;
 
 CiphendoApplication::~CiphendoApplication() {
     // The windows go first; each tells its document, which then goes too.
-    m_mainFrame.reset();
+    m_mainWindow.reset();
 }
 
 QStringList CiphendoApplication::parseCommandLine(const QStringList& arguments) {
@@ -138,8 +138,8 @@ QStringList CiphendoApplication::nativeArguments(int argc, char* argv[]) {
 bool CiphendoApplication::InitInstance(const QStringList& arguments) {
     const QStringList files = parseCommandLine(arguments);
 
-    m_mainFrame = std::make_unique<MainWindow>(*this);
-    m_mainFrame->showMaximized();
+    m_mainWindow = std::make_unique<MainWindow>(*this);
+    m_mainWindow->showMaximized();
 
     if (files.isEmpty()) {
         newFile();
@@ -149,7 +149,7 @@ bool CiphendoApplication::InitInstance(const QStringList& arguments) {
     // ends only when not one window could be opened.
     for (const QString& file : files)
         openDocumentFile(file);
-    return !m_mainFrame->mdiArea()->subWindowList().isEmpty();
+    return !m_mainWindow->mdiArea()->subWindowList().isEmpty();
 }
 
 QList<Document*> CiphendoApplication::documents() const {
@@ -167,14 +167,14 @@ Document* CiphendoApplication::createDocument(const QString& title, const QStrin
     m_documents.append(document);
     connect(document, &Document::pathChanged, this,
             [this](const QString& saved) { rememberRecentFile(saved); });
-    if (m_mainFrame->addChildFrame(document) == nullptr)
+    if (m_mainWindow->addWorkbenchWindow(document) == nullptr)
         return nullptr; // cancelled; the document goes with its window
     return document;
 }
 
 void CiphendoApplication::rememberRecentFile(const QString& path) {
     if (const QString problem = m_recentFiles.add(path); !problem.isEmpty())
-        m_mainFrame->statusBar()->showMessage(problem, 15000);
+        m_mainWindow->statusBar()->showMessage(problem, 15000);
 }
 
 Document* CiphendoApplication::newFile() {
@@ -183,7 +183,7 @@ Document* CiphendoApplication::newFile() {
 
 void CiphendoApplication::open() {
     const QString path =
-        askFileName(m_mainFrame.get(), "openDialog", tr("Open"),
+        askFileName(m_mainWindow.get(), "openDialog", tr("Open"),
                     Document::fileFilter() + u";;"_s + textFilter(), QFileDialog::AcceptOpen);
     if (!path.isEmpty())
         openDocumentFile(path);
@@ -199,12 +199,12 @@ Document* CiphendoApplication::openedDocument(const QString& absolutePath) const
 Document* CiphendoApplication::openDocumentFile(const QString& path) {
     const QString absolute = platform::absolutePath(path);
     if (Document* document = openedDocument(absolute)) {
-        m_mainFrame->mdiArea()->setActiveSubWindow(document->frames().constFirst());
+        m_mainWindow->mdiArea()->setActiveSubWindow(document->frames().constFirst());
         return document;
     }
     if (!platform::isDocumentPath(absolute)) {
         const std::optional<QString> text =
-            readTextFile(m_mainFrame.get(), tr("Cannot open %1:\n%2"), absolute);
+            readTextFile(m_mainWindow.get(), tr("Cannot open %1:\n%2"), absolute);
         if (!text)
             return nullptr;
         workbench::WorkbenchDocument contents;
@@ -213,7 +213,7 @@ Document* CiphendoApplication::openDocumentFile(const QString& path) {
     }
 
     const std::optional<workbench::WorkbenchDocument> contents =
-        readDocumentFile(m_mainFrame.get(), absolute);
+        readDocumentFile(m_mainWindow.get(), absolute);
     if (!contents)
         return nullptr;
     Document* document = createDocument({}, absolute, *contents);
@@ -226,8 +226,8 @@ Document* CiphendoApplication::openDocumentFile(const QString& path) {
 Document* CiphendoApplication::openRecentFile(const QString& path) {
     if (!QFileInfo::exists(path)) {
         if (const QString problem = m_recentFiles.remove(path); !problem.isEmpty())
-            m_mainFrame->statusBar()->showMessage(problem, 15000);
-        showAppMessage(m_mainFrame.get(),
+            m_mainWindow->statusBar()->showMessage(problem, 15000);
+        showAppMessage(m_mainWindow.get(),
                        tr("Cannot open %1:\nIt is no longer there, so it has been taken off the "
                           "list of recent files.")
                            .arg(QDir::toNativeSeparators(path)));
@@ -255,32 +255,32 @@ QStringList CiphendoApplication::exampleFiles() {
 
 Document* CiphendoApplication::openExample(const QString& path) {
     const std::optional<workbench::WorkbenchDocument> contents =
-        readDocumentFile(m_mainFrame.get(), path);
+        readDocumentFile(m_mainWindow.get(), path);
     if (!contents)
         return nullptr;
     return createDocument(QFileInfo(path).completeBaseName(), {}, *contents);
 }
 
 void CiphendoApplication::importText() {
-    WorkbenchWindow* frame = m_mainFrame->activeChildFrame();
+    WorkbenchWindow* frame = m_mainWindow->activeWorkbenchWindow();
     if (frame == nullptr)
         return;
     const int box = frame->view()->focusedTextBox() == workbench::kEditCipher
                         ? workbench::kEditCipher
                         : workbench::kEditPlain;
-    const QString path = askFileName(m_mainFrame.get(), "importDialog",
+    const QString path = askFileName(m_mainWindow.get(), "importDialog",
                                      box == workbench::kEditCipher ? tr("Import Cipher Text")
                                                                    : tr("Import Plain Text"),
                                      textFilter(), QFileDialog::AcceptOpen);
     if (path.isEmpty())
         return;
     if (const std::optional<QString> text =
-            readTextFile(m_mainFrame.get(), tr("Cannot import %1:\n%2"), path))
+            readTextFile(m_mainWindow.get(), tr("Cannot import %1:\n%2"), path))
         frame->view()->form().setText(box, platform::toU16(*text));
 }
 
 void CiphendoApplication::exportText() {
-    WorkbenchWindow* frame = m_mainFrame->activeChildFrame();
+    WorkbenchWindow* frame = m_mainWindow->activeWorkbenchWindow();
     if (frame == nullptr)
         return;
     const bool analysis = frame->view()->focusedTextBox() == workbench::kEditAnalysis;
@@ -288,7 +288,7 @@ void CiphendoApplication::exportText() {
     const QString text = platform::toQString(frame->view()->form().text(box));
     // Checked before a name is asked for: nothing the user could choose would help.
     if (platform::holdsLoneSurrogate(text)) {
-        showAppMessage(m_mainFrame.get(),
+        showAppMessage(m_mainWindow.get(),
                        analysis ? tr("The analysis splits a character beyond U+FFFF into halves "
                                      "that a UTF-8 text file cannot carry. Save the window as a "
                                      "document (*.crypt), which keeps them, or remove such "
@@ -299,14 +299,14 @@ void CiphendoApplication::exportText() {
                                      "remove such characters (emoji and the like)."));
         return;
     }
-    const QString path = askFileName(m_mainFrame.get(), "exportDialog",
+    const QString path = askFileName(m_mainWindow.get(), "exportDialog",
                                      analysis ? tr("Export Analysis") : tr("Export Cipher Text"),
                                      textFilter(), QFileDialog::AcceptSave);
     if (path.isEmpty())
         return;
     QString error;
     if (!platform::writeRegularFile(path, text.toUtf8(), error))
-        showAppMessage(m_mainFrame.get(),
+        showAppMessage(m_mainWindow.get(),
                        tr("Cannot export to %1:\n%2").arg(platform::displayPath(path), error));
 }
 
@@ -314,14 +314,14 @@ void CiphendoApplication::showExercises() {
     // The course of the workbench's language first; English where there is none.
     const QString language =
         platform::uiLocale(platform::Profile().language()).name().section(u'_', 0, 0);
-    ExercisesDialog dialog(platform::availableCourses(), language, m_mainFrame.get());
+    ExercisesDialog dialog(platform::availableCourses(), language, m_mainWindow.get());
     if (dialog.exec() == QDialog::Accepted && !dialog.chosenPath().isEmpty())
         openExample(dialog.chosenPath());
 }
 
 void CiphendoApplication::showGettingStarted() {
     if (m_gettingStarted == nullptr) {
-        m_gettingStarted = new GettingStartedDialog(m_mainFrame.get());
+        m_gettingStarted = new GettingStartedDialog(m_mainWindow.get());
         connect(m_gettingStarted, &GettingStartedDialog::exercisesRequested, this,
                 &CiphendoApplication::showExercises);
     }
@@ -332,15 +332,15 @@ void CiphendoApplication::showGettingStarted() {
 
 void CiphendoApplication::showPreferences() {
     platform::Profile profile;
-    PreferencesDialog dialog(profile.language(), m_mainFrame.get());
+    PreferencesDialog dialog(profile.language(), m_mainWindow.get());
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (const QString problem = profile.writeLanguage(dialog.language()); !problem.isEmpty())
-        showAppMessage(m_mainFrame.get(), problem);
+        showAppMessage(m_mainWindow.get(), problem);
 }
 
 void CiphendoApplication::about() {
-    AboutDialog dialog(m_mainFrame.get());
+    AboutDialog dialog(m_mainWindow.get());
     dialog.exec();
 }
 

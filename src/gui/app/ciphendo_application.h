@@ -46,7 +46,7 @@ public:
     // and opens the first document windows. False ends the program.
     bool InitInstance(const QStringList& arguments);
 
-    MainWindow* mainFrame() const { return m_mainFrame.get(); }
+    MainWindow* mainWindow() const { return m_mainWindow.get(); }
     QList<Document*> documents() const;
     const RecentFileList& recentFiles() const { return m_recentFiles; }
 
@@ -90,7 +90,7 @@ private:
                              const workbench::WorkbenchDocument& contents);
     Document* openedDocument(const QString& absolutePath) const;
 
-    std::unique_ptr<MainWindow> m_mainFrame;
+    std::unique_ptr<MainWindow> m_mainWindow;
     QList<QPointer<Document>> m_documents;
     QPointer<GettingStartedDialog> m_gettingStarted;
     RecentFileList m_recentFiles;

@@ -35,15 +35,15 @@ bool Document::save(WorkbenchWindow* frame) {
     // Qt's names), so such a document is saved under a new name, as an untitled one is.
     if (m_pathName.isEmpty() || platform::holdsRawBytes(m_pathName))
         return saveAs(frame);
-    return saveFrame(frame, m_pathName);
+    return saveWindow(frame, m_pathName);
 }
 
 bool Document::saveAs(WorkbenchWindow* frame) {
     const std::optional<QString> path = askSaveName(frame->window());
-    return path && saveFrame(frame, *path);
+    return path && saveWindow(frame, *path);
 }
 
-bool Document::saveFrame(WorkbenchWindow* frame, const QString& path) {
+bool Document::saveWindow(WorkbenchWindow* frame, const QString& path) {
     QString error;
     if (!writeFile(path, frame->contents(), &error)) {
         showAppMessage(frame->window(), error);
@@ -107,32 +107,32 @@ bool Document::writeFile(const QString& path, const workbench::WorkbenchDocument
 void Document::setPathName(const QString& path) {
     m_pathName = platform::absolutePath(path);
     m_title = platform::displayFileName(m_pathName);
-    updateFrameTitles();
+    updateWindowTitles();
     emit pathChanged(m_pathName);
 }
 
 bool Document::closeWindows() {
     // Closing the last window deletes the document, so the list goes as a copy.
-    return WorkbenchWindow::closeFrames(QList<WorkbenchWindow*>(m_frames));
+    return WorkbenchWindow::closeAll(QList<WorkbenchWindow*>(m_frames));
 }
 
-void Document::addFrame(WorkbenchWindow* frame) {
+void Document::addWindow(WorkbenchWindow* frame) {
     m_frames.append(frame);
-    updateFrameTitles();
+    updateWindowTitles();
 }
 
-void Document::removeFrame(WorkbenchWindow* frame) {
+void Document::removeWindow(WorkbenchWindow* frame) {
     m_frames.removeAll(frame);
     if (m_frames.isEmpty())
         deleteLater();
     else
-        updateFrameTitles();
+        updateWindowTitles();
 }
 
 // With several windows on one document each is numbered: "Ciphendo1:1", "Ciphendo1:2". The
 // "[*]" is where Qt shows the asterisk of a changed window; a "[*]" of the name itself is
 // doubled, which Qt shows as it is.
-void Document::updateFrameTitles() {
+void Document::updateWindowTitles() {
     QString title = m_title;
     title.replace(u"[*]"_s, u"[*][*]"_s);
     for (qsizetype i = 0; i < m_frames.size(); ++i)

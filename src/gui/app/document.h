@@ -48,18 +48,18 @@ public:
     // when the user kept one open. The document deletes itself when its last window goes.
     bool closeWindows();
 
-    void addFrame(WorkbenchWindow* frame);
-    void removeFrame(WorkbenchWindow* frame);
+    void addWindow(WorkbenchWindow* frame);
+    void removeWindow(WorkbenchWindow* frame);
 
 signals:
     void pathChanged(const QString& path);
 
 private:
-    bool saveFrame(WorkbenchWindow* frame, const QString& path);
+    bool saveWindow(WorkbenchWindow* frame, const QString& path);
     // The file dialog for a ".crypt" name; nullopt when the user cancelled.
     std::optional<QString> askSaveName(QWidget* parent) const;
     void setPathName(const QString& path);
-    void updateFrameTitles();
+    void updateWindowTitles();
 
     QString m_title;
     QString m_pathName;

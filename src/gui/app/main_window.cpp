@@ -422,7 +422,7 @@ void MainWindow::createWorkingCommand() {
         if (WorkbenchView* view = activeView())
             WorkingDialog::showFor(view);
     });
-    const auto follow = [this, action] { action->setEnabled(activeChildFrame() != nullptr); };
+    const auto follow = [this, action] { action->setEnabled(activeWorkbenchWindow() != nullptr); };
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, follow);
     follow();
     addAction(action);
@@ -441,7 +441,7 @@ void MainWindow::createStatusBar() {
     new KeyboardLockIndicators(bar);
 }
 
-WorkbenchWindow* MainWindow::addChildFrame(Document* document) {
+WorkbenchWindow* MainWindow::addWorkbenchWindow(Document* document) {
     auto* frame = new WorkbenchWindow(document);
     m_mdiArea->addSubWindow(frame);
     frame->view()->initialize();
@@ -462,22 +462,22 @@ WorkbenchWindow* MainWindow::addChildFrame(Document* document) {
 
 // The current window rather than the active one: QMdiArea reports no active window while
 // another top-level window (a dialog, a menu) has the focus.
-WorkbenchWindow* MainWindow::activeChildFrame() const {
+WorkbenchWindow* MainWindow::activeWorkbenchWindow() const {
     return qobject_cast<WorkbenchWindow*>(m_mdiArea->currentSubWindow());
 }
 
 WorkbenchView* MainWindow::activeView() const {
-    WorkbenchWindow* frame = activeChildFrame();
+    WorkbenchWindow* frame = activeWorkbenchWindow();
     return frame != nullptr ? frame->view() : nullptr;
 }
 
 Document* MainWindow::activeDocument() const {
-    WorkbenchWindow* frame = activeChildFrame();
+    WorkbenchWindow* frame = activeWorkbenchWindow();
     return frame != nullptr ? frame->document() : nullptr;
 }
 
 void MainWindow::updateMenus() {
-    const bool hasDocument = activeChildFrame() != nullptr;
+    const bool hasDocument = activeWorkbenchWindow() != nullptr;
     updateModifiedMark();
     // Handled by the document and the view, so only while a document window is active.
     for (QAction* action : {m_fileCloseAction, m_fileSaveAction, m_fileSaveAsAction,
@@ -591,7 +591,7 @@ void MainWindow::tile() {
 // The caption of a maximised document window, "Ciphendo - [Ciphendo1[*]]", shows the
 // asterisk by the main window's own modified flag: it follows the active document window.
 void MainWindow::updateModifiedMark() {
-    const WorkbenchWindow* frame = activeChildFrame();
+    const WorkbenchWindow* frame = activeWorkbenchWindow();
     setWindowModified(frame != nullptr && frame->isModified());
 }
 
@@ -634,13 +634,13 @@ void MainWindow::closeDocument() {
 // Save and Save As write the active window: each window on a document is a workbench of
 // its own.
 void MainWindow::save() {
-    if (WorkbenchWindow* frame = activeChildFrame();
+    if (WorkbenchWindow* frame = activeWorkbenchWindow();
         frame != nullptr && frame->document() != nullptr)
         frame->document()->save(frame);
 }
 
 void MainWindow::saveAs() {
-    if (WorkbenchWindow* frame = activeChildFrame();
+    if (WorkbenchWindow* frame = activeWorkbenchWindow();
         frame != nullptr && frame->document() != nullptr)
         frame->document()->saveAs(frame);
 }
@@ -652,7 +652,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     for (QMdiSubWindow* window : m_mdiArea->subWindowList())
         if (auto* frame = qobject_cast<WorkbenchWindow*>(window))
             frames.append(frame);
-    if (!WorkbenchWindow::closeFrames(frames)) {
+    if (!WorkbenchWindow::closeAll(frames)) {
         event->ignore();
         return;
     }
@@ -662,7 +662,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 // A second, independent workbench on the same document.
 void MainWindow::newWindow() {
     if (Document* document = activeDocument())
-        addChildFrame(document);
+        addWorkbenchWindow(document);
 }
 
 // Minimised windows line up along the bottom edge, left to right.

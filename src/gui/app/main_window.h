@@ -33,10 +33,10 @@ public:
 
     // Opens a new window on the document: maximised, with the view's start state and the
     // document's workbench. Null when the user cancelled while its texts were made ready.
-    WorkbenchWindow* addChildFrame(Document* document);
+    WorkbenchWindow* addWorkbenchWindow(Document* document);
 
     // The document window that commands go to; null when none is open.
-    WorkbenchWindow* activeChildFrame() const;
+    WorkbenchWindow* activeWorkbenchWindow() const;
     WorkbenchView* activeView() const;
     Document* activeDocument() const;
 

@@ -41,7 +41,7 @@ WorkbenchWindow::WorkbenchWindow(Document* document, QWidget* parent)
     connect(m_view, &WorkbenchView::contentsChanged, this, [this] { setModified(true); });
     connect(m_view, &WorkbenchView::decrypted, m_exerciseBar, &ExerciseBar::checkDecryption);
     if (m_document)
-        m_document->addFrame(this);
+        m_document->addWindow(this);
 }
 
 Document* WorkbenchWindow::document() const {
@@ -50,7 +50,7 @@ Document* WorkbenchWindow::document() const {
 
 WorkbenchWindow::~WorkbenchWindow() {
     if (m_document)
-        m_document->removeFrame(this);
+        m_document->removeWindow(this);
 }
 
 workbench::WorkbenchDocument WorkbenchWindow::contents() const {
@@ -153,7 +153,7 @@ bool WorkbenchWindow::SaveModified() {
     return false;
 }
 
-bool WorkbenchWindow::closeFrames(const QList<WorkbenchWindow*>& frames) {
+bool WorkbenchWindow::closeAll(const QList<WorkbenchWindow*>& frames) {
     QList<QPointer<WorkbenchWindow>> agreed;
     for (WorkbenchWindow* frame : frames) {
         if (!frame->SaveModified()) {
@@ -180,7 +180,7 @@ void WorkbenchWindow::closeEvent(QCloseEvent* event) {
     // The window is deleted later; from now on its document no longer counts it, so that
     // opening the file again makes a new window rather than fronting this one.
     if (event->isAccepted() && m_document) {
-        m_document->removeFrame(this);
+        m_document->removeWindow(this);
         m_document = nullptr;
     }
 }

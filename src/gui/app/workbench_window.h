@@ -43,7 +43,7 @@ public:
     bool SaveModified();
     // Closes the windows after asking in every changed one first; when the user cancels in
     // any, none of them closes.
-    static bool closeFrames(const QList<WorkbenchWindow*>& frames);
+    static bool closeAll(const QList<WorkbenchWindow*>& frames);
 
 signals:
     void modifiedChanged(bool modified);
@@ -56,7 +56,7 @@ private:
     QPointer<Document> m_document;
     WorkbenchView* m_view;
     ExerciseBar* m_exerciseBar;
-    bool m_closeAgreed = false; // asked already, by closeFrames()
+    bool m_closeAgreed = false; // asked already, by closeAll()
 };
 
 } // namespace ciphendo::gui
