@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Success rates and times of the solvers on English plain texts that the language tables
-// were not built from: the licence texts every Debian system ships in
-// /usr/share/common-licenses (the tables come from two Bible translations). Each case takes
-// a random passage of the given length, encrypts it with our own cipher and a random key,
-// and asks the solver with the language given as English; a case counts as solved when the
-// key is exactly right (substitution: 95% of the letters right). Every row runs twice: at
-// effort 1 and at effort 2 (double the restarts of the randomised searches), so the table
-// shows where more time stops helping. Times are CPU time of the solving thread.
+// Success rates and times of the solvers on prose that the language tables were not built
+// from, in English, German, French and Spanish (bench/held_out_prose.sh writes it: licences,
+// fortunes, FAQs and guides; the tables come from Bibles, the Debian reference and manual
+// pages). Each case takes a random passage of the given length, encrypts it with a random key
+// and asks the solver with its default options: no language, no key length. A case counts as
+// solved when at least 95% of the plain letters come out right. Every row runs at effort 1 and
+// at effort 2 (double the search of the randomised solvers), so the table shows where more
+// time stops helping. Times are CPU time of the solving thread (the solvers use one core).
 //
-//   build/bench/bench_solvers_bench [--trials N] [--only
-//   caesar|vigenere|autokey|substitution|columnar]
+//   bench/held_out_prose.sh
+//   build/bench/bench_solvers_bench [--prose DIR] [--trials N] [--only SOLVER] [--lang xx]
+//                                   [--rows goals|today|all] [--effort E] [--given yes]
+//
+// "goals" are the cases the solvers are measured against; "today" repeats the cases the
+// solvers met before (English, language given) so an older build can be compared row by row.
 #include "core/breaking/solver.h"
 #include "core/ciphers/autokey.h"
 #include "core/ciphers/caesar.h"
@@ -35,20 +39,29 @@ using namespace ciphendo;
 
 namespace {
 
-const char* const kSources[] = {"GPL-3",   "GPL-2",    "LGPL-2.1", "Apache-2.0",
-                                "MPL-2.0", "GFDL-1.3", "Artistic"};
-
-std::u16string corpus() {
-    std::u16string letters;
-    for (const char* name : kSources) {
-        std::ifstream in(std::string("/usr/share/common-licenses/") + name);
-        std::stringstream buffer;
-        buffer << in.rdbuf();
-        for (char c : buffer.str())
-            if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
-                letters.push_back(text::toUpperAscii(static_cast<char16_t>(c)));
+// The prose of one language with every run of non-letters turned into one blank, so a
+// passage can be cut at word breaks and keep them.
+std::u16string loadProse(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    std::u16string out;
+    bool blank = true;
+    for (char c : buffer.str()) {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
+            out.push_back(static_cast<char16_t>(c));
+            blank = false;
+        } else if (!blank && (c == ' ' || c == '\n' || c == '\t' || c == ',' || c == '.')) {
+            out.push_back(u' ');
+            blank = true;
+        } else if (static_cast<unsigned char>(c) >= 0x80) {
+            // An accented letter is not a letter here; dropping it keeps the word whole.
+        } else if (!blank) {
+            out.push_back(u' ');
+            blank = true;
+        }
     }
-    return letters;
+    return out;
 }
 
 double cpuSeconds() {
@@ -64,75 +77,144 @@ std::u16string randomLetters(std::mt19937_64& random, std::size_t n) {
     return out;
 }
 
-struct Case {
-    std::u16string cipherText;
-    std::u16string key;   // the right key in the solver's form
-    std::u16string plain; // letters
-};
+enum class Form { LettersOnly, WordBreaks, Unpadded };
 
 struct Row {
     const char* solver;
     std::string label;
     ciphers::Cipher cipher;
     std::size_t letters;
-    std::size_t keyLength;
+    std::size_t keyFrom, keyTo; // key length (primer, columns) drawn from this range
+    Form form = Form::LettersOnly;
+    bool englishGiven = false; // the older cases: language given
 };
 
-Case makeCase(const Row& row, const std::u16string& source, std::mt19937_64& random) {
-    const std::size_t start = random() % (source.size() - row.letters);
-    Case c;
-    c.plain = source.substr(start, row.letters);
-    switch (row.cipher) {
-    case ciphers::Cipher::Caesar: {
-        const int shift = static_cast<int>(random() % 26);
-        c.key = u"";
-        for (char ch : std::to_string(shift))
-            c.key.push_back(static_cast<char16_t>(ch));
-        c.cipherText = ciphers::encryptCaesar(c.plain, c.key, false).text();
-        break;
+struct Case {
+    std::u16string cipherText;
+    std::u16string plainLetters; // upper case
+};
+
+// A passage of `letters` letters that starts at a word; with word breaks, whole words in
+// upper case with their blanks.
+std::u16string passage(const std::u16string& prose, std::size_t letters, bool words,
+                       std::mt19937_64& random) {
+    for (;;) {
+        std::size_t start = random() % (prose.size() - 4 * letters);
+        while (start < prose.size() && prose[start] != u' ')
+            ++start;
+        ++start;
+        std::u16string out;
+        std::size_t count = 0;
+        for (std::size_t i = start; i < prose.size() && count < letters; ++i) {
+            const char16_t c = prose[i];
+            if (c == u' ') {
+                if (words)
+                    out.push_back(c);
+                continue;
+            }
+            out.push_back(text::toUpperAscii(c));
+            ++count;
+        }
+        if (count == letters)
+            return out;
     }
+}
+
+// The columnar transposition whose last row is short: columns read in key order, each as
+// long as the text makes it.
+std::u16string encryptUnpadded(const std::u16string& plain, const std::vector<std::size_t>& rank) {
+    const std::size_t w = rank.size();
+    std::vector<std::size_t> order(w);
+    for (std::size_t p = 0; p < w; ++p)
+        order[rank[p]] = p;
+    std::u16string out;
+    for (std::size_t r = 0; r < w; ++r)
+        for (std::size_t i = order[r]; i < plain.size(); i += w)
+            out.push_back(plain[i]);
+    return out;
+}
+
+// A key in the form the columnar key box takes for an order of any width: the letters rise
+// with the rank, repeating where the next rank sits further right.
+std::u16string columnarKeyFor(const std::vector<std::size_t>& rank) {
+    const std::size_t w = rank.size();
+    std::vector<std::size_t> position(w);
+    for (std::size_t p = 0; p < w; ++p)
+        position[rank[p]] = p;
+    std::u16string key(w, u'A');
+    int letter = 0;
+    for (std::size_t r = 0; r < w; ++r) {
+        if (r > 0 && (position[r] < position[r - 1] || w <= 26))
+            ++letter;
+        key[position[r]] = text::upperLetter(std::min(letter, 25));
+    }
+    return key;
+}
+
+// Draws a column order whose key fits A-Z (any order of up to 26 columns does).
+std::vector<std::size_t> randomRank(std::size_t w, std::mt19937_64& random) {
+    for (;;) {
+        std::vector<std::size_t> rank(w);
+        std::iota(rank.begin(), rank.end(), std::size_t{0});
+        std::shuffle(rank.begin(), rank.end(), random);
+        std::vector<std::size_t> position(w);
+        for (std::size_t p = 0; p < w; ++p)
+            position[rank[p]] = p;
+        std::size_t descents = 0;
+        for (std::size_t r = 1; r < w; ++r)
+            descents += position[r] < position[r - 1];
+        if (descents < 26)
+            return rank;
+    }
+}
+
+Case makeCase(const Row& row, const std::u16string& prose, std::mt19937_64& random) {
+    Case c;
+    const std::size_t keyLength =
+        row.keyFrom + (row.keyTo > row.keyFrom ? random() % (row.keyTo - row.keyFrom + 1) : 0);
+    const std::u16string plain = passage(prose, row.letters, row.form == Form::WordBreaks, random);
+    c.plainLetters = text::StripToLetters(plain);
+    switch (row.cipher) {
+    case ciphers::Cipher::Caesar:
+        c.cipherText =
+            ciphers::encryptCaesar(plain, std::u16string(1, u'1' + random() % 9), false).text();
+        break;
     case ciphers::Cipher::Vigenere:
-        c.key = randomLetters(random, row.keyLength);
-        c.cipherText = ciphers::encryptVigenere(c.plain, c.key, false).text();
+        c.cipherText =
+            ciphers::encryptVigenere(plain, randomLetters(random, keyLength), false).text();
         break;
     case ciphers::Cipher::Autokey:
-        c.key = randomLetters(random, row.keyLength);
-        c.cipherText = ciphers::encryptAutokey(c.plain, c.key, false).text();
+        c.cipherText =
+            ciphers::encryptAutokey(plain, randomLetters(random, keyLength), false).text();
         break;
     case ciphers::Cipher::Substitution: {
         std::u16string alphabet = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ";
         std::shuffle(alphabet.begin(), alphabet.end(), random);
-        c.key = alphabet;
-        c.cipherText = ciphers::encryptSubstitution(c.plain, c.key, false).text();
+        c.cipherText =
+            ciphers::encryptSubstitution(plain, alphabet, row.form == Form::WordBreaks).text();
         break;
     }
     case ciphers::Cipher::Columnar: {
-        std::vector<std::size_t> order(row.keyLength);
-        std::iota(order.begin(), order.end(), std::size_t{0});
-        std::shuffle(order.begin(), order.end(), random);
-        c.key = breaking::columnarKey(order);
-        ciphers::PaddingGenerator padding(static_cast<std::uint32_t>(random()));
-        c.cipherText = ciphers::encryptColumnar(c.plain, c.key, false, padding).text();
+        const std::vector<std::size_t> rank = randomRank(keyLength, random);
+        if (row.form == Form::Unpadded) {
+            c.cipherText = encryptUnpadded(c.plainLetters, rank);
+        } else {
+            ciphers::PaddingGenerator padding(static_cast<std::uint32_t>(random()));
+            c.cipherText =
+                ciphers::encryptColumnar(plain, columnarKeyFor(rank), false, padding).text();
+        }
         break;
     }
     }
     return c;
 }
 
-bool solvedRight(const Row& row, const Case& c, const breaking::Candidate& best) {
-    if (row.cipher == ciphers::Cipher::Substitution) {
-        const std::u16string plain = text::StripToLetters(best.plainText);
-        std::size_t right = 0;
-        for (std::size_t i = 0; i < c.plain.size() && i < plain.size(); ++i)
-            right += plain[i] == c.plain[i];
-        return right >= 0.95 * static_cast<double>(c.plain.size());
-    }
-    if (row.cipher == ciphers::Cipher::Caesar || row.cipher == ciphers::Cipher::Columnar)
-        // Another key that decrypts to the same letters is as good (a shift of 26, or a
-        // column order that differs only where columns are equal).
-        return best.key == c.key ||
-               text::StripToLetters(best.plainText).substr(0, c.plain.size()) == c.plain;
-    return best.key == c.key;
+bool solvedRight(const Case& c, const breaking::Candidate& best) {
+    const std::u16string plain = text::StripToLetters(text::upperAscii(best.plainText));
+    std::size_t right = 0;
+    for (std::size_t i = 0; i < c.plainLetters.size() && i < plain.size(); ++i)
+        right += plain[i] == c.plainLetters[i];
+    return static_cast<double>(right) >= 0.95 * static_cast<double>(c.plainLetters.size());
 }
 
 double median(std::vector<double> v) {
@@ -140,82 +222,151 @@ double median(std::vector<double> v) {
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
+std::string range(std::size_t from, std::size_t to) {
+    return from == to ? std::to_string(from) : std::to_string(from) + "-" + std::to_string(to);
+}
+
+std::vector<Row> goalRows() {
+    using ciphers::Cipher;
+    std::vector<Row> rows;
+    for (std::size_t n : {100, 150, 200, 300})
+        rows.push_back(
+            {"substitution", std::to_string(n) + " letters", Cipher::Substitution, n, 0, 0});
+    rows.push_back({"substitution", "word breaks kept, 60 letters", Cipher::Substitution, 60, 0, 0,
+                    Form::WordBreaks});
+    for (auto [w, n] : {std::pair<std::size_t, std::size_t>{15, 300},
+                        {20, 300},
+                        {20, 1000},
+                        {25, 1000},
+                        {25, 300},
+                        {30, 1000}})
+        rows.push_back({"columnar", std::to_string(w) + " columns, " + std::to_string(n),
+                        Cipher::Columnar, n, w, w});
+    for (std::size_t w : {10, 15, 20})
+        rows.push_back({"columnar", "unpadded, " + std::to_string(w) + " columns, 300",
+                        Cipher::Columnar, 300 + w / 2, w, w, Form::Unpadded});
+    rows.push_back({"autokey", "100 letters, primer 3-15", Cipher::Autokey, 100, 3, 15});
+    rows.push_back({"vigenere", "5 letters per key letter, key 8-25", Cipher::Vigenere, 0, 8, 25});
+    return rows;
+}
+
+std::vector<Row> todayRows() {
+    using ciphers::Cipher;
+    std::vector<Row> rows;
+    for (std::size_t n : {20, 50, 100})
+        rows.push_back({"caesar", std::to_string(n) + " letters", Cipher::Caesar, n, 1, 1,
+                        Form::LettersOnly, true});
+    for (std::size_t k : {3, 5, 8, 12, 16, 20})
+        rows.push_back({"vigenere", "key " + range(k, k) + ", " + std::to_string(25 * k),
+                        Cipher::Vigenere, 25 * k, k, k, Form::LettersOnly, true});
+    for (std::size_t k : {3, 6, 9, 12})
+        for (std::size_t n : {200, 400})
+            rows.push_back({"autokey", "primer " + range(k, k) + ", " + std::to_string(n),
+                            Cipher::Autokey, n, k, k, Form::LettersOnly, true});
+    for (std::size_t n : {200, 300, 500})
+        rows.push_back({"substitution", std::to_string(n) + " letters", Cipher::Substitution, n, 0,
+                        0, Form::LettersOnly, true});
+    for (std::size_t w : {5, 6, 7, 8, 9, 10})
+        for (std::size_t n : {150, 300})
+            rows.push_back({"columnar", std::to_string(w) + " columns, " + std::to_string(n),
+                            Cipher::Columnar, n, w, w, Form::LettersOnly, true});
+    return rows;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    int trials = 40;
-    std::string only;
+    int trials = 10;
+    std::string only, onlyLanguage, which = "goals", proseDir = "build/bench/prose";
+    std::vector<double> efforts = {1.0, 2.0};
+    bool given = false; // --given yes: every case is told its language
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--trials") == 0)
             trials = std::atoi(argv[i + 1]);
         else if (std::strcmp(argv[i], "--only") == 0)
             only = argv[i + 1];
-    }
-    const std::u16string source = corpus();
-    if (source.size() < 10000) {
-        std::fprintf(stderr, "The licence texts in /usr/share/common-licenses are missing.\n");
-        return 1;
+        else if (std::strcmp(argv[i], "--lang") == 0)
+            onlyLanguage = argv[i + 1];
+        else if (std::strcmp(argv[i], "--rows") == 0)
+            which = argv[i + 1];
+        else if (std::strcmp(argv[i], "--prose") == 0)
+            proseDir = argv[i + 1];
+        else if (std::strcmp(argv[i], "--given") == 0)
+            given = std::strcmp(argv[i + 1], "yes") == 0;
+        else if (std::strcmp(argv[i], "--effort") == 0)
+            efforts = {std::atof(argv[i + 1])};
     }
     std::vector<Row> rows;
-    for (std::size_t n : {20, 50, 100})
-        rows.push_back({"caesar", std::to_string(n) + " letters", ciphers::Cipher::Caesar, n, 1});
-    for (std::size_t k : {3, 5, 8, 12, 16, 20})
-        rows.push_back({"vigenere",
-                        "key " + std::to_string(k) + ", " + std::to_string(25 * k) + " letters",
-                        ciphers::Cipher::Vigenere, 25 * k, k});
-    for (std::size_t k : {3, 6, 9, 12})
-        for (std::size_t n : {200, 400})
-            rows.push_back({"autokey",
-                            "primer " + std::to_string(k) + ", " + std::to_string(n) + " letters",
-                            ciphers::Cipher::Autokey, n, k});
-    for (std::size_t n : {200, 300, 500})
-        rows.push_back(
-            {"substitution", std::to_string(n) + " letters", ciphers::Cipher::Substitution, n, 0});
-    for (std::size_t w : {5, 6, 7, 8, 9, 10})
-        for (std::size_t n : {150, 300})
-            rows.push_back({"columnar",
-                            std::to_string(w) + " columns, " + std::to_string(n) + " letters",
-                            ciphers::Cipher::Columnar, n, w});
+    if (which != "today")
+        rows = goalRows();
+    if (which != "goals")
+        for (const Row& r : todayRows())
+            rows.push_back(r);
 
-    std::printf("| solver | case | effort | solved | median ms | worst ms |\n");
-    std::printf("|---|---|---|---|---|---|\n");
-    for (const Row& row : rows) {
-        if (!only.empty() && only != row.solver)
+    std::printf("| solver | case | language | effort | solved | median ms | worst ms |\n");
+    std::printf("|---|---|---|---|---|---|---|\n");
+    for (const char* code : {"en", "de", "fr", "es"}) {
+        if (!onlyLanguage.empty() && onlyLanguage != code)
             continue;
-        for (double effort : {1.0, 2.0}) {
-            std::mt19937_64 random(12345 + row.letters * 31 + row.keyLength);
-            int solved = 0;
-            std::vector<double> times;
-            for (int t = 0; t < trials; ++t) {
-                const Case c = makeCase(row, source, random);
-                breaking::SolveOptions options;
-                options.language = &language::english();
-                options.effort = effort;
-                options.seed = static_cast<std::uint64_t>(t) + 1;
-                const double start = cpuSeconds();
-                const breaking::SolveResult result =
-                    breaking::solve(row.cipher, c.cipherText, options);
-                times.push_back((cpuSeconds() - start) * 1000);
-                const bool right = result.solved() && solvedRight(row, c, result.best());
-                solved += right;
-                if (!right && std::getenv("SOLVERS_BENCH_MISSES")) {
-                    std::string want(c.key.begin(), c.key.end());
-                    std::string got = result.solved() ? std::string(result.best().key.begin(),
-                                                                    result.best().key.end())
-                                                      : "(refused)";
-                    std::string plain;
-                    if (result.solved())
-                        for (char16_t ch : result.best().plainText.substr(0, 60))
-                            plain.push_back(static_cast<char>(ch));
-                    std::fprintf(stderr, "miss %s: want %s got %s (%.3f) %s\n", row.solver,
-                                 want.c_str(), got.c_str(),
-                                 result.solved() ? result.best().score : 0.0, plain.c_str());
+        const std::u16string prose = loadProse(proseDir + "/" + code + ".txt");
+        if (prose.size() < 50000) {
+            std::fprintf(stderr, "%s/%s.txt is missing: run bench/held_out_prose.sh.\n",
+                         proseDir.c_str(), code);
+            return 1;
+        }
+        for (const Row& row : rows) {
+            if (!only.empty() && only != row.solver)
+                continue;
+            if (row.englishGiven && std::strcmp(code, "en") != 0)
+                continue;
+            for (double effort : efforts) {
+                std::mt19937_64 random(12345 + row.letters * 31 + row.keyFrom * 7 +
+                                       static_cast<std::size_t>(row.form) + code[0] * 1000 +
+                                       code[1]);
+                int solved = 0;
+                std::vector<double> times;
+                for (int t = 0; t < trials; ++t) {
+                    Row drawn = row;
+                    if (drawn.letters == 0) // Vigenère: five letters per key letter
+                        drawn.keyFrom = drawn.keyTo =
+                            row.keyFrom + random() % (row.keyTo - row.keyFrom + 1),
+                        drawn.letters = 5 * drawn.keyFrom;
+                    const Case c = makeCase(drawn, prose, random);
+                    breaking::SolveOptions options;
+                    if (row.englishGiven || given)
+                        options.language = language::findLanguage(code);
+                    options.effort = effort;
+                    options.seed = static_cast<std::uint64_t>(t) + 1;
+                    const double start = cpuSeconds();
+                    const breaking::SolveResult result =
+                        breaking::solve(row.cipher, c.cipherText, options);
+                    times.push_back((cpuSeconds() - start) * 1000);
+                    const bool right = result.solved() && solvedRight(c, result.best());
+                    solved += right;
+                    if (!right && std::getenv("SOLVERS_BENCH_MISSES")) {
+                        std::string got = "(refused)";
+                        if (result.solved()) {
+                            got = std::string(result.best().language->code()) + " " +
+                                  std::to_string(result.best().score) + " ";
+                            for (char16_t ch : result.best().key.substr(0, 40))
+                                got.push_back(static_cast<char>(ch));
+                            got += " ";
+                            for (char16_t ch : result.best().plainText.substr(0, 50))
+                                got.push_back(static_cast<char>(ch));
+                        }
+                        std::string want;
+                        for (char16_t ch : c.plainLetters.substr(0, 50))
+                            want.push_back(static_cast<char>(ch));
+                        std::fprintf(stderr, "miss %s %s: %s\n   want %s\n", row.solver,
+                                     row.label.c_str(), got.c_str(), want.c_str());
+                    }
                 }
+                std::printf("| %s | %s | %s | %.0f | %d/%d (%.0f%%) | %.0f | %.0f |\n", row.solver,
+                            row.label.c_str(), code, effort, solved, trials,
+                            100.0 * solved / trials, median(times),
+                            *std::max_element(times.begin(), times.end()));
+                std::fflush(stdout);
             }
-            std::printf("| %s | %s | %.0f | %d/%d (%.0f%%) | %.2f | %.2f |\n", row.solver,
-                        row.label.c_str(), effort, solved, trials, 100.0 * solved / trials,
-                        median(times), *std::max_element(times.begin(), times.end()));
-            std::fflush(stdout);
         }
     }
     return 0;

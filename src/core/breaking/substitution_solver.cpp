@@ -15,9 +15,13 @@ namespace ciphendo::breaking {
 
 namespace {
 
-// Anneals from this many random keys at effort 1, each for kIterations swaps.
-constexpr int kRestarts = 16;
+// Anneals from at most this many random keys at effort 1, each for kIterations swaps, and
+// stops once the best key has been reached kTimesFound times.
+constexpr int kMaxRestarts = 48;
+constexpr int kTimesFound = 3;
 constexpr int kIterations = 30000;
+// Without a language, how many of the likeliest languages get the full search.
+constexpr std::size_t kLanguagesSearched = 1;
 // A climb scores at most this many letters: longer texts say no more about the key and
 // would only slow each step down.
 constexpr std::size_t kScoredLetters = 2000;
@@ -211,14 +215,18 @@ struct Search {
     bool stopped = false;
 };
 
+// Restarts the anneal and climb from random keys until the best key has been reached
+// kTimesFound times (at effort 1) or maxRestarts have run: one climb that reaches the best
+// score may be luck, the same best reached from several random starts rarely is.
 Search search(const language::LanguageStats& language, const language::Letters& letters,
-              const std::array<int, 26>& fixed, int restarts, std::uint64_t seed,
-              std::stop_token stop, const ProgressFn& progress, double progressFrom,
-              double progressSpan) {
+              const std::array<int, 26>& fixed, int minRestarts, int maxRestarts, int timesFound,
+              std::uint64_t seed, std::stop_token stop, const ProgressFn& progress,
+              double progressFrom, double progressSpan) {
     Search out;
     Climber climber(language, letters, fixed);
     std::mt19937_64 random(seed);
-    for (int r = 0; r < restarts; ++r) {
+    int hits = 0;
+    for (int r = 0; r < maxRestarts; ++r) {
         DecryptKey key = climber.randomKey(random);
         climber.anneal(key, random, kIterations, stop);
         const double s = climber.climb(key, stop);
@@ -226,9 +234,16 @@ Search search(const language::LanguageStats& language, const language::Letters& 
             out.stopped = true;
             return out;
         }
-        out.best = std::max(out.best, s);
+        if (s > out.best + 1e-6) {
+            out.best = s;
+            hits = 1;
+        } else if (s > out.best - 1e-6) {
+            ++hits;
+        }
         out.results.emplace_back(s, key);
-        reportProgress(progress, progressFrom + progressSpan * (r + 1) / restarts);
+        reportProgress(progress, progressFrom + progressSpan * (r + 1) / maxRestarts);
+        if (hits >= timesFound && r + 1 >= minRestarts)
+            break;
     }
     return out;
 }
@@ -285,46 +300,55 @@ SolveResult solveSubstitution(std::u16string_view cipherText, const SolveOptions
     if (letters.size() < kMinimumLettersForSubstitution)
         return SolveResult::refusal(tooShortMessage(kMinimumLettersForSubstitution));
 
-    const int restarts = std::max(1, static_cast<int>(std::lround(kRestarts * options.effort)));
-    const language::LanguageStats* chosen = options.language;
+    const int maxRestarts =
+        std::max(1, static_cast<int>(std::lround(kMaxRestarts * options.effort)));
+    const int timesFound = std::max(1, static_cast<int>(std::lround(kTimesFound * options.effort)));
+    // Without a language, a few climbs in each tell which are worth the full search; the
+    // best few get it, and their keys compete on fitness, the one scale across languages.
+    std::vector<const language::LanguageStats*> searched = detail::languagesToTry(options);
     double searchFrom = 0;
-    if (!chosen) {
-        // A few climbs per language tell which one the text is in.
-        const auto languages = detail::languagesToTry(options);
-        double best = -1e300;
-        const double span = 0.2 / static_cast<double>(languages.size());
-        for (std::size_t i = 0; i < languages.size(); ++i) {
-            const Search s = search(*languages[i], letters, fixed, 3, options.seed, stop, progress,
-                                    span * static_cast<double>(i), span);
+    if (searched.size() > 1) {
+        std::vector<std::pair<double, const language::LanguageStats*>> ranked;
+        const double span = 0.2 / static_cast<double>(searched.size());
+        for (std::size_t i = 0; i < searched.size(); ++i) {
+            const Search s = search(*searched[i], letters, fixed, 3, 3, 3, options.seed, stop,
+                                    progress, span * static_cast<double>(i), span);
             if (s.stopped)
                 return SolveResult::stopped();
             const std::size_t quads = std::min(letters.size(), kScoredLetters) - 3;
             const double mean = s.best / static_cast<double>(quads);
-            const double score =
-                (mean - languages[i]->randomQuadgramMean()) /
-                (languages[i]->ownQuadgramMean() - languages[i]->randomQuadgramMean());
-            if (score > best) {
-                best = score;
-                chosen = languages[i];
-            }
+            ranked.emplace_back(
+                (mean - searched[i]->randomQuadgramMean()) /
+                    (searched[i]->ownQuadgramMean() - searched[i]->randomQuadgramMean()),
+                searched[i]);
         }
+        std::stable_sort(ranked.begin(), ranked.end(),
+                         [](const auto& x, const auto& y) { return x.first > y.first; });
+        searched.clear();
+        for (std::size_t i = 0; i < ranked.size() && i < kLanguagesSearched; ++i)
+            searched.push_back(ranked[i].second);
         searchFrom = 0.2;
     }
 
-    Search s = search(*chosen, letters, fixed, restarts, options.seed, stop, progress, searchFrom,
-                      1 - searchFrom);
-    if (s.stopped)
-        return SolveResult::stopped();
     std::vector<Candidate> candidates;
-    for (const auto& [score, key] : s.results) {
-        Candidate c;
-        c.key = encryptionKey(key);
-        language::Letters plain(letters.size());
-        for (std::size_t i = 0; i < letters.size(); ++i)
-            plain[i] = key[letters[i]];
-        c.score = language::fitness(*chosen, plain);
-        c.language = chosen;
-        candidates.push_back(std::move(c));
+    const double span = (1 - searchFrom) / static_cast<double>(searched.size());
+    for (std::size_t i = 0; i < searched.size(); ++i) {
+        const language::LanguageStats& stats = *searched[i];
+        const Search s =
+            search(stats, letters, fixed, timesFound, maxRestarts, timesFound, options.seed, stop,
+                   progress, searchFrom + span * static_cast<double>(i), span);
+        if (s.stopped)
+            return SolveResult::stopped();
+        for (const auto& [score, key] : s.results) {
+            Candidate c;
+            c.key = encryptionKey(key);
+            language::Letters plain(letters.size());
+            for (std::size_t p = 0; p < letters.size(); ++p)
+                plain[p] = key[letters[p]];
+            c.score = language::fitness(stats, plain);
+            c.language = &stats;
+            candidates.push_back(std::move(c));
+        }
     }
     detail::rankCandidates(candidates, std::max<std::size_t>(1, options.maxCandidates));
     for (Candidate& c : candidates)

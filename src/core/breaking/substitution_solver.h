@@ -20,11 +20,12 @@ inline constexpr std::size_t kMinimumLettersForSubstitution = 25;
 // dots that give no cipher letter to two plain letters.
 std::optional<std::array<int, 26>> parseFixedKey(std::u16string_view text, std::u16string& error);
 
-// Hill climbing on quadgram fitness from random keys, restarted a number of times that
-// options.effort scales: each climb swaps the plain letters of two cipher letters while that
-// improves the fit. The letters fixed by options.fixedKey never move. Without a language,
-// a short climb in each language picks the one for the full search. The key is the 26
-// cipher letters of A-Z (the form the substitution key box takes). Deterministic for
+// Simulated annealing on quadgram fitness from random keys, each followed by a climb over
+// every swap of two cipher letters' plain letters, restarted until the best key has been
+// reached several times or a number of restarts that options.effort scales has run. The
+// letters fixed by options.fixedKey never move. Without a language, a short search in each
+// language picks the ones for the full search, whose keys compete on fitness. The key is the
+// 26 cipher letters of A-Z (the form the substitution key box takes). Deterministic for
 // options.seed.
 SolveResult solveSubstitution(std::u16string_view cipherText, const SolveOptions& options = {},
                               std::stop_token stop = {}, const ProgressFn& progress = {});
