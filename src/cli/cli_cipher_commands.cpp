@@ -156,11 +156,10 @@ int runWhole(ciphers::CipherFn fn, std::u16string_view keyBox, bool preserve,
 
 int runCipher(const QStringList& args, bool encrypt) {
     const QString usage =
-        encrypt
-            ? QStringLiteral("ciphendo-cli encrypt CIPHER [-k KEY] [-p] [--unlock CODE] "
-                             "[--from-document FIELD] [FILE]")
-            : QStringLiteral("ciphendo-cli decrypt CIPHER [-k KEY] [-p] [--from-document FIELD] "
-                             "[FILE]");
+        encrypt ? QStringLiteral("ciphendo-cli encrypt CIPHER [-k KEY] [-p] [--unlock CODE] "
+                                 "[--from-document FIELD] [FILE]")
+                : QStringLiteral("ciphendo-cli decrypt CIPHER [-k KEY] [-p] [--unpadded] "
+                                 "[--from-document FIELD] [FILE]");
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption key({QStringLiteral("k"), QStringLiteral("key")},
@@ -173,10 +172,16 @@ int runCipher(const QStringList& args, bool encrypt) {
         QStringLiteral("unlock"),
         QCoreApplication::translate("ciphendo-cli", "An unlock attempt before encrypting."),
         QStringLiteral("CODE"));
+    const QCommandLineOption unpadded(
+        QStringLiteral("unpadded"),
+        QCoreApplication::translate("ciphendo-cli",
+                                    "Columnar: the unpadded form, whose last row is short."));
     parser.addOption(key);
     parser.addOption(preserve);
     if (encrypt)
         parser.addOption(unlock);
+    else
+        parser.addOption(unpadded);
     parser.addOption(fromDocumentOption());
     if (!parser.parse(args))
         return usageError(parser.errorText(), usage);
@@ -196,6 +201,11 @@ int runCipher(const QStringList& args, bool encrypt) {
         return usageError(QCoreApplication::translate("ciphendo-cli", "Unknown cipher \"%1\" (%2).")
                               .arg(positional[0], kCipherNames),
                           usage);
+
+    if (!encrypt && parser.isSet(unpadded) && cipher->cipher != ciphers::Cipher::Columnar)
+        return usageError(
+            QCoreApplication::translate("ciphendo-cli", "--unpadded applies to columnar only."),
+            usage);
 
     // Locked: refused before any input is read, so nothing waits on a terminal.
     if (encrypt) {
@@ -226,6 +236,8 @@ int runCipher(const QStringList& args, bool encrypt) {
     if (const ciphers::StreamFactory makeStream =
             encrypt ? cipher->encryptStream : cipher->decryptStream)
         return runStream(*makeStream(keyBox, preserveChecked), parser, path);
+    if (!encrypt && parser.isSet(unpadded))
+        return runWhole(ciphers::decryptColumnarUnpadded, keyBox, preserveChecked, parser, path);
     return runWhole(encrypt ? cipher->encrypt : cipher->decrypt, keyBox, preserveChecked, parser,
                     path);
 }

@@ -26,6 +26,10 @@ TEST(CliClassicalCiphers, EncryptAndDecrypt) {
              Row{{"decrypt", "columnar", "-k", "ZEBRAS"},
                  "evlneacdtkeseaqrofojdeecuwiree",
                  "wearediscoveredfleeatonceqkjeu"},
+             // The unpadded form of the same key: the last row short, its columns read long.
+             Row{{"decrypt", "columnar", "-k", "ZEBRAS", "--unpadded"},
+                 "EVLNACDTESEAROFODEECWIREE",
+                 "WEAREDISCOVEREDFLEEATONCE"},
              Row{{"encrypt", "autokey", "-k", "QUEENLY"}, "attack at dawn", "QNXE PVYT WTWP "},
              Row{{"decrypt", "autokey", "--key", "QUEENLY"}, "QNXE PVYT WTWP ", "ATTA CKAT DAWN "},
          }) {
@@ -92,6 +96,16 @@ TEST(CliClassicalCiphers, RefusalsExitOneWithTheMessageAloneOnStandardError) {
         EXPECT_EQ(r.exitCode, 1) << row.args.join(' ').toStdString();
         EXPECT_TRUE(r.out.isEmpty()) << row.args.join(' ').toStdString();
         EXPECT_EQ(r.err, messageLines(row.message));
+    }
+}
+
+TEST(CliClassicalCiphers, UnpaddedIsForColumnarDecryptionOnly) {
+    CliRunner cli;
+    for (const QStringList& args : {QStringList{"decrypt", "vigenere", "-k", "A", "--unpadded"},
+                                    QStringList{"encrypt", "columnar", "-k", "A", "--unpadded"}}) {
+        const CliRun r = cli.run(args, "Some text");
+        EXPECT_EQ(r.exitCode, 2) << args.join(' ').toStdString();
+        EXPECT_TRUE(r.out.isEmpty());
     }
 }
 

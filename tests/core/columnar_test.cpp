@@ -76,6 +76,34 @@ TEST(Columnar, Decryption) {
     }
 }
 
+// The unpadded form: the last row is short and the columns under its letters are read
+// one longer.
+TEST(Columnar, UnpaddedDecryption) {
+    struct Row {
+        const char* what;
+        std::u16string cipher, key;
+        bool preserve;
+        std::u16string plain;
+    };
+    for (const Row& row : {
+             Row{"the textbook example", u"EVLNACDTESEAROFODEECWIREE", u"ZEBRAS", false,
+                 u"WEAREDISCOVEREDFLEEATONCE"},
+             Row{"grouped letters-only text", u"EVLN ACDT ESEA ROFO DEEC WIRE E", u"zebras", false,
+                 u"WEAREDISCOVEREDFLEEATONCE"},
+             Row{"a multiple of the key length is the padded form", u"AEBFCGDH", u"ABCD", false,
+                 u"ABCDEFGH"},
+             // 10 units, 4 columns: positions 0 and 1 are long; ranks read D, C, B, A.
+             Row{"long columns are the first positions, read in key order", u"dhcgbfjaei", u"DCBA",
+                 true, u"abcdefghij"},
+             Row{"repeated key letters read left to right", u"adfbecX", u"AAA", true, u"abcdeXf"},
+             Row{"empty text", u"", u"KEY", false, u""},
+         }) {
+        const auto result = decryptColumnarUnpadded(row.cipher, row.key, row.preserve);
+        ASSERT_FALSE(result.refused()) << row.what;
+        EXPECT_EQ(result.text(), row.plain) << row.what;
+    }
+}
+
 TEST(Columnar, NoKeyLetterIsRefusedInBothDirections) {
     const std::u16string message =
         u"Error, expected a key with at least one letter for a columnar transposition cypher.";
@@ -84,7 +112,8 @@ TEST(Columnar, NoKeyLetterIsRefusedInBothDirections) {
             PaddingGenerator padding;
             for (const auto& result : {encryptColumnar(text, u" 1-2 ", preserve),
                                        encryptColumnar(text, u"", preserve, padding),
-                                       decryptColumnar(text, u"", preserve)}) {
+                                       decryptColumnar(text, u"", preserve),
+                                       decryptColumnarUnpadded(text, u"", preserve)}) {
                 ASSERT_TRUE(result.refused());
                 EXPECT_EQ(result.message(), message);
             }

@@ -33,6 +33,7 @@ _ciphendo_cli() {
         esac
         options="-k --key -p --preserve --from-document --help"
         [ "${COMP_WORDS[1]}" = encrypt ] && options="$options --unlock"
+        [ "${COMP_WORDS[1]}" = decrypt ] && options="$options --unpadded"
         [ "${COMP_WORDS[1]}" = solve ] &&
             options="-l --language --key-length --fix --words --from-document --help"
         ;;

@@ -134,4 +134,30 @@ TextResult decryptColumnar(std::u16string_view cipher, std::u16string_view keyBo
     return TextResult::output(std::move(out));
 }
 
+TextResult decryptColumnarUnpadded(std::u16string_view cipher, std::u16string_view keyBox,
+                                   bool preserve) {
+    const std::u16string key = keyLetters(keyBox);
+    if (key.empty())
+        return TextResult::refusal(std::u16string(kNoKeyMessage));
+    const Letters letters(preserve ? std::u16string_view() : cipher, false);
+    const std::u16string_view text = preserve ? cipher : letters.view();
+    const std::size_t n = text.size();
+    const std::size_t w = key.size();
+    const std::size_t h = (n + w - 1) / w;
+    const std::size_t longColumns = n % w == 0 ? w : n % w;
+    // Each column's start in the cipher text: the columns are read in key order, the long
+    // ones (under the first longColumns positions) holding h letters and the others h - 1.
+    const std::vector<std::size_t> order = columnOrder(key);
+    std::vector<std::size_t> start(w);
+    std::size_t next = 0;
+    for (std::size_t position : order) {
+        start[position] = next;
+        next += position < longColumns ? h : h - 1;
+    }
+    std::u16string out(n, u'\0');
+    for (std::size_t p = 0; p < n; ++p)
+        out[p] = text[start[p % w] + p / w];
+    return TextResult::output(std::move(out));
+}
+
 } // namespace ciphendo::ciphers

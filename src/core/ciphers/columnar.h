@@ -38,5 +38,11 @@ std::optional<ColumnarBytes> encryptColumnarLetterBytes(std::string_view upperLe
 // The inverse: blanks stand in for missing cells. Letters-only mode strips the text but
 // keeps its case.
 TextResult decryptColumnar(std::u16string_view cipher, std::u16string_view keyBox, bool preserve);
+// The decryption of the unpadded form that other tools and textbooks write: the last row is
+// short, so the columns under its first n mod w key positions are one longer than the rest.
+// The text comes back as long as it was, with no blanks added; a length that is a multiple of
+// the key's gives what decryptColumnar() gives.
+TextResult decryptColumnarUnpadded(std::u16string_view cipher, std::u16string_view keyBox,
+                                   bool preserve);
 
 } // namespace ciphendo::ciphers
