@@ -143,7 +143,7 @@ TEST(Solvers, BadOptionsAreRefused) {
         std::u16string fixed;
     };
     for (const Row& row : {Row{Cipher::Vigenere, 100000, u""}, Row{Cipher::Autokey, 100000, u""},
-                           Row{Cipher::Columnar, 27, u""}, Row{Cipher::Substitution, 0, u"ABC"},
+                           Row{Cipher::Columnar, 101, u""}, Row{Cipher::Substitution, 0, u"ABC"},
                            Row{Cipher::Substitution, 0, u"AA........................"},
                            Row{Cipher::Substitution, 0, u"A1........................"}}) {
         SolveOptions options;

@@ -16,37 +16,65 @@ namespace ciphendo::breaking {
 namespace {
 
 constexpr std::uint8_t kNotALetter = 255;
-// Random restarts of the hill climb at effort 1, besides the one from the bigram chain.
+// Random restarts of the hill climb at effort 1 for each of the likeliest layouts.
 constexpr int kClimbRestarts = 8;
+// How many layouts (width and form), ranked by their first climb, get the restarts.
+constexpr std::size_t kLayoutsSearched = 3;
+// The charge for the freedom of an order, in quadgram log10 per decimal digit of w!.
+constexpr double kChargePerOrderDigit = 1.0;
 // Widths up to this get the exact best bigram chain (a search over subsets of columns).
 constexpr std::size_t kChainedWidth = 16;
 
 using Order = std::vector<std::size_t>;
 
-// The cipher text cut into the columns of one width, as the decryption reads it.
+// The cipher text cut into the columns of one width, as the decryption reads it: padded
+// (every column as long, the last row ending in padding letters) or unpadded (the last row
+// short, the columns under it one longer, so where each column starts in the cipher text
+// depends on the order).
 class Grid {
 public:
-    Grid(std::span<const std::uint8_t> units, std::size_t width)
-        : m_width(width), m_height((units.size() + width - 1) / width),
-          m_cells(width * m_height, kNotALetter) {
-        std::copy(units.begin(), units.end(), m_cells.begin());
-        m_scoredRows = m_height >= 2 ? m_height - 1 : m_height;
-        m_plain.reserve(m_scoredRows * width);
+    Grid(std::span<const std::uint8_t> units, std::size_t width, bool unpadded)
+        : m_units(units.begin(), units.end()), m_width(width),
+          m_height((units.size() + width - 1) / width),
+          m_longColumns(units.size() % width == 0 ? width : units.size() % width),
+          m_unpadded(unpadded && units.size() % width != 0), m_start(width) {
+        // The padded form scores all rows but the last, whose tail holds the padding letters.
+        limitScoredLetters(0);
+        m_plain.reserve(m_height * width);
+        if (!m_unpadded)
+            for (std::size_t chunk = 0; chunk < width; ++chunk)
+                m_start[chunk] = chunk * m_height;
     }
     std::size_t width() const { return m_width; }
-    std::size_t height() const { return m_height; }
     std::size_t scoredRows() const { return m_scoredRows; }
-    // Column `chunk` (its place in the cipher text), row r.
-    std::uint8_t cell(std::size_t chunk, std::size_t row) const {
-        return m_cells[chunk * m_height + row];
+    // Scores only the first rows that hold about this many letters (0: all rows), for a
+    // quick look that a long text does not slow down.
+    void limitScoredLetters(std::size_t letters) {
+        const std::size_t all = m_unpadded ? m_height : (m_height >= 2 ? m_height - 1 : m_height);
+        m_scoredRows = letters == 0 ? all : std::min(all, (letters + m_width - 1) / m_width);
     }
+    bool unpadded() const { return m_unpadded; }
 
-    // The letters of the scored rows when position p holds column order[p].
+    // The letters of the scored rows when position p holds column order[p] (its rank, the
+    // place it is read from the cipher text).
     const language::Letters& plainLetters(const Order& order) {
+        if (m_unpadded) {
+            std::vector<std::size_t> length(m_width);
+            for (std::size_t p = 0; p < m_width; ++p)
+                length[order[p]] = p < m_longColumns ? m_height : m_height - 1;
+            std::size_t next = 0;
+            for (std::size_t rank = 0; rank < m_width; ++rank) {
+                m_start[rank] = next;
+                next += length[rank];
+            }
+        }
         m_plain.clear();
         for (std::size_t r = 0; r < m_scoredRows; ++r)
             for (std::size_t p = 0; p < m_width; ++p) {
-                const std::uint8_t x = cell(order[p], r);
+                if (m_unpadded && r + 1 == m_height && p >= m_longColumns)
+                    break;
+                const std::size_t q = m_start[order[p]] + r;
+                const std::uint8_t x = q < m_units.size() ? m_units[q] : kNotALetter;
                 if (x != kNotALetter)
                     m_plain.push_back(x);
             }
@@ -55,18 +83,25 @@ public:
     double score(const language::LanguageStats& language, const Order& order) {
         return language::fitness(language, plainLetters(order));
     }
+    // Column `chunk` (its place in the cipher text), row r, in the padded form.
+    std::uint8_t cell(std::size_t chunk, std::size_t row) const {
+        const std::size_t q = chunk * m_height + row;
+        return q < m_units.size() ? m_units[q] : kNotALetter;
+    }
 
 private:
+    std::vector<std::uint8_t> m_units;
     std::size_t m_width;
     std::size_t m_height;
-    std::size_t m_scoredRows;
-    std::vector<std::uint8_t> m_cells;
+    std::size_t m_longColumns;
+    bool m_unpadded;
+    std::size_t m_scoredRows = 0;
+    std::vector<std::size_t> m_start; // by rank
     language::Letters m_plain;
 };
 
-// The order whose neighbouring columns make the likeliest bigrams, row by row: the best
-// path through all columns, found exactly over subsets.
-Order bestBigramChain(const Grid& grid, const language::LanguageStats& language) {
+// How well column b follows column a: the bigrams they make row by row (padded form).
+std::vector<double> columnLinks(const Grid& grid, const language::LanguageStats& language) {
     const std::size_t w = grid.width();
     std::vector<double> link(w * w, 0.0);
     for (std::size_t a = 0; a < w; ++a)
@@ -82,6 +117,14 @@ Order bestBigramChain(const Grid& grid, const language::LanguageStats& language)
             }
             link[a * w + b] = sum;
         }
+    return link;
+}
+
+// The order whose neighbouring columns make the likeliest bigrams, row by row: the best
+// path through all columns, found exactly over subsets.
+Order bestBigramChain(const Grid& grid, const language::LanguageStats& language) {
+    const std::size_t w = grid.width();
+    const std::vector<double> link = columnLinks(grid, language);
     const std::size_t full = std::size_t{1} << w;
     std::vector<double> best(full * w, -1e300);
     std::vector<std::uint8_t> from(full * w, 0);
@@ -118,79 +161,169 @@ Order bestBigramChain(const Grid& grid, const language::LanguageStats& language)
     return order;
 }
 
-// Swaps two columns or moves one column elsewhere while that raises the fit.
-double climb(Grid& grid, const language::LanguageStats& language, Order& order,
+// Too many columns for the exact chain: the best of the greedy chains from every first
+// column, each taking the likeliest next column still free.
+Order greedyBigramChain(const Grid& grid, const language::LanguageStats& language) {
+    const std::size_t w = grid.width();
+    const std::vector<double> link = columnLinks(grid, language);
+    Order best;
+    double bestSum = -1e300;
+    for (std::size_t first = 0; first < w; ++first) {
+        Order order{first};
+        std::vector<bool> used(w, false);
+        used[first] = true;
+        double sum = 0;
+        while (order.size() < w) {
+            std::size_t next = w;
+            for (std::size_t b = 0; b < w; ++b)
+                if (!used[b] &&
+                    (next == w || link[order.back() * w + b] > link[order.back() * w + next]))
+                    next = b;
+            sum += link[order.back() * w + next];
+            used[next] = true;
+            order.push_back(next);
+        }
+        if (sum > bestSum) {
+            bestSum = sum;
+            best = std::move(order);
+        }
+    }
+    return best;
+}
+
+// Raises the fit by moving columns while any move helps: two columns swapped, and a run of
+// neighbouring columns taken out and put back elsewhere (the moves that mend an order whose
+// pieces are right but out of place); with `runs` false, runs of one column only. A run
+// longer than half the width need not move: moving it is moving the shorter run it passes
+// the other way.
+double climb(Grid& grid, const language::LanguageStats& language, Order& order, bool runs,
              std::stop_token stop) {
     double best = grid.score(language, order);
     const std::size_t w = order.size();
+    Order trial(w);
     bool improved = true;
     while (improved && !stop.stop_requested()) {
         improved = false;
-        for (std::size_t i = 0; i < w; ++i)
-            for (std::size_t j = 0; j < w; ++j) {
-                if (i == j)
-                    continue;
-                Order trial = order;
-                if (i < j)
-                    std::swap(trial[i], trial[j]);
-                else
-                    std::rotate(trial.begin() + static_cast<std::ptrdiff_t>(j),
-                                trial.begin() + static_cast<std::ptrdiff_t>(i),
-                                trial.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        for (std::size_t i = 0; i < w && !stop.stop_requested(); ++i)
+            for (std::size_t j = i + 1; j < w; ++j) {
+                trial = order;
+                std::swap(trial[i], trial[j]);
                 const double s = grid.score(language, trial);
                 if (s > best + 1e-12) {
                     best = s;
-                    order = std::move(trial);
+                    order = trial;
                     improved = true;
                 }
             }
+        // The run order[i, i + length) moves to start at `to` of the rest.
+        const std::size_t longest = runs ? std::max<std::size_t>(1, w / 2) : 1;
+        for (std::size_t length = 1; length <= longest && !stop.stop_requested(); ++length)
+            for (std::size_t i = 0; i + length <= w; ++i)
+                for (std::size_t to = 0; to + length <= w; ++to) {
+                    if (to == i)
+                        continue;
+                    trial.clear();
+                    trial.insert(trial.end(), order.begin(),
+                                 order.begin() + static_cast<std::ptrdiff_t>(i));
+                    trial.insert(trial.end(),
+                                 order.begin() + static_cast<std::ptrdiff_t>(i + length),
+                                 order.end());
+                    trial.insert(trial.begin() + static_cast<std::ptrdiff_t>(to),
+                                 order.begin() + static_cast<std::ptrdiff_t>(i),
+                                 order.begin() + static_cast<std::ptrdiff_t>(i + length));
+                    const double s = grid.score(language, trial);
+                    if (s > best + 1e-12) {
+                        best = s;
+                        order = trial;
+                        improved = true;
+                    }
+                }
     }
     return best;
 }
 
 struct WidthResult {
     Order order;
-    double score = -1e300;
+    double score = -1e300; // fitness of the best order
+    bool unpadded = false;
 };
 
-WidthResult solveWidth(Grid& grid, const language::LanguageStats& language,
-                       const SolveOptions& options, std::stop_token stop) {
-    WidthResult out;
+// The best order of one grid from `starts` climbs: the first from the bigram chain (padded
+// form), the others from random orders.
+void searchGrid(Grid& grid, const language::LanguageStats& language, int starts, bool runs,
+                std::mt19937_64& random, WidthResult& out, std::stop_token stop) {
     const std::size_t w = grid.width();
     if (w <= kExhaustiveColumnarWidth) {
+        if (!out.order.empty())
+            return; // already searched through every order
         Order order(w);
         std::iota(order.begin(), order.end(), std::size_t{0});
         do {
             if (stop.stop_requested())
-                return out;
+                return;
             const double s = grid.score(language, order);
             if (s > out.score) {
                 out.score = s;
                 out.order = order;
             }
         } while (std::next_permutation(order.begin(), order.end()));
-        return out;
+        return;
     }
-    std::mt19937_64 random(options.seed + w);
-    const int restarts =
-        std::max(1, static_cast<int>(std::lround(kClimbRestarts * options.effort)));
-    for (int r = 0; r <= restarts; ++r) {
+    int hits = 0; // climbs that reached the best order found
+    for (int r = 0; r < starts && hits < 2; ++r) {
         Order order(w);
-        if (r == 0 && w <= kChainedWidth) {
-            order = bestBigramChain(grid, language);
+        if (r == 0 && out.order.empty() && !grid.unpadded()) {
+            order = w <= kChainedWidth ? bestBigramChain(grid, language)
+                                       : greedyBigramChain(grid, language);
         } else {
             std::iota(order.begin(), order.end(), std::size_t{0});
             std::shuffle(order.begin(), order.end(), random);
         }
-        const double s = climb(grid, language, order, stop);
+        const double s = climb(grid, language, order, runs, stop);
         if (stop.stop_requested())
-            return out;
-        if (s > out.score) {
+            return;
+        if (s > out.score + 1e-9) {
             out.score = s;
             out.order = std::move(order);
+            hits = 1;
+        } else if (s > out.score - 1e-9) {
+            ++hits; // the same best from another start: more climbs would find it again
         }
     }
-    return out;
+}
+
+// The key letters for an order of any width, in the form the key box takes: letter ranks
+// rise left to right through equal letters, so an order needs a new letter only where the
+// next rank sits left of the one before; empty when that takes more than 26 letters.
+std::u16string columnarKeyOf(const Order& order) {
+    const std::size_t w = order.size();
+    if (w <= 26)
+        return columnarKey(order);
+    std::vector<std::size_t> position(w);
+    for (std::size_t p = 0; p < w; ++p)
+        position[order[p]] = p;
+    std::u16string key(w, u'A');
+    int letter = 0;
+    for (std::size_t rank = 0; rank < w; ++rank) {
+        if (rank > 0 && position[rank] < position[rank - 1])
+            ++letter;
+        if (letter >= 26)
+            return {};
+        key[position[rank]] = text::upperLetter(letter);
+    }
+    return key;
+}
+
+// Fitness less a charge for the freedom of the order: the best of w! orders fits a short
+// text better than its true width's order only by that freedom, so without the charge the
+// widest grid would win.
+double chargedScore(const language::LanguageStats& language, const WidthResult& r,
+                    std::size_t letters) {
+    const std::size_t w = r.order.size();
+    const double freedom = std::lgamma(static_cast<double>(w) + 1) / std::log(10.0);
+    const double quads = static_cast<double>(std::max<std::size_t>(letters, 8) - 3);
+    return r.score - kChargePerOrderDigit * freedom / quads /
+                         (language.ownQuadgramMean() - language.randomQuadgramMean());
 }
 
 } // namespace
@@ -224,23 +357,32 @@ SolveResult solveColumnar(std::u16string_view cipherText, const SolveOptions& op
         return SolveResult::refusal(std::u16string(kNoLetters));
     if (letterCount < kMinimumLettersForColumnar)
         return SolveResult::refusal(tooShortMessage(kMinimumLettersForColumnar));
-    if (options.keyLength > 26 || options.keyLength > units.size())
+    if (options.keyLength > kMaxColumnarKeyLength || options.keyLength > units.size())
         return SolveResult::refusal(CIPHENDO_TR_NOOP(
             "ciphendo",
-            "The number of columns must be at most 26 and at most the cipher text's length."));
+            "The number of columns must be at most 100 and at most the cipher text's length."));
 
-    std::vector<std::size_t> widths;
+    // Each width with its form: a length that the width divides is the padded form (which
+    // every encryption here writes); any other can only be the unpadded form, and a width
+    // asked for is tried both ways.
+    struct Layout {
+        std::size_t width;
+        bool unpadded;
+    };
+    std::vector<Layout> layouts;
     if (options.keyLength > 0) {
-        widths.push_back(options.keyLength);
+        layouts.push_back({options.keyLength, false});
+        if (units.size() % options.keyLength != 0)
+            layouts.push_back({options.keyLength, true});
     } else {
         const std::size_t widest = std::min(kMaxColumnarWidth, units.size() / 2);
         for (std::size_t w = 2; w <= widest; ++w)
-            if (units.size() % w == 0)
-                widths.push_back(w);
-        if (widths.empty())
-            for (std::size_t w = 2; w <= widest; ++w)
-                widths.push_back(w);
+            layouts.push_back({w, units.size() % w != 0});
     }
+    // The first look at each layout scores this many letters at most.
+    constexpr std::size_t kQuickLookLetters = 400;
+    // The restarts at the likeliest layouts score this many.
+    constexpr std::size_t kSearchLetters = 600;
 
     // Transposition keeps the letters, so their language shows through unchanged.
     const language::LanguageStats* stats = options.language;
@@ -256,22 +398,80 @@ SolveResult solveColumnar(std::u16string_view cipherText, const SolveOptions& op
         }
     }
 
-    std::vector<Candidate> candidates;
-    for (std::size_t i = 0; i < widths.size(); ++i) {
-        Grid grid(units, widths[i]);
-        const WidthResult r = solveWidth(grid, *stats, options, stop);
+    // A first climb at every layout ranks them; the likeliest few get the restarts.
+    std::vector<Grid> grids;
+    std::vector<WidthResult> results(layouts.size());
+    for (const Layout& layout : layouts)
+        grids.emplace_back(units, layout.width, layout.unpadded);
+    const int restarts =
+        std::max(1, static_cast<int>(std::lround(kClimbRestarts * options.effort)));
+    const std::size_t searched = std::min(layouts.size(), kLayoutsSearched);
+    const double steps = static_cast<double>(layouts.size() + searched);
+    for (std::size_t i = 0; i < layouts.size(); ++i) {
+        std::mt19937_64 random(options.seed + layouts[i].width);
+        results[i].unpadded = grids[i].unpadded();
+        grids[i].limitScoredLetters(kQuickLookLetters);
+        searchGrid(grids[i], *stats, grids[i].unpadded() ? 2 : 1, false, random, results[i], stop);
         if (stop.stop_requested())
             return SolveResult::stopped();
+        reportProgress(progress, static_cast<double>(i + 1) / steps);
+    }
+    std::vector<std::size_t> ranked(layouts.size());
+    std::iota(ranked.begin(), ranked.end(), std::size_t{0});
+    std::stable_sort(ranked.begin(), ranked.end(), [&](std::size_t x, std::size_t y) {
+        return chargedScore(*stats, results[x], letterCount) >
+               chargedScore(*stats, results[y], letterCount);
+    });
+    for (std::size_t k = 0; k < searched; ++k) {
+        const std::size_t i = ranked[k];
+        std::mt19937_64 random(options.seed * 7919 + layouts[i].width);
+        grids[i].limitScoredLetters(kSearchLetters);
+        if (!results[i].order.empty())
+            results[i].score = grids[i].score(*stats, results[i].order);
+        // The first look's order climbs on, with runs and on every row.
+        if (results[i].order.size() > kExhaustiveColumnarWidth)
+            results[i].score = climb(grids[i], *stats, results[i].order, true, stop);
+        searchGrid(grids[i], *stats, restarts, true, random, results[i], stop);
+        // The order found climbs once more on every row, and is scored on them all.
+        grids[i].limitScoredLetters(0);
+        if (results[i].order.size() > kExhaustiveColumnarWidth)
+            results[i].score = climb(grids[i], *stats, results[i].order, false, stop);
+        else
+            results[i].score = grids[i].score(*stats, results[i].order);
+        if (stop.stop_requested())
+            return SolveResult::stopped();
+        reportProgress(progress, static_cast<double>(layouts.size() + k + 1) / steps);
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [&](std::size_t x, std::size_t y) {
+        return chargedScore(*stats, results[x], letterCount) >
+               chargedScore(*stats, results[y], letterCount);
+    });
+
+    std::vector<Candidate> candidates;
+    for (std::size_t i : ranked) {
+        const WidthResult& r = results[i];
         Candidate c;
-        c.key = columnarKey(r.order);
+        c.key = columnarKeyOf(r.order);
+        if (c.key.empty())
+            continue; // no key of A-Z letters gives this order, so no encryption made it
         c.score = r.score;
         c.language = stats;
+        c.unpaddedColumnar = r.unpadded;
+        if (std::any_of(candidates.begin(), candidates.end(), [&](const Candidate& k) {
+                return k.key == c.key && k.unpaddedColumnar == c.unpaddedColumnar;
+            }))
+            continue;
         candidates.push_back(std::move(c));
-        reportProgress(progress, static_cast<double>(i + 1) / static_cast<double>(widths.size()));
+        if (candidates.size() >= std::max<std::size_t>(1, options.maxCandidates))
+            break;
     }
-    detail::rankCandidates(candidates, std::max<std::size_t>(1, options.maxCandidates));
+    if (candidates.empty())
+        return SolveResult::refusal(CIPHENDO_TR_NOOP(
+            "ciphendo", "No column order that a key of the letters A to Z can give fits."));
     for (Candidate& c : candidates)
-        c.plainText = ciphers::decryptColumnar(text, c.key, !lettersOnly).text();
+        c.plainText = c.unpaddedColumnar
+                          ? ciphers::decryptColumnarUnpadded(text, c.key, !lettersOnly).text()
+                          : ciphers::decryptColumnar(text, c.key, !lettersOnly).text();
     return SolveResult::solution(std::move(candidates));
 }
 

@@ -46,6 +46,8 @@ struct Candidate {
     // letters.
     double score = 0;
     const language::LanguageStats* language = nullptr;
+    // Columnar: the key reads the unpadded form (decryptColumnarUnpadded).
+    bool unpaddedColumnar = false;
 };
 
 enum class SolveStatus {
