@@ -12,7 +12,7 @@ namespace ciphendo::breaking {
 namespace {
 
 // How many primer lengths, best by letter frequencies, get the quadgram polish.
-constexpr std::size_t kLengthsPolished = 5;
+constexpr std::size_t kLengthsPolished = kMaxAutokeyPrimer;
 
 struct AutokeyChains {
     const language::Letters* cipher;
@@ -98,7 +98,7 @@ SolveResult solveAutokey(std::u16string_view cipherText, const SolveOptions& opt
             for (std::size_t j = 0; j < trial.length; ++j)
                 autokeyColumn(&chains, plain, j, trial.primer[j]);
             detail::ColumnPolisher polisher(*stats, plain, trial.length);
-            if (!polisher.polish(trial.primer, autokeyColumn, &chains, stop))
+            if (!polisher.polishPairs(trial.primer, autokeyColumn, &chains, stop))
                 return SolveResult::stopped();
             Candidate c;
             c.key = detail::keyText(trial.primer);

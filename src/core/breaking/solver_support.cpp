@@ -149,4 +149,69 @@ bool ColumnPolisher::polish(std::vector<std::uint8_t>& key, ColumnRule rule, con
     return true;
 }
 
+double ColumnPolisher::pairScore(std::size_t a, std::size_t b) const {
+    // The quadgrams touching either column, each once: both lists rise, so merge them.
+    const std::vector<std::size_t>& x = m_starts[a];
+    const std::vector<std::size_t>& y = m_starts[b];
+    double sum = 0;
+    std::size_t i = 0, j = 0;
+    while (i < x.size() || j < y.size()) {
+        std::size_t s;
+        if (j == y.size() || (i < x.size() && x[i] < y[j]))
+            s = x[i++];
+        else if (i == x.size() || y[j] < x[i])
+            s = y[j++];
+        else
+            s = (++j, x[i++]);
+        const std::size_t code =
+            ((m_plain[s] * 26u + m_plain[s + 1]) * 26u + m_plain[s + 2]) * 26u + m_plain[s + 3];
+        sum += m_language.quadgramLog10(code);
+    }
+    return sum;
+}
+
+bool ColumnPolisher::polishPairs(std::vector<std::uint8_t>& key, ColumnRule rule,
+                                 const void* context, std::stop_token stop, int maxRounds) {
+    if (m_keyLength < 2)
+        return polish(key, rule, context, stop);
+    if (!polish(key, rule, context, stop))
+        return false;
+    for (int round = 0; round < maxRounds; ++round) {
+        bool changed = false;
+        for (std::size_t a = 0; a < m_keyLength; ++a) {
+            if (stop.stop_requested())
+                return false;
+            const std::size_t b = (a + 1) % m_keyLength;
+            if (b == a || (m_keyLength == 2 && a == 1))
+                break;
+            std::uint8_t bestA = key[a], bestB = key[b];
+            double best = pairScore(a, b);
+            for (std::uint8_t ka = 0; ka < 26; ++ka) {
+                rule(context, m_plain, a, ka);
+                for (std::uint8_t kb = 0; kb < 26; ++kb) {
+                    rule(context, m_plain, b, kb);
+                    const double score = pairScore(a, b);
+                    if (score > best + 1e-9) {
+                        best = score;
+                        bestA = ka;
+                        bestB = kb;
+                    }
+                }
+            }
+            rule(context, m_plain, a, bestA);
+            rule(context, m_plain, b, bestB);
+            if (bestA != key[a] || bestB != key[b]) {
+                key[a] = bestA;
+                key[b] = bestB;
+                changed = true;
+            }
+        }
+        if (!changed)
+            break;
+        if (!polish(key, rule, context, stop))
+            return false;
+    }
+    return true;
+}
+
 } // namespace ciphendo::breaking::detail

@@ -67,9 +67,15 @@ public:
                                 std::uint8_t keyLetter);
     bool polish(std::vector<std::uint8_t>& key, ColumnRule rule, const void* context,
                 std::stop_token stop, int maxRounds = 20);
+    // Then each pair of neighbouring key letters tries all 26 x 26 letters at once, and the
+    // polish runs again after any change: two neighbouring wrong letters share quadgrams, so
+    // neither improves the fit alone. Returns false when stopped.
+    bool polishPairs(std::vector<std::uint8_t>& key, ColumnRule rule, const void* context,
+                     std::stop_token stop, int maxRounds = 4);
 
 private:
     double columnScore(std::size_t column) const;
+    double pairScore(std::size_t a, std::size_t b) const;
 
     const language::LanguageStats& m_language;
     language::Letters& m_plain;

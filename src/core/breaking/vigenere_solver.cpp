@@ -13,6 +13,10 @@ namespace {
 
 // How many of the ranked key lengths are solved and compared.
 constexpr std::size_t kLengthsTried = 6;
+// Below this many letters every key length is tried as well, down to this many letters
+// for each key letter.
+constexpr std::size_t kShortText = 400;
+constexpr std::size_t kShortLettersPerKeyLetter = 4;
 
 struct VigenereColumns {
     const language::Letters* cipher;
@@ -37,6 +41,13 @@ std::vector<std::size_t> lengthsToTry(const language::Letters& letters,
     for (std::size_t i = 0; i < ranked.size() && i < kLengthsTried; ++i)
         for (std::size_t d = 1; d <= ranked[i].keyLength; ++d)
             if (ranked[i].keyLength % d == 0 && std::find(out.begin(), out.end(), d) == out.end())
+                out.push_back(d);
+    // Too few letters per key letter for the statistics to see the length: every length
+    // that leaves at least kShortLettersPerKeyLetter letters to each key letter is tried,
+    // and the fit of its polished key decides.
+    if (letters.size() < kShortText)
+        for (std::size_t d = 1; d * kShortLettersPerKeyLetter <= letters.size(); ++d)
+            if (std::find(out.begin(), out.end(), d) == out.end())
                 out.push_back(d);
     return out;
 }
@@ -99,7 +110,7 @@ SolveResult solveVigenere(std::u16string_view cipherText, const SolveOptions& op
             language::Letters plain = detail::vigenereDecrypt(letters, key);
             const VigenereColumns columns{&letters, length};
             detail::ColumnPolisher polisher(*stats, plain, length);
-            if (!polisher.polish(key, vigenereColumn, &columns, stop))
+            if (!polisher.polishPairs(key, vigenereColumn, &columns, stop))
                 return false;
             polished.push_back(key);
             key = detail::shortestPeriod(std::move(key));
