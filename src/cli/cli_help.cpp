@@ -24,13 +24,12 @@ const char* const kGeneral = QT_TRANSLATE_NOOP("ciphendo-cli", R"(Usage: ciphend
 The ciphers, analyses, locks and modular arithmetic of the Ciphendo workbench, for scripts.
 
   encrypt CIPHER [-k KEY] [-p] [--unlock CODE] [--from-document FIELD] [FILE]
-  decrypt CIPHER [-k KEY] [-p] [--unpadded] [--from-document FIELD] [FILE]
+  decrypt CIPHER [-k KEY] [-p] [--from-document FIELD] [FILE]
       CIPHER: caesar | substitution | vigenere | columnar | autokey
       -k, --key KEY     the key box (default: empty)
       -p, --preserve    "Preserve case / spaces / punctuation" checked
       --unlock CODE     an unlock attempt for a locked cipher before encrypting;
                         --unlock - reads the code from standard input (the safe form)
-      --unpadded        columnar: the unpadded form, whose last row is short
   analyze MODE [--key-length L] [--from-document FIELD] [FILE]
       MODE: frequency | digraphs | autocorrelation | vigenere-frequency
       --key-length L    the answer to the key length question (vigenere-frequency)
@@ -117,13 +116,11 @@ code was wrong.
 
 const char* const kDecryptHelp = QT_TRANSLATE_NOOP(
     "ciphendo-cli",
-    R"(Usage: ciphendo-cli decrypt CIPHER [-k KEY] [-p] [--unpadded] [--from-document FIELD] [FILE]
+    R"(Usage: ciphendo-cli decrypt CIPHER [-k KEY] [-p] [--from-document FIELD] [FILE]
 
 Decrypts a text as the workbench's "Decrypt" button does: the cipher text box is the input,
 the plain text box the output. Decryption is never locked.
 %1
-  --unpadded            columnar only: the unpadded form of other tools and textbooks,
-                        whose last row is short and whose long columns are read first
 Exit status: 0 done, 1 refused (the message on standard error), 2 usage error.
 )");
 
