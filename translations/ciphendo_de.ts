@@ -425,12 +425,7 @@
         <translation>Die Schlüssellänge ist größer als der Geheimtext.</translation>
     </message>
     <message>
-        <location filename="../src/core/breaking/columnar_solver.cpp" line="+228"/>
-        <source>The number of columns must be at most 26 and at most the cipher text&apos;s length.</source>
-        <translation>Die Zahl der Spalten darf höchstens 26 und höchstens die Länge des Geheimtexts sein.</translation>
-    </message>
-    <message>
-        <location filename="../src/core/breaking/solve_result.h" line="+77"/>
+        <location filename="../src/core/breaking/solve_result.h" line="+79"/>
         <source>The cipher text holds no letters.</source>
         <translation>Der Geheimtext enthält keine Buchstaben.</translation>
     </message>
@@ -440,7 +435,7 @@
         <translation>Unbekannte Chiffre.</translation>
     </message>
     <message>
-        <location filename="../src/core/breaking/substitution_solver.cpp" line="+240"/>
+        <location filename="../src/core/breaking/substitution_solver.cpp" line="+255"/>
         <source>The fixed letters must be 26 characters: a cipher letter or &quot;.&quot; for each letter A to Z.</source>
         <translation>Die festen Buchstaben müssen 26 Zeichen sein: ein Geheimtextbuchstabe oder „.“ für jeden Buchstaben von A bis Z.</translation>
     </message>
@@ -1668,6 +1663,16 @@ Die Potenzen von x wurden eine nach der anderen probiert
         <source>The box is full: n holds %1 letters, and one more could make a number of n or more.</source>
         <translation>Das Feld ist voll: n fasst %1 Buchstaben, ein weiterer könnte eine Zahl ab n ergeben.</translation>
     </message>
+    <message>
+        <location filename="../src/core/breaking/columnar_solver.cpp" line="+361"/>
+        <source>The number of columns must be at most 100 and at most the cipher text&apos;s length.</source>
+        <translation>Die Zahl der Spalten darf höchstens 100 und höchstens die Länge des Geheimtexts sein.</translation>
+    </message>
+    <message>
+        <location line="+108"/>
+        <source>No column order that a key of the letters A to Z can give fits.</source>
+        <translation>Keine Spaltenfolge, die ein Schlüssel aus den Buchstaben A bis Z ergeben kann, passt.</translation>
+    </message>
 </context>
 <context>
     <name>ciphendo-cli</name>
@@ -1683,7 +1688,7 @@ Die Potenzen von x wurden eine nach der anderen probiert
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/cli/cli_cipher_commands.cpp" line="+192"/>
+        <location filename="../src/cli/cli_cipher_commands.cpp" line="+197"/>
         <location filename="../src/cli/cli_exercise_command.cpp" line="+127"/>
         <location line="+72"/>
         <location line="+35"/>
@@ -1713,7 +1718,7 @@ Die Potenzen von x wurden eine nach der anderen probiert
         <translation>Autokorrelation wird berechnet…</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_cipher_commands.cpp" line="-25"/>
+        <location filename="../src/cli/cli_cipher_commands.cpp" line="-31"/>
         <location filename="../src/cli/cli_exercise_command.cpp" line="-139"/>
         <source>The key box.</source>
         <translation>Das Schlüsselfeld.</translation>
@@ -1731,7 +1736,12 @@ Die Potenzen von x wurden eine nach der anderen probiert
         <translation>Ein Entsperrversuch vor dem Verschlüsseln.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+4"/>
+        <source>Columnar: the unpadded form, whose last row is short.</source>
+        <translation>Spaltentransposition: die Form ohne Auffüllung, deren letzte Zeile kurz ist.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <location filename="../src/cli/cli_exercise_command.cpp" line="+8"/>
         <location filename="../src/cli/cli_lock_commands.cpp" line="-34"/>
         <source>Missing CIPHER (%1).</source>
@@ -1743,6 +1753,11 @@ Die Potenzen von x wurden eine nach der anderen probiert
         <location filename="../src/cli/cli_lock_commands.cpp" line="+6"/>
         <source>Unknown cipher &quot;%1&quot; (%2).</source>
         <translation>Unbekannte Chiffre „%1“ (%2).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>--unpadded applies to columnar only.</source>
+        <translation>--unpadded gilt nur für columnar.</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_code_input.cpp" line="+79"/>

@@ -425,12 +425,7 @@
         <translation>La longitud de la clave es mayor que el texto cifrado.</translation>
     </message>
     <message>
-        <location filename="../src/core/breaking/columnar_solver.cpp" line="+228"/>
-        <source>The number of columns must be at most 26 and at most the cipher text&apos;s length.</source>
-        <translation>El número de columnas no puede pasar de 26 ni de la longitud del texto cifrado.</translation>
-    </message>
-    <message>
-        <location filename="../src/core/breaking/solve_result.h" line="+77"/>
+        <location filename="../src/core/breaking/solve_result.h" line="+79"/>
         <source>The cipher text holds no letters.</source>
         <translation>El texto cifrado no contiene letras.</translation>
     </message>
@@ -440,7 +435,7 @@
         <translation>Cifrado desconocido.</translation>
     </message>
     <message>
-        <location filename="../src/core/breaking/substitution_solver.cpp" line="+240"/>
+        <location filename="../src/core/breaking/substitution_solver.cpp" line="+255"/>
         <source>The fixed letters must be 26 characters: a cipher letter or &quot;.&quot; for each letter A to Z.</source>
         <translation>Las letras fijadas deben ser 26 caracteres: una letra cifrada o &quot;.&quot; para cada letra de la A a la Z.</translation>
     </message>
@@ -1662,6 +1657,16 @@ x es un generador si x^((n-1)/q) mod n no es 1 para ningún q
         <source>The box is full: n holds %1 letters, and one more could make a number of n or more.</source>
         <translation>El cuadro está lleno: n admite %1 letras, y una más podría dar un número igual o mayor que n.</translation>
     </message>
+    <message>
+        <location filename="../src/core/breaking/columnar_solver.cpp" line="+361"/>
+        <source>The number of columns must be at most 100 and at most the cipher text&apos;s length.</source>
+        <translation>El número de columnas debe ser como mucho 100 y como mucho la longitud del texto cifrado.</translation>
+    </message>
+    <message>
+        <location line="+108"/>
+        <source>No column order that a key of the letters A to Z can give fits.</source>
+        <translation>Ningún orden de columnas que pueda dar una clave de las letras A a Z encaja.</translation>
+    </message>
 </context>
 <context>
     <name>ciphendo-cli</name>
@@ -1677,7 +1682,7 @@ x es un generador si x^((n-1)/q) mod n no es 1 para ningún q
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/cli/cli_cipher_commands.cpp" line="+192"/>
+        <location filename="../src/cli/cli_cipher_commands.cpp" line="+197"/>
         <location filename="../src/cli/cli_exercise_command.cpp" line="+127"/>
         <location line="+72"/>
         <location line="+35"/>
@@ -1707,7 +1712,7 @@ x es un generador si x^((n-1)/q) mod n no es 1 para ningún q
         <translation>Calculando la autocorrelación…</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_cipher_commands.cpp" line="-25"/>
+        <location filename="../src/cli/cli_cipher_commands.cpp" line="-31"/>
         <location filename="../src/cli/cli_exercise_command.cpp" line="-139"/>
         <source>The key box.</source>
         <translation>El cuadro de la clave.</translation>
@@ -1725,7 +1730,12 @@ x es un generador si x^((n-1)/q) mod n no es 1 para ningún q
         <translation>Un intento de desbloqueo antes de cifrar.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+4"/>
+        <source>Columnar: the unpadded form, whose last row is short.</source>
+        <translation>Transposición columnar: la forma sin relleno, cuya última fila es corta.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <location filename="../src/cli/cli_exercise_command.cpp" line="+8"/>
         <location filename="../src/cli/cli_lock_commands.cpp" line="-34"/>
         <source>Missing CIPHER (%1).</source>
@@ -1737,6 +1747,11 @@ x es un generador si x^((n-1)/q) mod n no es 1 para ningún q
         <location filename="../src/cli/cli_lock_commands.cpp" line="+6"/>
         <source>Unknown cipher &quot;%1&quot; (%2).</source>
         <translation>Cifrado desconocido &quot;%1&quot; (%2).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>--unpadded applies to columnar only.</source>
+        <translation>--unpadded solo se aplica a columnar.</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_code_input.cpp" line="+79"/>

@@ -425,12 +425,7 @@
         <translation>La longueur de la clé dépasse celle du texte chiffré.</translation>
     </message>
     <message>
-        <location filename="../src/core/breaking/columnar_solver.cpp" line="+228"/>
-        <source>The number of columns must be at most 26 and at most the cipher text&apos;s length.</source>
-        <translation>Le nombre de colonnes doit être au plus 26 et au plus la longueur du texte chiffré.</translation>
-    </message>
-    <message>
-        <location filename="../src/core/breaking/solve_result.h" line="+77"/>
+        <location filename="../src/core/breaking/solve_result.h" line="+79"/>
         <source>The cipher text holds no letters.</source>
         <translation>Le texte chiffré ne contient aucune lettre.</translation>
     </message>
@@ -440,7 +435,7 @@
         <translation>Chiffre inconnu.</translation>
     </message>
     <message>
-        <location filename="../src/core/breaking/substitution_solver.cpp" line="+240"/>
+        <location filename="../src/core/breaking/substitution_solver.cpp" line="+255"/>
         <source>The fixed letters must be 26 characters: a cipher letter or &quot;.&quot; for each letter A to Z.</source>
         <translation>Les lettres fixées doivent être 26 caractères&#xa0;: une lettre chiffrée ou «&#xa0;.&#xa0;» pour chaque lettre de A à Z.</translation>
     </message>
@@ -1662,6 +1657,16 @@ x est un générateur quand x^((n-1)/q) mod n est différent de 1 pour chaque q
         <source>The box is full: n holds %1 letters, and one more could make a number of n or more.</source>
         <translation>La case est pleine&#xa0;: n contient %1 lettres, une de plus pourrait donner un nombre égal ou supérieur à n.</translation>
     </message>
+    <message>
+        <location filename="../src/core/breaking/columnar_solver.cpp" line="+361"/>
+        <source>The number of columns must be at most 100 and at most the cipher text&apos;s length.</source>
+        <translation>Le nombre de colonnes doit être au plus 100 et au plus la longueur du texte chiffré.</translation>
+    </message>
+    <message>
+        <location line="+108"/>
+        <source>No column order that a key of the letters A to Z can give fits.</source>
+        <translation>Aucun ordre des colonnes qu&apos;une clé des lettres A à Z peut donner ne convient.</translation>
+    </message>
 </context>
 <context>
     <name>ciphendo-cli</name>
@@ -1677,7 +1682,7 @@ x est un générateur quand x^((n-1)/q) mod n est différent de 1 pour chaque q
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/cli/cli_cipher_commands.cpp" line="+192"/>
+        <location filename="../src/cli/cli_cipher_commands.cpp" line="+197"/>
         <location filename="../src/cli/cli_exercise_command.cpp" line="+127"/>
         <location line="+72"/>
         <location line="+35"/>
@@ -1707,7 +1712,7 @@ x est un générateur quand x^((n-1)/q) mod n est différent de 1 pour chaque q
         <translation>Calcul de l&apos;autocorrélation...</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_cipher_commands.cpp" line="-25"/>
+        <location filename="../src/cli/cli_cipher_commands.cpp" line="-31"/>
         <location filename="../src/cli/cli_exercise_command.cpp" line="-139"/>
         <source>The key box.</source>
         <translation>La case de la clé.</translation>
@@ -1725,7 +1730,12 @@ x est un générateur quand x^((n-1)/q) mod n est différent de 1 pour chaque q
         <translation>Une tentative de déverrouillage avant de chiffrer.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+4"/>
+        <source>Columnar: the unpadded form, whose last row is short.</source>
+        <translation>Transposition par colonnes&#xa0;: la forme sans remplissage, dont la dernière ligne est courte.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <location filename="../src/cli/cli_exercise_command.cpp" line="+8"/>
         <location filename="../src/cli/cli_lock_commands.cpp" line="-34"/>
         <source>Missing CIPHER (%1).</source>
@@ -1737,6 +1747,11 @@ x est un générateur quand x^((n-1)/q) mod n est différent de 1 pour chaque q
         <location filename="../src/cli/cli_lock_commands.cpp" line="+6"/>
         <source>Unknown cipher &quot;%1&quot; (%2).</source>
         <translation>Chiffre «&#xa0;%1&#xa0;» inconnu (%2).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>--unpadded applies to columnar only.</source>
+        <translation>--unpadded ne s&apos;applique qu&apos;à columnar.</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_code_input.cpp" line="+79"/>
