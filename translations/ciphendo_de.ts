@@ -1698,7 +1698,7 @@ Die Potenzen von x wurden eine nach der anderen probiert
         <location filename="../src/cli/cli_mod_commands.cpp" line="+104"/>
         <location filename="../src/cli/cli_set_code_command.cpp" line="+49"/>
         <location filename="../src/cli/cli_solve_command.cpp" line="+113"/>
-        <location line="+98"/>
+        <location line="+101"/>
         <source>Too many arguments.</source>
         <translation>Zu viele Argumente.</translation>
     </message>
@@ -2653,7 +2653,7 @@ fehler, 3 die Verschlüsselung der Chiffre ist gesperrt.
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/cli/cli_solve_command.cpp" line="-92"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="-95"/>
         <source>Unknown cipher &quot;%1&quot;.</source>
         <translation>Unbekannte Chiffre „%1“.</translation>
     </message>
@@ -2674,12 +2674,12 @@ fehler, 3 die Verschlüsselung der Chiffre ist gesperrt.
     </message>
     <message>
         <location filename="../src/cli/cli_solve_command.cpp" line="-31"/>
-        <location line="+113"/>
+        <location line="+116"/>
         <source>The plain text&apos;s language.</source>
         <translation>Die Sprache des Klartexts.</translation>
     </message>
     <message>
-        <location line="-109"/>
+        <location line="-112"/>
         <source>The key length.</source>
         <translation>Die Schlüssellänge.</translation>
     </message>
@@ -2700,12 +2700,12 @@ fehler, 3 die Verschlüsselung der Chiffre ist gesperrt.
     </message>
     <message>
         <location line="+21"/>
-        <location line="+91"/>
+        <location line="+94"/>
         <source>Unknown language &quot;%1&quot; (%2).</source>
         <translation>Unbekannte Sprache „%1“ (%2).</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-86"/>
         <source>--key-length applies to vigenere, autokey and columnar only.</source>
         <translation>--key-length gilt nur für vigenere, autokey und columnar.</translation>
     </message>
@@ -2726,7 +2726,12 @@ fehler, 3 die Verschlüsselung der Chiffre ist gesperrt.
         <translation>Wird gelöst…</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+22"/>
+        <source>The key reads the unpadded form: decrypt columnar --unpadded.</source>
+        <translation>Der Schlüssel liest die Form ohne Auffüllung: decrypt columnar --unpadded.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>--language does not apply to the language mode.</source>
         <translation>--language gilt nicht für den Modus language.</translation>
     </message>

@@ -1692,7 +1692,7 @@ x es un generador si x^((n-1)/q) mod n no es 1 para ningún q
         <location filename="../src/cli/cli_mod_commands.cpp" line="+104"/>
         <location filename="../src/cli/cli_set_code_command.cpp" line="+49"/>
         <location filename="../src/cli/cli_solve_command.cpp" line="+113"/>
-        <location line="+98"/>
+        <location line="+101"/>
         <source>Too many arguments.</source>
         <translation>Demasiados argumentos.</translation>
     </message>
@@ -2643,7 +2643,7 @@ uso, 3 el cifrado de ese cifrado está bloqueado.
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/cli/cli_solve_command.cpp" line="-92"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="-95"/>
         <source>Unknown cipher &quot;%1&quot;.</source>
         <translation>Cifrado desconocido &quot;%1&quot;.</translation>
     </message>
@@ -2664,12 +2664,12 @@ uso, 3 el cifrado de ese cifrado está bloqueado.
     </message>
     <message>
         <location filename="../src/cli/cli_solve_command.cpp" line="-31"/>
-        <location line="+113"/>
+        <location line="+116"/>
         <source>The plain text&apos;s language.</source>
         <translation>El idioma del texto claro.</translation>
     </message>
     <message>
-        <location line="-109"/>
+        <location line="-112"/>
         <source>The key length.</source>
         <translation>La longitud de la clave.</translation>
     </message>
@@ -2690,12 +2690,12 @@ uso, 3 el cifrado de ese cifrado está bloqueado.
     </message>
     <message>
         <location line="+21"/>
-        <location line="+91"/>
+        <location line="+94"/>
         <source>Unknown language &quot;%1&quot; (%2).</source>
         <translation>Idioma desconocido &quot;%1&quot; (%2).</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-86"/>
         <source>--key-length applies to vigenere, autokey and columnar only.</source>
         <translation>--key-length solo se aplica a vigenere, autokey y columnar.</translation>
     </message>
@@ -2716,7 +2716,12 @@ uso, 3 el cifrado de ese cifrado está bloqueado.
         <translation>Resolviendo…</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+22"/>
+        <source>The key reads the unpadded form: decrypt columnar --unpadded.</source>
+        <translation>La clave lee la forma sin relleno: decrypt columnar --unpadded.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>--language does not apply to the language mode.</source>
         <translation>--language no se aplica al modo language.</translation>
     </message>

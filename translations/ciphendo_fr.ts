@@ -1692,7 +1692,7 @@ x est un générateur quand x^((n-1)/q) mod n est différent de 1 pour chaque q
         <location filename="../src/cli/cli_mod_commands.cpp" line="+104"/>
         <location filename="../src/cli/cli_set_code_command.cpp" line="+49"/>
         <location filename="../src/cli/cli_solve_command.cpp" line="+113"/>
-        <location line="+98"/>
+        <location line="+101"/>
         <source>Too many arguments.</source>
         <translation>Trop d&apos;arguments.</translation>
     </message>
@@ -2640,7 +2640,7 @@ Code de sortie : 0 fait (check : juste), 1 refusé ou (check) pas encore, 2 erre
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/cli/cli_solve_command.cpp" line="-92"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="-95"/>
         <source>Unknown cipher &quot;%1&quot;.</source>
         <translation>Chiffre «&#xa0;%1&#xa0;» inconnu.</translation>
     </message>
@@ -2661,12 +2661,12 @@ Code de sortie : 0 fait (check : juste), 1 refusé ou (check) pas encore, 2 erre
     </message>
     <message>
         <location filename="../src/cli/cli_solve_command.cpp" line="-31"/>
-        <location line="+113"/>
+        <location line="+116"/>
         <source>The plain text&apos;s language.</source>
         <translation>La langue du texte clair.</translation>
     </message>
     <message>
-        <location line="-109"/>
+        <location line="-112"/>
         <source>The key length.</source>
         <translation>La longueur de la clé.</translation>
     </message>
@@ -2687,12 +2687,12 @@ Code de sortie : 0 fait (check : juste), 1 refusé ou (check) pas encore, 2 erre
     </message>
     <message>
         <location line="+21"/>
-        <location line="+91"/>
+        <location line="+94"/>
         <source>Unknown language &quot;%1&quot; (%2).</source>
         <translation>Langue «&#xa0;%1&#xa0;» inconnue (%2).</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-86"/>
         <source>--key-length applies to vigenere, autokey and columnar only.</source>
         <translation>--key-length ne s&apos;applique qu&apos;à vigenere, autokey et columnar.</translation>
     </message>
@@ -2713,7 +2713,12 @@ Code de sortie : 0 fait (check : juste), 1 refusé ou (check) pas encore, 2 erre
         <translation>Résolution...</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+22"/>
+        <source>The key reads the unpadded form: decrypt columnar --unpadded.</source>
+        <translation>La clé lit la forme sans remplissage&#xa0;: decrypt columnar --unpadded.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>--language does not apply to the language mode.</source>
         <translation>--language ne s&apos;applique pas au mode language.</translation>
     </message>

@@ -182,6 +182,9 @@ int runSolve(const QStringList& args) {
     }
     const breaking::Candidate& best = result.best();
     writeStdoutLine(best.key);
+    if (best.unpaddedColumnar)
+        writeStderrLine(toU16(QCoreApplication::translate(
+            "ciphendo-cli", "The key reads the unpadded form: decrypt columnar --unpadded.")));
     // Ends with a line break like every report of lines; one the text ends with is enough.
     const std::u16string plain = parser.isSet(wordsOption) && best.language
                                      ? language::spacedWords(best.plainText, *best.language)

@@ -204,6 +204,47 @@ TEST(Solvers, StopMidwayReturnsNothing) {
     }
 }
 
+// The unpadded form (last row short) and grids wider than the alphabet: found without
+// being told the width, with a key that the decryption of that form takes.
+TEST(Solvers, ColumnarFindsTheUnpaddedFormAndWideGrids) {
+    const std::u16string plain = text::StripToLetters(text::upperAscii(passages::kEnglishPassage));
+    struct Row {
+        const char* what;
+        std::vector<std::size_t> rank; // the rank of the column at each position
+        bool unpadded;
+    };
+    std::vector<std::size_t> wide(30);
+    for (std::size_t p = 0; p < wide.size(); ++p)
+        wide[p] = (p * 7 + 3) % wide.size();
+    for (const Row& row :
+         {Row{"unpadded, 12 columns", {3, 0, 7, 1, 10, 5, 2, 9, 4, 11, 6, 8}, true},
+          Row{"padded, 30 columns", wide, false}}) {
+        SCOPED_TRACE(row.what);
+        const std::size_t w = row.rank.size();
+        std::vector<std::size_t> order(w);
+        for (std::size_t p = 0; p < w; ++p)
+            order[row.rank[p]] = p;
+        std::u16string cipherText;
+        std::u16string text = plain;
+        if (!row.unpadded)
+            text.resize((plain.size() / w) * w); // no padding letters to read past
+        for (std::size_t position : order)
+            for (std::size_t i = position; i < text.size(); i += w)
+                cipherText.push_back(text[i]);
+        ASSERT_EQ(text.size() % w != 0, row.unpadded);
+        SolveOptions options;
+        options.language = &language::english();
+        const SolveResult r = solveColumnar(cipherText, options);
+        ASSERT_TRUE(r.solved());
+        EXPECT_EQ(r.best().unpaddedColumnar, row.unpadded);
+        EXPECT_EQ(r.best().plainText.substr(0, text.size()), text);
+        EXPECT_EQ(r.best().key.size(), w);
+        const auto decrypt =
+            row.unpadded ? ciphers::decryptColumnarUnpadded : ciphers::decryptColumnar;
+        EXPECT_EQ(decrypt(cipherText, r.best().key, false).text().substr(0, text.size()), text);
+    }
+}
+
 TEST(Solvers, LettersOnlyForm) {
     EXPECT_TRUE(isLettersOnlyForm(u"ABCD EFGH IJ"));
     EXPECT_TRUE(isLettersOnlyForm(u"ABCD EFGH \n"));
