@@ -203,8 +203,7 @@ int main(int argc, char* argv[]) {
     AboutDialog about(frame);
     ok = save(&about, dir, QStringLiteral("about"), suffix) && ok;
 
-    UnlockCodeDialog unlock(frame);
-    unlock.m_text = QStringLiteral("Type the code to unlock the cipher.");
+    UnlockCodeDialog unlock(QStringLiteral("Type the code to unlock the cipher."), frame);
     setBox(&unlock, "editCode", QStringLiteral("ABCDEF"));
     ok = save(&unlock, dir, QStringLiteral("unlock-cipher"), suffix) && ok;
 

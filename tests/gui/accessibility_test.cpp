@@ -192,11 +192,10 @@ private slots:
         std::unique_ptr<QDialog> dialog;
         if (window == u"about")
             dialog = std::make_unique<gui::AboutDialog>();
-        else if (window == u"unlock") {
-            auto unlock = std::make_unique<gui::UnlockCodeDialog>();
-            unlock->m_text = QStringLiteral("Type the code to unlock Caesar.");
-            dialog = std::move(unlock);
-        } else if (window == u"vigenere")
+        else if (window == u"unlock")
+            dialog = std::make_unique<gui::UnlockCodeDialog>(
+                QStringLiteral("Type the code to unlock Caesar."));
+        else if (window == u"vigenere")
             dialog = std::make_unique<gui::KeyLengthDialog>();
         else if (window == u"manual")
             dialog = std::make_unique<gui::ManualSubstitutionDialog>(u"KHOOR");

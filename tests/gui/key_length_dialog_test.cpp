@@ -31,7 +31,6 @@ private slots:
 
 void KeyLengthDialogTest::templateTextsAndLayout() {
     KeyLengthDialog dlg;
-    QCOMPARE(dlg.m_keyLength, -1);
     dlg.show();
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Vigenère Analysis"));
     QCOMPARE(dlg.findChild<QLabel*>(QStringLiteral("staticPrompt"))->text(),
@@ -48,7 +47,7 @@ void KeyLengthDialogTest::answer_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("finish"); // key pressed in the box, or 0 for a click on Cancel
     QTest::addColumn<int>("result");
-    QTest::addColumn<int>("keyLength");
+    QTest::addColumn<int>("keyLength"); // -1: no answer
     const int ok = QDialog::Accepted;
     QTest::newRow("number followed by words") << "3 letters" << int(Qt::Key_Return) << ok << 3;
     QTest::newRow("leading blanks skipped") << "  4" << int(Qt::Key_Return) << ok << 4;
@@ -57,8 +56,9 @@ void KeyLengthDialogTest::answer_data() {
     QTest::newRow("negative number") << "-5" << int(Qt::Key_Return) << ok << -5;
     QTest::newRow("beyond 32 bits saturates")
         << "99999999999" << int(Qt::Key_Return) << ok << 2147483647;
-    QTest::newRow("Cancel leaves -1") << "7" << 0 << int(QDialog::Rejected) << -1;
-    QTest::newRow("Escape leaves -1") << "7" << int(Qt::Key_Escape) << int(QDialog::Rejected) << -1;
+    QTest::newRow("Cancel answers nothing") << "7" << 0 << int(QDialog::Rejected) << -1;
+    QTest::newRow("Escape answers nothing")
+        << "7" << int(Qt::Key_Escape) << int(QDialog::Rejected) << -1;
 }
 
 void KeyLengthDialogTest::answer() {
@@ -75,8 +75,9 @@ void KeyLengthDialogTest::answer() {
         else
             QTest::keyClick(lengthBox(dlg), Qt::Key(finish));
     });
-    QCOMPARE(dlg.DoModal(), result);
-    QCOMPARE(dlg.m_keyLength, keyLength);
+    QCOMPARE(dlg.exec(), result);
+    QCOMPARE(dlg.keyLength().has_value(), result == QDialog::Accepted);
+    QCOMPARE(dlg.keyLength().value_or(-1), keyLength);
 }
 
 QTEST_MAIN(KeyLengthDialogTest)

@@ -138,11 +138,10 @@ private slots:
         } else if (dialog == u"modarith") {
             dlg = std::make_unique<gui::ModularArithmeticDialog>(owner);
         } else if (dialog == u"unlock") {
-            auto unlock = std::make_unique<gui::UnlockCodeDialog>(owner);
             // The longest prompt of the lock table.
-            unlock->m_text =
-                QStringLiteral("Type the code the unlock the Columnar Transposition cipher.");
-            dlg = std::move(unlock);
+            dlg = std::make_unique<gui::UnlockCodeDialog>(
+                QStringLiteral("Type the code the unlock the Columnar Transposition cipher."),
+                owner);
         } else if (dialog == u"keyLength") {
             dlg = std::make_unique<gui::KeyLengthDialog>(owner);
         } else {

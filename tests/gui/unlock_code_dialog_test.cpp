@@ -28,7 +28,7 @@ int runWith(UnlockCodeDialog& dlg, const std::function<void()>& user) {
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         user();
     });
-    return dlg.DoModal();
+    return dlg.exec();
 }
 
 } // namespace
@@ -44,13 +44,12 @@ private slots:
 };
 
 void UnlockCodeDialogTest::templateTextsAndLayout() {
-    UnlockCodeDialog dlg;
-    dlg.m_text = kPrompt;
+    UnlockCodeDialog dlg(kPrompt);
     auto prompt = dlg.findChild<QLabel*>(QStringLiteral("staticPrompt"));
-    QCOMPARE(prompt->text(), QStringLiteral("Type the code to unlock the cipher."));
     dlg.show();
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Unlock cipher"));
-    QCOMPARE(prompt->text(), kPrompt); // replaced when the dialog opens
+    QCOMPARE(prompt->text(), kPrompt);
+    QCOMPARE(answerBox(dlg)->accessibleName(), kPrompt);
     QCOMPARE(button(dlg, "buttonOk")->text(), QStringLiteral("OK"));
     QCOMPARE(button(dlg, "buttonCancel")->text(), QStringLiteral("Cancel"));
     QVERIFY(button(dlg, "buttonOk")->isDefault());
@@ -64,8 +63,7 @@ void UnlockCodeDialogTest::templateTextsAndLayout() {
 // The dialog opens to take a code: the focus is in the answer box, with what it holds
 // selected, and Tab still walks OK, Cancel and the box.
 void UnlockCodeDialogTest::theAnswerBoxHoldsTheFocus() {
-    UnlockCodeDialog dlg;
-    dlg.m_text = kPrompt;
+    UnlockCodeDialog dlg(kPrompt);
     answerBox(dlg)->setText(QStringLiteral("OLD"));
     dlg.show();
     QVERIFY(QTest::qWaitForWindowActive(&dlg));
@@ -83,25 +81,24 @@ void UnlockCodeDialogTest::closing_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("finish"); // key pressed, or 0 for a click on Cancel
     QTest::addColumn<int>("result");
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("answer"); // null: no answer
     QTest::newRow("Enter at once accepts an empty answer")
-        << QString() << int(Qt::Key_Return) << int(QDialog::Accepted) << QString();
+        << QString() << int(Qt::Key_Return) << int(QDialog::Accepted) << QStringLiteral("");
     QTest::newRow("typed, then Enter in the box")
         << QStringLiteral(" blue Maple ") << int(Qt::Key_Return) << int(QDialog::Accepted)
         << QStringLiteral(" blue Maple ");
-    QTest::newRow("Escape keeps the prompt") << QStringLiteral("some answer") << int(Qt::Key_Escape)
-                                             << int(QDialog::Rejected) << kPrompt;
-    QTest::newRow("Cancel keeps the prompt")
-        << QStringLiteral("some answer") << 0 << int(QDialog::Rejected) << kPrompt;
+    QTest::newRow("Escape answers nothing") << QStringLiteral("some answer") << int(Qt::Key_Escape)
+                                            << int(QDialog::Rejected) << QString();
+    QTest::newRow("Cancel answers nothing")
+        << QStringLiteral("some answer") << 0 << int(QDialog::Rejected) << QString();
 }
 
 void UnlockCodeDialogTest::closing() {
     QFETCH(QString, typed);
     QFETCH(int, finish);
     QFETCH(int, result);
-    QFETCH(QString, text);
-    UnlockCodeDialog dlg;
-    dlg.m_text = kPrompt;
+    QFETCH(QString, answer);
+    UnlockCodeDialog dlg(kPrompt);
     const int got = runWith(dlg, [&] {
         // Typed straight away, without a click into the box.
         if (!typed.isEmpty())
@@ -112,7 +109,8 @@ void UnlockCodeDialogTest::closing() {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(finish));
     });
     QCOMPARE(got, result);
-    QCOMPARE(dlg.m_text, text);
+    QCOMPARE(dlg.answer().has_value(), !answer.isNull());
+    QCOMPARE(dlg.answer().value_or(QString()), answer);
 }
 
 QTEST_MAIN(UnlockCodeDialogTest)

@@ -1,17 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QDialog>
+#include "gui/common/prompt_dialog.h"
 
-class QLineEdit;
-class QPushButton;
+#include <optional>
 
 namespace ciphendo::gui {
 
-// The "Vigenère Analysis" question: the expected key length, typed freely.
-// Run DoModal() and read m_keyLength: the box read as a number after OK, -1 after Cancel,
-// Esc or the close box. The box starts empty every time.
-class KeyLengthDialog final : public QDialog {
+// The "Vigenère Analysis" question: the expected key length, typed freely. The box starts
+// empty every time.
+class KeyLengthDialog final : public PromptDialog {
     Q_OBJECT
 
 public:
@@ -21,16 +19,9 @@ public:
 
     explicit KeyLengthDialog(QWidget* parent = nullptr);
 
-    int DoModal();
-
-    int m_keyLength = -1;
-
-private:
-    void acceptAnswer();
-
-    QPushButton* m_okButton = nullptr;
-    QPushButton* m_cancelButton = nullptr;
-    QLineEdit* m_editKeyLength = nullptr;
+    // After exec(): the box read as a number from its front ("3 letters" is 3, no digits 0),
+    // or nothing after Cancel, Esc or the close box.
+    std::optional<int> keyLength() const;
 };
 
 } // namespace ciphendo::gui

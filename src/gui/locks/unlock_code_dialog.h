@@ -1,19 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QDialog>
-#include <QString>
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "gui/common/prompt_dialog.h"
 
 namespace ciphendo::gui {
 
-// The "Unlock cipher" dialog: a prompt and one answer box. The caller puts
-// the prompt into m_text, runs DoModal() and reads m_text back: the typed answer
-// after OK, still the prompt after Cancel, Esc or the close box.
-class UnlockCodeDialog final : public QDialog {
+// The "Unlock cipher" dialog: the lock's prompt and a box for the code. After exec(),
+// answer() is the code typed, or nothing when the student cancelled.
+class UnlockCodeDialog final : public PromptDialog {
     Q_OBJECT
 
 public:
@@ -22,24 +16,7 @@ public:
         kEditCode = 1023,
     };
 
-    explicit UnlockCodeDialog(QWidget* parent = nullptr);
-
-    int DoModal();
-
-    QString m_text;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    void initialize();
-    void acceptAnswer();
-
-    QPushButton* m_okButton = nullptr;
-    QPushButton* m_cancelButton = nullptr;
-    QLabel* m_staticPrompt = nullptr;
-    QLineEdit* m_editCode = nullptr;
-    bool m_initialised = false;
+    explicit UnlockCodeDialog(const QString& prompt, QWidget* parent = nullptr);
 };
 
 } // namespace ciphendo::gui

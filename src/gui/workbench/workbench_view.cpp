@@ -383,9 +383,9 @@ bool WorkbenchView::eventFilter(QObject* watched, QEvent* event) {
 
 // One question per press, owned by the main window; -1 after Cancel, Esc or the close box.
 int WorkbenchView::askKeyLength() {
-    KeyLengthDialog dlg(window());
-    dlg.DoModal();
-    return dlg.m_keyLength;
+    KeyLengthDialog dialog(window());
+    dialog.exec();
+    return dialog.keyLength().value_or(-1);
 }
 
 // The board belongs to the main window, not to this view: it stays usable when the document
@@ -441,13 +441,13 @@ WorkbenchView::chooseCandidate(const Message& cipherName,
     return {dlg.chosen(), dlg.wordBreaks()};
 }
 
-// A fresh dialog for every attempt, owned by the main window. Its result is not looked at:
-// after Cancel m_text still holds the prompt, which never matches a code.
+// A fresh dialog for every attempt, owned by the main window. After Cancel the prompt goes
+// back as the answer, which never matches a code.
 std::u16string WorkbenchView::askUnlockCode(std::u16string_view prompt) {
-    UnlockCodeDialog dlg(window());
-    dlg.m_text = platform::translatedMessage(prompt);
-    dlg.DoModal();
-    return dlg.m_text.toStdU16String();
+    const QString text = platform::translatedMessage(prompt);
+    UnlockCodeDialog dialog(text, window());
+    dialog.exec();
+    return dialog.answer().value_or(text).toStdU16String();
 }
 
 const locks::CodeVerifier& WorkbenchView::codeVerifier() {
