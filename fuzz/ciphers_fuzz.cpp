@@ -57,7 +57,7 @@ void substitution(std::u16string_view plain, std::u16string_view key) {
     if (k.size() < 26) {
         FUZZ_CHECK(kept.refused() && lettersOnly.refused());
         FUZZ_CHECK(kept.message() ==
-                   u"Error, expected a key with 26 letters for a substitution cypher.");
+                   u"Error, expected a key with 26 letters for a substitution cipher.");
         FUZZ_CHECK(decryptSubstitution(plain, key, false).message() == u"Key length too short");
         return;
     }

@@ -456,17 +456,17 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Error, expected a key with at least one letter for an autokey cypher.</source>
+        <source>Error, expected a key with at least one letter for an autokey cipher.</source>
         <translation>Fehler, eine Autokey-Chiffre braucht einen Schlüssel mit mindestens einem Buchstaben.</translation>
     </message>
     <message>
         <location filename="../src/core/ciphers/columnar.cpp" line="+18"/>
-        <source>Error, expected a key with at least one letter for a columnar transposition cypher.</source>
+        <source>Error, expected a key with at least one letter for a columnar transposition cipher.</source>
         <translation>Fehler, eine Spaltentransposition braucht einen Schlüssel mit mindestens einem Buchstaben.</translation>
     </message>
     <message>
         <location filename="../src/core/ciphers/substitution.cpp" line="+49"/>
-        <source>Error, expected a key with 26 letters for a substitution cypher.</source>
+        <source>Error, expected a key with 26 letters for a substitution cipher.</source>
         <translation>Fehler, eine Substitution braucht einen Schlüssel mit 26 Buchstaben.</translation>
     </message>
     <message>
@@ -486,12 +486,12 @@
     </message>
     <message>
         <location filename="../src/core/ciphers/vigenere.cpp" line="+83"/>
-        <source>Error, expected a key with at least one letter for a Vigenere cypher.</source>
+        <source>Error, expected a key with at least one letter for a Vigenere cipher.</source>
         <translation>Fehler, eine Vigenère-Chiffre braucht einen Schlüssel mit mindestens einem Buchstaben.</translation>
     </message>
     <message>
         <location filename="../src/core/locks/lock_table.cpp" line="+15"/>
-        <source>Type the code the unlock the Caesar Shift cipher.</source>
+        <source>Type the code to unlock the Caesar Shift cipher.</source>
         <translation>Gib den Code ein, um die Caesar-Verschiebung zu entsperren.</translation>
     </message>
     <message>
@@ -501,7 +501,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Type the code the unlock the Substitution cipher.</source>
+        <source>Type the code to unlock the Substitution cipher.</source>
         <translation>Gib den Code ein, um die Substitution zu entsperren.</translation>
     </message>
     <message>
@@ -511,7 +511,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Type the code the unlock the Vigenere cipher.</source>
+        <source>Type the code to unlock the Vigenère cipher.</source>
         <translation>Gib den Code ein, um Vigenère zu entsperren.</translation>
     </message>
     <message>
@@ -521,7 +521,7 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>Type the code the unlock the Columnar Transposition cipher.</source>
+        <source>Type the code to unlock the Columnar Transposition cipher.</source>
         <translation>Gib den Code ein, um die Spaltentransposition zu entsperren.</translation>
     </message>
     <message>
@@ -531,7 +531,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Type the code the unlock the Autokey cipher.</source>
+        <source>Type the code to unlock the Autokey cipher.</source>
         <translation>Gib den Code ein, um Autokey zu entsperren.</translation>
     </message>
     <message>
@@ -1635,7 +1635,7 @@ Die Potenzen von x wurden eine nach der anderen probiert
     </message>
     <message>
         <location filename="../src/core/ciphers/caesar.cpp" line="+35"/>
-        <source>Error, expected a key with a number for a Caesar shift cypher: the shift of each letter, such as 3.</source>
+        <source>Error, expected a key with a number for a Caesar shift cipher: the shift of each letter, such as 3.</source>
         <translation>Fehler, eine Caesar-Verschiebung braucht einen Schlüssel mit einer Zahl: die Verschiebung jedes Buchstabens, zum Beispiel 3.</translation>
     </message>
     <message>
@@ -3372,7 +3372,7 @@ Möchtest du die Datei ersetzen?</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Choose &lt;b&gt;Help &amp;gt; Examples &amp;gt; Caesar shift (Dickens)&lt;/b&gt;. A new window opens. Its &lt;b&gt;Cypher Text&lt;/b&gt; box holds a text that was encrypted with a Caesar shift: every letter was moved the same number of places along the alphabet. &lt;b&gt;Caesar&lt;/b&gt; and &lt;b&gt;Frequency&lt;/b&gt; are already chosen.</source>
+        <source>Choose &lt;b&gt;Help &amp;gt; Examples &amp;gt; Caesar shift (Dickens)&lt;/b&gt;. A new window opens. Its &lt;b&gt;Cipher Text&lt;/b&gt; box holds a text that was encrypted with a Caesar shift: every letter was moved the same number of places along the alphabet. &lt;b&gt;Caesar&lt;/b&gt; and &lt;b&gt;Frequency&lt;/b&gt; are already chosen.</source>
         <translation>Wähle &lt;b&gt;Hilfe &amp;gt; Beispiele &amp;gt; Caesar shift (Dickens)&lt;/b&gt;. Ein neues Fenster öffnet sich. Sein Feld &lt;b&gt;Geheimtext&lt;/b&gt; enthält einen Text, der mit einer Caesar-Verschiebung verschlüsselt wurde: Jeder Buchstabe wurde um dieselbe Zahl von Stellen im Alphabet verschoben. &lt;b&gt;Caesar&lt;/b&gt; und &lt;b&gt;Häufigkeit&lt;/b&gt; sind schon ausgewählt.</translation>
     </message>
     <message>
@@ -3427,7 +3427,7 @@ Möchtest du die Datei ersetzen?</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>&lt;b&gt;Vigenere (Poe)&lt;/b&gt;: the shift changes from letter to letter with a key word. &lt;b&gt;Autocorrolation&lt;/b&gt; shows high counts at shifts that are multiples of the key length; &lt;b&gt;Frequency for Vigenère&lt;/b&gt; then counts the letters for each position of the key, and each position is a Caesar shift of its own.</source>
+        <source>&lt;b&gt;Vigenere (Poe)&lt;/b&gt;: the shift changes from letter to letter with a key word. &lt;b&gt;Autocorrelation&lt;/b&gt; shows high counts at shifts that are multiples of the key length; &lt;b&gt;Frequency for Vigenère&lt;/b&gt; then counts the letters for each position of the key, and each position is a Caesar shift of its own.</source>
         <translation>&lt;b&gt;Vigenere (Poe)&lt;/b&gt;: Die Verschiebung wechselt mit einem Schlüsselwort von Buchstabe zu Buchstabe. &lt;b&gt;Autokorrelation&lt;/b&gt; zeigt hohe Werte bei Verschiebungen, die Vielfache der Schlüssellänge sind; &lt;b&gt;Häufigkeit für Vigenère&lt;/b&gt; zählt dann die Buchstaben für jede Stelle des Schlüssels, und jede Stelle ist eine eigene Caesar-Verschiebung.</translation>
     </message>
     <message>
@@ -4581,7 +4581,7 @@ Beenden</translation>
     <name>ciphendo::gui::WorkbenchView</name>
     <message>
         <location filename="../src/gui/workbench/workbench_view.cpp" line="+58"/>
-        <source>Cypher</source>
+        <source>Cipher</source>
         <translation>Chiffre</translation>
     </message>
     <message>
@@ -4618,7 +4618,7 @@ Beenden</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Columnar Tranposition</source>
+        <source>Columnar Transposition</source>
         <translation>Spaltentransposition</translation>
     </message>
     <message>
@@ -4638,7 +4638,7 @@ Beenden</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Autocorrolation</source>
+        <source>Autocorrelation</source>
         <translation>Autokorrelation</translation>
     </message>
     <message>
@@ -4682,7 +4682,7 @@ Substitution</translation>
     <message>
         <location line="+1"/>
         <location line="+1"/>
-        <source>Cypher Text</source>
+        <source>Cipher Text</source>
         <translation>Geheimtext</translation>
     </message>
     <message>
@@ -4763,7 +4763,7 @@ Substitution</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>The Cypher Text box has nothing to decrypt.</source>
+        <source>The Cipher Text box has nothing to decrypt.</source>
         <translation>Das Feld „Geheimtext“ enthält nichts zum Entschlüsseln.</translation>
     </message>
     <message>

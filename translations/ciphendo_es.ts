@@ -456,17 +456,17 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Error, expected a key with at least one letter for an autokey cypher.</source>
+        <source>Error, expected a key with at least one letter for an autokey cipher.</source>
         <translation>Error: el cifrado autoclave necesita una clave con al menos una letra.</translation>
     </message>
     <message>
         <location filename="../src/core/ciphers/columnar.cpp" line="+18"/>
-        <source>Error, expected a key with at least one letter for a columnar transposition cypher.</source>
+        <source>Error, expected a key with at least one letter for a columnar transposition cipher.</source>
         <translation>Error: la transposición columnar necesita una clave con al menos una letra.</translation>
     </message>
     <message>
         <location filename="../src/core/ciphers/substitution.cpp" line="+49"/>
-        <source>Error, expected a key with 26 letters for a substitution cypher.</source>
+        <source>Error, expected a key with 26 letters for a substitution cipher.</source>
         <translation>Error: el cifrado por sustitución necesita una clave de 26 letras.</translation>
     </message>
     <message>
@@ -486,12 +486,12 @@
     </message>
     <message>
         <location filename="../src/core/ciphers/vigenere.cpp" line="+83"/>
-        <source>Error, expected a key with at least one letter for a Vigenere cypher.</source>
+        <source>Error, expected a key with at least one letter for a Vigenere cipher.</source>
         <translation>Error: el cifrado Vigenère necesita una clave con al menos una letra.</translation>
     </message>
     <message>
         <location filename="../src/core/locks/lock_table.cpp" line="+15"/>
-        <source>Type the code the unlock the Caesar Shift cipher.</source>
+        <source>Type the code to unlock the Caesar Shift cipher.</source>
         <translation>Escribe el código para desbloquear el desplazamiento César.</translation>
     </message>
     <message>
@@ -501,7 +501,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Type the code the unlock the Substitution cipher.</source>
+        <source>Type the code to unlock the Substitution cipher.</source>
         <translation>Escribe el código para desbloquear el cifrado por sustitución.</translation>
     </message>
     <message>
@@ -511,7 +511,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Type the code the unlock the Vigenere cipher.</source>
+        <source>Type the code to unlock the Vigenère cipher.</source>
         <translation>Escribe el código para desbloquear el cifrado Vigenère.</translation>
     </message>
     <message>
@@ -521,7 +521,7 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>Type the code the unlock the Columnar Transposition cipher.</source>
+        <source>Type the code to unlock the Columnar Transposition cipher.</source>
         <translation>Escribe el código para desbloquear la transposición columnar.</translation>
     </message>
     <message>
@@ -531,7 +531,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Type the code the unlock the Autokey cipher.</source>
+        <source>Type the code to unlock the Autokey cipher.</source>
         <translation>Escribe el código para desbloquear el cifrado autoclave.</translation>
     </message>
     <message>
@@ -1629,7 +1629,7 @@ x es un generador si x^((n-1)/q) mod n no es 1 para ningún q
     </message>
     <message>
         <location filename="../src/core/ciphers/caesar.cpp" line="+35"/>
-        <source>Error, expected a key with a number for a Caesar shift cypher: the shift of each letter, such as 3.</source>
+        <source>Error, expected a key with a number for a Caesar shift cipher: the shift of each letter, such as 3.</source>
         <translation>Error: el desplazamiento César necesita una clave con un número: el desplazamiento de cada letra, por ejemplo 3.</translation>
     </message>
     <message>
@@ -3363,7 +3363,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+2"/>
-        <source>Choose &lt;b&gt;Help &amp;gt; Examples &amp;gt; Caesar shift (Dickens)&lt;/b&gt;. A new window opens. Its &lt;b&gt;Cypher Text&lt;/b&gt; box holds a text that was encrypted with a Caesar shift: every letter was moved the same number of places along the alphabet. &lt;b&gt;Caesar&lt;/b&gt; and &lt;b&gt;Frequency&lt;/b&gt; are already chosen.</source>
+        <source>Choose &lt;b&gt;Help &amp;gt; Examples &amp;gt; Caesar shift (Dickens)&lt;/b&gt;. A new window opens. Its &lt;b&gt;Cipher Text&lt;/b&gt; box holds a text that was encrypted with a Caesar shift: every letter was moved the same number of places along the alphabet. &lt;b&gt;Caesar&lt;/b&gt; and &lt;b&gt;Frequency&lt;/b&gt; are already chosen.</source>
         <translation>Elige &lt;b&gt;Ayuda &amp;gt; Ejemplos &amp;gt; Caesar shift (Dickens)&lt;/b&gt;. Se abre una ventana nueva. Su cuadro &lt;b&gt;Texto cifrado&lt;/b&gt; contiene un texto cifrado con un desplazamiento César: cada letra se ha movido el mismo número de posiciones a lo largo del alfabeto. &lt;b&gt;César&lt;/b&gt; y &lt;b&gt;Frecuencia&lt;/b&gt; ya están elegidos.</translation>
     </message>
     <message>
@@ -3418,7 +3418,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+5"/>
-        <source>&lt;b&gt;Vigenere (Poe)&lt;/b&gt;: the shift changes from letter to letter with a key word. &lt;b&gt;Autocorrolation&lt;/b&gt; shows high counts at shifts that are multiples of the key length; &lt;b&gt;Frequency for Vigenère&lt;/b&gt; then counts the letters for each position of the key, and each position is a Caesar shift of its own.</source>
+        <source>&lt;b&gt;Vigenere (Poe)&lt;/b&gt;: the shift changes from letter to letter with a key word. &lt;b&gt;Autocorrelation&lt;/b&gt; shows high counts at shifts that are multiples of the key length; &lt;b&gt;Frequency for Vigenère&lt;/b&gt; then counts the letters for each position of the key, and each position is a Caesar shift of its own.</source>
         <translation>&lt;b&gt;Vigenere (Poe)&lt;/b&gt;: el desplazamiento cambia de una letra a otra según una palabra clave. &lt;b&gt;Autocorrelación&lt;/b&gt; muestra recuentos altos en los desplazamientos que son múltiplos de la longitud de la clave; después, &lt;b&gt;Frecuencia para Vigenère&lt;/b&gt; cuenta las letras para cada posición de la clave, y cada posición es un desplazamiento César por sí misma.</translation>
     </message>
     <message>
@@ -4572,7 +4572,7 @@ Salir</translation>
     <name>ciphendo::gui::WorkbenchView</name>
     <message>
         <location filename="../src/gui/workbench/workbench_view.cpp" line="+58"/>
-        <source>Cypher</source>
+        <source>Cipher</source>
         <translation>Cifrado</translation>
     </message>
     <message>
@@ -4609,7 +4609,7 @@ Salir</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Columnar Tranposition</source>
+        <source>Columnar Transposition</source>
         <translation>Transposición columnar</translation>
     </message>
     <message>
@@ -4629,7 +4629,7 @@ Salir</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Autocorrolation</source>
+        <source>Autocorrelation</source>
         <translation>Autocorrelación</translation>
     </message>
     <message>
@@ -4673,7 +4673,7 @@ manual</translation>
     <message>
         <location line="+1"/>
         <location line="+1"/>
-        <source>Cypher Text</source>
+        <source>Cipher Text</source>
         <translation>Texto cifrado</translation>
     </message>
     <message>
@@ -4754,7 +4754,7 @@ manual</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>The Cypher Text box has nothing to decrypt.</source>
+        <source>The Cipher Text box has nothing to decrypt.</source>
         <translation>El cuadro Texto cifrado no tiene nada que descifrar.</translation>
     </message>
     <message>

@@ -456,17 +456,17 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Error, expected a key with at least one letter for an autokey cypher.</source>
+        <source>Error, expected a key with at least one letter for an autokey cipher.</source>
         <translation>Erreur, le chiffre autoclave attend une clé d&apos;au moins une lettre.</translation>
     </message>
     <message>
         <location filename="../src/core/ciphers/columnar.cpp" line="+18"/>
-        <source>Error, expected a key with at least one letter for a columnar transposition cypher.</source>
+        <source>Error, expected a key with at least one letter for a columnar transposition cipher.</source>
         <translation>Erreur, la transposition par colonnes attend une clé d&apos;au moins une lettre.</translation>
     </message>
     <message>
         <location filename="../src/core/ciphers/substitution.cpp" line="+49"/>
-        <source>Error, expected a key with 26 letters for a substitution cypher.</source>
+        <source>Error, expected a key with 26 letters for a substitution cipher.</source>
         <translation>Erreur, le chiffre par substitution attend une clé de 26 lettres.</translation>
     </message>
     <message>
@@ -486,12 +486,12 @@
     </message>
     <message>
         <location filename="../src/core/ciphers/vigenere.cpp" line="+83"/>
-        <source>Error, expected a key with at least one letter for a Vigenere cypher.</source>
+        <source>Error, expected a key with at least one letter for a Vigenere cipher.</source>
         <translation>Erreur, le chiffre de Vigenère attend une clé d&apos;au moins une lettre.</translation>
     </message>
     <message>
         <location filename="../src/core/locks/lock_table.cpp" line="+15"/>
-        <source>Type the code the unlock the Caesar Shift cipher.</source>
+        <source>Type the code to unlock the Caesar Shift cipher.</source>
         <translation>Saisis le code pour déverrouiller le chiffre de César.</translation>
     </message>
     <message>
@@ -501,7 +501,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Type the code the unlock the Substitution cipher.</source>
+        <source>Type the code to unlock the Substitution cipher.</source>
         <translation>Saisis le code pour déverrouiller le chiffre par substitution.</translation>
     </message>
     <message>
@@ -511,7 +511,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Type the code the unlock the Vigenere cipher.</source>
+        <source>Type the code to unlock the Vigenère cipher.</source>
         <translation>Saisis le code pour déverrouiller le chiffre de Vigenère.</translation>
     </message>
     <message>
@@ -521,7 +521,7 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>Type the code the unlock the Columnar Transposition cipher.</source>
+        <source>Type the code to unlock the Columnar Transposition cipher.</source>
         <translation>Saisis le code pour déverrouiller la transposition par colonnes.</translation>
     </message>
     <message>
@@ -531,7 +531,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Type the code the unlock the Autokey cipher.</source>
+        <source>Type the code to unlock the Autokey cipher.</source>
         <translation>Saisis le code pour déverrouiller le chiffre autoclave.</translation>
     </message>
     <message>
@@ -1629,7 +1629,7 @@ x est un générateur quand x^((n-1)/q) mod n est différent de 1 pour chaque q
     </message>
     <message>
         <location filename="../src/core/ciphers/caesar.cpp" line="+35"/>
-        <source>Error, expected a key with a number for a Caesar shift cypher: the shift of each letter, such as 3.</source>
+        <source>Error, expected a key with a number for a Caesar shift cipher: the shift of each letter, such as 3.</source>
         <translation>Erreur, le chiffre de César attend une clé avec un nombre&#xa0;: le décalage de chaque lettre, par exemple 3.</translation>
     </message>
     <message>
@@ -3360,7 +3360,7 @@ Veux-tu le remplacer&#xa0;?</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Choose &lt;b&gt;Help &amp;gt; Examples &amp;gt; Caesar shift (Dickens)&lt;/b&gt;. A new window opens. Its &lt;b&gt;Cypher Text&lt;/b&gt; box holds a text that was encrypted with a Caesar shift: every letter was moved the same number of places along the alphabet. &lt;b&gt;Caesar&lt;/b&gt; and &lt;b&gt;Frequency&lt;/b&gt; are already chosen.</source>
+        <source>Choose &lt;b&gt;Help &amp;gt; Examples &amp;gt; Caesar shift (Dickens)&lt;/b&gt;. A new window opens. Its &lt;b&gt;Cipher Text&lt;/b&gt; box holds a text that was encrypted with a Caesar shift: every letter was moved the same number of places along the alphabet. &lt;b&gt;Caesar&lt;/b&gt; and &lt;b&gt;Frequency&lt;/b&gt; are already chosen.</source>
         <translation>Choisis &lt;b&gt;Aide &amp;gt; Exemples &amp;gt; Caesar shift (Dickens)&lt;/b&gt;. Une nouvelle fenêtre s&apos;ouvre. Sa case &lt;b&gt;Texte chiffré&lt;/b&gt; contient un texte chiffré avec un chiffre de César&#xa0;: chaque lettre a été décalée du même nombre de places dans l&apos;alphabet. &lt;b&gt;César&lt;/b&gt; et &lt;b&gt;Fréquence&lt;/b&gt; sont déjà choisis.</translation>
     </message>
     <message>
@@ -3415,7 +3415,7 @@ Veux-tu le remplacer&#xa0;?</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>&lt;b&gt;Vigenere (Poe)&lt;/b&gt;: the shift changes from letter to letter with a key word. &lt;b&gt;Autocorrolation&lt;/b&gt; shows high counts at shifts that are multiples of the key length; &lt;b&gt;Frequency for Vigenère&lt;/b&gt; then counts the letters for each position of the key, and each position is a Caesar shift of its own.</source>
+        <source>&lt;b&gt;Vigenere (Poe)&lt;/b&gt;: the shift changes from letter to letter with a key word. &lt;b&gt;Autocorrelation&lt;/b&gt; shows high counts at shifts that are multiples of the key length; &lt;b&gt;Frequency for Vigenère&lt;/b&gt; then counts the letters for each position of the key, and each position is a Caesar shift of its own.</source>
         <translation>&lt;b&gt;Vigenere (Poe)&lt;/b&gt;&#xa0;: le décalage change d&apos;une lettre à l&apos;autre selon un mot-clé. &lt;b&gt;Autocorrélation&lt;/b&gt; montre des valeurs élevées aux décalages multiples de la longueur de la clé&#xa0;; &lt;b&gt;Fréquence pour Vigenère&lt;/b&gt; compte ensuite les lettres pour chaque position de la clé, et chaque position est un chiffre de César à part entière.</translation>
     </message>
     <message>
@@ -4569,7 +4569,7 @@ Quitter</translation>
     <name>ciphendo::gui::WorkbenchView</name>
     <message>
         <location filename="../src/gui/workbench/workbench_view.cpp" line="+58"/>
-        <source>Cypher</source>
+        <source>Cipher</source>
         <translation>Chiffre</translation>
     </message>
     <message>
@@ -4606,7 +4606,7 @@ Quitter</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Columnar Tranposition</source>
+        <source>Columnar Transposition</source>
         <translation>Transposition par colonnes</translation>
     </message>
     <message>
@@ -4626,7 +4626,7 @@ Quitter</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Autocorrolation</source>
+        <source>Autocorrelation</source>
         <translation>Autocorrélation</translation>
     </message>
     <message>
@@ -4670,7 +4670,7 @@ manuelle</translation>
     <message>
         <location line="+1"/>
         <location line="+1"/>
-        <source>Cypher Text</source>
+        <source>Cipher Text</source>
         <translation>Texte chiffré</translation>
     </message>
     <message>
@@ -4751,7 +4751,7 @@ manuelle</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>The Cypher Text box has nothing to decrypt.</source>
+        <source>The Cipher Text box has nothing to decrypt.</source>
         <translation>La case Texte chiffré n&apos;a rien à déchiffrer.</translation>
     </message>
     <message>

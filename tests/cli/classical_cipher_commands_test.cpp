@@ -39,7 +39,7 @@ TEST(CliClassicalCiphers, EncryptAndDecrypt) {
     }
 }
 
-const QByteArray kCaesarKey = "Error, expected a key with a number for a Caesar shift cypher: the "
+const QByteArray kCaesarKey = "Error, expected a key with a number for a Caesar shift cipher: the "
                               "shift of each letter, such as 3.";
 
 // A key that repeats letters encrypts as the workbench does, but says that two plain letters
@@ -65,28 +65,28 @@ TEST(CliClassicalCiphers, RefusalsExitOneWithTheMessageAloneOnStandardError) {
     CliRunner cli;
     for (const Row& row : {
              Row{{"encrypt", "substitution", "-k", "ABC"},
-                 "Error, expected a key with 26 letters for a substitution cypher."},
+                 "Error, expected a key with 26 letters for a substitution cipher."},
              Row{{"decrypt", "substitution", "-k", "ABC"}, "Key length too short"},
              Row{{"decrypt", "substitution", "-k", "AACDEFGHIJKLMNOPQRSTUVWXYZ"},
                  "Some letters did not have inverses"},
              Row{{"encrypt", "vigenere"},
-                 "Error, expected a key with at least one letter for a Vigenere cypher."},
+                 "Error, expected a key with at least one letter for a Vigenere cipher."},
              Row{{"decrypt", "vigenere", "-k", "42", "-p"},
-                 "Error, expected a key with at least one letter for a Vigenere cypher."},
+                 "Error, expected a key with at least one letter for a Vigenere cipher."},
              Row{{"encrypt", "columnar", "-k", ""},
                  "Error, expected a key with at least one letter for a columnar transposition "
-                 "cypher."},
+                 "cipher."},
              Row{{"decrypt", "columnar", "-p"},
                  "Error, expected a key with at least one letter for a columnar transposition "
-                 "cypher."},
+                 "cipher."},
              Row{{"encrypt", "autokey", "-k", "KEY", "-p"},
                  "Autokey currently does not support preservation of punctuation."},
              Row{{"decrypt", "autokey", "-k", "KEY", "--preserve"},
                  "Autokey currently does not support preservation of punctuation."},
              Row{{"decrypt", "autokey"},
-                 "Error, expected a key with at least one letter for an autokey cypher."},
+                 "Error, expected a key with at least one letter for an autokey cipher."},
              Row{{"encrypt", "autokey", "-k", "123!!"},
-                 "Error, expected a key with at least one letter for an autokey cypher."},
+                 "Error, expected a key with at least one letter for an autokey cipher."},
              // Shift 0 would hand out the plain text as the cipher text.
              Row{{"encrypt", "caesar", "-k", "C"}, kCaesarKey},
              Row{{"encrypt", "caesar", "--key=x", "-p"}, kCaesarKey},
@@ -125,7 +125,8 @@ TEST(CliClassicalCiphers, ColumnarPaddingIsTheSameSequenceInEveryProcess) {
     // and refuses what is not UTF-8.
     EXPECT_EQ(cli.run({"encrypt", "columnar", "-k", "BA"}, "Grüße, naïve café!\n").out,
               "RNVCFGEAEA");
-    const CliRun bad = cli.run({"encrypt", "columnar", "-k", "BA"}, "ab\xFF" "cd");
+    const CliRun bad = cli.run({"encrypt", "columnar", "-k", "BA"}, "ab\xFF"
+                                                                    "cd");
     EXPECT_EQ(bad.exitCode, 1);
     EXPECT_TRUE(bad.out.isEmpty());
 }

@@ -82,10 +82,10 @@ TEST(CliStreams, RefusalsOfTheKeyComeBeforeReading) {
         {{"encrypt", "autokey", "-k", "key", "-p", missing},
          "Autokey currently does not support preservation of punctuation.\n"},
         {{"encrypt", "substitution", "-k", "short", missing},
-         "Error, expected a key with 26 letters for a substitution cypher.\n"},
+         "Error, expected a key with 26 letters for a substitution cipher.\n"},
         {{"decrypt", "columnar", "-k", "123", missing},
          "Error, expected a key with at least one letter for a columnar transposition "
-         "cypher.\n"},
+         "cipher.\n"},
         {{"analyze", "vigenere-frequency", "--key-length", "99999999", missing},
          "Out of memory.\n"},
     };
@@ -106,7 +106,7 @@ TEST(CliStreams, ALateRefusalWritesNothing) {
     EXPECT_TRUE(vigenere.out.isEmpty());
     EXPECT_EQ(
         vigenere.err,
-        messageLines("Error, expected a key with at least one letter for a Vigenere cypher."));
+        messageLines("Error, expected a key with at least one letter for a Vigenere cipher."));
     const CliRun autokey = cli.run({"decrypt", "autokey"}, letterless + "a");
     EXPECT_EQ(autokey.exitCode, 1);
     EXPECT_TRUE(autokey.out.isEmpty());

@@ -57,7 +57,7 @@ TEST(Autokey, Refusals) {
           encryptAutokey(u"ABC Nop", u"", false)}) {
         ASSERT_TRUE(noKey.refused());
         EXPECT_EQ(noKey.message(),
-                  u"Error, expected a key with at least one letter for an autokey cypher.");
+                  u"Error, expected a key with at least one letter for an autokey cipher.");
     }
 }
 

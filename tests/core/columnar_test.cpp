@@ -106,7 +106,7 @@ TEST(Columnar, UnpaddedDecryption) {
 
 TEST(Columnar, NoKeyLetterIsRefusedInBothDirections) {
     const std::u16string message =
-        u"Error, expected a key with at least one letter for a columnar transposition cypher.";
+        u"Error, expected a key with at least one letter for a columnar transposition cipher.";
     for (bool preserve : {false, true})
         for (std::u16string_view text : {u"abc", u""}) {
             PaddingGenerator padding;

@@ -76,7 +76,7 @@ TEST(Locks, CancelGivesIncorrectCodeAndNoEncryption) {
     Window w(host);
     w.controller.encrypt();
     EXPECT_EQ(host.prompts,
-              std::vector<std::u16string>{u"Type the code the unlock the Caesar Shift cipher."});
+              std::vector<std::u16string>{u"Type the code to unlock the Caesar Shift cipher."});
     EXPECT_EQ(host.messages, std::vector<std::u16string>{u"Incorrect code"});
     EXPECT_EQ(w.form.writes(kEditCipher), 0);
     EXPECT_TRUE(host.profile.writes.empty());
@@ -121,14 +121,14 @@ TEST(Locks, EveryRowHasItsPromptAndMessage) {
         std::u16string prompt, success;
     };
     const Row rows[] = {
-        {Cipher::Caesar, u"Type the code the unlock the Caesar Shift cipher.",
+        {Cipher::Caesar, u"Type the code to unlock the Caesar Shift cipher.",
          u"Caesar Shift unlocked!"},
-        {Cipher::Substitution, u"Type the code the unlock the Substitution cipher.",
+        {Cipher::Substitution, u"Type the code to unlock the Substitution cipher.",
          u"Substitution unlocked!"},
-        {Cipher::Vigenere, u"Type the code the unlock the Vigenere cipher.", u"Vigenere unlocked!"},
-        {Cipher::Columnar, u"Type the code the unlock the Columnar Transposition cipher.",
+        {Cipher::Vigenere, u"Type the code to unlock the Vigenère cipher.", u"Vigenere unlocked!"},
+        {Cipher::Columnar, u"Type the code to unlock the Columnar Transposition cipher.",
          u"Columnar Transposition unlocked!"},
-        {Cipher::Autokey, u"Type the code the unlock the Autokey cipher.", u"Autokey unlocked!"},
+        {Cipher::Autokey, u"Type the code to unlock the Autokey cipher.", u"Autokey unlocked!"},
     };
     for (const Row& row : rows) {
         FakeWorkbenchHost host{FakeWorkbenchHost::Profile::Fresh};

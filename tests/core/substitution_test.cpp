@@ -59,9 +59,9 @@ TEST(Substitution, Refusals) {
     for (bool preserve : {false, true})
         for (const Row& row : {
                  Row{true, shortKey,
-                     u"Error, expected a key with 26 letters for a substitution cypher."},
+                     u"Error, expected a key with 26 letters for a substitution cipher."},
                  Row{true, u"",
-                     u"Error, expected a key with 26 letters for a substitution cypher."},
+                     u"Error, expected a key with 26 letters for a substitution cipher."},
                  Row{false, shortKey, u"Key length too short"},
                  // The 27th letter would supply the missing B, but only 26 are searched.
                  Row{false, u"AACDEFGHIJKLMNOPQRSTUVWXYZB", u"Some letters did not have inverses"},

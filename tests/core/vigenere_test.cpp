@@ -58,7 +58,7 @@ TEST(Vigenere, NoKeyLetterIsRefusedWhenTheTextHasALetter) {
                  {encryptVigenere(u"1 a", key, preserve), decryptVigenere(u"1 a", key, preserve)}) {
                 ASSERT_TRUE(result.refused());
                 EXPECT_EQ(result.message(),
-                          u"Error, expected a key with at least one letter for a Vigenere cypher.");
+                          u"Error, expected a key with at least one letter for a Vigenere cipher.");
             }
         }
 }

@@ -88,7 +88,7 @@ TEST(WorkbenchCiphers, NamedOperationsWriteTheirOutputBox) {
 }
 
 const std::u16string kCaesarKeyMessage =
-    u"Error, expected a key with a number for a Caesar shift cypher: the shift of each letter, "
+    u"Error, expected a key with a number for a Caesar shift cipher: the shift of each letter, "
     u"such as 3.";
 
 // A key that repeats a letter still encrypts, but two plain letters now share a cipher letter:
@@ -113,28 +113,28 @@ TEST(WorkbenchCiphers, RefusalShowsItsMessageAndChangesNoBox) {
     };
     for (const Row& row : {
              Row{&WorkbenchController::EncryptSubstitution, u"ABC", false,
-                 u"Error, expected a key with 26 letters for a substitution cypher."},
+                 u"Error, expected a key with 26 letters for a substitution cipher."},
              Row{&WorkbenchController::DecryptSubstitution, u"ABC", true, u"Key length too short"},
              Row{&WorkbenchController::DecryptSubstitution, u"ABCDEFGHIJKLMNOPQRSTUVWXYY", false,
                  u"Some letters did not have inverses"},
              Row{&WorkbenchController::EncryptVigenere, u"123", true,
-                 u"Error, expected a key with at least one letter for a Vigenere cypher."},
+                 u"Error, expected a key with at least one letter for a Vigenere cipher."},
              Row{&WorkbenchController::DecryptVigenere, u"", false,
-                 u"Error, expected a key with at least one letter for a Vigenere cypher."},
+                 u"Error, expected a key with at least one letter for a Vigenere cipher."},
              Row{&WorkbenchController::EncryptColumnar, u"", true,
                  u"Error, expected a key with at least one letter for a columnar transposition "
-                 u"cypher."},
+                 u"cipher."},
              Row{&WorkbenchController::DecryptColumnar, u"-", false,
                  u"Error, expected a key with at least one letter for a columnar transposition "
-                 u"cypher."},
+                 u"cipher."},
              Row{&WorkbenchController::EncryptAutokey, u"KEY", true,
                  u"Autokey currently does not support preservation of punctuation."},
              Row{&WorkbenchController::DecryptAutokey, u"KEY", true,
                  u"Autokey currently does not support preservation of punctuation."},
              Row{&WorkbenchController::DecryptAutokey, u"", false,
-                 u"Error, expected a key with at least one letter for an autokey cypher."},
+                 u"Error, expected a key with at least one letter for an autokey cipher."},
              Row{&WorkbenchController::EncryptAutokey, u"123!!", false,
-                 u"Error, expected a key with at least one letter for an autokey cypher."},
+                 u"Error, expected a key with at least one letter for an autokey cipher."},
              // Shift 0 would hand out the plain text as its cipher text.
              Row{&WorkbenchController::EncryptCaesar, u"C", true, kCaesarKeyMessage},
              Row{&WorkbenchController::DecryptCaesar, u" abc", false, kCaesarKeyMessage},

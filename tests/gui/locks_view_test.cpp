@@ -69,7 +69,7 @@ void choose(QWidget* view, const char* radio) {
     QVERIFY2(child<QAbstractButton>(view, QLatin1String(radio))->isChecked(), radio);
 }
 
-const QString kCaesarPrompt = QStringLiteral("<Type the code the unlock the Caesar Shift cipher.>");
+const QString kCaesarPrompt = QStringLiteral("<Type the code to unlock the Caesar Shift cipher.>");
 
 } // namespace
 
@@ -166,7 +166,7 @@ private slots:
         }
         QCOMPARE(student.asked(), 5);
         QCOMPARE(student.events.mid(student.events.size() - 2),
-                 (QStringList{"<Type the code the unlock the Autokey cipher.>", "Incorrect code"}));
+                 (QStringList{"<Type the code to unlock the Autokey cipher.>", "Incorrect code"}));
         const locks::LockFlags flags = platform::Profile().readLockFlags();
         for (const locks::LockRow& row : locks::lockTable())
             QCOMPARE(flags.of(row.cipher), 0);

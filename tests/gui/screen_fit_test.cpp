@@ -140,7 +140,7 @@ private slots:
         } else if (dialog == u"unlock") {
             // The longest prompt of the lock table.
             dlg = std::make_unique<gui::UnlockCodeDialog>(
-                QStringLiteral("Type the code the unlock the Columnar Transposition cipher."),
+                QStringLiteral("Type the code to unlock the Columnar Transposition cipher."),
                 owner);
         } else if (dialog == u"keyLength") {
             dlg = std::make_unique<gui::KeyLengthDialog>(owner);
@@ -162,7 +162,7 @@ private slots:
     // room for the title bar to show "Ciphendo".
     void messagesReadInFull() {
         const QString text = QStringLiteral(
-            "Error, expected a key with at least one letter for a columnar transposition cypher.");
+            "Error, expected a key with at least one letter for a columnar transposition cipher.");
         QSize box;
         int lines = 0;
         QString title;

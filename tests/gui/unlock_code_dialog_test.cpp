@@ -13,7 +13,7 @@ using ciphendo::gui::UnlockCodeDialog;
 
 namespace {
 
-const QString kPrompt = QStringLiteral("Type the code the unlock the Autokey cipher.");
+const QString kPrompt = QStringLiteral("Type the code to unlock the Autokey cipher.");
 
 QPushButton* button(QDialog& dlg, const char* name) {
     return dlg.findChild<QPushButton*>(QLatin1String(name));

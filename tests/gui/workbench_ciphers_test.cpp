@@ -61,7 +61,7 @@ void WorkbenchCiphersTest::refusalShowsItsMessageAndChangesNoBox_data() {
     const QString decrypt = QStringLiteral("btnDecrypt");
     QTest::newRow("substitution encrypt, short key")
         << "radioSubstitution" << encrypt << "ABCDEFGHIJKLMNOPQRSTUVWXY" << false
-        << "Error, expected a key with 26 letters for a substitution cypher.";
+        << "Error, expected a key with 26 letters for a substitution cipher.";
     QTest::newRow("substitution decrypt, short key")
         << "radioSubstitution" << decrypt << "ABC" << true << "Key length too short";
     QTest::newRow("substitution decrypt, repeated letter")
@@ -69,16 +69,16 @@ void WorkbenchCiphersTest::refusalShowsItsMessageAndChangesNoBox_data() {
         << "Some letters did not have inverses";
     QTest::newRow("vigenere encrypt, no key letter")
         << "radioVigenere" << encrypt << "123" << true
-        << "Error, expected a key with at least one letter for a Vigenere cypher.";
+        << "Error, expected a key with at least one letter for a Vigenere cipher.";
     QTest::newRow("vigenere decrypt, no key letter")
         << "radioVigenere" << decrypt << "" << false
-        << "Error, expected a key with at least one letter for a Vigenere cypher.";
+        << "Error, expected a key with at least one letter for a Vigenere cipher.";
     QTest::newRow("columnar encrypt, no key letter")
         << "radioColumnar" << encrypt << " - " << true
-        << "Error, expected a key with at least one letter for a columnar transposition cypher.";
+        << "Error, expected a key with at least one letter for a columnar transposition cipher.";
     QTest::newRow("columnar decrypt, no key letter")
         << "radioColumnar" << decrypt << "" << false
-        << "Error, expected a key with at least one letter for a columnar transposition cypher.";
+        << "Error, expected a key with at least one letter for a columnar transposition cipher.";
     QTest::newRow("autokey encrypt, preserve")
         << "radioAutokey" << encrypt << "KEY" << true
         << "Autokey currently does not support preservation of punctuation.";
@@ -87,7 +87,7 @@ void WorkbenchCiphersTest::refusalShowsItsMessageAndChangesNoBox_data() {
         << "Autokey currently does not support preservation of punctuation.";
     QTest::newRow("autokey decrypt, no key letter")
         << "radioAutokey" << decrypt << "42" << false
-        << "Error, expected a key with at least one letter for an autokey cypher.";
+        << "Error, expected a key with at least one letter for an autokey cipher.";
 }
 
 void WorkbenchCiphersTest::refusalShowsItsMessageAndChangesNoBox() {

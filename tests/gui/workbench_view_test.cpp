@@ -63,7 +63,7 @@ private slots:
                                    "editAnalysis",
                                    "staticAnalysis",
                                    "staticPlainText",
-                                   "staticCypher",
+                                   "staticCipher",
                                    "staticCipherText",
                                    "staticKey",
                                    "btnBreak"};
@@ -73,7 +73,7 @@ private slots:
         QCOMPARE(child<QWidget>(view(), "btnManualSubstitution")->accessibleName(),
                  QStringLiteral("Manual Substitution"));
         QCOMPARE(child<QRadioButton>(view(), "radioColumnar")->text(),
-                 QStringLiteral("Columnar Tranposition"));
+                 QStringLiteral("Columnar Transposition"));
     }
 
     // The form asks for its designed size; the text boxes and the analysis box take the room

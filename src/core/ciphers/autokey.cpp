@@ -17,7 +17,7 @@ namespace {
 constexpr std::u16string_view kPreserveMessage =
     CIPHENDO_TR_NOOP("ciphendo", "Autokey currently does not support preservation of punctuation.");
 constexpr std::u16string_view kNoLettersMessage = CIPHENDO_TR_NOOP(
-    "ciphendo", "Error, expected a key with at least one letter for an autokey cypher.");
+    "ciphendo", "Error, expected a key with at least one letter for an autokey cipher.");
 
 // Upper-case letters in, upper-case letter out.
 char16_t addLetters(char16_t a, char16_t b) {

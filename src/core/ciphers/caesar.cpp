@@ -33,7 +33,7 @@ std::optional<std::u16string_view> caesarKeyRefusal(std::u16string_view keyBox) 
     if (keyBox.empty() || readsNumber(keyBox))
         return std::nullopt;
     return CIPHENDO_TR_NOOP("ciphendo", "Error, expected a key with a number for a Caesar shift "
-                                        "cypher: the shift of each letter, such as 3.");
+                                        "cipher: the shift of each letter, such as 3.");
 }
 
 namespace {

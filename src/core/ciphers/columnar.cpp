@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::u16string_view kNoKeyMessage = CIPHENDO_TR_NOOP(
     "ciphendo",
-    "Error, expected a key with at least one letter for a columnar transposition cypher.");
+    "Error, expected a key with at least one letter for a columnar transposition cipher.");
 
 // The letters of a text in a scratch buffer that is never cleared first: packing writes every
 // unit it keeps, and a pass of zeros over a text of many megabytes costs as much as the packing.

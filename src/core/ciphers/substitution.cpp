@@ -47,7 +47,7 @@ public:
         const std::u16string key = keyLetters(keyBox);
         if (key.size() < kAlphabet)
             refuse(CIPHENDO_TR_NOOP(
-                "ciphendo", "Error, expected a key with 26 letters for a substitution cypher."));
+                "ciphendo", "Error, expected a key with 26 letters for a substitution cipher."));
         else {
             m_map = encryptionTable(key);
             if (repeatsALetter(std::u16string_view(key).substr(0, kAlphabet)))

@@ -82,7 +82,7 @@ private:
         if (std::ranges::any_of(block, isLetter)) {
             refuse(CIPHENDO_TR_NOOP(
                 "ciphendo",
-                "Error, expected a key with at least one letter for a Vigenere cypher."));
+                "Error, expected a key with at least one letter for a Vigenere cipher."));
             return 0;
         }
         if (!m_preserve)

@@ -12,20 +12,20 @@ namespace {
 // quote them, so they stay word for word.
 constexpr std::array kLocks{
     LockRow{Cipher::Caesar, "caesar",
-            CIPHENDO_TR_NOOP("ciphendo", "Type the code the unlock the Caesar Shift cipher."),
+            CIPHENDO_TR_NOOP("ciphendo", "Type the code to unlock the Caesar Shift cipher."),
             CIPHENDO_TR_NOOP("ciphendo", "Caesar Shift unlocked!")},
     LockRow{Cipher::Substitution, "substitution",
-            CIPHENDO_TR_NOOP("ciphendo", "Type the code the unlock the Substitution cipher."),
+            CIPHENDO_TR_NOOP("ciphendo", "Type the code to unlock the Substitution cipher."),
             CIPHENDO_TR_NOOP("ciphendo", "Substitution unlocked!")},
     LockRow{Cipher::Vigenere, "vigenere",
-            CIPHENDO_TR_NOOP("ciphendo", "Type the code the unlock the Vigenere cipher."),
+            CIPHENDO_TR_NOOP("ciphendo", "Type the code to unlock the Vigenère cipher."),
             CIPHENDO_TR_NOOP("ciphendo", "Vigenere unlocked!")},
     LockRow{
         Cipher::Columnar, "columnar",
-        CIPHENDO_TR_NOOP("ciphendo", "Type the code the unlock the Columnar Transposition cipher."),
+        CIPHENDO_TR_NOOP("ciphendo", "Type the code to unlock the Columnar Transposition cipher."),
         CIPHENDO_TR_NOOP("ciphendo", "Columnar Transposition unlocked!")},
     LockRow{Cipher::Autokey, "autokey",
-            CIPHENDO_TR_NOOP("ciphendo", "Type the code the unlock the Autokey cipher."),
+            CIPHENDO_TR_NOOP("ciphendo", "Type the code to unlock the Autokey cipher."),
             CIPHENDO_TR_NOOP("ciphendo", "Autokey unlocked!")},
 };
 } // namespace

@@ -31,7 +31,7 @@ constexpr Block kPage[] = {
        "1. Open the exercise")},
     {"p", QT_TRANSLATE_NOOP("ciphendo::gui::GettingStartedDialog",
        "Choose <b>Help &gt; Examples &gt; Caesar shift (Dickens)</b>. A new window "
-       "opens. Its <b>Cypher Text</b> box holds a text that was encrypted with a Caesar "
+       "opens. Its <b>Cipher Text</b> box holds a text that was encrypted with a Caesar "
        "shift: every letter was moved the same number of places along the alphabet. "
        "<b>Caesar</b> and <b>Frequency</b> are already chosen.")},
     {"h3", QT_TRANSLATE_NOOP("ciphendo::gui::GettingStartedDialog",
@@ -75,7 +75,7 @@ constexpr Block kPage[] = {
        "them.")},
     {"li", QT_TRANSLATE_NOOP("ciphendo::gui::GettingStartedDialog",
        "<b>Vigenere (Poe)</b>: the shift changes from letter to letter with a key word. "
-       "<b>Autocorrolation</b> shows high counts at shifts that are multiples of the key "
+       "<b>Autocorrelation</b> shows high counts at shifts that are multiples of the key "
        "length; <b>Frequency for Vigenère</b> then counts the letters for each position "
        "of the key, and each position is a Caesar shift of its own.")},
     {"h3", QT_TRANSLATE_NOOP("ciphendo::gui::GettingStartedDialog",

@@ -55,7 +55,7 @@ const ControlRow kForm[] = {
     {K::Splitter, 0, "", "splitterMain", {"", 0, 0}},
     {K::Pane, 0, "", "paneWork", {"splitterMain"}},
     {K::Pane, 0, "", "paneAnalysis", {"splitterMain"}},
-    {K::Group, kGroupCypher, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Cypher"), "staticCypher", {"paneWork", 0, 0}},
+    {K::Group, kGroupCypher, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Cipher"), "staticCipher", {"paneWork", 0, 0}},
     {K::Group, kGroupKey, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Key"), "staticKey", {"paneWork", 1, 0}},
     {K::Splitter, 0, "", "splitterTexts", {"paneWork", 2, 0}},
     {K::Pane, 0, "", "panePlain", {"splitterTexts"}},
@@ -64,15 +64,15 @@ const ControlRow kForm[] = {
     // Charts and other views of a report go into this splitter, below the report.
     {K::Splitter, 0, "", "splitterAnalysis", {"paneAnalysis", 1, 0}},
 
-    {K::Radio, kRadioNone, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "None"), "radioNone", {"staticCypher", 0, 0}},
-    {K::Radio, kRadioCaesar, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Caesar"), "radioCaesar", {"staticCypher", 1, 0}},
-    {K::Radio, kRadioSubstitution, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Substitution"), "radioSubstitution", {"staticCypher", 0, 1}},
-    {K::Radio, kRadioVigenere, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Vigenère"), "radioVigenere", {"staticCypher", 1, 1}},
-    {K::Radio, kRadioColumnar, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Columnar Tranposition"), "radioColumnar", {"staticCypher", 0, 2}},
-    {K::Radio, kRadioAutokey, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Autokey"), "radioAutokey", {"staticCypher", 1, 2}},
+    {K::Radio, kRadioNone, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "None"), "radioNone", {"staticCipher", 0, 0}},
+    {K::Radio, kRadioCaesar, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Caesar"), "radioCaesar", {"staticCipher", 1, 0}},
+    {K::Radio, kRadioSubstitution, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Substitution"), "radioSubstitution", {"staticCipher", 0, 1}},
+    {K::Radio, kRadioVigenere, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Vigenère"), "radioVigenere", {"staticCipher", 1, 1}},
+    {K::Radio, kRadioColumnar, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Columnar Transposition"), "radioColumnar", {"staticCipher", 0, 2}},
+    {K::Radio, kRadioAutokey, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Autokey"), "radioAutokey", {"staticCipher", 1, 2}},
     {K::Radio, kRadioFrequency, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Frequency"), "radioFrequency", {"staticAnalysis", 0, 0}},
     {K::Radio, kRadioDigraphs, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Digraphs"), "radioDigraphs", {"staticAnalysis", 1, 0}},
-    {K::Radio, kRadioAutocorrelation, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Autocorrolation"), "radioAutocorrelation", {"staticAnalysis", 0, 1}},
+    {K::Radio, kRadioAutocorrelation, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Autocorrelation"), "radioAutocorrelation", {"staticAnalysis", 0, 1}},
     {K::Radio, kRadioVigenereFrequency, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Frequency for Vigenère"), "radioVigenereFrequency", {"staticAnalysis", 1, 1}},
     {K::Button, kButtonAnalyze, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Analyze"), "btnAnalyze", {"staticAnalysis", 0, 2, 2, 1}},
     {K::Button, kButtonManualSubstitution, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Manual\nSubstitution"), "btnManualSubstitution", {"staticAnalysis", 0, 3, 2, 1}},
@@ -82,8 +82,8 @@ const ControlRow kForm[] = {
     {K::Box, kEditPlain, "", "editPlain", {"panePlain", 1, 0, 3, 1}, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Plain Text")},
     {K::Button, kButtonEncrypt, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Encrypt"), "btnEncrypt", {"panePlain", 1, 1}},
     {K::Button, kButtonDecrypt, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Decrypt"), "btnDecrypt", {"panePlain", 2, 1}},
-    {K::Label, kStaticCipherText, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Cypher Text"), "staticCipherText", {"paneCipher", 0, 0}},
-    {K::Box, kEditCipher, "", "editCipher", {"paneCipher", 1, 0}, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Cypher Text")},
+    {K::Label, kStaticCipherText, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Cipher Text"), "staticCipherText", {"paneCipher", 0, 0}},
+    {K::Box, kEditCipher, "", "editCipher", {"paneCipher", 1, 0}, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Cipher Text")},
     {K::Custom, kEditAnalysis, "", "editAnalysis", {"splitterAnalysis"}, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Analysis")},
     {K::Button, kButtonBreak, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Break…"), "btnBreak", {"staticAnalysis", 0, 4, 2, 1}, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Break")},
     {K::Custom, 0, "", "analysisCharts", {"splitterAnalysis"}, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Analysis chart")},
@@ -241,7 +241,7 @@ void WorkbenchView::arrangeForm(const BuiltForm& built) {
     built.grid(u"paneAnalysis"_s)->setRowStretch(1, 1);
 
     // The radio columns keep together at the left of their group.
-    built.grid(u"staticCypher"_s)->setColumnStretch(3, 1);
+    built.grid(u"staticCipher"_s)->setColumnStretch(3, 1);
     QGridLayout* analysis = built.grid(u"staticAnalysis"_s);
     analysis->setColumnStretch(1, 1);
     for (const QString& name : {u"btnAnalyze"_s, u"btnManualSubstitution"_s, u"btnBreak"_s}) {

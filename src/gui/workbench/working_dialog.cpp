@@ -185,7 +185,7 @@ void WorkingDialog::refresh() {
                       platform::translatedMessage(*t.refusal);
         } else if (t.steps.empty()) {
             status += (status.isEmpty() ? QString() : QStringLiteral(" ")) +
-                      (t.decrypt ? tr("The Cypher Text box has nothing to decrypt.")
+                      (t.decrypt ? tr("The Cipher Text box has nothing to decrypt.")
                                  : tr("The Plain Text box has nothing to encrypt."));
         } else if (t.truncated()) {
             status += (status.isEmpty() ? QString() : QStringLiteral(" ")) +

@@ -21,7 +21,7 @@ class WorkingBoard;
 // "Show Working": the selected cipher of one workbench window, worked step by step on the
 // text as it stands, following every change of the cipher, key, check box and texts. The
 // current step is marked in the board, in the list of steps and in the window's Plain Text
-// and Cypher Text boxes. Modeless, one per workbench window, gone with it.
+// and Cipher Text boxes. Modeless, one per workbench window, gone with it.
 class WorkingDialog final : public QDialog {
     Q_OBJECT
 
