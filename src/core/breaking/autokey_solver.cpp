@@ -6,13 +6,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace ciphendo::breaking {
 
 namespace {
 
-// How many primer lengths, best by letter frequencies, get the quadgram polish.
-constexpr std::size_t kLengthsPolished = kMaxAutokeyPrimer;
+// How many primer lengths, best by letter frequencies, get the quadgram polish; in a text
+// shorter than kShortText the letter frequencies of each chain say too little, so every
+// length does.
+constexpr std::size_t kLengthsPolished = 5;
+constexpr std::size_t kShortText = 200;
+// In a short text, or when no fit reaches kConvincingFitness after the polish, the
+// likeliest few lengths polish pairs of letters too.
+constexpr double kConvincingFitness = 0.75;
+constexpr std::size_t kLengthsPaired = 3;
 
 struct AutokeyChains {
     const language::Letters* cipher;
@@ -89,20 +97,50 @@ SolveResult solveAutokey(std::u16string_view cipherText, const SolveOptions& opt
         std::stable_sort(trials.begin(), trials.end(), [](const Trial& a, const Trial& b) {
             return a.unigramScore > b.unigramScore;
         });
-        if (trials.size() > kLengthsPolished)
+        const bool shortText = letters.size() < kShortText;
+        if (!shortText && trials.size() > kLengthsPolished)
             trials.resize(kLengthsPolished);
 
-        for (Trial& trial : trials) {
-            const AutokeyChains chains{&letters, trial.length};
+        // Every length's primer polished a letter at a time, ranked as the candidates are;
+        // when none reads convincingly, the likeliest few polish pairs of letters too.
+        struct Polished {
+            std::vector<std::uint8_t> primer;
+            double fitness;
+            double ranking;
+        };
+        std::vector<Polished> polished;
+        auto polish = [&](std::vector<std::uint8_t>& primer, bool pairs) -> std::optional<double> {
+            const AutokeyChains chains{&letters, primer.size()};
             language::Letters plain(letters.size());
-            for (std::size_t j = 0; j < trial.length; ++j)
-                autokeyColumn(&chains, plain, j, trial.primer[j]);
-            detail::ColumnPolisher polisher(*stats, plain, trial.length);
-            if (!polisher.polishPairs(trial.primer, autokeyColumn, &chains, stop))
+            for (std::size_t j = 0; j < primer.size(); ++j)
+                autokeyColumn(&chains, plain, j, primer[j]);
+            detail::ColumnPolisher polisher(*stats, plain, primer.size());
+            if (!(pairs ? polisher.polishPairs(primer, autokeyColumn, &chains, stop)
+                        : polisher.polish(primer, autokeyColumn, &chains, stop)))
+                return std::nullopt;
+            return language::fitness(*stats, plain);
+        };
+        for (Trial& trial : trials) {
+            const auto fit = polish(trial.primer, false);
+            if (!fit)
                 return SolveResult::stopped();
+            polished.push_back(
+                {trial.primer, *fit, *fit - detail::periodicCharge(trial.length, letters.size())});
+        }
+        std::stable_sort(
+            polished.begin(), polished.end(),
+            [](const Polished& x, const Polished& y) { return x.ranking > y.ranking; });
+        if (!polished.empty() && (shortText || polished.front().fitness < kConvincingFitness))
+            for (std::size_t i = 0; i < polished.size() && i < kLengthsPaired; ++i) {
+                const auto fit = polish(polished[i].primer, true);
+                if (!fit)
+                    return SolveResult::stopped();
+                polished[i].fitness = *fit;
+            }
+        for (const Polished& p : polished) {
             Candidate c;
-            c.key = detail::keyText(trial.primer);
-            c.score = language::fitness(*stats, plain);
+            c.key = detail::keyText(p.primer);
+            c.score = p.fitness;
             c.language = stats;
             candidates.push_back(std::move(c));
         }

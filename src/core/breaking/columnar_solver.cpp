@@ -20,8 +20,15 @@ constexpr std::uint8_t kNotALetter = 255;
 constexpr int kClimbRestarts = 8;
 // How many layouts (width and form), ranked by their first climb, get the restarts.
 constexpr std::size_t kLayoutsSearched = 3;
+// A first look that reaches this charged fitness in a padded layout is taken as the text's
+// layout family; layouts more than kMargin below the best look get no restarts.
+constexpr double kConvincingFitness = 0.7;
+// Without a width asked for, grids of fewer rows are not tried: a few rows of many columns
+// fit any text.
+constexpr std::size_t kFewestRows = 5;
+constexpr double kMargin = 0.08;
 // The charge for the freedom of an order, in quadgram log10 per decimal digit of w!.
-constexpr double kChargePerOrderDigit = 1.0;
+constexpr double kChargePerOrderDigit = 3.0;
 // Widths up to this get the exact best bigram chain (a search over subsets of columns).
 constexpr std::size_t kChainedWidth = 16;
 
@@ -375,7 +382,7 @@ SolveResult solveColumnar(std::u16string_view cipherText, const SolveOptions& op
         if (units.size() % options.keyLength != 0)
             layouts.push_back({options.keyLength, true});
     } else {
-        const std::size_t widest = std::min(kMaxColumnarWidth, units.size() / 2);
+        const std::size_t widest = std::min(kMaxColumnarWidth, units.size() / kFewestRows);
         for (std::size_t w = 2; w <= widest; ++w)
             layouts.push_back({w, units.size() % w != 0});
     }
@@ -405,16 +412,27 @@ SolveResult solveColumnar(std::u16string_view cipherText, const SolveOptions& op
         grids.emplace_back(units, layout.width, layout.unpadded);
     const int restarts =
         std::max(1, static_cast<int>(std::lround(kClimbRestarts * options.effort)));
-    const std::size_t searched = std::min(layouts.size(), kLayoutsSearched);
+    std::size_t searched = std::min(layouts.size(), kLayoutsSearched);
     const double steps = static_cast<double>(layouts.size() + searched);
-    for (std::size_t i = 0; i < layouts.size(); ++i) {
-        std::mt19937_64 random(options.seed + layouts[i].width);
-        results[i].unpadded = grids[i].unpadded();
-        grids[i].limitScoredLetters(kQuickLookLetters);
-        searchGrid(grids[i], *stats, grids[i].unpadded() ? 2 : 1, false, random, results[i], stop);
-        if (stop.stop_requested())
-            return SolveResult::stopped();
-        reportProgress(progress, static_cast<double>(i + 1) / steps);
+    // The padded layouts first: a text this program encrypted reads well in one of them,
+    // and then the unpadded ones need no look.
+    std::size_t looked = 0;
+    double bestLook = -1e300;
+    for (bool unpadded : {false, true}) {
+        if (unpadded && bestLook >= kConvincingFitness)
+            break;
+        for (std::size_t i = 0; i < layouts.size(); ++i) {
+            if (grids[i].unpadded() != unpadded)
+                continue;
+            std::mt19937_64 random(options.seed + layouts[i].width);
+            results[i].unpadded = unpadded;
+            grids[i].limitScoredLetters(kQuickLookLetters);
+            searchGrid(grids[i], *stats, unpadded ? 2 : 1, false, random, results[i], stop);
+            if (stop.stop_requested())
+                return SolveResult::stopped();
+            bestLook = std::max(bestLook, chargedScore(*stats, results[i], letterCount));
+            reportProgress(progress, static_cast<double>(++looked) / steps);
+        }
     }
     std::vector<std::size_t> ranked(layouts.size());
     std::iota(ranked.begin(), ranked.end(), std::size_t{0});
@@ -422,6 +440,10 @@ SolveResult solveColumnar(std::u16string_view cipherText, const SolveOptions& op
         return chargedScore(*stats, results[x], letterCount) >
                chargedScore(*stats, results[y], letterCount);
     });
+    // Only layouts near the best deserve the restarts.
+    while (searched > 1 &&
+           chargedScore(*stats, results[ranked[searched - 1]], letterCount) < bestLook - kMargin)
+        --searched;
     for (std::size_t k = 0; k < searched; ++k) {
         const std::size_t i = ranked[k];
         std::mt19937_64 random(options.seed * 7919 + layouts[i].width);

@@ -21,12 +21,19 @@ PeriodicStart startPeriodicSolve(std::u16string_view cipherText, std::size_t min
     return start;
 }
 
+namespace {
+constexpr double kChargePerKeyLetter = 0.5;
+}
+
 void rankPeriodicCandidates(std::vector<Candidate>& candidates, const SolveOptions& options,
                             std::size_t letterCount) {
-    constexpr double kChargePerKeyLetter = 0.5;
     rankCandidates(candidates, std::max<std::size_t>(1, options.maxCandidates),
-                   kChargePerKeyLetter /
-                       static_cast<double>(std::max<std::size_t>(1, letterCount)));
+                   periodicCharge(1, letterCount));
+}
+
+double periodicCharge(std::size_t keyLength, std::size_t letterCount) {
+    return kChargePerKeyLetter * static_cast<double>(keyLength) /
+           static_cast<double>(std::max<std::size_t>(1, letterCount));
 }
 
 std::vector<const language::LanguageStats*> languagesToTry(const SolveOptions& options) {

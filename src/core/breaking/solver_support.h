@@ -26,6 +26,8 @@ PeriodicStart startPeriodicSolve(std::u16string_view cipherText, std::size_t min
 // longer key always fits a short text a little better, by the freedom its extra letters give.
 void rankPeriodicCandidates(std::vector<Candidate>& candidates, const SolveOptions& options,
                             std::size_t letterCount);
+// That charge for a key of keyLength letters, in fitness units as the ranking takes it.
+double periodicCharge(std::size_t keyLength, std::size_t letterCount);
 
 // The languages a solver tries: the one asked for, or every known language.
 std::vector<const language::LanguageStats*> languagesToTry(const SolveOptions& options);

@@ -13,10 +13,13 @@ namespace {
 
 // How many of the ranked key lengths are solved and compared.
 constexpr std::size_t kLengthsTried = 6;
-// Below this many letters every key length is tried as well, down to this many letters
-// for each key letter.
+// In a text shorter than kShortText whose best key fits worse than kConvincingFitness, the
+// statistics may not have seen the key length: every length that leaves at least
+// kShortLettersPerKeyLetter letters to each key letter is then tried as well, and its key
+// polished in pairs of letters too.
 constexpr std::size_t kShortText = 400;
 constexpr std::size_t kShortLettersPerKeyLetter = 4;
+constexpr double kConvincingFitness = 0.75;
 
 struct VigenereColumns {
     const language::Letters* cipher;
@@ -41,13 +44,6 @@ std::vector<std::size_t> lengthsToTry(const language::Letters& letters,
     for (std::size_t i = 0; i < ranked.size() && i < kLengthsTried; ++i)
         for (std::size_t d = 1; d <= ranked[i].keyLength; ++d)
             if (ranked[i].keyLength % d == 0 && std::find(out.begin(), out.end(), d) == out.end())
-                out.push_back(d);
-    // Too few letters per key letter for the statistics to see the length: every length
-    // that leaves at least kShortLettersPerKeyLetter letters to each key letter is tried,
-    // and the fit of its polished key decides.
-    if (letters.size() < kShortText)
-        for (std::size_t d = 1; d * kShortLettersPerKeyLetter <= letters.size(); ++d)
-            if (std::find(out.begin(), out.end(), d) == out.end())
                 out.push_back(d);
     return out;
 }
@@ -102,43 +98,66 @@ SolveResult solveVigenere(std::u16string_view cipherText, const SolveOptions& op
     const auto lengths = lengthsToTry(letters, options);
     std::vector<Candidate> candidates;
     std::size_t done = 0;
-    for (const language::LanguageStats* stats : languages) {
-        // Polishes a key and keeps it as a candidate; false when stopped.
-        std::vector<std::vector<std::uint8_t>> polished;
-        auto polishAndKeep = [&](std::vector<std::uint8_t> key) {
-            const std::size_t length = key.size();
-            language::Letters plain = detail::vigenereDecrypt(letters, key);
-            const VigenereColumns columns{&letters, length};
-            detail::ColumnPolisher polisher(*stats, plain, length);
-            if (!polisher.polishPairs(key, vigenereColumn, &columns, stop))
-                return false;
-            polished.push_back(key);
-            key = detail::shortestPeriod(std::move(key));
-            Candidate c;
-            c.key = detail::keyText(key);
-            c.score = language::fitness(*stats, plain);
-            c.language = stats;
-            candidates.push_back(std::move(c));
-            return true;
-        };
-        for (std::size_t length : lengths) {
-            if (!polishAndKeep(chiSquaredKey(*stats, letters, length)))
-                return SolveResult::stopped();
-            reportProgress(progress, static_cast<double>(++done) /
-                                         static_cast<double>(languages.size() * lengths.size()));
+    const bool shortText = letters.size() < kShortText && options.keyLength == 0;
+    const double firstPassSpan = shortText ? 0.5 : 1.0;
+    for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 1) {
+            // The second pass, over every length, only for a short text that nothing fits yet.
+            double best = -1e300;
+            for (const Candidate& c : candidates)
+                best = std::max(best, c.score);
+            if (!shortText || best >= kConvincingFitness)
+                break;
         }
-        // A long key that has found its true period in some stretches but not in others
-        // hands its majority letters to that period: coordinate ascent alone cannot fix two
-        // neighbouring wrong letters, which the quadgrams couple.
-        const std::size_t found = polished.size();
-        for (std::size_t i = 0; i < found; ++i) {
-            const std::vector<std::uint8_t> key = polished[i];
-            for (std::size_t d = 2; d < key.size(); ++d) {
-                if (key.size() % d != 0 ||
-                    std::find(lengths.begin(), lengths.end(), d) == lengths.end())
-                    continue;
-                if (!polishAndKeep(foldKey(key, d)))
+        std::size_t languageDone = 0;
+        for (const language::LanguageStats* stats : languages) {
+            // Polishes a key and keeps it as a candidate; false when stopped.
+            std::vector<std::vector<std::uint8_t>> polished;
+            auto polishAndKeep = [&](std::vector<std::uint8_t> key, bool pairs = false) {
+                const std::size_t length = key.size();
+                language::Letters plain = detail::vigenereDecrypt(letters, key);
+                const VigenereColumns columns{&letters, length};
+                detail::ColumnPolisher polisher(*stats, plain, length);
+                if (!(pairs ? polisher.polishPairs(key, vigenereColumn, &columns, stop)
+                            : polisher.polish(key, vigenereColumn, &columns, stop)))
+                    return false;
+                polished.push_back(key);
+                key = detail::shortestPeriod(std::move(key));
+                Candidate c;
+                c.key = detail::keyText(key);
+                c.score = language::fitness(*stats, plain);
+                c.language = stats;
+                candidates.push_back(std::move(c));
+                return true;
+            };
+            if (pass == 1) {
+                for (std::size_t d = 1; d * kShortLettersPerKeyLetter <= letters.size(); ++d)
+                    if (!polishAndKeep(chiSquaredKey(*stats, letters, d), true))
+                        return SolveResult::stopped();
+                reportProgress(progress, 0.5 + 0.5 * static_cast<double>(++languageDone) /
+                                                   static_cast<double>(languages.size()));
+                continue;
+            }
+            for (std::size_t length : lengths) {
+                if (!polishAndKeep(chiSquaredKey(*stats, letters, length)))
                     return SolveResult::stopped();
+                reportProgress(progress,
+                               firstPassSpan * static_cast<double>(++done) /
+                                   static_cast<double>(languages.size() * lengths.size()));
+            }
+            // A long key that has found its true period in some stretches but not in others
+            // hands its majority letters to that period: coordinate ascent alone cannot fix two
+            // neighbouring wrong letters, which the quadgrams couple.
+            const std::size_t found = polished.size();
+            for (std::size_t i = 0; i < found; ++i) {
+                const std::vector<std::uint8_t> key = polished[i];
+                for (std::size_t d = 2; d < key.size(); ++d) {
+                    if (key.size() % d != 0 ||
+                        std::find(lengths.begin(), lengths.end(), d) == lengths.end())
+                        continue;
+                    if (!polishAndKeep(foldKey(key, d)))
+                        return SolveResult::stopped();
+                }
             }
         }
     }
