@@ -20,9 +20,11 @@ constexpr std::uint8_t kNotALetter = 255;
 constexpr int kClimbRestarts = 8;
 // How many layouts (width and form), ranked by their first climb, get the restarts.
 constexpr std::size_t kLayoutsSearched = 3;
-// A first look that reaches this charged fitness in a padded layout is taken as the text's
-// layout family; layouts more than kMargin below the best look get no restarts.
-constexpr double kConvincingFitness = 0.7;
+// A first look that reaches this charged fitness in a padded layout, kStandout above every
+// other padded layout, is taken as the text's layout family; layouts more than kMargin
+// below the best look get no restarts.
+constexpr double kConvincingFitness = 0.6;
+constexpr double kStandout = 0.12;
 // Without a width asked for, grids of fewer rows are not tried: a few rows of many columns
 // fit any text.
 constexpr std::size_t kFewestRows = 5;
@@ -418,8 +420,9 @@ SolveResult solveColumnar(std::u16string_view cipherText, const SolveOptions& op
     // and then the unpadded ones need no look.
     std::size_t looked = 0;
     double bestLook = -1e300;
+    double secondLook = -1e300;
     for (bool unpadded : {false, true}) {
-        if (unpadded && bestLook >= kConvincingFitness)
+        if (unpadded && bestLook >= kConvincingFitness && bestLook - secondLook >= kStandout)
             break;
         for (std::size_t i = 0; i < layouts.size(); ++i) {
             if (grids[i].unpadded() != unpadded)
@@ -430,7 +433,14 @@ SolveResult solveColumnar(std::u16string_view cipherText, const SolveOptions& op
             searchGrid(grids[i], *stats, unpadded ? 2 : 1, false, random, results[i], stop);
             if (stop.stop_requested())
                 return SolveResult::stopped();
-            bestLook = std::max(bestLook, chargedScore(*stats, results[i], letterCount));
+            // Scored on every row, so that a wide grid's look at a few rows, which any
+            // text fits, ranks as what it is.
+            grids[i].limitScoredLetters(0);
+            results[i].score = grids[i].score(*stats, results[i].order);
+            const double look = chargedScore(*stats, results[i], letterCount);
+            secondLook = std::max(secondLook, std::min(bestLook, look));
+            bestLook = std::max(bestLook, look);
+
             reportProgress(progress, static_cast<double>(++looked) / steps);
         }
     }
