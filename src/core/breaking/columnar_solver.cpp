@@ -420,10 +420,28 @@ SolveResult solveColumnar(std::u16string_view cipherText, const SolveOptions& op
     // and then the unpadded ones need no look.
     std::size_t looked = 0;
     double bestLook = -1e300;
-    double secondLook = -1e300;
     for (bool unpadded : {false, true}) {
-        if (unpadded && bestLook >= kConvincingFitness && bestLook - secondLook >= kStandout)
-            break;
+        if (unpadded) {
+            // The best padded look against the others, less those whose widths divide or
+            // are divided by its own: a multiple of the true width can give the same text.
+            std::size_t top = layouts.size();
+            for (std::size_t i = 0; i < layouts.size(); ++i)
+                if (!grids[i].unpadded() &&
+                    (top == layouts.size() || results[i].score > results[top].score))
+                    top = i;
+            double secondLook = -1e300;
+            for (std::size_t i = 0; i < layouts.size() && top < layouts.size(); ++i) {
+                const std::size_t a = layouts[i].width, b = layouts[top].width;
+                if (!grids[i].unpadded() && a % b != 0 && b % a != 0)
+                    secondLook =
+                        std::max(secondLook, chargedScore(*stats, results[i], letterCount));
+            }
+            if (top < layouts.size()) {
+                const double topLook = chargedScore(*stats, results[top], letterCount);
+                if (topLook >= kConvincingFitness && topLook - secondLook >= kStandout)
+                    break;
+            }
+        }
         for (std::size_t i = 0; i < layouts.size(); ++i) {
             if (grids[i].unpadded() != unpadded)
                 continue;
@@ -437,9 +455,7 @@ SolveResult solveColumnar(std::u16string_view cipherText, const SolveOptions& op
             // text fits, ranks as what it is.
             grids[i].limitScoredLetters(0);
             results[i].score = grids[i].score(*stats, results[i].order);
-            const double look = chargedScore(*stats, results[i], letterCount);
-            secondLook = std::max(secondLook, std::min(bestLook, look));
-            bestLook = std::max(bestLook, look);
+            bestLook = std::max(bestLook, chargedScore(*stats, results[i], letterCount));
 
             reportProgress(progress, static_cast<double>(++looked) / steps);
         }
