@@ -899,7 +899,7 @@ Ein Lauscher sieht p, g, A und B; a aus A zu finden ist der diskrete Logarithmus
         <translation>Primzahl wird gesucht…</translation>
     </message>
     <message>
-        <location filename="../src/core/workbench/workbench_controller.cpp" line="+112"/>
+        <location filename="../src/core/workbench/workbench_controller.cpp" line="+114"/>
         <source>Computing the autocorrelation...</source>
         <translation>Autokorrelation wird berechnet…</translation>
     </message>
@@ -1664,12 +1664,12 @@ Die Potenzen von x wurden eine nach der anderen probiert
         <translation>Das Feld ist voll: n fasst %1 Buchstaben, ein weiterer könnte eine Zahl ab n ergeben.</translation>
     </message>
     <message>
-        <location filename="../src/core/breaking/columnar_solver.cpp" line="+361"/>
+        <location filename="../src/core/breaking/columnar_solver.cpp" line="+368"/>
         <source>The number of columns must be at most 100 and at most the cipher text&apos;s length.</source>
         <translation>Die Zahl der Spalten darf höchstens 100 und höchstens die Länge des Geheimtexts sein.</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+123"/>
         <source>No column order that a key of the letters A to Z can give fits.</source>
         <translation>Keine Spaltenfolge, die ein Schlüssel aus den Buchstaben A bis Z ergeben kann, passt.</translation>
     </message>
@@ -1689,9 +1689,9 @@ Die Potenzen von x wurden eine nach der anderen probiert
     <message>
         <location line="+2"/>
         <location filename="../src/cli/cli_cipher_commands.cpp" line="+197"/>
-        <location filename="../src/cli/cli_exercise_command.cpp" line="+127"/>
+        <location filename="../src/cli/cli_exercise_command.cpp" line="+134"/>
         <location line="+72"/>
-        <location line="+35"/>
+        <location line="+47"/>
         <location filename="../src/cli/cli_lock_commands.cpp" line="+65"/>
         <location line="+18"/>
         <location line="+14"/>
@@ -1719,7 +1719,7 @@ Die Potenzen von x wurden eine nach der anderen probiert
     </message>
     <message>
         <location filename="../src/cli/cli_cipher_commands.cpp" line="-31"/>
-        <location filename="../src/cli/cli_exercise_command.cpp" line="-139"/>
+        <location filename="../src/cli/cli_exercise_command.cpp" line="-151"/>
         <source>The key box.</source>
         <translation>Das Schlüsselfeld.</translation>
     </message>
@@ -2459,7 +2459,7 @@ Exit-Status: 0 erledigt, 1 abgelehnt (die Meldung auf der Standardfehlerausgabe)
         <translation>Die Standardeingabe (-) kann nur einmal gelesen werden.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+42"/>
         <source>Missing EXERCISE or N.</source>
         <translation>EXERCISE oder N fehlt.</translation>
     </message>
@@ -2504,7 +2504,9 @@ never in the clear.
   check      prints &quot;Right.&quot; (exit status 0) when the answer in ANSWER-FILE (or standard
              input) is the exercise&apos;s plain text, whatever its case, blanks and
              punctuation, or, where the exercise names its cipher, its key; otherwise
-             &quot;Not yet.&quot; (exit status 1). Nothing of the answer is shown either way.
+             &quot;Not yet.&quot; (exit status 1). Nothing of the answer is shown either way. An
+             ANSWER-FILE named *.crypt is the student&apos;s saved work: its Plain Text box, or
+             its Key box, is checked as &quot;Check answer&quot; in the workbench checks it.
   hint       prints hint N (1 for the first).
 
   for student in ana ben cleo; do
@@ -2520,13 +2522,13 @@ cipher&apos;s encryption is locked.
        ciphendo-cli exercise check EXERCISE [ANSWER-FILE|-]
        ciphendo-cli exercise hint EXERCISE N
 
-Übungen, die sich selbst prüfen: ein Workbench-Dokument (.crypt) mit einem Geheimtext, einem
+Übungen, die sich selbst prüfen: ein Werkbank-Dokument (.crypt) mit einem Geheimtext, einem
 Titel, Anweisungen und Hinweisen; die Antwort steht darin nur als gesalzener Argon2id-Hash
 ihrer Buchstaben, nie im Klartext.
 
   make       verschlüsselt den Klartext aus FILE (oder der Standardeingabe) mit CIPHER und
              schreibt das Übungsdokument auf die Standardausgabe. Die Verschlüsselung bleibt
-             gesperrt wie bei encrypt (--unlock). Die Workbench zeigt Titel, Anweisungen
+             gesperrt wie bei encrypt (--unlock). Die Werkbank zeigt Titel, Anweisungen
              und Hinweise über den Feldern.
     -k, --key KEY          der Schlüssel, wie encrypt ihn nimmt
     --random-key SIZE      ein Schlüssel aus der Zufallsquelle des Systems, bei jedem Lauf
@@ -2542,7 +2544,9 @@ ihrer Buchstaben, nie im Klartext.
              Standardeingabe) der Klartext der Übung ist, gleich in welcher Schreibung, mit
              welchen Leer- und Satzzeichen, oder, wo die Übung ihre Chiffre nennt, ihr
              Schlüssel; sonst &quot;Not yet.&quot; (Status 1). Von der Antwort wird so oder so nichts
-             gezeigt.
+             gezeigt. Eine ANSWER-FILE namens *.crypt ist die gespeicherte Arbeit des
+             Schülers: ihr Feld Klartext oder ihr Feld Schlüssel wird geprüft, wie es
+             &quot;Antwort prüfen&quot; in der Werkbank prüft.
   hint       gibt Hinweis N aus (1 für den ersten).
 
   for student in ana ben cleo; do
@@ -2555,7 +2559,7 @@ fehler, 3 die Verschlüsselung der Chiffre ist gesperrt.
 </translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+51"/>
         <source>Missing make, check or hint.</source>
         <translation>make, check oder hint fehlt.</translation>
     </message>
@@ -3077,7 +3081,7 @@ Zeile eine Angabe aus:
 <context>
     <name>ciphendo::gui::CandidatesDialog</name>
     <message>
-        <location filename="../src/gui/analysis/candidates_dialog.cpp" line="+31"/>
+        <location filename="../src/gui/analysis/candidates_dialog.cpp" line="+33"/>
         <source>Break %1</source>
         <translation>%1 knacken</translation>
     </message>
@@ -3087,7 +3091,7 @@ Zeile eine Angabe aus:
         <translation>Wähle einen Schlüssel zum Entschlüsseln:</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+26"/>
         <source>Show &amp;word breaks</source>
         <translation>&amp;Wortgrenzen zeigen</translation>
     </message>
@@ -3097,7 +3101,7 @@ Zeile eine Angabe aus:
         <translation>Wortgrenzen zeigen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-24"/>
         <source>Candidates</source>
         <translation>Kandidaten</translation>
     </message>
@@ -3117,7 +3121,7 @@ Zeile eine Angabe aus:
         <translation>Klartext</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+27"/>
         <source>Decrypt</source>
         <translation>Entschlüsseln</translation>
     </message>
@@ -3272,7 +3276,7 @@ Möchtest du die Datei ersetzen?</translation>
 <context>
     <name>ciphendo::gui::ExerciseBar</name>
     <message>
-        <location filename="../src/gui/workbench/exercise_bar.cpp" line="+22"/>
+        <location filename="../src/gui/workbench/exercise_bar.cpp" line="+44"/>
         <location line="+53"/>
         <source>Exercise</source>
         <translation>Übung</translation>
@@ -3288,12 +3292,12 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>Das Feld Klartext (oder den Schlüssel) mit der Antwort vergleichen, ohne etwas von ihr zu zeigen</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+61"/>
         <source>Hint %1: %2</source>
         <translation>Hinweis %1: %2</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+24"/>
         <source>Checking…</source>
         <translation>Wird geprüft…</translation>
     </message>
@@ -3775,7 +3779,7 @@ Möchtest du die Datei ersetzen?</translation>
 <context>
     <name>ciphendo::gui::KeyLengthDialog</name>
     <message>
-        <location filename="../src/gui/analysis/key_length_dialog.cpp" line="+24"/>
+        <location filename="../src/gui/analysis/key_length_dialog.cpp" line="+20"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -3827,7 +3831,7 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>Modulare Arithmetik</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>&amp;Status Bar</source>
         <translation>&amp;Statusleiste</translation>
     </message>
@@ -3875,7 +3879,7 @@ Tile Windows</source>
 Nebeneinander</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>&amp;Arrange Icons</source>
         <translation>&amp;Symbole anordnen</translation>
     </message>
@@ -3940,7 +3944,7 @@ Exercises</source>
 Übungen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Cut</source>
         <translation>Ausschneiden</translation>
     </message>
@@ -3977,12 +3981,12 @@ Einfügen</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+299"/>
+        <location line="+300"/>
         <source>Print</source>
         <translation>Drucken</translation>
     </message>
     <message>
-        <location line="-293"/>
+        <location line="-294"/>
         <source>Next Pane</source>
         <translation>Nächster Bereich</translation>
     </message>
@@ -4006,7 +4010,7 @@ Previous Pane</source>
 Vorheriger Bereich</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>&amp;New	Ctrl+N</source>
         <translation>&amp;Neu	Strg+N</translation>
     </message>
@@ -4284,7 +4288,7 @@ Beenden</translation>
         <translation>Manuelle Substitution</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+142"/>
         <source>Another cipher letter has the same guess</source>
         <translation>Ein anderer Geheimtextbuchstabe hat dieselbe Vermutung</translation>
     </message>
@@ -4556,7 +4560,7 @@ Beenden</translation>
 <context>
     <name>ciphendo::gui::UnlockCodeDialog</name>
     <message>
-        <location filename="../src/gui/locks/unlock_code_dialog.cpp" line="+24"/>
+        <location filename="../src/gui/locks/unlock_code_dialog.cpp" line="+19"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>

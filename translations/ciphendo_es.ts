@@ -895,7 +895,7 @@ Un espía ve p, g, A y B; hallar a a partir de A es el logaritmo discreto.</tran
         <translation>Buscando un primo…</translation>
     </message>
     <message>
-        <location filename="../src/core/workbench/workbench_controller.cpp" line="+112"/>
+        <location filename="../src/core/workbench/workbench_controller.cpp" line="+114"/>
         <source>Computing the autocorrelation...</source>
         <translation>Calculando la autocorrelación…</translation>
     </message>
@@ -1658,12 +1658,12 @@ x es un generador si x^((n-1)/q) mod n no es 1 para ningún q
         <translation>El cuadro está lleno: n admite %1 letras, y una más podría dar un número igual o mayor que n.</translation>
     </message>
     <message>
-        <location filename="../src/core/breaking/columnar_solver.cpp" line="+361"/>
+        <location filename="../src/core/breaking/columnar_solver.cpp" line="+368"/>
         <source>The number of columns must be at most 100 and at most the cipher text&apos;s length.</source>
         <translation>El número de columnas debe ser como mucho 100 y como mucho la longitud del texto cifrado.</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+123"/>
         <source>No column order that a key of the letters A to Z can give fits.</source>
         <translation>Ningún orden de columnas que pueda dar una clave de las letras A a Z encaja.</translation>
     </message>
@@ -1683,9 +1683,9 @@ x es un generador si x^((n-1)/q) mod n no es 1 para ningún q
     <message>
         <location line="+2"/>
         <location filename="../src/cli/cli_cipher_commands.cpp" line="+197"/>
-        <location filename="../src/cli/cli_exercise_command.cpp" line="+127"/>
+        <location filename="../src/cli/cli_exercise_command.cpp" line="+134"/>
         <location line="+72"/>
-        <location line="+35"/>
+        <location line="+47"/>
         <location filename="../src/cli/cli_lock_commands.cpp" line="+65"/>
         <location line="+18"/>
         <location line="+14"/>
@@ -1713,7 +1713,7 @@ x es un generador si x^((n-1)/q) mod n no es 1 para ningún q
     </message>
     <message>
         <location filename="../src/cli/cli_cipher_commands.cpp" line="-31"/>
-        <location filename="../src/cli/cli_exercise_command.cpp" line="-139"/>
+        <location filename="../src/cli/cli_exercise_command.cpp" line="-151"/>
         <source>The key box.</source>
         <translation>El cuadro de la clave.</translation>
     </message>
@@ -2451,7 +2451,7 @@ Estado de salida: 0 hecho, 1 rechazado (el mensaje en la salida de error estánd
         <translation>la entrada estándar (-) solo se puede leer una vez.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+42"/>
         <source>Missing EXERCISE or N.</source>
         <translation>Falta EXERCISE o N.</translation>
     </message>
@@ -2496,7 +2496,9 @@ never in the clear.
   check      prints &quot;Right.&quot; (exit status 0) when the answer in ANSWER-FILE (or standard
              input) is the exercise&apos;s plain text, whatever its case, blanks and
              punctuation, or, where the exercise names its cipher, its key; otherwise
-             &quot;Not yet.&quot; (exit status 1). Nothing of the answer is shown either way.
+             &quot;Not yet.&quot; (exit status 1). Nothing of the answer is shown either way. An
+             ANSWER-FILE named *.crypt is the student&apos;s saved work: its Plain Text box, or
+             its Key box, is checked as &quot;Check answer&quot; in the workbench checks it.
   hint       prints hint N (1 for the first).
 
   for student in ana ben cleo; do
@@ -2532,7 +2534,10 @@ Argon2id con sal de sus letras, nunca en claro.
   check      muestra &quot;Right.&quot; (estado 0) cuando la respuesta de ANSWER-FILE (o de la entrada
              estándar) es el texto claro del ejercicio, con cualquier uso de mayúsculas,
              espacios y puntuación, o, si el ejercicio nombra su cifrado, su clave; si no,
-             &quot;Not yet.&quot; (estado 1). No se muestra nada de la respuesta en ningún caso.
+             &quot;Not yet.&quot; (estado 1). No se muestra nada de la respuesta en ningún caso. Un
+             ANSWER-FILE llamado *.crypt es el trabajo guardado del alumno: se comprueba su
+             casilla Texto claro, o su casilla Clave, como lo hace «Comprobar respuesta» en
+             el banco de trabajo.
   hint       muestra la pista N (1 para la primera).
 
   for student in ana ben cleo; do
@@ -2545,7 +2550,7 @@ uso, 3 el cifrado de ese cifrado está bloqueado.
 </translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+51"/>
         <source>Missing make, check or hint.</source>
         <translation>Falta make, check o hint.</translation>
     </message>
@@ -3068,7 +3073,7 @@ por línea:
 <context>
     <name>ciphendo::gui::CandidatesDialog</name>
     <message>
-        <location filename="../src/gui/analysis/candidates_dialog.cpp" line="+31"/>
+        <location filename="../src/gui/analysis/candidates_dialog.cpp" line="+33"/>
         <source>Break %1</source>
         <translation>Romper %1</translation>
     </message>
@@ -3078,7 +3083,7 @@ por línea:
         <translation>Elige una clave para descifrar:</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+26"/>
         <source>Show &amp;word breaks</source>
         <translation>Mostrar las &amp;palabras separadas</translation>
     </message>
@@ -3088,7 +3093,7 @@ por línea:
         <translation>Mostrar las palabras separadas</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-24"/>
         <source>Candidates</source>
         <translation>Candidatas</translation>
     </message>
@@ -3108,7 +3113,7 @@ por línea:
         <translation>Texto claro</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+27"/>
         <source>Decrypt</source>
         <translation>Descifrar</translation>
     </message>
@@ -3263,7 +3268,7 @@ Do you want to replace it?</source>
 <context>
     <name>ciphendo::gui::ExerciseBar</name>
     <message>
-        <location filename="../src/gui/workbench/exercise_bar.cpp" line="+22"/>
+        <location filename="../src/gui/workbench/exercise_bar.cpp" line="+44"/>
         <location line="+53"/>
         <source>Exercise</source>
         <translation>Ejercicio</translation>
@@ -3279,12 +3284,12 @@ Do you want to replace it?</source>
         <translation>Comparar la casilla Texto claro (o la clave) con la respuesta, sin mostrar nada de ella</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+61"/>
         <source>Hint %1: %2</source>
         <translation>Pista %1: %2</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+24"/>
         <source>Checking…</source>
         <translation>Comprobando…</translation>
     </message>
@@ -3766,7 +3771,7 @@ Do you want to replace it?</source>
 <context>
     <name>ciphendo::gui::KeyLengthDialog</name>
     <message>
-        <location filename="../src/gui/analysis/key_length_dialog.cpp" line="+24"/>
+        <location filename="../src/gui/analysis/key_length_dialog.cpp" line="+20"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
@@ -3818,7 +3823,7 @@ Do you want to replace it?</source>
         <translation>Aritmética modular</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>&amp;Status Bar</source>
         <translation>Barra de &amp;estado</translation>
     </message>
@@ -3866,7 +3871,7 @@ Tile Windows</source>
 Ventanas en mosaico</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>&amp;Arrange Icons</source>
         <translation>&amp;Organizar iconos</translation>
     </message>
@@ -3931,7 +3936,7 @@ Exercises</source>
 Ejercicios</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Cut</source>
         <translation>Cortar</translation>
     </message>
@@ -3968,12 +3973,12 @@ Pegar</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+299"/>
+        <location line="+300"/>
         <source>Print</source>
         <translation>Imprimir</translation>
     </message>
     <message>
-        <location line="-293"/>
+        <location line="-294"/>
         <source>Next Pane</source>
         <translation>Panel siguiente</translation>
     </message>
@@ -3997,7 +4002,7 @@ Previous Pane</source>
 Panel anterior</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>&amp;New	Ctrl+N</source>
         <translation>&amp;Nuevo	Control+N</translation>
     </message>
@@ -4275,7 +4280,7 @@ Salir</translation>
         <translation>Sustitución manual</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+142"/>
         <source>Another cipher letter has the same guess</source>
         <translation>Otra letra cifrada tiene la misma suposición</translation>
     </message>
@@ -4547,7 +4552,7 @@ Salir</translation>
 <context>
     <name>ciphendo::gui::UnlockCodeDialog</name>
     <message>
-        <location filename="../src/gui/locks/unlock_code_dialog.cpp" line="+24"/>
+        <location filename="../src/gui/locks/unlock_code_dialog.cpp" line="+19"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>

@@ -895,7 +895,7 @@ Un espion voit p, g, A et B&#xa0;; retrouver a à partir de A, c&apos;est le log
         <translation>Recherche d&apos;un nombre premier…</translation>
     </message>
     <message>
-        <location filename="../src/core/workbench/workbench_controller.cpp" line="+112"/>
+        <location filename="../src/core/workbench/workbench_controller.cpp" line="+114"/>
         <source>Computing the autocorrelation...</source>
         <translation>Calcul de l&apos;autocorrélation…</translation>
     </message>
@@ -1658,12 +1658,12 @@ x est un générateur quand x^((n-1)/q) mod n est différent de 1 pour chaque q
         <translation>La case est pleine&#xa0;: n contient %1 lettres, une de plus pourrait donner un nombre égal ou supérieur à n.</translation>
     </message>
     <message>
-        <location filename="../src/core/breaking/columnar_solver.cpp" line="+361"/>
+        <location filename="../src/core/breaking/columnar_solver.cpp" line="+368"/>
         <source>The number of columns must be at most 100 and at most the cipher text&apos;s length.</source>
         <translation>Le nombre de colonnes doit être au plus 100 et au plus la longueur du texte chiffré.</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+123"/>
         <source>No column order that a key of the letters A to Z can give fits.</source>
         <translation>Aucun ordre des colonnes qu&apos;une clé des lettres A à Z peut donner ne convient.</translation>
     </message>
@@ -1683,9 +1683,9 @@ x est un générateur quand x^((n-1)/q) mod n est différent de 1 pour chaque q
     <message>
         <location line="+2"/>
         <location filename="../src/cli/cli_cipher_commands.cpp" line="+197"/>
-        <location filename="../src/cli/cli_exercise_command.cpp" line="+127"/>
+        <location filename="../src/cli/cli_exercise_command.cpp" line="+134"/>
         <location line="+72"/>
-        <location line="+35"/>
+        <location line="+47"/>
         <location filename="../src/cli/cli_lock_commands.cpp" line="+65"/>
         <location line="+18"/>
         <location line="+14"/>
@@ -1713,7 +1713,7 @@ x est un générateur quand x^((n-1)/q) mod n est différent de 1 pour chaque q
     </message>
     <message>
         <location filename="../src/cli/cli_cipher_commands.cpp" line="-31"/>
-        <location filename="../src/cli/cli_exercise_command.cpp" line="-139"/>
+        <location filename="../src/cli/cli_exercise_command.cpp" line="-151"/>
         <source>The key box.</source>
         <translation>La case de la clé.</translation>
     </message>
@@ -2447,7 +2447,7 @@ Code de sortie&#xa0;: 0 terminé, 1 refusé (le message sur la sortie d&apos;err
         <translation>l&apos;entrée standard (-) ne peut être lue qu&apos;une seule fois.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+42"/>
         <source>Missing EXERCISE or N.</source>
         <translation>EXERCISE ou N manquant.</translation>
     </message>
@@ -2492,7 +2492,9 @@ never in the clear.
   check      prints &quot;Right.&quot; (exit status 0) when the answer in ANSWER-FILE (or standard
              input) is the exercise&apos;s plain text, whatever its case, blanks and
              punctuation, or, where the exercise names its cipher, its key; otherwise
-             &quot;Not yet.&quot; (exit status 1). Nothing of the answer is shown either way.
+             &quot;Not yet.&quot; (exit status 1). Nothing of the answer is shown either way. An
+             ANSWER-FILE named *.crypt is the student&apos;s saved work: its Plain Text box, or
+             its Key box, is checked as &quot;Check answer&quot; in the workbench checks it.
   hint       prints hint N (1 for the first).
 
   for student in ana ben cleo; do
@@ -2529,7 +2531,10 @@ d&apos;empreinte Argon2id salée de ses lettres, jamais en clair.
   check      affiche &quot;Right.&quot; (code 0) quand la réponse de ANSWER-FILE (ou de l&apos;entrée
              standard) est le texte clair de l&apos;exercice, quels que soient la casse, les
              espaces et la ponctuation, ou, si l&apos;exercice nomme son chiffre, sa clé ; sinon
-             &quot;Not yet.&quot; (code 1). Rien de la réponse n&apos;est montré dans les deux cas.
+             &quot;Not yet.&quot; (code 1). Rien de la réponse n&apos;est montré dans les deux cas. Un
+             ANSWER-FILE nommé *.crypt est le travail enregistré de l&apos;élève : sa case Texte
+             clair, ou sa case Clé, est vérifiée comme « Vérifier la réponse » le fait dans
+             l&apos;atelier.
   hint       affiche l&apos;indice N (1 pour le premier).
 
   for student in ana ben cleo; do
@@ -2542,7 +2547,7 @@ Code de sortie : 0 fait (check : juste), 1 refusé ou (check) pas encore, 2 erre
 </translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+51"/>
         <source>Missing make, check or hint.</source>
         <translation>make, check ou hint manquant.</translation>
     </message>
@@ -3065,7 +3070,7 @@ par ligne&#xa0;:
 <context>
     <name>ciphendo::gui::CandidatesDialog</name>
     <message>
-        <location filename="../src/gui/analysis/candidates_dialog.cpp" line="+31"/>
+        <location filename="../src/gui/analysis/candidates_dialog.cpp" line="+33"/>
         <source>Break %1</source>
         <translation>Casser %1</translation>
     </message>
@@ -3075,7 +3080,7 @@ par ligne&#xa0;:
         <translation>Choisis une clé pour déchiffrer&#xa0;:</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+26"/>
         <source>Show &amp;word breaks</source>
         <translation>Afficher les &amp;mots séparés</translation>
     </message>
@@ -3085,7 +3090,7 @@ par ligne&#xa0;:
         <translation>Afficher les mots séparés</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-24"/>
         <source>Candidates</source>
         <translation>Candidats</translation>
     </message>
@@ -3105,7 +3110,7 @@ par ligne&#xa0;:
         <translation>Texte clair</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+27"/>
         <source>Decrypt</source>
         <translation>Déchiffrer</translation>
     </message>
@@ -3260,7 +3265,7 @@ Veux-tu le remplacer&#xa0;?</translation>
 <context>
     <name>ciphendo::gui::ExerciseBar</name>
     <message>
-        <location filename="../src/gui/workbench/exercise_bar.cpp" line="+22"/>
+        <location filename="../src/gui/workbench/exercise_bar.cpp" line="+44"/>
         <location line="+53"/>
         <source>Exercise</source>
         <translation>Exercice</translation>
@@ -3276,12 +3281,12 @@ Veux-tu le remplacer&#xa0;?</translation>
         <translation>Comparer la case Texte clair (ou la clé) à la réponse, sans rien en montrer</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+61"/>
         <source>Hint %1: %2</source>
         <translation>Indice %1 : %2</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+24"/>
         <source>Checking…</source>
         <translation>Vérification…</translation>
     </message>
@@ -3763,7 +3768,7 @@ Veux-tu le remplacer&#xa0;?</translation>
 <context>
     <name>ciphendo::gui::KeyLengthDialog</name>
     <message>
-        <location filename="../src/gui/analysis/key_length_dialog.cpp" line="+24"/>
+        <location filename="../src/gui/analysis/key_length_dialog.cpp" line="+20"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -3815,7 +3820,7 @@ Veux-tu le remplacer&#xa0;?</translation>
         <translation>Arithmétique modulaire</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>&amp;Status Bar</source>
         <translation>Barre d&apos;é&amp;tat</translation>
     </message>
@@ -3863,7 +3868,7 @@ Tile Windows</source>
 Fenêtres en mosaïque</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>&amp;Arrange Icons</source>
         <translation>&amp;Réorganiser les icônes</translation>
     </message>
@@ -3928,7 +3933,7 @@ Exercises</source>
 Exercices</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Cut</source>
         <translation>Couper</translation>
     </message>
@@ -3965,12 +3970,12 @@ Coller</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+299"/>
+        <location line="+300"/>
         <source>Print</source>
         <translation>Imprimer</translation>
     </message>
     <message>
-        <location line="-293"/>
+        <location line="-294"/>
         <source>Next Pane</source>
         <translation>Volet suivant</translation>
     </message>
@@ -3994,7 +3999,7 @@ Previous Pane</source>
 Volet précédent</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>&amp;New	Ctrl+N</source>
         <translation>&amp;Nouveau	Ctrl+N</translation>
     </message>
@@ -4272,7 +4277,7 @@ Quitter</translation>
         <translation>Substitution manuelle</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+142"/>
         <source>Another cipher letter has the same guess</source>
         <translation>Une autre lettre chiffrée a la même hypothèse</translation>
     </message>
@@ -4544,7 +4549,7 @@ Quitter</translation>
 <context>
     <name>ciphendo::gui::UnlockCodeDialog</name>
     <message>
-        <location filename="../src/gui/locks/unlock_code_dialog.cpp" line="+24"/>
+        <location filename="../src/gui/locks/unlock_code_dialog.cpp" line="+19"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>

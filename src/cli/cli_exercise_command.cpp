@@ -7,6 +7,7 @@
 
 #include "core/analysis/messages.h"
 #include "core/exercises/exercise.h"
+#include "core/exercises/exercise_session.h"
 #include "core/exercises/random_key.h"
 #include "platform/crypt_document.h"
 #include "platform/exercise_answer.h"
@@ -30,14 +31,20 @@ const QString kCheckUsage = QStringLiteral("ciphendo-cli exercise check EXERCISE
 const QString kHintUsage = QStringLiteral("ciphendo-cli exercise hint EXERCISE N");
 const QString kExerciseUsage = QStringLiteral("ciphendo-cli exercise make | check | hint ...");
 
-// The exercise a document holds; nullopt with the message already written.
-std::optional<workbench::WorkbenchDocument> readExerciseDocument(const QString& path) {
+// A document; nullopt with the message already written.
+std::optional<workbench::WorkbenchDocument> readDocumentOrSayWhy(const QString& path) {
     QString error;
     std::optional<workbench::WorkbenchDocument> document = readDocument(path, error);
-    if (!document) {
+    if (!document)
         writeStderrLine(error);
+    return document;
+}
+
+// The exercise a document holds; nullopt with the message already written.
+std::optional<workbench::WorkbenchDocument> readExerciseDocument(const QString& path) {
+    std::optional<workbench::WorkbenchDocument> document = readDocumentOrSayWhy(path);
+    if (!document)
         return std::nullopt;
-    }
     if (!document->exercise) {
         writeStderrLine(
             QCoreApplication::translate("ciphendo-cli",
@@ -206,12 +213,24 @@ int runCheck(const QStringList& args) {
     const auto document = readExerciseDocument(positional[0]);
     if (!document)
         return kExitRefused;
-    QString error;
-    const auto answer = readInputText(answerPath, error);
-    if (!answer)
-        return refuse(error);
-    const std::vector<std::string> candidates =
-        exercises::answerCandidates(*document->exercise, document->cipherText, *answer);
+    std::vector<std::string> candidates;
+    if (platform::isDocumentPath(answerPath)) {
+        // The student's saved work: its Plain Text box, or its Key box with the exercise's
+        // cipher (or the one the student chose), as "Check answer" in the workbench takes them.
+        const auto work = readDocumentOrSayWhy(answerPath);
+        if (!work)
+            return kExitRefused;
+        candidates =
+            exercises::ExerciseSession(*document->exercise, 0, false)
+                .checkCandidates(work->plainText, document->cipherText, work->key, work->cipher);
+    } else {
+        QString error;
+        const auto answer = readInputText(answerPath, error);
+        if (!answer)
+            return refuse(error);
+        candidates =
+            exercises::answerCandidates(*document->exercise, document->cipherText, *answer);
+    }
     // What a marking script reads, in English whatever the locale.
     if (platform::matchesExerciseAnswer(*document->exercise, candidates)) {
         writeStdoutLine(u"Right.");
@@ -285,7 +304,9 @@ never in the clear.
   check      prints "Right." (exit status 0) when the answer in ANSWER-FILE (or standard
              input) is the exercise's plain text, whatever its case, blanks and
              punctuation, or, where the exercise names its cipher, its key; otherwise
-             "Not yet." (exit status 1). Nothing of the answer is shown either way.
+             "Not yet." (exit status 1). Nothing of the answer is shown either way. An
+             ANSWER-FILE named *.crypt is the student's saved work: its Plain Text box, or
+             its Key box, is checked as "Check answer" in the workbench checks it.
   hint       prints hint N (1 for the first).
 
   for student in ana ben cleo; do

@@ -103,6 +103,36 @@ TEST_F(CliExercise, CheckTakesThePlainTextHoweverTypedAndTheKeyAndNothingElse) {
     }
 }
 
+TEST_F(CliExercise, TheStudentsSavedWorkIsCheckedByItsPlainTextOrItsKey) {
+    const QString exercise = make({"vigenere", "-k", "LINCOLN"});
+    const QByteArray plain = QJsonDocument(QJsonObject{{"plain", QString::fromUtf8(kPlain)}})
+                                 .toJson(QJsonDocument::Compact);
+    const struct {
+        const char* name;
+        QByteArray work;
+        const char* verdict;
+    } rows[] = {
+        {"the plain text",
+         R"({"format": "ciphendo-document", "version": 1, "boxes": )" + plain + "}", "Right.\n"},
+        {"the key, with the exercise's cipher whatever is chosen",
+         R"({"format": "ciphendo-document", "version": 1, "cipher": "caesar",
+             "boxes": {"key": "lincoln"}})",
+         "Right.\n"},
+        {"a wrong key",
+         R"({"format": "ciphendo-document", "version": 1, "boxes": {"key": "LINCOLM"}})",
+         "Not yet.\n"},
+        {"nothing yet", R"({"format": "ciphendo-document", "version": 1})", "Not yet.\n"},
+    };
+    for (const auto& row : rows) {
+        const CliRun r = cli.run({"exercise", "check", exercise, write("ana.crypt", row.work)});
+        EXPECT_EQ(r.out, row.verdict) << row.name << ": " << r.err.toStdString();
+    }
+    // A document that cannot be read says why.
+    const CliRun damaged = cli.run({"exercise", "check", exercise, write("ben.crypt", "{")});
+    EXPECT_EQ(damaged.exitCode, 1);
+    EXPECT_TRUE(damaged.err.contains("ben.crypt")) << damaged.err.toStdString();
+}
+
 TEST_F(CliExercise, TheDocumentHoldsNoRunOfTheAnswer) {
     const QByteArray answer = letters(kPlain);
     for (const QStringList& options :
