@@ -8,9 +8,11 @@
 #include "core/numtheory/modular.h"
 #include "platform/qt_text.h"
 
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -49,6 +51,29 @@ private slots:
         const bigint::Integer d(boxText(&dialog, "editRsaD").toStdString());
         const bigint::Integer phi(boxText(&dialog, "editRsaPhi").toStdString());
         QCOMPARE(numtheory::mulMod(e, d, phi), bigint::Integer(1));
+    }
+
+    // Readable when projected: tables line up in a fixed-width font, prose wraps, and the
+    // text grows and shrinks with Ctrl++ and Ctrl+- pressed anywhere in the helper.
+    void workingIsReadableWhenProjected() {
+        gui::ModularArithmeticDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto* working = child<QPlainTextEdit>(&dialog, "editWorking");
+        QCOMPARE(working->font().family(),
+                 QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+        QCOMPARE(working->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        const qreal size = working->font().pointSizeF();
+        QWidget* modulus = child(&dialog, "editModulus");
+        modulus->setFocus();
+        QTest::keyClick(modulus, Qt::Key_Plus, Qt::ControlModifier);
+        QTest::keyClick(modulus, Qt::Key_Equal, Qt::ControlModifier);
+        QCOMPARE(working->font().pointSizeF(), size + 2);
+        QTest::keyClick(modulus, Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(working->font().pointSizeF(), size + 1);
+        QTest::keyClick(modulus, Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(working->font().pointSizeF(), size);
+        QCOMPARE(boxText(&dialog, "editModulus"), QString()); // the keys zoom, they type nothing
     }
 
     void diffieHellmanGivesOneKey() {

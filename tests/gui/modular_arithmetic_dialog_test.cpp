@@ -98,24 +98,33 @@ private slots:
         QCOMPARE(n->text().size(), 2 * longNumber.size());
     }
 
-    void textBoxLimitHoldsTypingNotTheProgram() {
+    void textBoxTakesExactlyTheLettersThatFit() {
         ModularArithmeticDialog dialog;
         dialog.show();
-        box(dialog, "editModulus")->setText(QStringLiteral("17576")); // 26^3: 3 letters
         auto text = box<QPlainTextEdit>(dialog, "editText");
+        auto capacity = box<QLabel>(dialog, "labelTextCapacity");
+        QVERIFY(!capacity->text().isEmpty()); // disabled, and says why
+        box(dialog, "editModulus")->setText(QStringLiteral("17576")); // 26^3: 3 letters
         QVERIFY(text->isEnabled());
+        QVERIFY2(capacity->text().contains("3 letters"), qPrintable(capacity->text()));
         text->setFocus();
-        QTest::keyClicks(text, "ABCDE");
-        QCOMPARE(text->toPlainText(), QStringLiteral("ABC"));
+        // Blanks between the letters make no digit: they go in freely.
+        QTest::keyClicks(text, "Ab cDE");
+        QCOMPARE(text->toPlainText(), QStringLiteral("Ab c"));
+        QVERIFY2(capacity->text().contains("full"), qPrintable(capacity->text()));
         QApplication::clipboard()->setText(QStringLiteral("XYZ"));
         QTest::keyClick(text, Qt::Key_Backspace);
         QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(text->toPlainText(), QStringLiteral("ABX"));
+        QCOMPARE(text->toPlainText(), QStringLiteral("Ab X"));
         // Set by the program: never cut.
         text->setPlainText(QStringLiteral("HELLOAAA"));
         QCOMPARE(text->toPlainText(), QStringLiteral("HELLOAAA"));
         QTest::keyClick(text, Qt::Key_Z);
         QCOMPARE(text->toPlainText(), QStringLiteral("HELLOAAA"));
+        // A modulus beyond the range of a double still takes text.
+        box(dialog, "editModulus")->setText(QString(600, u'9'));
+        QVERIFY(text->isEnabled());
+        QVERIFY2(capacity->text().contains("424 letters"), qPrintable(capacity->text()));
         box(dialog, "editModulus")->setText(QString());
         QVERIFY(!text->isEnabled());
     }

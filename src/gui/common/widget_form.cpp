@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextDocument>
@@ -35,6 +36,8 @@ QString widgetText(const QWidget* widget) {
     }
     if (auto button = qobject_cast<const QAbstractButton*>(widget))
         return button->text();
+    if (auto label = qobject_cast<const QLabel*>(widget))
+        return label->text();
     return {};
 }
 
@@ -49,6 +52,8 @@ void setWidgetText(QWidget* widget, const QString& text) {
         edit->setPlainText(text);
     else if (auto button = qobject_cast<QAbstractButton*>(widget))
         button->setText(text);
+    else if (auto label = qobject_cast<QLabel*>(widget))
+        label->setText(text);
 }
 
 std::u16string WidgetForm::text(int id) const {

@@ -4,6 +4,7 @@
 #include "core/modarith/panel_ids.h"
 #include "gui/common/widget_form.h"
 #include "gui/modarith/digits_line_edit.h"
+#include "gui/modarith/working_view.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -163,9 +164,7 @@ HelperPanels::HelperPanels(WidgetForm& form, ModArithHost& host, QWidget* parent
     tabs->addTab(dh, tr("Diffie-Hellman"));
 
     // The steps and checks of every panel, always in view.
-    auto text = new QPlainTextEdit;
-    text->setReadOnly(true);
-    text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    auto text = new WorkingView;
     text->setObjectName(QStringLiteral("editWorking"));
     text->setAccessibleName(tr("Working"));
     text->setAccessibleDescription(tr("The steps and checks of the last panel button; read only"));

@@ -69,6 +69,7 @@ const ControlRow kTable[] = {
     {kDigits, kEditNumber, "", "editNumber", {"groupText", 0, 2, 2, 1}, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "Number")},
     {K::Button, kButtonTextToNumber, "T->#", "buttonTextToNumber", {"groupText", 0, 1}},
     {K::Button, kButtonNumberToText, "T<-#", "buttonNumberToText", {"groupText", 1, 1}},
+    {K::Label, kLabelTextCapacity, "", "labelTextCapacity", {"groupText", 2, 0, 1, 3}, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "Letters the text box takes")},
     {K::Button, kButtonCancel, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "Cancel"), "buttonCancel", {"", 9, 3}},
     {K::Label, 0, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "Modulus=n"), "labelModulus", {"", 0, 0}},
     {K::ReadOnlyLine, kEditPowResult, "", "editPowResult", {"groupPower", 2, 1}, "a^b"},
@@ -95,7 +96,8 @@ QWidget* makeBox(const ControlRow& row) {
     if (row.kind != kDigits)
         return nullptr;
     if (row.id == kEditText) {
-        auto* edit = new LimitedTextEdit;
+        // Counts letters only: the blanks and signs between them make no digit of the number.
+        auto* edit = new LimitedTextEdit(LimitedTextEdit::Counts::Letters);
         edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         edit->setLineWrapMode(QPlainTextEdit::NoWrap);
         edit->setTabChangesFocus(true);
@@ -139,6 +141,9 @@ ModularArithmeticDialog::ModularArithmeticDialog(QWidget* parent) : QDialog(pare
             connect(button, &QPushButton::clicked, this,
                     [this, id = c.id] { m_controller.onButtonClicked(id); });
     }
+    // The box says why it stopped taking letters.
+    connect(qobject_cast<LimitedTextEdit*>(m_form.widget(kEditText)),
+            &LimitedTextEdit::limitReached, this, [this] { m_controller.OnTextBoxFull(); });
     arrange(built);
     m_editModulus = qobject_cast<QLineEdit*>(m_form.widget(kEditModulus));
 
@@ -181,6 +186,9 @@ void ModularArithmeticDialog::arrange(const BuiltForm& built) {
     auto* textBox = built.get<QPlainTextEdit>(QStringLiteral("editText"));
     textBox->setMinimumHeight(QFontMetrics(textBox->font()).lineSpacing() * 2 +
                               2 * textBox->frameWidth() + 4);
+    auto* capacity = built.get<QLabel>(QStringLiteral("labelTextCapacity"));
+    capacity->setWordWrap(true);
+    capacity->setTextFormat(Qt::PlainText);
     auto* number = built.get<QLineEdit>(QStringLiteral("editNumber"));
     number->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     number->setAlignment(Qt::AlignLeft | Qt::AlignTop);
