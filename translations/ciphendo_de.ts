@@ -3459,7 +3459,7 @@ Möchtest du die Datei ersetzen?</translation>
 <context>
     <name>ciphendo::gui::HelperPanels</name>
     <message>
-        <location filename="../src/gui/modarith/helper_panels.cpp" line="+35"/>
+        <location filename="../src/gui/modarith/helper_panels.cpp" line="+36"/>
         <source>Side panels</source>
         <translation>Seitenleisten</translation>
     </message>
@@ -3612,12 +3612,12 @@ Möchtest du die Datei ersetzen?</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+48"/>
+        <location line="+46"/>
         <source>Working</source>
         <translation>Rechenweg</translation>
     </message>
     <message>
-        <location line="-43"/>
+        <location line="-41"/>
         <source>bits of p, q</source>
         <translation>Bit von p, q</translation>
     </message>
@@ -3771,7 +3771,7 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>Diffie-Hellman</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>The steps and checks of the last panel button; read only</source>
         <translation>Die Schritte und Prüfungen der letzten Schaltfläche dieser Leiste; schreibgeschützt</translation>
     </message>
@@ -4317,12 +4317,12 @@ Beenden</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Modulus=n</source>
         <translation>Modul=n</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-23"/>
         <source>Is Prime?</source>
         <translation>Primzahl?</translation>
     </message>
@@ -4333,12 +4333,12 @@ Beenden</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>bits</source>
         <translation>Bit</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-30"/>
         <source>a of a+b mod n</source>
         <translation>a von a+b mod n</translation>
     </message>
@@ -4394,11 +4394,16 @@ Beenden</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>Letters the text box takes</source>
+        <translation>Buchstaben, die das Textfeld aufnimmt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>Modular Arithmetic Helper</source>
         <translation>Helfer für modulare Arithmetik</translation>
     </message>

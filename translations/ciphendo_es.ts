@@ -3451,7 +3451,7 @@ Do you want to replace it?</source>
 <context>
     <name>ciphendo::gui::HelperPanels</name>
     <message>
-        <location filename="../src/gui/modarith/helper_panels.cpp" line="+35"/>
+        <location filename="../src/gui/modarith/helper_panels.cpp" line="+36"/>
         <source>Side panels</source>
         <translation>Paneles laterales</translation>
     </message>
@@ -3604,12 +3604,12 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+48"/>
+        <location line="+46"/>
         <source>Working</source>
         <translation>Desarrollo</translation>
     </message>
     <message>
-        <location line="-43"/>
+        <location line="-41"/>
         <source>bits of p, q</source>
         <translation>bits de p, q</translation>
     </message>
@@ -3763,7 +3763,7 @@ Do you want to replace it?</source>
         <translation>Diffie-Hellman</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>The steps and checks of the last panel button; read only</source>
         <translation>Los pasos y comprobaciones del último botón del panel pulsado; solo lectura</translation>
     </message>
@@ -4309,12 +4309,12 @@ Salir</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Modulus=n</source>
         <translation>Módulo=n</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-23"/>
         <source>Is Prime?</source>
         <translation>¿Es primo?</translation>
     </message>
@@ -4325,12 +4325,12 @@ Salir</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>bits</source>
         <translation>bits</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-30"/>
         <source>a of a+b mod n</source>
         <translation>a de a+b mod n</translation>
     </message>
@@ -4386,11 +4386,16 @@ Salir</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>Letters the text box takes</source>
+        <translation>Letras que admite el cuadro de texto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>Modular Arithmetic Helper</source>
         <translation>Asistente de aritmética modular</translation>
     </message>

@@ -3448,7 +3448,7 @@ Veux-tu le remplacer&#xa0;?</translation>
 <context>
     <name>ciphendo::gui::HelperPanels</name>
     <message>
-        <location filename="../src/gui/modarith/helper_panels.cpp" line="+35"/>
+        <location filename="../src/gui/modarith/helper_panels.cpp" line="+36"/>
         <source>Side panels</source>
         <translation>Panneaux latéraux</translation>
     </message>
@@ -3601,12 +3601,12 @@ Veux-tu le remplacer&#xa0;?</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+48"/>
+        <location line="+46"/>
         <source>Working</source>
         <translation>Étapes du calcul</translation>
     </message>
     <message>
-        <location line="-43"/>
+        <location line="-41"/>
         <source>bits of p, q</source>
         <translation>bits de p, q</translation>
     </message>
@@ -3760,7 +3760,7 @@ Veux-tu le remplacer&#xa0;?</translation>
         <translation>Diffie-Hellman</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>The steps and checks of the last panel button; read only</source>
         <translation>Les étapes et vérifications du dernier bouton du panneau&#xa0;; lecture seule</translation>
     </message>
@@ -4306,12 +4306,12 @@ Quitter</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Modulus=n</source>
         <translation>Module=n</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-23"/>
         <source>Is Prime?</source>
         <translation>Premier&#xa0;?</translation>
     </message>
@@ -4322,12 +4322,12 @@ Quitter</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>bits</source>
         <translation>bits</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-30"/>
         <source>a of a+b mod n</source>
         <translation>a de a+b mod n</translation>
     </message>
@@ -4383,11 +4383,16 @@ Quitter</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>Letters the text box takes</source>
+        <translation>Lettres que la case de texte accepte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>Modular Arithmetic Helper</source>
         <translation>Assistant d&apos;arithmétique modulaire</translation>
     </message>
