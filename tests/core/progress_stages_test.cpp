@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -30,6 +32,8 @@ struct Recorder {
     std::mutex mutex;
     std::vector<ProgressStage> stages;
     std::vector<double> fractions;
+    // The bar as each stage's words came: the fraction reported last before them.
+    std::vector<double> barAtStage;
 
     ProgressFn fn() {
         return ProgressFn(
@@ -40,6 +44,7 @@ struct Recorder {
             [this](const ProgressStage& s) {
                 const std::lock_guard lock(mutex);
                 stages.push_back(s);
+                barAtStage.push_back(fractions.empty() ? 0.0 : fractions.back());
             });
     }
     // The templates in order, a repeat of the one before left out.
@@ -192,7 +197,8 @@ TEST(ProgressStages, FindExponentCountsRhoStepsAgainstItsEstimate) {
     ASSERT_NE(r.outcome, numtheory::ExponentResult::Outcome::Stopped);
     std::uint64_t steps = 0;
     bool rho = false;
-    for (const ProgressStage& s : recorder.stages) {
+    for (std::size_t i = 0; i < recorder.stages.size(); ++i) {
+        const ProgressStage& s = recorder.stages[i];
         if (s.text != numtheory::kStageLogRho) {
             EXPECT_EQ(s.text, numtheory::kStageLogBabyGiant);
             EXPECT_FALSE(rho) << "rho's factor is the largest, worked on last";
@@ -204,6 +210,33 @@ TEST(ProgressStages, FindExponentCountsRhoStepsAgainstItsEstimate) {
         EXPECT_EQ(s.args[2], 21u);
         EXPECT_GT(s.args[1], steps);
         steps = s.args[1];
+        // The bar beside the words is their own measure: steps done of 2^21.
+        EXPECT_DOUBLE_EQ(recorder.barAtStage[i],
+                         std::min(0.99, static_cast<double>(steps) / std::ldexp(1.0, 21)));
     }
     EXPECT_TRUE(rho);
+}
+
+TEST(ProgressStages, IndexCalculusBarShowsTheCountItsWordsGive) {
+    // q of 62 bits: index calculus, whose relations and solver iterations are counted.
+    ciphendo::bigint::RandomGenerator random(5);
+    const auto [p, q] = ciphendo::testing::primeWithFactor(random, 93, 62);
+    const Integer y = ciphendo::numtheory::powMod(Integer(3), q + 12345, p);
+    Recorder recorder;
+    const auto r = numtheory::findExponent({Integer(3), y, p}, {}, recorder.fn(), 1);
+    ASSERT_NE(r.outcome, numtheory::ExponentResult::Outcome::Stopped);
+    int counted = 0;
+    for (std::size_t i = 0; i < recorder.stages.size(); ++i) {
+        const ProgressStage& s = recorder.stages[i];
+        if (s.text != numtheory::kStageLogRelations && s.text != numtheory::kStageLogSolver)
+            continue;
+        ASSERT_EQ(s.args.size(), 3u);
+        if (s.args[2] == 0)
+            continue;
+        ++counted;
+        EXPECT_DOUBLE_EQ(recorder.barAtStage[i], std::min(1.0, static_cast<double>(s.args[1]) /
+                                                                   static_cast<double>(s.args[2])))
+            << "stage " << i << ": " << s.args[1] << " of " << s.args[2];
+    }
+    EXPECT_GT(counted, 0);
 }

@@ -162,7 +162,6 @@ public:
         : m_a(a), m_g(std::move(g)), m_h(std::move(h)), m_q(std::move(q)), m_threads(threads),
           m_stop(stop), m_progress(progress) {
         const double bits = static_cast<double>(m_q.bitLength());
-        m_expected = 1.25 * std::exp2(bits / 2);
         // About a thousand distinguished points per expected run, kept few in memory.
         const int dpBits = std::max(0, static_cast<int>(bits / 2) - 10);
         m_dpMask = dpBits >= 40 ? (u64{1} << 40) - 1 : (u64{1} << dpBits) - 1;
@@ -239,13 +238,17 @@ private:
     void report(u64 steps) {
         const double before = m_steps.fetch_add(static_cast<double>(steps));
         const double total = before + static_cast<double>(steps);
-        reportProgress(m_progress, std::min(0.99, 1.0 - std::exp(-total / m_expected)));
+        // The bar and the words beside it show one measure: the steps done of the 2^k that
+        // the words name (held below the end, since a walk may need more).
+        const unsigned long expectedBits = (m_q.bitLength() + 1) / 2;
+        reportProgress(m_progress,
+                       std::min(0.99, total / std::ldexp(1.0, static_cast<int>(expectedBits))));
         // The count beside it, at its first report and then every 2^20 steps or so: the
         // walks report far more often than anyone reads.
         constexpr double kStageEvery = 1 << 20;
         if (before == 0 || std::floor(total / kStageEvery) != std::floor(before / kStageEvery))
-            m_progress.stage(kStageLogRho, {m_q.bitLength(), static_cast<std::uint64_t>(total),
-                                            (m_q.bitLength() + 1) / 2});
+            m_progress.stage(kStageLogRho,
+                             {m_q.bitLength(), static_cast<std::uint64_t>(total), expectedBits});
     }
 
     enum class Step { Continue, Restart, Done };
@@ -289,7 +292,6 @@ private:
     unsigned m_threads;
     const std::stop_token& m_stop;
     const ProgressFn& m_progress;
-    double m_expected = 1;
     u64 m_dpMask = 0;
     u64 m_walkLimit = 0;
     std::array<Integer, kMultipliers> m_ea, m_eb;
@@ -306,21 +308,14 @@ constexpr unsigned kBabyGiantBits = 36;
 // Below this order one thread finishes before more would have started.
 constexpr unsigned kThreadedRhoBits = 44;
 
-// The share of the work done by a stage of index calculus: the relations take most of it.
-double indexCalculusFraction(const IndexCalculusProgress& s) {
-    const double part =
-        s.total == 0 ? 0.5 : static_cast<double>(s.done) / static_cast<double>(s.total);
-    switch (s.stage) {
-    case IndexCalculusStage::Relations:
-        return 0.6 * part;
-    case IndexCalculusStage::Elimination:
-        return 0.6;
-    case IndexCalculusStage::Solver:
-        return 0.6 + 0.3 * part;
-    case IndexCalculusStage::Descent:
-        break;
-    }
-    return 0.95;
+// The bar beside a stage of index calculus: the share of that stage done, the same count as
+// its words give (relations found of those needed, solver iterations of about how many).
+// The elimination and the descent count nothing the bar could show; it stays where it was.
+std::optional<double> indexCalculusFraction(const IndexCalculusProgress& s) {
+    if (s.total == 0 ||
+        (s.stage != IndexCalculusStage::Relations && s.stage != IndexCalculusStage::Solver))
+        return std::nullopt;
+    return std::min(1.0, static_cast<double>(s.done) / static_cast<double>(s.total));
 }
 
 void reportIndexCalculusStage(const ProgressFn& progress, const Integer& q,
@@ -400,7 +395,8 @@ std::optional<Integer> logPrimeOrder(const A& a, const typename A::Value& g,
         if (!ic)
             ic = std::make_unique<IndexCalculus>(n, q, threads);
         auto d = ic->log(a.toInteger(g), a.toInteger(h), stop, [&](const IndexCalculusProgress& s) {
-            reportProgress(progress, indexCalculusFraction(s));
+            if (const auto fraction = indexCalculusFraction(s))
+                reportProgress(progress, *fraction);
             reportIndexCalculusStage(progress, q, s);
             if (onStage)
                 onStage({&method, s});
