@@ -143,7 +143,7 @@ ModularArithmeticDialog::ModularArithmeticDialog(QWidget* parent) : QDialog(pare
     }
     // The box says why it stopped taking letters.
     connect(qobject_cast<LimitedTextEdit*>(m_form.widget(kEditText)),
-            &LimitedTextEdit::limitReached, this, [this] { m_controller.OnTextBoxFull(); });
+            &LimitedTextEdit::limitReached, this, [this] { m_controller.noteTextBoxFull(); });
     arrange(built);
     m_editModulus = qobject_cast<QLineEdit*>(m_form.widget(kEditModulus));
 
