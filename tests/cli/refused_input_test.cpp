@@ -93,6 +93,37 @@ TEST(CliRefusedInput, CodeLinesAreReadToABound) {
     EXPECT_TRUE(both.out == QByteArray(text.size(), 'b'));
 }
 
+// A text that fits in the first block is checked whole before any of it is written, however
+// the pipe hands it over (here in pieces of the pipe's size): a refusal writes nothing.
+TEST(CliRefusedInput, InvalidUtf8InTheFirstBlockWritesNothing) {
+    CliRunner cli;
+    const QByteArray text = QByteArray(100'000, 'a') + "\xFF";
+    for (const QStringList& args : {QStringList{"decrypt", "caesar", "-k", "3"},
+                                    QStringList{"encrypt", "vigenere", "-k", "key", "-p"},
+                                    QStringList{"encrypt", "caesar", "-k", "1"}}) {
+        const CliRun r = cli.run(args, text);
+        EXPECT_EQ(r.exitCode, 1) << args.join(' ').toStdString();
+        EXPECT_TRUE(r.out.isEmpty()) << args.join(' ').toStdString() << ": " << r.out.size();
+        EXPECT_EQ(r.err, messageLines("The input is not valid UTF-8 text."));
+    }
+}
+
+// Answers that scripts read on standard output stay English in every locale; messages on
+// standard error are the user's language.
+TEST(CliRefusedInput, AnswersOnStandardOutputStayEnglish) {
+    CliRunner cli(CliRunner::Profile::Fresh);
+    cli.extraEnvironment.insert("LANGUAGE", "de");
+    cli.extraEnvironment.insert("LC_ALL", "C.UTF-8");
+    const CliRun unlocked =
+        cli.run({"unlock", "autokey"}, testUnlockCode("autokey").toUtf8() + "\n");
+    EXPECT_EQ(unlocked.exitCode, 0) << unlocked.err.toStdString();
+    EXPECT_EQ(unlocked.out, "Autokey unlocked!\n");
+    EXPECT_EQ(cli.run({"mod", "is-prime", "-n", "7"}).out, "This number is prime.\n");
+    const CliRun wrong = cli.run({"unlock", "caesar"}, "nope\n");
+    EXPECT_EQ(wrong.exitCode, 1);
+    EXPECT_NE(wrong.err, messageLines("Incorrect code")) << "not translated";
+}
+
 // Enough letters for the key-length analyses but few for a language guess: the analyses
 // still run (they ended in a crash).
 TEST(CliRefusedInput, TextsTooShortToGuessTheLanguageAreAnalysed) {
