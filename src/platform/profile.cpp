@@ -159,9 +159,9 @@ QString cannotBeWritten(const QString& path) {
     const QStorageInfo storage(QFileInfo(path).absolutePath());
     constexpr qint64 kNoRoom = 64 * 1024;
     if (storage.isValid() && storage.bytesAvailable() < kNoRoom)
-        return notSaved(QCoreApplication::translate(
-                            "ciphendo", "the disk that holds the profile %1 is full.")
-                            .arg(shown(path)));
+        return notSaved(
+            QCoreApplication::translate("ciphendo", "the disk that holds the profile %1 is full.")
+                .arg(shown(path)));
     return notSaved(QCoreApplication::translate(
                         "ciphendo", "the profile %1 cannot be written (check the permissions of "
                                     "the file and its folder).")
