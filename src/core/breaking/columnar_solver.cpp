@@ -25,6 +25,7 @@ constexpr std::size_t kLayoutsSearched = 3;
 // below the best look get no restarts.
 constexpr double kConvincingFitness = 0.6;
 constexpr double kStandout = 0.12;
+constexpr double kConvincingAlone = 0.8;
 // Without a width asked for, grids of fewer rows are not tried: a few rows of many columns
 // fit any text.
 constexpr std::size_t kFewestRows = 5;
@@ -438,7 +439,11 @@ SolveResult solveColumnar(std::u16string_view cipherText, const SolveOptions& op
             }
             if (top < layouts.size()) {
                 const double topLook = chargedScore(*stats, results[top], letterCount);
-                if (topLook >= kConvincingFitness && topLook - secondLook >= kStandout)
+                // With no rival to stand out against, only a fit that reads as the
+                // language's own text will do.
+                if (secondLook <= -1e299
+                        ? topLook >= kConvincingAlone
+                        : topLook >= kConvincingFitness && topLook - secondLook >= kStandout)
                     break;
             }
         }
