@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
     gui::CiphendoApplication::setUpIdentity();
     QApplication application(argc, argv);
     gui::CiphendoApplication app;
-    if (!app.InitInstance({QStringLiteral("ciphendo")}))
+    if (!app.start({QStringLiteral("ciphendo")}))
         return 1;
     g_app = &app;
     QApplication::processEvents();

@@ -173,7 +173,7 @@ Case makeCase(const Row& row, const std::u16string& prose, std::mt19937_64& rand
     const std::size_t keyLength =
         row.keyFrom + (row.keyTo > row.keyFrom ? random() % (row.keyTo - row.keyFrom + 1) : 0);
     const std::u16string plain = passage(prose, row.letters, row.form == Form::WordBreaks, random);
-    c.plainLetters = text::StripToLetters(plain);
+    c.plainLetters = text::stripToLetters(plain);
     switch (row.cipher) {
     case ciphers::Cipher::Caesar:
         c.cipherText =
@@ -210,7 +210,7 @@ Case makeCase(const Row& row, const std::u16string& prose, std::mt19937_64& rand
 }
 
 bool solvedRight(const Case& c, const breaking::Candidate& best) {
-    const std::u16string plain = text::StripToLetters(text::upperAscii(best.plainText));
+    const std::u16string plain = text::stripToLetters(text::upperAscii(best.plainText));
     std::size_t right = 0;
     for (std::size_t i = 0; i < c.plainLetters.size() && i < plain.size(); ++i)
         right += plain[i] == c.plainLetters[i];

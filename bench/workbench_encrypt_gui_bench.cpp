@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     platform::Profile().writeAllLockFlags(-1);
     gui::CiphendoApplication app;
-    if (!app.InitInstance({QStringLiteral("ciphendo")}))
+    if (!app.start({QStringLiteral("ciphendo")}))
         return 1;
     QApplication::processEvents();
     g_view = app.mainWindow()->activeView();

@@ -23,7 +23,7 @@ std::u16string u16(const std::string& s) {
 }
 
 void letters(std::u16string_view cipher, std::u16string_view lineBreak) {
-    const std::u16string t = upperAscii(StripToLetters(cipher));
+    const std::u16string t = upperAscii(stripToLetters(cipher));
     FUZZ_CHECK(analysisText(cipher) == t);
     std::array<std::int64_t, 26> want{};
     for (char16_t c : t)
@@ -61,7 +61,7 @@ void letters(std::u16string_view cipher, std::u16string_view lineBreak) {
 }
 
 void vigenereFrequency(std::u16string_view cipher, int keyLength, std::u16string_view lineBreak) {
-    const std::u16string t = upperAscii(StripToLetters(cipher));
+    const std::u16string t = upperAscii(stripToLetters(cipher));
     const std::uint64_t bytes = vigenereFrequencyBytes(t.size(), keyLength, lineBreak.size());
     // Reports of many megabytes are correct but slow the fuzzer to a crawl; above a few
     // thousand columns only the refusal of what does not fit is checked.

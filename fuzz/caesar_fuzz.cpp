@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     // keeps the group blanks and gives the plain letters upper-cased.
     const TextResult grouped = ciphers::encryptCaesar(plain, key, false);
     FUZZ_CHECK(!grouped.refused());
-    const std::u16string letters = upperAscii(StripToLetters(plain));
+    const std::u16string letters = upperAscii(stripToLetters(plain));
     const std::u16string& g = grouped.text();
     FUZZ_CHECK(g.size() == letters.size() + letters.size() / 4);
     for (std::size_t i = 0; i < g.size(); ++i) {
@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
             FUZZ_CHECK(g[i] == upperLetter((letterIndex(letters[i - i / 5]) + shift) % 26));
     }
     const TextResult opened = ciphers::decryptCaesar(g, key, false);
-    FUZZ_CHECK(StripToLetters(opened.text()) == letters);
+    FUZZ_CHECK(stripToLetters(opened.text()) == letters);
     FUZZ_CHECK(opened.text().size() == g.size());
     return 0;
 }

@@ -82,7 +82,7 @@ void substitution(std::u16string_view plain, std::u16string_view key) {
         return;
     }
     // Decryption ignores the check box and the case, and drops every non-letter.
-    FUZZ_CHECK(!back.refused() && back.text() == upperAscii(StripToLetters(plain)));
+    FUZZ_CHECK(!back.refused() && back.text() == upperAscii(stripToLetters(plain)));
     FUZZ_CHECK(decryptSubstitution(lettersOnly.text(), key, false).text() == back.text());
 }
 
@@ -107,10 +107,10 @@ void vigenere(std::u16string_view plain, std::u16string_view key) {
         const int want = shiftIndex(letterIndex(p), letterIndex(k[j++ % k.size()]));
         FUZZ_CHECK(c == (isUpper(p) ? upperLetter(want) : lowerLetter(want)));
     }
-    FUZZ_CHECK(lettersOnly.text() == grouped(upperAscii(StripToLetters(kept.text()))));
+    FUZZ_CHECK(lettersOnly.text() == grouped(upperAscii(stripToLetters(kept.text()))));
     FUZZ_CHECK(decryptVigenere(kept.text(), key, true).text() == plain);
     FUZZ_CHECK(decryptVigenere(lettersOnly.text(), key, false).text() ==
-               grouped(upperAscii(StripToLetters(plain))));
+               grouped(upperAscii(stripToLetters(plain))));
     if (k.size() == 1) {
         const std::string digits = std::to_string(letterIndex(k[0]));
         const std::u16string shift(digits.begin(), digits.end());
@@ -142,7 +142,7 @@ void columnar(std::u16string_view plain, std::u16string_view key, std::uint32_t 
 
     // Letters-only: the upper-cased letters go through the grid; decryption keeps case.
     PaddingGenerator padding2(seed), expected2(seed);
-    const std::u16string letters = upperAscii(StripToLetters(plain));
+    const std::u16string letters = upperAscii(stripToLetters(plain));
     const TextResult lettersOnly = encryptColumnar(plain, key, false, padding2);
     const std::size_t cells2 = (letters.size() + w - 1) / w * w;
     FUZZ_CHECK(lettersOnly.text().size() == cells2);
@@ -156,7 +156,7 @@ void autokey(std::u16string_view plain, std::u16string_view key) {
     FUZZ_CHECK(encryptAutokey(plain, key, true).message() == kPreserve);
     FUZZ_CHECK(decryptAutokey(plain, key, true).message() == kPreserve);
     const std::u16string k = keyLetters(key);
-    const std::u16string letters = StripToLetters(plain);
+    const std::u16string letters = stripToLetters(plain);
     const TextResult sealed = encryptAutokey(plain, key, false);
     // Without key letters the running key would be the text itself: refused both ways.
     if (k.empty() && !letters.empty()) {

@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const std::u16string text =
         fuzz::textFrom(std::string_view(reinterpret_cast<const char*>(bytes), size));
 
-    const std::u16string letters = StripToLetters(text);
+    const std::u16string letters = stripToLetters(text);
     std::size_t count = 0;
     for (char16_t c : text)
         if (isLetter(c))
@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const std::u16string g = grouped.take();
     FUZZ_CHECK(g.size() == letters.size() + letters.size() / 4);
     FUZZ_CHECK(g.find(u"  ") == std::u16string::npos && (g.empty() || g[0] != u' '));
-    FUZZ_CHECK(StripToLetters(g) == letters);
+    FUZZ_CHECK(stripToLetters(g) == letters);
 
     const std::string s = narrow(text);
     FUZZ_CHECK(wtoi(text) == oracleWtoi(s));

@@ -14,7 +14,7 @@ using bigint::Integer;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     FuzzedDataProvider data(bytes, size);
     const std::u16string text = fuzz::consumeText(data, 4096);
-    const std::u16string letters = text::upperAscii(text::StripToLetters(text));
+    const std::u16string letters = text::upperAscii(text::stripToLetters(text));
     const auto number = textToNumber(text);
     FUZZ_CHECK(number.has_value() == !letters.empty());
     if (number) {

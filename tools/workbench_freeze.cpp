@@ -80,7 +80,7 @@ int main(int argc, char* argv[]) {
     platform::Profile().writeAllLockFlags(locks::kUnlockedValue);
 
     gui::CiphendoApplication app;
-    if (!app.InitInstance({QStringLiteral("ciphendo")}))
+    if (!app.start({QStringLiteral("ciphendo")}))
         return 1;
     gui::MainWindow* frame = app.mainWindow();
     gui::WorkbenchView* view = frame->activeView();

@@ -29,7 +29,7 @@ int main(int argc, char* argv[]) {
     ciphendo::platform::Profile().writeLockFlag(ciphendo::ciphers::Cipher::Caesar,
                                                 ciphendo::locks::kUnlockedValue);
     CiphendoApplication app;
-    if (!app.InitInstance({QStringLiteral("ciphendo")}))
+    if (!app.start({QStringLiteral("ciphendo")}))
         return 1;
     MainWindow* frame = app.mainWindow();
     // The main window fills the screen, as it does maximised on a desktop.

@@ -164,7 +164,7 @@ TEST(BreakButton, WordBreaksOnRequestSpaceTheLettersOnlyDecryption) {
         EXPECT_EQ(w.form.text(kEditKey), u"7");
         const std::u16string box = w.form.text(kEditPlain);
         // Only blanks added: the letters are the decryption's, in its order.
-        EXPECT_EQ(text::StripToLetters(box), plain);
+        EXPECT_EQ(text::stripToLetters(box), plain);
         if (wordBreaks) {
             EXPECT_EQ(box, u"MANY YEARS AGO I CONTRACTED THE HABIT OF READING LATE INTO THE NIGHT");
         } else {

@@ -24,7 +24,7 @@ TEST(LetterPacking, PackThenSpreadIsStripAndGroup) {
         const std::u16string_view prefix = std::u16string_view(text).substr(0, units);
         std::u16string kept(units, u'\0');
         kept.resize(packLetters(prefix, kept.data(), false));
-        EXPECT_EQ(kept, StripToLetters(prefix));
+        EXPECT_EQ(kept, stripToLetters(prefix));
 
         std::u16string grouped = groupingBuffer(units);
         spreadIntoGroups(grouped, packLetters(prefix, grouped.data(), true));

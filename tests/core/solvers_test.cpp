@@ -90,8 +90,8 @@ TEST(Solvers, KnownCipherTextsAreSolved) {
         EXPECT_EQ(best.plainText, info->decrypt(cipherText, best.key, preserve).text());
         if (k.cipher == Cipher::Substitution) {
             // Letters the passage holds once or never (Q, X, Z) may be swapped.
-            const std::u16string got = text::StripToLetters(best.plainText);
-            const std::u16string want = text::StripToLetters(text::upperAscii(k.plain));
+            const std::u16string got = text::stripToLetters(best.plainText);
+            const std::u16string want = text::stripToLetters(text::upperAscii(k.plain));
             ASSERT_EQ(got.size(), want.size());
             std::size_t right = 0;
             for (std::size_t i = 0; i < got.size(); ++i)
@@ -207,7 +207,7 @@ TEST(Solvers, StopMidwayReturnsNothing) {
 // The unpadded form (last row short) and grids wider than the alphabet: found without
 // being told the width, with a key that the decryption of that form takes.
 TEST(Solvers, ColumnarFindsTheUnpaddedFormAndWideGrids) {
-    const std::u16string plain = text::StripToLetters(text::upperAscii(passages::kEnglishPassage));
+    const std::u16string plain = text::stripToLetters(text::upperAscii(passages::kEnglishPassage));
     struct Row {
         const char* what;
         std::vector<std::size_t> rank; // the rank of the column at each position

@@ -9,10 +9,10 @@
 using namespace ciphendo::text;
 
 TEST(Text, StripToLettersKeepsAsciiLettersOnly) {
-    EXPECT_EQ(StripToLetters(u"Hi, there! 42"), u"Hithere");
-    EXPECT_EQ(StripToLetters(u""), u"");
-    EXPECT_EQ(StripToLetters(u"123 ,.;"), u"");
-    EXPECT_EQ(StripToLetters(u"é ß Ωmega\r\nZ"), u"megaZ");
+    EXPECT_EQ(stripToLetters(u"Hi, there! 42"), u"Hithere");
+    EXPECT_EQ(stripToLetters(u""), u"");
+    EXPECT_EQ(stripToLetters(u"123 ,.;"), u"");
+    EXPECT_EQ(stripToLetters(u"é ß Ωmega\r\nZ"), u"megaZ");
 }
 
 TEST(Text, KeyLettersAreUpperCaseLettersOnly) {

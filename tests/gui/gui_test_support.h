@@ -134,7 +134,7 @@ public:
     explicit AppFixture(const QStringList& files = {}) {
         gui::CiphendoApplication::setUpIdentity();
         m_app = std::make_unique<gui::CiphendoApplication>();
-        m_started = m_app->InitInstance(QStringList{QStringLiteral("ciphendo")} + files);
+        m_started = m_app->start(QStringList{QStringLiteral("ciphendo")} + files);
     }
 
     bool started() const { return m_started; }

@@ -6,7 +6,7 @@
 namespace ciphendo::analysis {
 
 std::u16string analysisText(std::u16string_view cipherText) {
-    return text::StripToLetters(text::upperAscii(cipherText));
+    return text::stripToLetters(text::upperAscii(cipherText));
 }
 
 template <typename Unit> void LetterCounter::addUnits(const Unit* block, std::size_t n) {

@@ -350,7 +350,7 @@ SolveResult solveColumnar(std::u16string_view cipherText, const SolveOptions& op
     const bool lettersOnly = isLettersOnlyForm(cipherText);
     std::u16string text;
     if (lettersOnly) {
-        text = text::StripToLetters(cipherText);
+        text = text::stripToLetters(cipherText);
     } else {
         text = std::u16string(cipherText);
         while (!text.empty() && (text.back() == u'\n' || text.back() == u'\r'))

@@ -51,7 +51,7 @@ std::optional<DhBase> dhBase(const Integer& g, const Integer& p, std::stop_token
 }
 
 std::u16string rsaLetters(std::u16string_view message) {
-    std::u16string letters = text::StripToLetters(message);
+    std::u16string letters = text::stripToLetters(message);
     for (char16_t& c : letters)
         if (c >= u'a' && c <= u'z')
             c = static_cast<char16_t>(c - u'a' + u'A');

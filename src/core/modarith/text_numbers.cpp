@@ -22,7 +22,7 @@ int base26Value(char c) {
 } // namespace
 
 std::optional<bigint::Integer> textToNumber(std::u16string_view text) {
-    const std::u16string letters = text::StripToLetters(text);
+    const std::u16string letters = text::stripToLetters(text);
     if (letters.empty())
         return std::nullopt;
     // Most significant digit first for GMP: the last letter leads.

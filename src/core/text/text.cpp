@@ -8,7 +8,7 @@
 
 namespace ciphendo::text {
 
-std::u16string StripToLetters(std::u16string_view text) {
+std::u16string stripToLetters(std::u16string_view text) {
     std::u16string out;
     out.reserve(text.size());
     for (char16_t c : text)

@@ -40,7 +40,7 @@ constexpr char16_t toLowerAscii(char16_t c) {
 }
 
 // The letters of the text, in order and with their case; everything else dropped.
-std::u16string StripToLetters(std::u16string_view text);
+std::u16string stripToLetters(std::u16string_view text);
 
 // "a" to "z" become "A" to "Z"; every other code unit stays.
 std::u16string upperAscii(std::u16string_view text);

@@ -242,7 +242,7 @@ void WorkbenchController::breakCipher() {
     // leaves the box as it was, and so must this).
     const std::u16string plain = m_form.text(kEditPlain);
     if (choice.wordBreaks && chosen.language &&
-        text::StripToLetters(plain) == text::StripToLetters(chosen.plainText))
+        text::stripToLetters(plain) == text::stripToLetters(chosen.plainText))
         m_form.setText(kEditPlain, language::spacedWords(plain, *chosen.language));
 }
 

@@ -135,7 +135,7 @@ QStringList CiphendoApplication::nativeArguments(int argc, char* argv[]) {
     return arguments;
 }
 
-bool CiphendoApplication::InitInstance(const QStringList& arguments) {
+bool CiphendoApplication::start(const QStringList& arguments) {
     const QStringList files = parseCommandLine(arguments);
 
     m_mainWindow = std::make_unique<MainWindow>(*this);

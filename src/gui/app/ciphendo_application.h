@@ -44,7 +44,7 @@ public:
 
     // Creates the main frame, reads the command line (file names as positional arguments)
     // and opens the first document windows. False ends the program.
-    bool InitInstance(const QStringList& arguments);
+    bool start(const QStringList& arguments);
 
     MainWindow* mainWindow() const { return m_mainWindow.get(); }
     QList<Document*> documents() const;

@@ -47,7 +47,7 @@ int main(int argc, char* argv[]) {
 
     ciphendo::gui::CiphendoApplication app;
     // Read after QApplication took its own options (-style, ...) out of argv.
-    if (!app.InitInstance(ciphendo::gui::CiphendoApplication::nativeArguments(argc, argv)))
+    if (!app.start(ciphendo::gui::CiphendoApplication::nativeArguments(argc, argv)))
         return 1;
     return QApplication::exec();
 }

@@ -136,7 +136,7 @@ void WorkbenchWindow::changeEvent(QEvent* event) {
         emit modifiedChanged(isModified());
 }
 
-bool WorkbenchWindow::SaveModified() {
+bool WorkbenchWindow::maybeSave() {
     if (!isModified() || !m_document)
         return true;
     // The question is about the window in front.
@@ -156,7 +156,7 @@ bool WorkbenchWindow::SaveModified() {
 bool WorkbenchWindow::closeAll(const QList<WorkbenchWindow*>& frames) {
     QList<QPointer<WorkbenchWindow>> agreed;
     for (WorkbenchWindow* frame : frames) {
-        if (!frame->SaveModified()) {
+        if (!frame->maybeSave()) {
             for (const QPointer<WorkbenchWindow>& other : agreed)
                 other->m_closeAgreed = false;
             return false;
@@ -171,7 +171,7 @@ bool WorkbenchWindow::closeAll(const QList<WorkbenchWindow*>& frames) {
 }
 
 void WorkbenchWindow::closeEvent(QCloseEvent* event) {
-    if (!m_closeAgreed && !SaveModified()) {
+    if (!m_closeAgreed && !maybeSave()) {
         event->ignore();
         return;
     }

@@ -40,7 +40,7 @@ public:
 
     // Asks Save, Discard or Cancel when the window has changes; true when it may close:
     // nothing to lose, saved, or the changes discarded.
-    bool SaveModified();
+    bool maybeSave();
     // Closes the windows after asking in every changed one first; when the user cancels in
     // any, none of them closes.
     static bool closeAll(const QList<WorkbenchWindow*>& frames);
