@@ -191,14 +191,19 @@ QString writeProblem(ProfileFileState state, const QString& path) {
     }
 }
 
-// A lock value as the program writes it: a plain integer of 32 bits. Anything else (text,
-// a list, a serialised Qt type, a number out of range) is corrupt and reads as locked.
+// A lock value as the program writes it, a plain integer of 32 bits, or a word that an
+// administrator writes in a system profile for yes or no (true, yes, on; false, no, off, in
+// any case). Anything else (other text, a list, a serialised Qt type, a number out of range)
+// is corrupt and reads as locked.
 std::int32_t lockValue(const QVariant& value) {
     if (value.typeId() != QMetaType::QString)
         return locks::kLockedValue;
+    const QString word = value.toString().trimmed().toLower();
+    if (word == u"true" || word == u"yes" || word == u"on")
+        return locks::kUnlockedValue;
     // Read wider than int first: QVariant would cut 4294967296 down to 0 and call it fine.
     bool ok = false;
-    const qlonglong number = value.toString().toLongLong(&ok);
+    const qlonglong number = word.toLongLong(&ok);
     if (!ok || number < std::numeric_limits<std::int32_t>::min() ||
         number > std::numeric_limits<std::int32_t>::max())
         return locks::kLockedValue;

@@ -103,12 +103,13 @@ TEST(CliLocks, LocksListsEveryCipherAndResetLocksThemAll) {
 }
 
 TEST(CliLocks, ProfileValuesWrittenByOthersAreRead) {
-    // Any nonzero value counts as unlocked; what cannot be read as a number is locked.
+    // Any nonzero value counts as unlocked, and so does a yes; what cannot be read as a
+    // number or a yes or no is locked.
     CliRunner cli(CliRunner::Profile::Fresh);
     cli.writeProfile("[Unlocked]\nCaesar=1\nSubstitution=0\nVigenere=-7\nColumnar=yes\n"
                      "Autokey=99999999999\n");
     EXPECT_EQ(cli.run({"locks"}).out, "caesar unlocked\nsubstitution locked\n"
-                                      "vigenere unlocked\ncolumnar locked\nautokey locked\n");
+                                      "vigenere unlocked\ncolumnar unlocked\nautokey locked\n");
 }
 
 TEST(CliLocks, CorruptProfileReadsLockedSilentlyAndNeverCrashes) {

@@ -411,4 +411,25 @@ TEST_F(ProfileStates, SystemWideProfileUnlocksUntilTheUserResets) {
     EXPECT_TRUE(m_cli.run({"locks"}).out.contains("caesar locked"));
 }
 
+// What administrators write for "unlocked": the program's -1, and 1, true, yes, on in any
+// case; 0, false, no, off and anything else read as locked.
+TEST_F(ProfileStates, SystemWideProfileTakesTheValuesPeopleWrite) {
+    const QString system = m_scratch.path() + "/xdg";
+    ASSERT_TRUE(QDir().mkpath(system + "/ciphendo"));
+    m_cli.extraEnvironment.insert("XDG_CONFIG_DIRS", system);
+    const struct {
+        const char* value;
+        bool unlocked;
+    } cases[] = {{"-1", true},  {"1", true},      {"true", true},   {"Yes", true},
+                 {"ON", true},  {" true ", true}, {"0", false},     {"false", false},
+                 {"no", false}, {"off", false},   {"maybe", false}, {"", false}};
+    for (const auto& c : cases) {
+        QFile file(system + "/ciphendo/ciphendo.conf");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray("[Unlocked]\nAutokey=") + c.value + "\n");
+        file.close();
+        EXPECT_EQ(m_cli.run({"locks"}).out.contains("autokey unlocked"), c.unlocked) << c.value;
+    }
+}
+
 } // namespace
