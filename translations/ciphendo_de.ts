@@ -1050,12 +1050,12 @@ Ein Lauscher sieht p, g, A und B; a aus A zu finden ist der diskrete Logarithmus
         <translation>Die Änderung wurde nicht gespeichert: %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>the disk that holds the profile %1 is full.</source>
         <translation>der Datenträger mit dem Profil %1 ist voll.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>the profile %1 cannot be written (check the permissions of the file and its folder).</source>
         <translation>das Profil %1 kann nicht geschrieben werden (prüfe die Berechtigungen der Datei und ihres Ordners).</translation>
     </message>
@@ -1080,7 +1080,7 @@ Ein Lauscher sieht p, g, A und B; a aus A zu finden ist der diskrete Logarithmus
         <translation>das Profil %1 gehört einem anderen Benutzer.</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+71"/>
         <source>The profile %1 cannot be read; every cipher counts as locked.</source>
         <translation>Das Profil %1 kann nicht gelesen werden; jede Chiffre gilt als gesperrt.</translation>
     </message>
@@ -1234,7 +1234,7 @@ Ein Lauscher sieht p, g, A und B; a aus A zu finden ist der diskrete Logarithmus
         <translation>Zeile %1 besteht nicht aus einem Chiffrennamen und einem Argon2id-Hashwert.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+23"/>
         <source> Fix or remove it first.</source>
         <translation> Korrigiere oder entferne sie zuerst.</translation>
     </message>
@@ -1244,7 +1244,7 @@ Ein Lauscher sieht p, g, A und B; a aus A zu finden ist der diskrete Logarithmus
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+24"/>
         <source>Cannot create the folder %1.</source>
         <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
     </message>
@@ -1254,7 +1254,7 @@ Ein Lauscher sieht p, g, A und B; a aus A zu finden ist der diskrete Logarithmus
         <translation>Der Ordner</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Cannot write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
@@ -1664,12 +1664,12 @@ Die Potenzen von x wurden eine nach der anderen probiert
         <translation>Das Feld ist voll: n fasst %1 Buchstaben, ein weiterer könnte eine Zahl ab n ergeben.</translation>
     </message>
     <message>
-        <location filename="../src/core/breaking/columnar_solver.cpp" line="+368"/>
+        <location filename="../src/core/breaking/columnar_solver.cpp" line="+370"/>
         <source>The number of columns must be at most 100 and at most the cipher text&apos;s length.</source>
         <translation>Die Zahl der Spalten darf höchstens 100 und höchstens die Länge des Geheimtexts sein.</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+147"/>
         <source>No column order that a key of the letters A to Z can give fits.</source>
         <translation>Keine Spaltenfolge, die ein Schlüssel aus den Buchstaben A bis Z ergeben kann, passt.</translation>
     </message>
@@ -1696,7 +1696,7 @@ Die Potenzen von x wurden eine nach der anderen probiert
         <location line="+18"/>
         <location line="+14"/>
         <location filename="../src/cli/cli_mod_commands.cpp" line="+104"/>
-        <location filename="../src/cli/cli_set_code_command.cpp" line="+49"/>
+        <location filename="../src/cli/cli_set_code_command.cpp" line="+80"/>
         <location filename="../src/cli/cli_solve_command.cpp" line="+113"/>
         <location line="+101"/>
         <source>Too many arguments.</source>
@@ -2136,6 +2136,8 @@ oder 2 bei einem Aufruffehler.
     <message>
         <location line="+8"/>
         <source>Usage: ciphendo-cli set-code CIPHER
+       ciphendo-cli set-code CIPHER --remove
+       ciphendo-cli set-code --list
 
 Run as root. Reads one line, the new unlock code of the cipher, from standard input and
 stores its Argon2id digest (never the code) in the system file that every user&apos;s workbench
@@ -2145,10 +2147,14 @@ letters A-Z (case does not matter). The file and its folder must belong to root 
 writable by nobody else; otherwise the program ignores them and says so.
 
   CIPHER    caesar | substitution | vigenere | columnar | autokey
+  --remove  (as root) takes the cipher&apos;s school code out: its built-in code counts again
+  --list    (any user) prints each cipher and whether it has a school code
 
-Exit status: 0 set, 1 refused (the reason on standard error), 2 usage error.
+Exit status: 0 done, 1 refused (the reason on standard error), 2 usage error.
 </source>
         <translation>Aufruf: ciphendo-cli set-code CIPHER
+       ciphendo-cli set-code CIPHER --remove
+       ciphendo-cli set-code --list
 
 Als root auszuführen. Liest eine Zeile, den neuen Freischaltcode der Chiffre, von der
 Standardeingabe und speichert seinen Argon2id-Hashwert (nie den Code selbst) in der
@@ -2160,13 +2166,15 @@ gehören und dürfen für niemanden sonst beschreibbar sein; sonst übergeht das
 und meldet das.
 
   CIPHER    caesar | substitution | vigenere | columnar | autokey
+  --remove  (als root) nimmt den Schulcode der Chiffre heraus: ihr eingebauter Code gilt wieder
+  --list    (jeder Benutzer) zeigt jede Chiffre und ob sie einen Schulcode hat
 
-Exit-Status: 0 gesetzt, 1 abgelehnt (der Grund auf der Standardfehlerausgabe),
+Exit-Status: 0 erledigt, 1 abgelehnt (der Grund auf der Standardfehlerausgabe),
 2 Aufruffehler.
 </translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+19"/>
         <source>Usage: ciphendo-cli mod SUBCOMMAND ARGS [-n N]
 
 The Modular Arithmetic Helper of the workbench. Every argument is what would be typed into
@@ -2662,12 +2670,22 @@ fehler, 3 die Verschlüsselung der Chiffre ist gesperrt.
         <translation>Unbekannte Chiffre „%1“.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-23"/>
         <source>set-code must be run as root: only root may write %1.</source>
         <translation>set-code muss als root ausgeführt werden: nur root darf %1 schreiben.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+35"/>
+        <source>The school code of %1 is removed from %2; its built-in code unlocks it again.</source>
+        <translation>Der Schulcode von %1 ist aus %2 entfernt; ihr eingebauter Code entsperrt sie wieder.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 has no school code in %2.</source>
+        <translation>%1 hat keinen Schulcode in %2.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>The code must be six or more letters A-Z.</source>
         <translation>Der Code muss aus sechs oder mehr Buchstaben A-Z bestehen.</translation>
     </message>

@@ -1046,12 +1046,12 @@ Un espía ve p, g, A y B; hallar a a partir de A es el logaritmo discreto.</tran
         <translation>El cambio no se ha guardado: %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>the disk that holds the profile %1 is full.</source>
         <translation>el disco que contiene el perfil %1 está lleno.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>the profile %1 cannot be written (check the permissions of the file and its folder).</source>
         <translation>no se puede escribir el perfil %1 (revisa los permisos del archivo y de su carpeta).</translation>
     </message>
@@ -1076,7 +1076,7 @@ Un espía ve p, g, A y B; hallar a a partir de A es el logaritmo discreto.</tran
         <translation>el perfil %1 pertenece a otro usuario.</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+71"/>
         <source>The profile %1 cannot be read; every cipher counts as locked.</source>
         <translation>No se puede leer el perfil %1; todos los cifrados cuentan como bloqueados.</translation>
     </message>
@@ -1230,7 +1230,7 @@ Un espía ve p, g, A y B; hallar a a partir de A es el logaritmo discreto.</tran
         <translation>la línea %1 no es un nombre de cifrado seguido de un resumen Argon2id.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+23"/>
         <source> Fix or remove it first.</source>
         <translation> Corrígelo o elimínalo primero.</translation>
     </message>
@@ -1240,7 +1240,7 @@ Un espía ve p, g, A y B; hallar a a partir de A es el logaritmo discreto.</tran
         <translation>No se puede leer %1: %2</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+24"/>
         <source>Cannot create the folder %1.</source>
         <translation>No se puede crear la carpeta %1.</translation>
     </message>
@@ -1250,7 +1250,7 @@ Un espía ve p, g, A y B; hallar a a partir de A es el logaritmo discreto.</tran
         <translation>La carpeta</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Cannot write %1: %2</source>
         <translation>No se puede escribir %1: %2</translation>
     </message>
@@ -1658,12 +1658,12 @@ x es un generador si x^((n-1)/q) mod n no es 1 para ningún q
         <translation>El cuadro está lleno: n admite %1 letras, y una más podría dar un número igual o mayor que n.</translation>
     </message>
     <message>
-        <location filename="../src/core/breaking/columnar_solver.cpp" line="+368"/>
+        <location filename="../src/core/breaking/columnar_solver.cpp" line="+370"/>
         <source>The number of columns must be at most 100 and at most the cipher text&apos;s length.</source>
         <translation>El número de columnas debe ser como mucho 100 y como mucho la longitud del texto cifrado.</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+147"/>
         <source>No column order that a key of the letters A to Z can give fits.</source>
         <translation>Ningún orden de columnas que pueda dar una clave de las letras A a Z encaja.</translation>
     </message>
@@ -1690,7 +1690,7 @@ x es un generador si x^((n-1)/q) mod n no es 1 para ningún q
         <location line="+18"/>
         <location line="+14"/>
         <location filename="../src/cli/cli_mod_commands.cpp" line="+104"/>
-        <location filename="../src/cli/cli_set_code_command.cpp" line="+49"/>
+        <location filename="../src/cli/cli_set_code_command.cpp" line="+80"/>
         <location filename="../src/cli/cli_solve_command.cpp" line="+113"/>
         <location line="+101"/>
         <source>Too many arguments.</source>
@@ -2130,6 +2130,8 @@ cambios), o 2 si hay un error de uso.
     <message>
         <location line="+8"/>
         <source>Usage: ciphendo-cli set-code CIPHER
+       ciphendo-cli set-code CIPHER --remove
+       ciphendo-cli set-code --list
 
 Run as root. Reads one line, the new unlock code of the cipher, from standard input and
 stores its Argon2id digest (never the code) in the system file that every user&apos;s workbench
@@ -2139,10 +2141,14 @@ letters A-Z (case does not matter). The file and its folder must belong to root 
 writable by nobody else; otherwise the program ignores them and says so.
 
   CIPHER    caesar | substitution | vigenere | columnar | autokey
+  --remove  (as root) takes the cipher&apos;s school code out: its built-in code counts again
+  --list    (any user) prints each cipher and whether it has a school code
 
-Exit status: 0 set, 1 refused (the reason on standard error), 2 usage error.
+Exit status: 0 done, 1 refused (the reason on standard error), 2 usage error.
 </source>
         <translation>Uso: ciphendo-cli set-code CIPHER
+     ciphendo-cli set-code CIPHER --remove
+     ciphendo-cli set-code --list
 
 Ejecútalo como root. Lee una línea, el nuevo código de desbloqueo del cifrado, de la entrada
 estándar y guarda su resumen Argon2id (nunca el código) en el archivo del sistema que leen
@@ -2153,13 +2159,15 @@ lugar del que se incorporó al compilar el programa. El código tiene seis o má
 nadie más debe poder escribir en ellos; si no, el programa los ignora y lo avisa.
 
   CIPHER    caesar | substitution | vigenere | columnar | autokey
+  --remove  (como root) quita el código de la escuela del cifrado: vuelve a valer su código incorporado
+  --list    (cualquier usuario) muestra cada cifrado y si tiene un código de la escuela
 
-Estado de salida: 0 fijado, 1 rechazado (el motivo en la salida de error estándar), 2 error
+Estado de salida: 0 hecho, 1 rechazado (el motivo en la salida de error estándar), 2 error
 de uso.
 </translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+19"/>
         <source>Usage: ciphendo-cli mod SUBCOMMAND ARGS [-n N]
 
 The Modular Arithmetic Helper of the workbench. Every argument is what would be typed into
@@ -2653,12 +2661,22 @@ uso, 3 el cifrado de ese cifrado está bloqueado.
         <translation>Cifrado desconocido &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-23"/>
         <source>set-code must be run as root: only root may write %1.</source>
         <translation>set-code debe ejecutarse como root: solo root puede escribir %1.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+35"/>
+        <source>The school code of %1 is removed from %2; its built-in code unlocks it again.</source>
+        <translation>El código de la escuela de %1 se ha quitado de %2; su código incorporado vuelve a desbloquearlo.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 has no school code in %2.</source>
+        <translation>%1 no tiene código de la escuela en %2.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>The code must be six or more letters A-Z.</source>
         <translation>El código debe tener seis o más letras A-Z.</translation>
     </message>

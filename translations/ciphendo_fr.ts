@@ -1046,12 +1046,12 @@ Un espion voit p, g, A et B&#xa0;; retrouver a à partir de A, c&apos;est le log
         <translation>La modification n&apos;a pas été enregistrée&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>the disk that holds the profile %1 is full.</source>
         <translation>le disque qui contient le profil %1 est plein.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>the profile %1 cannot be written (check the permissions of the file and its folder).</source>
         <translation>le profil %1 ne peut pas être écrit (vérifie les droits du fichier et de son dossier).</translation>
     </message>
@@ -1076,7 +1076,7 @@ Un espion voit p, g, A et B&#xa0;; retrouver a à partir de A, c&apos;est le log
         <translation>le profil %1 appartient à un autre utilisateur.</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+71"/>
         <source>The profile %1 cannot be read; every cipher counts as locked.</source>
         <translation>Le profil %1 ne peut pas être lu&#xa0;; tous les chiffres sont considérés comme verrouillés.</translation>
     </message>
@@ -1230,7 +1230,7 @@ Un espion voit p, g, A et B&#xa0;; retrouver a à partir de A, c&apos;est le log
         <translation>la ligne %1 n&apos;est pas un nom de chiffre suivi d&apos;une empreinte Argon2id.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+23"/>
         <source> Fix or remove it first.</source>
         <translation> Corrige-le ou supprime-le d&apos;abord.</translation>
     </message>
@@ -1240,7 +1240,7 @@ Un espion voit p, g, A et B&#xa0;; retrouver a à partir de A, c&apos;est le log
         <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+24"/>
         <source>Cannot create the folder %1.</source>
         <translation>Impossible de créer le dossier %1.</translation>
     </message>
@@ -1250,7 +1250,7 @@ Un espion voit p, g, A et B&#xa0;; retrouver a à partir de A, c&apos;est le log
         <translation>Le dossier</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Cannot write %1: %2</source>
         <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
@@ -1658,12 +1658,12 @@ x est un générateur quand x^((n-1)/q) mod n est différent de 1 pour chaque q
         <translation>La case est pleine&#xa0;: n contient %1 lettres, une de plus pourrait donner un nombre égal ou supérieur à n.</translation>
     </message>
     <message>
-        <location filename="../src/core/breaking/columnar_solver.cpp" line="+368"/>
+        <location filename="../src/core/breaking/columnar_solver.cpp" line="+370"/>
         <source>The number of columns must be at most 100 and at most the cipher text&apos;s length.</source>
         <translation>Le nombre de colonnes doit être au plus 100 et au plus la longueur du texte chiffré.</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+147"/>
         <source>No column order that a key of the letters A to Z can give fits.</source>
         <translation>Aucun ordre des colonnes qu&apos;une clé des lettres A à Z peut donner ne convient.</translation>
     </message>
@@ -1690,7 +1690,7 @@ x est un générateur quand x^((n-1)/q) mod n est différent de 1 pour chaque q
         <location line="+18"/>
         <location line="+14"/>
         <location filename="../src/cli/cli_mod_commands.cpp" line="+104"/>
-        <location filename="../src/cli/cli_set_code_command.cpp" line="+49"/>
+        <location filename="../src/cli/cli_set_code_command.cpp" line="+80"/>
         <location filename="../src/cli/cli_solve_command.cpp" line="+113"/>
         <location line="+101"/>
         <source>Too many arguments.</source>
@@ -2128,6 +2128,8 @@ d&apos;utilisation.
     <message>
         <location line="+8"/>
         <source>Usage: ciphendo-cli set-code CIPHER
+       ciphendo-cli set-code CIPHER --remove
+       ciphendo-cli set-code --list
 
 Run as root. Reads one line, the new unlock code of the cipher, from standard input and
 stores its Argon2id digest (never the code) in the system file that every user&apos;s workbench
@@ -2137,10 +2139,14 @@ letters A-Z (case does not matter). The file and its folder must belong to root 
 writable by nobody else; otherwise the program ignores them and says so.
 
   CIPHER    caesar | substitution | vigenere | columnar | autokey
+  --remove  (as root) takes the cipher&apos;s school code out: its built-in code counts again
+  --list    (any user) prints each cipher and whether it has a school code
 
-Exit status: 0 set, 1 refused (the reason on standard error), 2 usage error.
+Exit status: 0 done, 1 refused (the reason on standard error), 2 usage error.
 </source>
         <translation>Utilisation&#xa0;: ciphendo-cli set-code CIPHER
+       ciphendo-cli set-code CIPHER --remove
+       ciphendo-cli set-code --list
 
 À lancer en tant que root. Lit une ligne, le nouveau code de déverrouillage du chiffre, sur l&apos;entrée
 standard et enregistre son empreinte Argon2id (jamais le code) dans le fichier système que
@@ -2151,12 +2157,14 @@ compte pas). Le fichier et son dossier doivent appartenir à root et n&apos;êtr
 personne d&apos;autre&#xa0;; sinon le programme les ignore et le signale.
 
   CIPHER    caesar | substitution | vigenere | columnar | autokey
+  --remove  (en tant que root) retire le code d&apos;école du chiffre&#xa0;: son code intégré vaut de nouveau
+  --list    (tout utilisateur) affiche chaque chiffre et s&apos;il a un code d&apos;école
 
-Code de sortie&#xa0;: 0 réglé, 1 refusé (la raison sur la sortie d&apos;erreur), 2 erreur d&apos;utilisation.
+Code de sortie&#xa0;: 0 fait, 1 refusé (la raison sur la sortie d&apos;erreur), 2 erreur d&apos;utilisation.
 </translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+19"/>
         <source>Usage: ciphendo-cli mod SUBCOMMAND ARGS [-n N]
 
 The Modular Arithmetic Helper of the workbench. Every argument is what would be typed into
@@ -2650,12 +2658,22 @@ Code de sortie : 0 fait (check : juste), 1 refusé ou (check) pas encore, 2 erre
         <translation>Chiffre «&#xa0;%1&#xa0;» inconnu.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-23"/>
         <source>set-code must be run as root: only root may write %1.</source>
         <translation>set-code doit être lancé en tant que root&#xa0;: seul root peut écrire %1.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+35"/>
+        <source>The school code of %1 is removed from %2; its built-in code unlocks it again.</source>
+        <translation>Le code d&apos;école de %1 est retiré de %2&#xa0;; son code intégré le déverrouille de nouveau.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 has no school code in %2.</source>
+        <translation>%1 n&apos;a pas de code d&apos;école dans %2.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>The code must be six or more letters A-Z.</source>
         <translation>Le code doit comporter six lettres A-Z ou plus.</translation>
     </message>

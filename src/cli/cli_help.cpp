@@ -178,6 +178,8 @@ standard error; the profile is then unchanged), or 2 for a usage error.
 
 const char* const kSetCodeHelp =
     QT_TRANSLATE_NOOP("ciphendo-cli", R"(Usage: ciphendo-cli set-code CIPHER
+       ciphendo-cli set-code CIPHER --remove
+       ciphendo-cli set-code --list
 
 Run as root. Reads one line, the new unlock code of the cipher, from standard input and
 stores its Argon2id digest (never the code) in the system file that every user's workbench
@@ -187,8 +189,10 @@ letters A-Z (case does not matter). The file and its folder must belong to root 
 writable by nobody else; otherwise the program ignores them and says so.
 
   CIPHER    caesar | substitution | vigenere | columnar | autokey
+  --remove  (as root) takes the cipher's school code out: its built-in code counts again
+  --list    (any user) prints each cipher and whether it has a school code
 
-Exit status: 0 set, 1 refused (the reason on standard error), 2 usage error.
+Exit status: 0 done, 1 refused (the reason on standard error), 2 usage error.
 )");
 
 const char* const kModHelp =

@@ -40,10 +40,41 @@ bool runningAsRoot() {
 }
 } // namespace
 
+namespace {
+
+// set-code --list: each cipher and whether this machine's file gives it a school code.
+int listSchoolCodes(const QString& path) {
+    const platform::SystemUnlockCodes codes = platform::readSystemUnlockCodes(path);
+    if (!codes.problem.isEmpty()) {
+        writeStderrLine(codes.problem);
+        return kExitRefused;
+    }
+    for (const locks::LockRow& row : locks::lockTable()) {
+        const bool school = codes.digests.count(row.cipher) != 0;
+        writeStdoutLine(toU16(QStringLiteral("%1 %2").arg(
+            QString::fromLatin1(row.name.data(), static_cast<qsizetype>(row.name.size())),
+            school ? QStringLiteral("school code") : QStringLiteral("built-in code"))));
+    }
+    return kExitOk;
+}
+
+int refuseUnlessRoot(const QString& path) {
+    writeStderrLine(QCoreApplication::translate(
+                        "ciphendo-cli", "set-code must be run as root: only root may write %1.")
+                        .arg(QDir::toNativeSeparators(path)));
+    return kExitRefused;
+}
+
+} // namespace
+
 int runSetCode(const QStringList& args) {
-    const QString usage = QStringLiteral("ciphendo-cli set-code CIPHER  (as root; the code on "
-                                         "standard input)");
-    if (args.size() != 2)
+    const QString usage = QStringLiteral("ciphendo-cli set-code CIPHER [--remove] | --list  (as "
+                                         "root; the code on standard input)");
+    const QString path = platform::systemUnlockCodesPath();
+    if (args.size() == 2 && args[1] == QLatin1String("--list"))
+        return listSchoolCodes(path);
+    const bool remove = args.size() == 3 && args[2] == QLatin1String("--remove");
+    if (args.size() < 2 || args.size() > 3 || (args.size() == 3 && !remove))
         return usageError(args.size() < 2
                               ? QCoreApplication::translate("ciphendo-cli", "Missing CIPHER.")
                               : QCoreApplication::translate("ciphendo-cli", "Too many arguments."),
@@ -53,12 +84,22 @@ int runSetCode(const QStringList& args) {
         return usageError(
             QCoreApplication::translate("ciphendo-cli", "Unknown cipher \"%1\".").arg(args[1]),
             usage);
-    const QString path = platform::systemUnlockCodesPath();
-    if (!runningAsRoot()) {
-        writeStderrLine(QCoreApplication::translate(
-                            "ciphendo-cli", "set-code must be run as root: only root may write %1.")
-                            .arg(QDir::toNativeSeparators(path)));
-        return kExitRefused;
+    if (!runningAsRoot())
+        return refuseUnlessRoot(path);
+    if (remove) {
+        bool removed = false;
+        if (const QString problem = platform::removeSystemUnlockCode(path, row->cipher, removed);
+            !problem.isEmpty()) {
+            writeStderrLine(problem);
+            return kExitRefused;
+        }
+        writeStdoutLine(toU16(
+            (removed ? QCoreApplication::translate("ciphendo-cli",
+                                                   "The school code of %1 is removed from %2; its "
+                                                   "built-in code unlocks it again.")
+                     : QCoreApplication::translate("ciphendo-cli", "%1 has no school code in %2."))
+                .arg(args[1], QDir::toNativeSeparators(path))));
+        return kExitOk;
     }
     QString error;
     const auto typed = readCodeLine(error);

@@ -164,8 +164,12 @@ SystemUnlockCodes readSystemUnlockCodes(const QString& path, uint owner) {
     return codes;
 }
 
-QString writeSystemUnlockCode(const QString& path, ciphers::Cipher cipher, const QByteArray& digest,
-                              uint owner) {
+namespace {
+
+// Rewrites the file with the cipher's line replaced by one for `digest`, or left out when
+// there is none; every other line stays as it is. `removed` says whether a line went.
+QString rewriteSystemUnlockCode(const QString& path, ciphers::Cipher cipher,
+                                const QByteArray* digest, uint owner, bool* removed) {
     const QFileInfo info(path);
     QByteArray text = "# Unlock codes of this machine, written by ciphendo-cli set-code.\n"
                       "# One line per cipher: its name and the Argon2id digest of its code.\n";
@@ -180,9 +184,18 @@ QString writeSystemUnlockCode(const QString& path, ciphers::Cipher cipher, const
                 .arg(shown(path), file.errorString());
         text.clear();
         // Every line but the cipher's own stays as it is.
-        for (const QByteArray& line : file.readAll().split('\n'))
-            if (!line.isEmpty() && !line.simplified().startsWith(cipherName(cipher) + ' '))
-                text += line + '\n';
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            if (line.isEmpty())
+                continue;
+            if (line.simplified().startsWith(cipherName(cipher) + ' ')) {
+                if (removed != nullptr)
+                    *removed = true;
+                continue;
+            }
+            text += line + '\n';
+        }
+    } else if (digest == nullptr) {
+        return {}; // no file, so no school code to remove
     } else {
         const QString folder = info.absolutePath();
         if (!QFileInfo::exists(folder)) {
@@ -199,7 +212,8 @@ QString writeSystemUnlockCode(const QString& path, ciphers::Cipher cipher, const
             !problem.isEmpty())
             return problem;
     }
-    text += cipherName(cipher) + ' ' + digest + '\n';
+    if (digest != nullptr)
+        text += cipherName(cipher) + ' ' + *digest + '\n';
     QSaveFile out(info.isSymLink() ? info.canonicalFilePath() : path);
     if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit())
         return QCoreApplication::translate("ciphendo", "Cannot write %1: %2")
@@ -209,6 +223,19 @@ QString writeSystemUnlockCode(const QString& path, ciphers::Cipher cipher, const
         return QCoreApplication::translate("ciphendo", "Cannot set the permissions of %1.")
             .arg(shown(path));
     return {};
+}
+
+} // namespace
+
+QString writeSystemUnlockCode(const QString& path, ciphers::Cipher cipher, const QByteArray& digest,
+                              uint owner) {
+    return rewriteSystemUnlockCode(path, cipher, &digest, owner, nullptr);
+}
+
+QString removeSystemUnlockCode(const QString& path, ciphers::Cipher cipher, bool& removed,
+                               uint owner) {
+    removed = false;
+    return rewriteSystemUnlockCode(path, cipher, nullptr, owner, &removed);
 }
 
 } // namespace ciphendo::platform

@@ -39,4 +39,9 @@ SystemUnlockCodes readSystemUnlockCodes(const QString& path, uint owner = 0);
 QString writeSystemUnlockCode(const QString& path, ciphers::Cipher cipher, const QByteArray& digest,
                               uint owner = 0);
 
+// Takes the cipher's line out, so that its built-in code counts again; `removed` says
+// whether there was one. The empty string when done (or nothing was there), else why not.
+QString removeSystemUnlockCode(const QString& path, ciphers::Cipher cipher, bool& removed,
+                               uint owner = 0);
+
 } // namespace ciphendo::platform

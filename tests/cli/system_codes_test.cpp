@@ -93,6 +93,43 @@ TEST_F(SystemCodes, SchoolCodeReplacesTheBuiltInOneForItsCipherOnly) {
     EXPECT_EQ(unlock("vigenere", testUnlockCode("vigenere").toUtf8()).out, "Vigenere unlocked!\n");
 }
 
+// --list says which ciphers have a school code (to any user); --remove (root) takes one out,
+// so that the built-in code unlocks that cipher again.
+TEST_F(SystemCodes, ListAndRemoveSchoolCodes) {
+    if (!runningAsRoot())
+        GTEST_SKIP() << "set-code writes a root-owned file: run as root to cover it";
+    const QByteArray allBuiltIn = "caesar built-in code\nsubstitution built-in code\nvigenere "
+                                  "built-in code\ncolumnar built-in code\nautokey built-in code\n";
+    EXPECT_EQ(m_cli.run({"set-code", "--list"}).out, allBuiltIn); // no file yet
+    const CliRun none = m_cli.run({"set-code", "caesar", "--remove"});
+    EXPECT_EQ(none.exitCode, 0);
+    EXPECT_TRUE(none.out.contains("caesar has no school code")) << none.out.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(m_file));
+
+    ASSERT_EQ(m_cli.run({"set-code", "caesar"}, "OWLSATNOON\n").exitCode, 0);
+    ASSERT_EQ(m_cli.run({"set-code", "columnar"}, "LANTERNFISH\n").exitCode, 0);
+    EXPECT_EQ(m_cli.run({"set-code", "--list"}).out,
+              "caesar school code\nsubstitution built-in code\nvigenere built-in code\n"
+              "columnar school code\nautokey built-in code\n");
+    const CliRun removed = m_cli.run({"set-code", "caesar", "--remove"});
+    EXPECT_EQ(removed.exitCode, 0) << removed.err.toStdString();
+    EXPECT_TRUE(removed.out.contains("removed")) << removed.out.toStdString();
+    EXPECT_TRUE(m_cli.run({"set-code", "--list"}).out.startsWith("caesar built-in code\n"));
+    EXPECT_EQ(unlock("caesar", testUnlockCode("caesar").toUtf8()).out, "Caesar Shift unlocked!\n");
+    EXPECT_EQ(unlock("columnar", "LANTERNFISH").out, "Columnar Transposition unlocked!\n");
+
+    // A file others may write lists nothing: the reason, exit 1.
+    ASSERT_TRUE(QFile::setPermissions(m_file, QFile::permissions(m_file) | QFile::WriteOther));
+    const CliRun refused = m_cli.run({"set-code", "--list"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.out.isEmpty());
+    EXPECT_FALSE(refused.err.isEmpty());
+    for (const QStringList& bad :
+         {QStringList{"set-code", "caesar", "--rm"}, QStringList{"set-code", "--list", "caesar"},
+          QStringList{"set-code", "caesar", "--remove", "x"}})
+        EXPECT_EQ(m_cli.run(bad).exitCode, 2) << bad.join(u' ').toStdString();
+}
+
 // A file or folder that another user owns, or that others may write, could hold anyone's
 // codes: it is refused with its reason, and the built-in codes count.
 TEST_F(SystemCodes, FileWithWrongOwnerOrPermissionsIsRefused) {
