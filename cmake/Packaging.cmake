@@ -47,5 +47,8 @@ configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog.in ${PROJECT_BINARY_DIR
                @ONLY)
 ciphendo_install_gzipped(${PROJECT_BINARY_DIR}/packaging/changelog
                          ${CMAKE_INSTALL_DATADIR}/doc/ciphendo)
+# The README beside them: the manual pages send readers there for the document format, the
+# course and the set-up of a school's machines.
+ciphendo_install_gzipped(${PROJECT_SOURCE_DIR}/README.md ${CMAKE_INSTALL_DATADIR}/doc/ciphendo)
 
 include(CPack)

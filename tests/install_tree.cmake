@@ -20,6 +20,7 @@ set(expected
     share/man/man1/ciphendo.1.gz share/man/man1/ciphendo-cli.1.gz
     share/bash-completion/completions/ciphendo-cli share/zsh/vendor-completions/_ciphendo-cli
     share/doc/ciphendo/copyright share/doc/ciphendo/changelog.gz
+    share/doc/ciphendo/README.md.gz
     "share/ciphendo/examples/Caesar shift (Dickens).crypt")
 foreach(size 16 22 24 32 48 64 128 256)
   set(png ${share}/icons/hicolor/${size}x${size}/apps/ciphendo.png)

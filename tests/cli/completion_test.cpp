@@ -55,4 +55,21 @@ TEST(CliCompletion, OffersWhatTheHelpNames) {
             .contains(QStringLiteral("--unlock")));
 }
 
+// The languages offered after -l and --language are the ones the program takes.
+TEST(CliCompletion, OffersTheLanguagesTheProgramTakes) {
+    const QStringList languages = {QStringLiteral("de"), QStringLiteral("en"), QStringLiteral("es"),
+                                   QStringLiteral("fr")};
+    for (const QStringList& typed : {QStringList{"solve", "caesar", "-l", ""},
+                                     QStringList{"analyze", "ioc", "--language", ""}}) {
+        QStringList got = offered(typed);
+        got.sort();
+        EXPECT_EQ(got, languages) << typed.join(u' ').toStdString();
+    }
+    for (const QString& code : languages)
+        EXPECT_EQ(
+            CliRunner().run({"analyze", "ioc", "--language", code}, "THE QUICK BROWN FOX").exitCode,
+            0)
+            << code.toStdString();
+}
+
 } // namespace

@@ -8,6 +8,7 @@ _ciphendo_cli() {
     local cword=$COMP_CWORD
     local commands="encrypt decrypt analyze solve unlock locks reset-locks set-code exercise mod help"
     local ciphers="caesar substitution vigenere columnar autokey"
+    local languages="en de fr es"
     local modes="frequency digraphs autocorrelation vigenere-frequency ioc kasiski key-lengths language"
     local fields="plain cipher key analysis"
     local mods="add sub mul pow inv gcd egcd order factor next-prime is-prime make-prime
@@ -25,7 +26,11 @@ _ciphendo_cli() {
             return
         fi
         case $prev in
-        -k | --key | --unlock | --fix | -l | --language | --key-length) return ;;
+        -l | --language)
+            mapfile -t COMPREPLY < <(compgen -W "$languages" -- "$cur")
+            return
+            ;;
+        -k | --key | --unlock | --fix | --key-length) return ;;
         --from-document)
             mapfile -t COMPREPLY < <(compgen -W "$fields" -- "$cur")
             return
@@ -43,7 +48,11 @@ _ciphendo_cli() {
             return
         fi
         case $prev in
-        -l | --key-length | --language) return ;;
+        -l | --language)
+            mapfile -t COMPREPLY < <(compgen -W "$languages" -- "$cur")
+            return
+            ;;
+        --key-length) return ;;
         --from-document)
             mapfile -t COMPREPLY < <(compgen -W "$fields" -- "$cur")
             return
