@@ -103,7 +103,7 @@ private slots:
         dialog.show();
         auto text = box<QPlainTextEdit>(dialog, "editText");
         auto capacity = box<QLabel>(dialog, "labelTextCapacity");
-        QVERIFY(!capacity->text().isEmpty()); // disabled, and says why
+        QVERIFY(!capacity->text().isEmpty());                         // disabled, and says why
         box(dialog, "editModulus")->setText(QStringLiteral("17576")); // 26^3: 3 letters
         QVERIFY(text->isEnabled());
         QVERIFY2(capacity->text().contains("3 letters"), qPrintable(capacity->text()));
