@@ -27,6 +27,8 @@ using detail::u64;
 
 // Trial division stops here: what is left has no factor below it.
 constexpr std::uint32_t kTrialBound = 4096;
+// Pollard-Brent rho's steps on a part of 65 to 128 bits before ECM takes over.
+constexpr std::uint64_t kRhoSteps = std::uint64_t{1} << 13;
 
 template <class T> T binaryGcd(T a, T b) {
     if (a == 0)
@@ -237,8 +239,10 @@ private:
             stageOn(kStageFactorRho, c);
             const u128 n = toU128(c);
             const Mont128 m(n);
-            // Enough steps for factors up to about 40 bits; larger ones are ECM's.
-            const u128 f = brentRho(m, m.to(1), std::uint64_t{1} << 20, m_stop);
+            // Enough steps for factors up to about 26 bits, which rho finds quickest. A
+            // larger one costs rho some 2^(bits/2) steps, while ECM's first curves find a
+            // factor of 30 to 60 bits in a small part of that time.
+            const u128 f = brentRho(m, m.to(1), kRhoSteps, m_stop);
             if (m_stop.stop_requested())
                 return false;
             if (f != 0)
