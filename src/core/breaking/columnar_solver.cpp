@@ -410,6 +410,7 @@ SolveResult solveColumnar(std::u16string_view cipherText, const SolveOptions& op
 
     // A first climb at every layout ranks them; the likeliest few get the restarts.
     std::vector<Grid> grids;
+    grids.reserve(layouts.size());
     std::vector<WidthResult> results(layouts.size());
     for (const Layout& layout : layouts)
         grids.emplace_back(units, layout.width, layout.unpadded);
