@@ -1,8 +1,7 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the held-out prose the solver benchmark reads: one UTF-8 file per language, in
-# genres the language tables were not built from (they come from Bible translations, the
-# Debian reference and manual pages; see data/README.md).
+# genres the language tables were not built from (their sources are in data/README.md).
 #
 #   English  licences (/usr/share/common-licenses) and the literature, wisdom and people
 #            fortunes (package fortunes)

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Success rates and times of the solvers on prose that the language tables were not built
 // from, in English, German, French and Spanish (bench/held_out_prose.sh writes it: licences,
-// fortunes, FAQs and guides; the tables come from Bibles, the Debian reference and manual
-// pages). Each case takes a random passage of the given length, encrypts it with a random key
-// and asks the solver with its default options: no language, no key length. A case counts as
-// solved when at least 95% of the plain letters come out right. Every row runs at effort 1 and
-// at effort 2 (double the search of the randomised solvers), so the table shows where more
-// time stops helping. Times are CPU time of the solving thread (the solvers use one core).
+// fortunes, FAQs and guides, none of them among the sources in data/README.md). Each case takes a
+// random passage of the given length, encrypts it with a random key and asks the solver with its
+// default options: no language, no key length. A case counts as solved when at least 95% of the
+// plain letters come out right. Every row runs at effort 1 and at effort 2 (double the search of
+// the randomised solvers), so the table shows where more time stops helping. Times are CPU time of
+// the solving thread (the solvers use one core).
 //
 //   bench/held_out_prose.sh
 //   build/bench/bench_solvers_bench [--prose DIR] [--trials N] [--only SOLVER] [--lang xx]
