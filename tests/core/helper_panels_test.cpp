@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The helper's side panels: more operations, the working, and the two lessons end to end.
+#include "core/bigint/arithmetic.h"
 #include "core/breaking/solve_result.h"
 #include "core/modarith/integer_operations.h"
 #include "core/modarith/mod_arith_ids.h"
@@ -8,6 +9,7 @@
 #include "core/modarith/working.h"
 #include "core/numtheory/modular.h"
 #include "core/numtheory/primality.h"
+#include "core/numtheory/prime_search.h"
 #include "support/fake_mod_arith_host.h"
 
 #include <gtest/gtest.h>
@@ -236,6 +238,47 @@ TEST(HelperPanels, OperationsUseTheHelpersModulusWhenAsked) {
     p.panels.onButtonClicked(kButtonOpFactor);
     EXPECT_EQ(p.host.messages.back(), kOpNothingToFactor);
     EXPECT_EQ(p.text(kEditOpResult), u"1024") << "a refusal leaves the result";
+}
+
+TEST(HelperPanels, FactorAndOrderAskBeforeFactoringThatMayNotEnd) {
+    // n = p q with primes of 100 digits, as an RSA modulus is: 660 bits, as Python says.
+    const Integer ten99 = ciphendo::bigint::pow(Integer(10), 99);
+    const Integer rsa =
+        *ciphendo::numtheory::nextPrime(ten99) * *ciphendo::numtheory::nextPrime(ten99 * 3);
+    struct Case {
+        const char* name;
+        int button;
+        std::u16string a, n;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"factor of an RSA modulus", kButtonOpFactor, rsa.toU16String(), u"", true},
+        {"order modulo an RSA modulus", kButtonOpOrder, u"2", rsa.toU16String(), true},
+        {"factor of a power of ten", kButtonOpFactor,
+         ciphendo::bigint::pow(Integer(10), 400).toU16String(), u"", false},
+        {"order modulo a prime", kButtonOpOrder, u"2", u"1000000007", false},
+    };
+    for (const Case& c : cases) {
+        Panels p;
+        p.form.setText(kEditOpA, c.a);
+        p.form.setText(kEditModulus, c.n);
+        p.form.setText(kEditOpResult, u"old");
+        p.host.answerYes = false;
+        p.panels.onButtonClicked(c.button);
+        if (c.asks) {
+            ASSERT_EQ(p.host.messages.size(), 1u) << c.name;
+            EXPECT_TRUE(contains(p.host.messages[0], u"A composite part of 660 bits is left to "
+                                                     u"split. If it is two primes of about 100 "
+                                                     u"digits each"))
+                << c.name << ": "
+                << std::string(p.host.messages[0].begin(), p.host.messages[0].end());
+            EXPECT_TRUE(contains(p.host.messages[0], u"Start it anyway?"));
+            EXPECT_EQ(p.text(kEditOpResult), u"old") << c.name << ": No starts nothing";
+        } else {
+            EXPECT_TRUE(p.host.messages.empty()) << c.name;
+            EXPECT_NE(p.text(kEditOpResult), u"old") << c.name;
+        }
+    }
 }
 
 TEST(Working, ShowsSquareAndMultiplyEuclidAndTheGeneratorTest) {

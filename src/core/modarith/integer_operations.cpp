@@ -3,11 +3,16 @@
 
 #include "core/bigint/arithmetic.h"
 #include "core/modarith/live_sections.h"
+#include "core/modarith/mod_arith_controller.h"
+#include "core/numtheory/factoring.h"
 #include "core/numtheory/modular.h"
+#include "core/numtheory/primality.h"
 #include "core/numtheory/prime_factorization.h"
 #include "core/numtheory/prime_search.h"
 
+#include <cmath>
 #include <new>
+#include <string>
 
 namespace ciphendo::modarith {
 
@@ -160,6 +165,83 @@ std::optional<TextResult> integerOperation(IntegerOp op, std::u16string_view a,
     } catch (const std::bad_alloc&) {
         return refuse(kLiveTooLarge);
     }
+}
+
+std::optional<Message> factoringQuestion(IntegerOp op, std::u16string_view a, std::u16string_view n,
+                                         bool& stopped, std::stop_token stop,
+                                         const ProgressFn& progress) {
+    stopped = false;
+    if ((op != IntegerOp::Factor && op != IntegerOp::Order) || a.empty())
+        return std::nullopt;
+    Integer m;
+    try {
+        if (op == IntegerOp::Factor) {
+            m = Integer(a);
+        } else {
+            if (n.empty())
+                return std::nullopt;
+            // The order needs lambda(n): n factored, or n - 1 when n is prime.
+            m = Integer(n);
+            if (m <= 2)
+                return std::nullopt;
+            const auto prime = numtheory::isProbablePrime(m, stop, progress.part(0, 0.5));
+            if (!prime) {
+                stopped = true;
+                return std::nullopt;
+            }
+            if (*prime)
+                m -= 1;
+        }
+    } catch (const bigint::InvalidDigit&) {
+        return std::nullopt; // the operation says so
+    }
+    if (m <= 1)
+        return std::nullopt;
+    const auto hard = numtheory::hardPart(m, stop, progress.part(0.5, 1));
+    if (!hard) {
+        stopped = true;
+        return std::nullopt;
+    }
+    // Rho and the first curves split any part of up to 128 bits at once.
+    if (hard->bitLength() <= 128)
+        return std::nullopt;
+    // The worst case, which an RSA modulus is: two primes of half the digits each.
+    const std::size_t digits = hard->toDecimalString().size();
+    const std::size_t factorDigits = (digits + 1) / 2;
+    const double seconds = numtheory::ecmSeconds(factorDigits, hard->bitLength());
+    if (seconds < kWorkingDaySeconds)
+        return std::nullopt;
+    const auto count = [](double v) {
+        const std::string s = std::to_string(static_cast<unsigned long long>(v));
+        return std::u16string(s.begin(), s.end());
+    };
+    const std::u16string bits = count(static_cast<double>(hard->bitLength()));
+    const std::u16string each = count(static_cast<double>(factorDigits));
+    constexpr double kYear = 365.25 * 86400.0;
+    if (seconds >= 80 * kYear)
+        return Message(CIPHENDO_TR_NOOP("ciphendo",
+                                        "A composite part of %1 bits is left to split. If it is "
+                                        "two primes of about %2 digits each, as an RSA modulus "
+                                        "is, the elliptic-curve method cannot finish in a "
+                                        "lifetime. Start it anyway?"))
+            .arg(bits)
+            .arg(each);
+    if (seconds >= 2 * kYear)
+        return Message(CIPHENDO_TR_NOOP("ciphendo",
+                                        "A composite part of %1 bits is left to split. If it is "
+                                        "two primes of about %2 digits each, as an RSA modulus "
+                                        "is, the elliptic-curve method needs some %3 years. "
+                                        "Start it anyway?"))
+            .arg(bits)
+            .arg(each)
+            .arg(count(seconds / kYear));
+    return Message(CIPHENDO_TR_NOOP("ciphendo",
+                                    "A composite part of %1 bits is left to split. If it is two "
+                                    "primes of about %2 digits each, as an RSA modulus is, the "
+                                    "elliptic-curve method needs some %3 days. Start it anyway?"))
+        .arg(bits)
+        .arg(each)
+        .arg(count(seconds / 86400.0 + 0.5));
 }
 
 } // namespace ciphendo::modarith

@@ -52,4 +52,13 @@ std::optional<TextResult> integerOperation(IntegerOp op, std::u16string_view a,
                                            std::stop_token stop = {},
                                            const ProgressFn& progress = {});
 
+// Before Factor (of a) and Order (of a modulo n), as Find Exponent does before its search:
+// when the factoring they need may not end within a working day (a composite part too large
+// for rho and the first curves of ECM is left), the estimate and the question whether to
+// start. nullopt when the work is quick, when stopped (then `stopped` is set) and for texts
+// the operation itself refuses.
+std::optional<Message> factoringQuestion(IntegerOp op, std::u16string_view a, std::u16string_view n,
+                                         bool& stopped, std::stop_token stop = {},
+                                         const ProgressFn& progress = {});
+
 } // namespace ciphendo::modarith

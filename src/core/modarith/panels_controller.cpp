@@ -141,6 +141,17 @@ void HelperPanelsController::operation(int button) {
         return;
     }
     const std::u16string a = m_form.text(kEditOpA), b = m_form.text(kEditOpB);
+    // Factoring that may not end is not started without the estimate and a question.
+    if (op == IntegerOp::Factor || op == IntegerOp::Order) {
+        std::optional<Message> question;
+        bool stopped = true;
+        if (!m_host.runJob(CIPHENDO_TR_NOOP("ciphendo", "Sizing up the factoring..."),
+                           [&](std::stop_token stop, const ProgressFn& progress) {
+                               question = factoringQuestion(op, a, n, stopped, stop, progress);
+                           }) ||
+            stopped || (question && !m_host.askYesNo(*question)))
+            return;
+    }
     std::optional<TextResult> result;
     if (!m_host.runJob(CIPHENDO_TR_NOOP("ciphendo", "Computing..."),
                        [&](std::stop_token stop, const ProgressFn& progress) {

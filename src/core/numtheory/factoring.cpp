@@ -346,4 +346,49 @@ distinctPrimeFactors(const bigint::Integer& m, std::stop_token stop, const Progr
     return factorizer.take();
 }
 
+std::optional<bigint::Integer> hardPart(const bigint::Integer& m, std::stop_token stop,
+                                        const ProgressFn& progress) {
+    bigint::Integer c = m;
+    if (c <= 1)
+        return bigint::Integer(1);
+    mpz_tdiv_q_2exp(c.get(), c.get(), mpz_scan1(c.get(), 0));
+    for (std::uint32_t p : detail::trialOddPrimes()) {
+        if (p >= kTrialBound || c == 1)
+            break;
+        if (mpz_divisible_ui_p(c.get(), p))
+            mpz_remove(c.get(), c.get(), bigint::Integer(static_cast<long>(p)).get());
+    }
+    if (mpz_cmp_ui(c.get(), static_cast<unsigned long>(kTrialBound) * kTrialBound) < 0)
+        return bigint::Integer(1);
+    bigint::Integer root;
+    for (unsigned long k = c.bitLength(); k >= 2; --k)
+        if (mpz_root(root.get(), c.get(), k) != 0) {
+            c.swap(root);
+            break;
+        }
+    const auto prime = isProbablePrime(c, std::move(stop), progress);
+    if (!prime)
+        return std::nullopt;
+    return *prime ? bigint::Integer(1) : c;
+}
+
+double ecmSeconds(unsigned long digits, unsigned long bits) {
+    // A curve with bound B1 on a number of 1000 bits takes some 4 microseconds per unit of
+    // B1 (stages 1 and 2); products of b bits cost about (b / 1000)^1.6 of those.
+    constexpr double kSecondsPerB1 = 4e-6;
+    const double size = std::pow(std::max(200.0, static_cast<double>(bits)) / 1000.0, 1.6);
+    double seconds = 0;
+    for (const EcmLevel& level : kEcmLevels) {
+        seconds += level.curves * level.b1 * kSecondsPerB1 * size;
+        if (static_cast<unsigned long>(level.digits) >= digits)
+            return seconds;
+    }
+    const auto l = [](double d) {
+        const double lnP = d * std::log(10.0);
+        return std::sqrt(2.0 * lnP * std::log(lnP));
+    };
+    const double last = kEcmLevels.back().digits;
+    return seconds * std::exp(std::min(700.0, l(static_cast<double>(digits)) - l(last)));
+}
+
 } // namespace ciphendo::numtheory

@@ -18,4 +18,16 @@ std::optional<std::vector<bigint::Integer>> distinctPrimeFactors(const bigint::I
                                                                  std::stop_token stop = {},
                                                                  const ProgressFn& progress = {});
 
+// The part of m >= 1 that the quick steps leave for rho and ECM: what remains after trial
+// division by the small primes and the root of a perfect power taken, when it is composite;
+// 1 when the quick steps leave a prime or nothing. nullopt when stopped.
+std::optional<bigint::Integer> hardPart(const bigint::Integer& m, std::stop_token stop = {},
+                                        const ProgressFn& progress = {});
+
+// The seconds the elliptic-curve method expects, on one core of a desktop computer, to find
+// a prime factor of `digits` decimal digits of a number of `bits` bits: GMP-ECM's curves
+// for that size, each costing in proportion to its bound B1 and to the cost of a product of
+// numbers of that size; beyond 50 digits the growth of exp(sqrt(2 ln p ln ln p)).
+double ecmSeconds(unsigned long digits, unsigned long bits);
+
 } // namespace ciphendo::numtheory
