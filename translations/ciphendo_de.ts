@@ -561,18 +561,23 @@
     </message>
     <message>
         <location line="+5"/>
-        <location line="+291"/>
+        <location line="+302"/>
         <source>Looking for a safe prime...</source>
         <translation>Sichere Primzahl wird gesucht…</translation>
     </message>
     <message>
-        <location line="-276"/>
+        <location line="-287"/>
         <location filename="../src/core/modarith/prime_messages.h" line="+34"/>
         <source>Error, you didn&apos;t select a modulus</source>
         <translation>Fehler, du hast keinen Modul angegeben</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
+        <source>Sizing up the factoring...</source>
+        <translation>Der Aufwand der Faktorisierung wird abgeschätzt...</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Computing...</source>
         <translation>Wird berechnet…</translation>
     </message>
@@ -1664,14 +1669,29 @@ Die Potenzen von x wurden eine nach der anderen probiert
         <translation>Das Feld ist voll: n fasst %1 Buchstaben, ein weiterer könnte eine Zahl ab n ergeben.</translation>
     </message>
     <message>
-        <location filename="../src/core/breaking/columnar_solver.cpp" line="+370"/>
+        <location filename="../src/core/breaking/columnar_solver.cpp" line="+371"/>
         <source>The number of columns must be at most 100 and at most the cipher text&apos;s length.</source>
         <translation>Die Zahl der Spalten darf höchstens 100 und höchstens die Länge des Geheimtexts sein.</translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+151"/>
         <source>No column order that a key of the letters A to Z can give fits.</source>
         <translation>Keine Spaltenfolge, die ein Schlüssel aus den Buchstaben A bis Z ergeben kann, passt.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modarith/integer_operations.cpp" line="+222"/>
+        <source>A composite part of %1 bits is left to split. If it is two primes of about %2 digits each, as an RSA modulus is, the elliptic-curve method cannot finish in a lifetime. Start it anyway?</source>
+        <translation>Ein zusammengesetzter Teil von %1 Bit bleibt zu zerlegen. Besteht er aus zwei Primzahlen von je etwa %2 Stellen, wie ein RSA-Modul, wird die Methode der elliptischen Kurven in einem Menschenleben nicht fertig. Trotzdem starten?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>A composite part of %1 bits is left to split. If it is two primes of about %2 digits each, as an RSA modulus is, the elliptic-curve method needs some %3 years. Start it anyway?</source>
+        <translation>Ein zusammengesetzter Teil von %1 Bit bleibt zu zerlegen. Besteht er aus zwei Primzahlen von je etwa %2 Stellen, wie ein RSA-Modul, braucht die Methode der elliptischen Kurven etwa %3 Jahre. Trotzdem starten?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>A composite part of %1 bits is left to split. If it is two primes of about %2 digits each, as an RSA modulus is, the elliptic-curve method needs some %3 days. Start it anyway?</source>
+        <translation>Ein zusammengesetzter Teil von %1 Bit bleibt zu zerlegen. Besteht er aus zwei Primzahlen von je etwa %2 Stellen, wie ein RSA-Modul, braucht die Methode der elliptischen Kurven etwa %3 Tage. Trotzdem starten?</translation>
     </message>
 </context>
 <context>

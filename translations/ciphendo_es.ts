@@ -561,18 +561,23 @@
     </message>
     <message>
         <location line="+5"/>
-        <location line="+291"/>
+        <location line="+302"/>
         <source>Looking for a safe prime...</source>
         <translation>Buscando un primo seguro…</translation>
     </message>
     <message>
-        <location line="-276"/>
+        <location line="-287"/>
         <location filename="../src/core/modarith/prime_messages.h" line="+34"/>
         <source>Error, you didn&apos;t select a modulus</source>
         <translation>Error: no has indicado un módulo</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
+        <source>Sizing up the factoring...</source>
+        <translation>Estimando el trabajo de factorización...</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Computing...</source>
         <translation>Calculando…</translation>
     </message>
@@ -1658,14 +1663,29 @@ x es un generador si x^((n-1)/q) mod n no es 1 para ningún q
         <translation>El cuadro está lleno: n admite %1 letras, y una más podría dar un número igual o mayor que n.</translation>
     </message>
     <message>
-        <location filename="../src/core/breaking/columnar_solver.cpp" line="+370"/>
+        <location filename="../src/core/breaking/columnar_solver.cpp" line="+371"/>
         <source>The number of columns must be at most 100 and at most the cipher text&apos;s length.</source>
         <translation>El número de columnas debe ser como mucho 100 y como mucho la longitud del texto cifrado.</translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+151"/>
         <source>No column order that a key of the letters A to Z can give fits.</source>
         <translation>Ningún orden de columnas que pueda dar una clave de las letras A a Z encaja.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modarith/integer_operations.cpp" line="+222"/>
+        <source>A composite part of %1 bits is left to split. If it is two primes of about %2 digits each, as an RSA modulus is, the elliptic-curve method cannot finish in a lifetime. Start it anyway?</source>
+        <translation>Queda por descomponer una parte compuesta de %1 bits. Si son dos primos de unas %2 cifras cada uno, como un módulo RSA, el método de curvas elípticas no puede terminar en toda una vida. ¿Lo empiezas de todos modos?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>A composite part of %1 bits is left to split. If it is two primes of about %2 digits each, as an RSA modulus is, the elliptic-curve method needs some %3 years. Start it anyway?</source>
+        <translation>Queda por descomponer una parte compuesta de %1 bits. Si son dos primos de unas %2 cifras cada uno, como un módulo RSA, el método de curvas elípticas necesita cerca de %3 años. ¿Lo empiezas de todos modos?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>A composite part of %1 bits is left to split. If it is two primes of about %2 digits each, as an RSA modulus is, the elliptic-curve method needs some %3 days. Start it anyway?</source>
+        <translation>Queda por descomponer una parte compuesta de %1 bits. Si son dos primos de unas %2 cifras cada uno, como un módulo RSA, el método de curvas elípticas necesita cerca de %3 días. ¿Lo empiezas de todos modos?</translation>
     </message>
 </context>
 <context>

@@ -561,18 +561,23 @@
     </message>
     <message>
         <location line="+5"/>
-        <location line="+291"/>
+        <location line="+302"/>
         <source>Looking for a safe prime...</source>
         <translation>Recherche d&apos;un nombre premier sûr…</translation>
     </message>
     <message>
-        <location line="-276"/>
+        <location line="-287"/>
         <location filename="../src/core/modarith/prime_messages.h" line="+34"/>
         <source>Error, you didn&apos;t select a modulus</source>
         <translation>Erreur, tu n&apos;as pas choisi de module</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
+        <source>Sizing up the factoring...</source>
+        <translation>Estimation du travail de factorisation...</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Computing...</source>
         <translation>Calcul en cours…</translation>
     </message>
@@ -1658,14 +1663,29 @@ x est un générateur quand x^((n-1)/q) mod n est différent de 1 pour chaque q
         <translation>La case est pleine&#xa0;: n contient %1 lettres, une de plus pourrait donner un nombre égal ou supérieur à n.</translation>
     </message>
     <message>
-        <location filename="../src/core/breaking/columnar_solver.cpp" line="+370"/>
+        <location filename="../src/core/breaking/columnar_solver.cpp" line="+371"/>
         <source>The number of columns must be at most 100 and at most the cipher text&apos;s length.</source>
         <translation>Le nombre de colonnes doit être au plus 100 et au plus la longueur du texte chiffré.</translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+151"/>
         <source>No column order that a key of the letters A to Z can give fits.</source>
         <translation>Aucun ordre des colonnes qu&apos;une clé des lettres A à Z peut donner ne convient.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/modarith/integer_operations.cpp" line="+222"/>
+        <source>A composite part of %1 bits is left to split. If it is two primes of about %2 digits each, as an RSA modulus is, the elliptic-curve method cannot finish in a lifetime. Start it anyway?</source>
+        <translation>Il reste à décomposer une partie composée de %1 bits. Si elle est le produit de deux nombres premiers d&apos;environ %2 chiffres chacun, comme un module RSA, la méthode des courbes elliptiques ne peut pas finir en une vie. La lancer quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>A composite part of %1 bits is left to split. If it is two primes of about %2 digits each, as an RSA modulus is, the elliptic-curve method needs some %3 years. Start it anyway?</source>
+        <translation>Il reste à décomposer une partie composée de %1 bits. Si elle est le produit de deux nombres premiers d&apos;environ %2 chiffres chacun, comme un module RSA, la méthode des courbes elliptiques demande environ %3 ans. La lancer quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>A composite part of %1 bits is left to split. If it is two primes of about %2 digits each, as an RSA modulus is, the elliptic-curve method needs some %3 days. Start it anyway?</source>
+        <translation>Il reste à décomposer une partie composée de %1 bits. Si elle est le produit de deux nombres premiers d&apos;environ %2 chiffres chacun, comme un module RSA, la méthode des courbes elliptiques demande environ %3 jours. La lancer quand même&#xa0;?</translation>
     </message>
 </context>
 <context>
