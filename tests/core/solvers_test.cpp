@@ -39,9 +39,9 @@ const Known kKnown[] = {
     {"autokey", Cipher::Autokey, passages::kEnglishPassage, u"NATION", false, "en", true},
     // Short texts, where the statistics cannot see the key length: the fit of each length
     // decides.
-    {"autokey, 100 letters, long primer", Cipher::Autokey, passages::kEnglishPassage.substr(0, 120),
-     u"CONSTITUTION", false, "en", true},
-    {"vigenere, 5 letters per key letter", Cipher::Vigenere,
+    {"autokey, about 100 letters, long primer", Cipher::Autokey,
+     passages::kEnglishPassage.substr(0, 120), u"CONSTITUTION", false, "en", true},
+    {"vigenere, about 6 letters per key letter", Cipher::Vigenere,
      passages::kEnglishPassage.substr(0, 80), u"LIBERATION", false, "en", true},
     {"autokey, language found", Cipher::Autokey, passages::kFrenchPassage, u"DROIT", false, "fr",
      false},
