@@ -12,7 +12,7 @@
 //     build/bench/bench_analysis_report_memory_gui_bench --benchmark_filter=$b; done
 // CIPHENDO_BENCH_CHARACTERS sets the length of the cipher text (the characters compared).
 #include "core/analysis/autocorrelation.h"
-#include "core/workbench/workbench_ids.h"
+#include "core/workbench/workbench_controls.h"
 #include "gui/analysis/report_view.h"
 #include "gui/common/box_text_edit.h"
 #include "gui/common/prepared_document.h"
@@ -116,7 +116,7 @@ void figuresInTheView(benchmark::State& state, std::size_t n) {
     gui::WorkbenchView view;
     view.show();
     view.initialize();
-    view.form().setText(workbench::kEditCipher, cipherText(n).toStdU16String());
+    view.form().setText(workbench::WorkbenchControl::Cipher, cipherText(n).toStdU16String());
     view.findChild<QRadioButton*>(QStringLiteral("radioAutocorrelation"))->setChecked(true);
     auto* box = view.findChild<gui::ReportView*>(QStringLiteral("editAnalysis"));
     QApplication::processEvents();

@@ -9,7 +9,7 @@
 // dialog (which the reference, the boxes set directly, does not have). Save: the texts read from
 // the boxes, encoded and written atomically. Run: QT_QPA_PLATFORM=offscreen
 // build/bench/bench_document_gui_bench
-#include "core/workbench/workbench_ids.h"
+#include "core/workbench/workbench_controls.h"
 #include "gui/app/ciphendo_application.h"
 #include "gui/app/document.h"
 #include "gui/app/main_window.h"

@@ -7,7 +7,7 @@
 #include "core/analysis/autocorrelation.h"
 #include "core/analysis/digraphs.h"
 #include "core/analysis/frequency.h"
-#include "core/workbench/workbench_ids.h"
+#include "core/workbench/workbench_controls.h"
 #include "gui/analysis/report_view.h"
 #include "gui/common/widget_form.h"
 #include "gui/workbench/workbench_view.h"

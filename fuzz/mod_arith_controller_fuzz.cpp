@@ -9,7 +9,7 @@
 #include "core/common/map_form.h"
 #include "core/modarith/live_sections.h"
 #include "core/modarith/mod_arith_controller.h"
-#include "core/modarith/mod_arith_ids.h"
+#include "core/modarith/modular_controls.h"
 #include "core/modarith/text_numbers.h"
 #include "core/numtheory/modular.h"
 #include "core/text/text.h"
@@ -55,11 +55,15 @@ public:
     }
 };
 
-const int kBoxes[] = {kEditModulus,   kEditBits, kEditAddA,  kEditAddB, kEditMulA,
-                      kEditMulB,      kEditInvA, kEditPowA,  kEditPowB, kEditGenerator,
-                      kEditLogTarget, kEditText, kEditNumber};
-const int kButtons[] = {kButtonIsPrime,      kButtonMakeBigPrime, kButtonIsGenerator,
-                        kButtonFindExponent, kButtonTextToNumber, kButtonNumberToText};
+const ModularControl kBoxes[] = {
+    ModularControl::Modulus,   ModularControl::Bits,      ModularControl::AddA,
+    ModularControl::AddB,      ModularControl::MulA,      ModularControl::MulB,
+    ModularControl::InvA,      ModularControl::PowA,      ModularControl::PowB,
+    ModularControl::Generator, ModularControl::LogTarget, ModularControl::Text,
+    ModularControl::Number};
+const ModularControl kButtons[] = {ModularControl::IsPrime,      ModularControl::MakeBigPrime,
+                                   ModularControl::IsGenerator,  ModularControl::FindExponent,
+                                   ModularControl::TextToNumber, ModularControl::NumberToText};
 
 std::u16string boxText(FuzzedDataProvider& data) {
     if (data.ConsumeBool()) {
@@ -88,59 +92,68 @@ extern "C" const char* __asan_default_options() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     FuzzedDataProvider data(bytes, size);
-    MapForm form;
+    MapForm<modarith::ModularControl> form;
     Host host;
     ModArithController controller(form, host);
     controller.initialize();
 
     for (int step = 0; step < 24 && data.remaining_bytes() > 0; ++step) {
         if (data.ConsumeBool()) {
-            const int box = data.PickValueInArray(kBoxes);
+            const ModularControl box = data.PickValueInArray(kBoxes);
             form.setText(box, boxText(data));
             controller.onEditChanged(box);
             // The section of this operand, and every section after a new n, follows at once.
             const struct {
                 LiveOp op;
-                int a, b, result;
-            } sections[] = {{LiveOp::Sum, kEditAddA, kEditAddB, kEditAddResult},
-                            {LiveOp::Product, kEditMulA, kEditMulB, kEditMulResult},
-                            {LiveOp::Inverse, kEditInvA, 0, kEditInvResult},
-                            {LiveOp::Power, kEditPowA, kEditPowB, kEditPowResult}};
+                ModularControl a;
+                std::optional<ModularControl> b; // none: one operand
+                ModularControl result;
+            } sections[] = {
+                {LiveOp::Sum, ModularControl::AddA, ModularControl::AddB,
+                 ModularControl::AddResult},
+                {LiveOp::Product, ModularControl::MulA, ModularControl::MulB,
+                 ModularControl::MulResult},
+                {LiveOp::Inverse, ModularControl::InvA, std::nullopt, ModularControl::InvResult},
+                {LiveOp::Power, ModularControl::PowA, ModularControl::PowB,
+                 ModularControl::PowResult}};
             for (const auto& s : sections) {
-                if (box != s.a && box != s.b && box != kEditModulus)
+                if (box != s.a && box != s.b && box != ModularControl::Modulus)
                     continue;
                 const auto want =
-                    liveResult(s.op, form.text(s.a), s.b != 0 ? form.text(s.b) : std::u16string(),
-                               form.text(kEditModulus));
+                    liveResult(s.op, form.text(s.a), s.b ? form.text(*s.b) : std::u16string(),
+                               form.text(ModularControl::Modulus));
                 FUZZ_CHECK(want.has_value());
                 FUZZ_CHECK(form.text(s.result) ==
                            (want->refused() ? want->message() : want->text()));
             }
             continue;
         }
-        const int button = data.PickValueInArray(kButtons);
-        const std::u16string logBefore = form.text(kEditLogResult);
-        const std::u16string numberBefore = form.text(kEditNumber);
-        const std::u16string textBefore = form.text(kEditText);
+        const ModularControl button = data.PickValueInArray(kButtons);
+        const std::u16string logBefore = form.text(ModularControl::LogResult);
+        const std::u16string numberBefore = form.text(ModularControl::Number);
+        const std::u16string textBefore = form.text(ModularControl::Text);
         controller.onButtonClicked(button);
-        if (button == kButtonFindExponent && form.text(kEditLogResult) != logBefore) {
-            const auto e = parsed(form.text(kEditLogResult));
-            const auto n = parsed(form.text(kEditModulus));
-            const auto x = parsed(form.text(kEditGenerator));
-            const auto y = parsed(form.text(kEditLogTarget));
+        if (button == ModularControl::FindExponent &&
+            form.text(ModularControl::LogResult) != logBefore) {
+            const auto e = parsed(form.text(ModularControl::LogResult));
+            const auto n = parsed(form.text(ModularControl::Modulus));
+            const auto x = parsed(form.text(ModularControl::Generator));
+            const auto y = parsed(form.text(ModularControl::LogTarget));
             FUZZ_CHECK(e && n && x && y);
             FUZZ_CHECK(*e >= 1 && *e <= *n - 2 && numtheory::powMod(*x, *e, *n) == *y);
         }
-        if (button == kButtonTextToNumber && form.text(kEditNumber) != numberBefore) {
-            const auto q = parsed(form.text(kEditNumber));
-            FUZZ_CHECK(q && *q == *textToNumber(form.text(kEditText)));
+        if (button == ModularControl::TextToNumber &&
+            form.text(ModularControl::Number) != numberBefore) {
+            const auto q = parsed(form.text(ModularControl::Number));
+            FUZZ_CHECK(q && *q == *textToNumber(form.text(ModularControl::Text)));
         }
         // The letters written are the number's base-26 digits.
-        if (button == kButtonNumberToText && form.text(kEditText) != textBefore) {
-            const std::u16string letters = form.text(kEditText);
+        if (button == ModularControl::NumberToText &&
+            form.text(ModularControl::Text) != textBefore) {
+            const std::u16string letters = form.text(ModularControl::Text);
             for (char16_t c : letters)
                 FUZZ_CHECK(text::isUpper(c));
-            const auto q = parsed(form.text(kEditNumber));
+            const auto q = parsed(form.text(ModularControl::Number));
             FUZZ_CHECK(q && !letters.empty());
             // Units digit first; a count too small for the number keeps its lowest digits.
             if (*q >= 0)

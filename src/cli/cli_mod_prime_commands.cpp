@@ -10,7 +10,7 @@
 #include "core/common/map_form.h"
 #include "core/modarith/live_sections.h"
 #include "core/modarith/mod_arith_controller.h"
-#include "core/modarith/mod_arith_ids.h"
+#include "core/modarith/modular_controls.h"
 #include "core/modarith/prime_messages.h"
 #include "platform/translations.h"
 
@@ -57,10 +57,10 @@ bool isNote(std::u16string_view m) {
 }
 
 struct Button {
-    int button;
-    int outputBox; // 0: the answer is a message
+    ModularControl button;
+    std::optional<ModularControl> outputBox; // none: the answer is a message
     // Boxes filled from the operands, in order, then the modulus box.
-    std::vector<int> operandBoxes;
+    std::vector<ModularControl> operandBoxes;
     // The dialog only warns of a modulus below the number, which no modulus of 0 or less
     // can encrypt at all: a script is told it is wrong.
     bool positiveModulus = false;
@@ -79,15 +79,15 @@ bool nonPositiveNumber(const std::u16string& text) {
 }
 
 int press(const Button& b, const ModArgs& args) {
-    MapForm form;
+    MapForm<ModularControl> form;
     CliModHost host;
     ModArithController controller(form, host);
     controller.initialize();
     for (std::size_t i = 0; i < b.operandBoxes.size(); ++i)
         form.setText(b.operandBoxes[i],
                      i < args.operands.size() ? args.operands[i] : std::u16string());
-    form.setText(kEditModulus, args.modulus);
-    const int writesBefore = b.outputBox != 0 ? form.writes(b.outputBox) : 0;
+    form.setText(ModularControl::Modulus, args.modulus);
+    const int writesBefore = b.outputBox ? form.writes(*b.outputBox) : 0;
 
     controller.onButtonClicked(b.button);
 
@@ -105,8 +105,8 @@ int press(const Button& b, const ModArgs& args) {
     }
     if (refused)
         return kExitRefused;
-    if (b.outputBox != 0 && form.writes(b.outputBox) > writesBefore)
-        writeStdoutLine(form.text(b.outputBox));
+    if (b.outputBox && form.writes(*b.outputBox) > writesBefore)
+        writeStdoutLine(form.text(*b.outputBox));
     return kExitOk;
 }
 
@@ -133,17 +133,20 @@ void add(ModCommandTable& table, const char* name, const char* usage, int minOpe
 } // namespace
 
 void addPrimeModCommands(ModCommandTable& table) {
-    add(table, "is-prime", "ciphendo-cli mod is-prime -n N", 0, 0, true, {kButtonIsPrime, 0, {}});
+    add(table, "is-prime", "ciphendo-cli mod is-prime -n N", 0, 0, true,
+        {ModularControl::IsPrime, std::nullopt, {}});
     add(table, "make-prime", "ciphendo-cli mod make-prime BITS", 1, 1, false,
-        {kButtonMakeBigPrime, kEditModulus, {kEditBits}});
+        {ModularControl::MakeBigPrime, ModularControl::Modulus, {ModularControl::Bits}});
     add(table, "is-generator", "ciphendo-cli mod is-generator [X] -n N", 0, 1, true,
-        {kButtonIsGenerator, 0, {kEditGenerator}});
+        {ModularControl::IsGenerator, std::nullopt, {ModularControl::Generator}});
     add(table, "find-exponent", "ciphendo-cli mod find-exponent X Y -n N", 2, 2, true,
-        {kButtonFindExponent, kEditLogResult, {kEditGenerator, kEditLogTarget}});
+        {ModularControl::FindExponent,
+         ModularControl::LogResult,
+         {ModularControl::Generator, ModularControl::LogTarget}});
     add(table, "text-to-number", "ciphendo-cli mod text-to-number TEXT [-n N]", 1, 1, false,
-        {kButtonTextToNumber, kEditNumber, {kEditText}, true});
+        {ModularControl::TextToNumber, ModularControl::Number, {ModularControl::Text}, true});
     add(table, "number-to-text", "ciphendo-cli mod number-to-text Q [-n N]", 1, 1, false,
-        {kButtonNumberToText, kEditText, {kEditNumber}, true});
+        {ModularControl::NumberToText, ModularControl::Text, {ModularControl::Number}, true});
 }
 
 } // namespace ciphendo::cli

@@ -31,19 +31,7 @@ const QString kLegacyFileName =
     QStringLiteral("Local AppWizard-Generated Applications/Ciphendo.conf");
 
 QString lockKey(Cipher cipher) {
-    switch (cipher) {
-    case Cipher::Caesar:
-        return QStringLiteral("Unlocked/Caesar");
-    case Cipher::Substitution:
-        return QStringLiteral("Unlocked/Substitution");
-    case Cipher::Vigenere:
-        return QStringLiteral("Unlocked/Vigenere");
-    case Cipher::Columnar:
-        return QStringLiteral("Unlocked/Columnar");
-    case Cipher::Autokey:
-        return QStringLiteral("Unlocked/Autokey");
-    }
-    return {};
+    return QStringLiteral("Unlocked/") + QLatin1String(locks::lockRow(cipher).profileName);
 }
 
 const QString kLanguageKey = QStringLiteral("Settings/Language");
@@ -61,9 +49,6 @@ constexpr int kMostHints = 1000;
 QString recentFileKey(int index) {
     return QStringLiteral("Recent File List/File%1").arg(index + 1);
 }
-
-constexpr std::array kCiphers{Cipher::Caesar, Cipher::Substitution, Cipher::Vigenere,
-                              Cipher::Columnar, Cipher::Autokey};
 
 // Qt decodes an @Variant(...) value while it parses the file and prints a warning when the
 // type it names is unknown. The program never writes such values and reads them as corrupt
@@ -346,15 +331,16 @@ QString Profile::write(const Values& values) {
 }
 
 locks::LockFlags Profile::readLockFlags() {
+    const std::span<const locks::LockRow> rows = locks::lockTable();
     QStringList keys;
-    for (Cipher cipher : kCiphers)
-        keys << lockKey(cipher);
+    for (const locks::LockRow& row : rows)
+        keys << lockKey(row.cipher);
     QString problem;
     const std::vector<QVariant> values = read(keys, &problem);
     locks::LockFlags flags;
     flags.problem = toU16(problem);
-    for (std::size_t i = 0; i < kCiphers.size(); ++i)
-        flags.values[static_cast<std::size_t>(kCiphers[i])] = lockValue(values[i]);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        flags.values[rows[i].cipher] = lockValue(values[i]);
     return flags;
 }
 
@@ -371,9 +357,9 @@ QString Profile::writeLockFlag(Cipher cipher, std::int32_t value) {
 }
 
 QString Profile::writeAllLockFlags(std::int32_t value) {
-    std::array<locks::LockFlagChange, kCiphers.size()> changes{};
-    for (std::size_t i = 0; i < kCiphers.size(); ++i)
-        changes[i] = {kCiphers[i], value};
+    std::vector<locks::LockFlagChange> changes;
+    for (const locks::LockRow& row : locks::lockTable())
+        changes.push_back({row.cipher, value});
     return toQString(writeLockFlags(changes));
 }
 

@@ -11,19 +11,10 @@ namespace ciphendo::platform {
 namespace {
 
 QByteArray builtInDigest(ciphers::Cipher cipher) {
-    using ciphers::Cipher;
-    switch (cipher) {
-    case Cipher::Caesar:
-        return generated::kCaesarDigest;
-    case Cipher::Substitution:
-        return generated::kSubstitutionDigest;
-    case Cipher::Vigenere:
-        return generated::kVigenereDigest;
-    case Cipher::Columnar:
-        return generated::kColumnarDigest;
-    case Cipher::Autokey:
-        return generated::kAutokeyDigest;
-    }
+    const std::string_view name = ciphers::findCipher(cipher)->name;
+    for (const generated::BuiltInDigest& row : generated::kBuiltInDigests)
+        if (row.cipher == name)
+            return row.digest;
     return {};
 }
 

@@ -6,7 +6,7 @@
 #include "core/analysis/vigenere_frequency.h"
 #include "core/common/map_form.h"
 #include "core/workbench/workbench_controller.h"
-#include "core/workbench/workbench_ids.h"
+#include "core/workbench/workbench_controls.h"
 #include "support/fake_workbench_host.h"
 
 #include <gtest/gtest.h>
@@ -18,30 +18,31 @@ using namespace ciphendo::workbench;
 
 namespace {
 
-const int kAnalysisRadios[] = {kRadioFrequency, kRadioAutocorrelation, kRadioVigenereFrequency,
-                               kRadioDigraphs};
+const WorkbenchControl kAnalysisRadios[] = {
+    WorkbenchControl::Frequency, WorkbenchControl::Autocorrelation,
+    WorkbenchControl::VigenereFrequency, WorkbenchControl::Digraphs};
 
 struct Workbench {
-    MapForm form;
+    MapForm<WorkbenchControl> form;
     FakeWorkbenchHost host;
     WorkbenchController controller{form, host};
     Workbench() {
         controller.initialize();
-        form.setText(kEditPlain, u"plain text is never analysed");
-        form.setText(kEditCipher, u"abAB");
-        form.setText(kEditKey, u"KEY");
-        form.setText(kEditAnalysis, u"previous report");
+        form.setText(WorkbenchControl::Plain, u"plain text is never analysed");
+        form.setText(WorkbenchControl::Cipher, u"abAB");
+        form.setText(WorkbenchControl::Key, u"KEY");
+        form.setText(WorkbenchControl::Analysis, u"previous report");
     }
-    void check(std::initializer_list<int> radios) {
-        for (int id : kAnalysisRadios)
+    void check(std::initializer_list<WorkbenchControl> radios) {
+        for (WorkbenchControl id : kAnalysisRadios)
             form.setChecked(id, std::find(radios.begin(), radios.end(), id) != radios.end());
     }
     // Only the analysis box may have been written since the fixture filled the form.
     void expectOnlyAnalysisBoxWritten(int analysisWrites) const {
-        EXPECT_EQ(form.writes(kEditPlain), 1);
-        EXPECT_EQ(form.writes(kEditCipher), 1);
-        EXPECT_EQ(form.writes(kEditKey), 1);
-        EXPECT_EQ(form.writes(kEditAnalysis), 1 + analysisWrites);
+        EXPECT_EQ(form.writes(WorkbenchControl::Plain), 1);
+        EXPECT_EQ(form.writes(WorkbenchControl::Cipher), 1);
+        EXPECT_EQ(form.writes(WorkbenchControl::Key), 1);
+        EXPECT_EQ(form.writes(WorkbenchControl::Analysis), 1 + analysisWrites);
     }
 };
 
@@ -54,22 +55,25 @@ TEST(AnalyzeDispatch, FirstCheckedButtonInFixedOrderDecides) {
     const std::u16string vigenere = analysis::vigenereFrequencyReport(cipher, 2).text();
     const std::u16string digraphs = analysis::digraphReport(cipher);
     struct Row {
-        std::initializer_list<int> checked;
+        std::initializer_list<WorkbenchControl> checked;
         const std::u16string& report;
     };
     const Row rows[] = {
-        {{kRadioFrequency, kRadioAutocorrelation, kRadioVigenereFrequency, kRadioDigraphs},
+        {{WorkbenchControl::Frequency, WorkbenchControl::Autocorrelation,
+          WorkbenchControl::VigenereFrequency, WorkbenchControl::Digraphs},
          frequency},
-        {{kRadioAutocorrelation, kRadioVigenereFrequency, kRadioDigraphs}, autocorrelation},
-        {{kRadioVigenereFrequency, kRadioDigraphs}, vigenere},
-        {{kRadioDigraphs}, digraphs},
+        {{WorkbenchControl::Autocorrelation, WorkbenchControl::VigenereFrequency,
+          WorkbenchControl::Digraphs},
+         autocorrelation},
+        {{WorkbenchControl::VigenereFrequency, WorkbenchControl::Digraphs}, vigenere},
+        {{WorkbenchControl::Digraphs}, digraphs},
     };
     for (const Row& row : rows) {
         Workbench w;
         w.host.keyLengths = {2};
         w.check(row.checked);
         w.controller.analyze();
-        EXPECT_EQ(w.form.text(kEditAnalysis), row.report);
+        EXPECT_EQ(w.form.text(WorkbenchControl::Analysis), row.report);
         w.expectOnlyAnalysisBoxWritten(1);
         EXPECT_TRUE(w.host.messages.empty());
     }
@@ -79,7 +83,7 @@ TEST(AnalyzeDispatch, NothingCheckedChangesNothing) {
     Workbench w;
     w.check({});
     w.controller.analyze();
-    EXPECT_EQ(w.form.text(kEditAnalysis), u"previous report");
+    EXPECT_EQ(w.form.text(WorkbenchControl::Analysis), u"previous report");
     w.expectOnlyAnalysisBoxWritten(0);
     EXPECT_EQ(w.host.jobsRun, 0);
     EXPECT_TRUE(w.host.messages.empty());
@@ -87,48 +91,48 @@ TEST(AnalyzeDispatch, NothingCheckedChangesNothing) {
 
 TEST(AnalyzeDispatch, ReadsTheCipherBoxAloneAndReplacesTheReport) {
     Workbench w;
-    w.form.setText(kEditCipher, u"zz");
-    w.check({kRadioDigraphs});
+    w.form.setText(WorkbenchControl::Cipher, u"zz");
+    w.check({WorkbenchControl::Digraphs});
     w.controller.analyze();
     w.controller.analyze();
-    EXPECT_EQ(w.form.text(kEditAnalysis), u"ZZ: 1\n");
+    EXPECT_EQ(w.form.text(WorkbenchControl::Analysis), u"ZZ: 1\n");
 }
 
 TEST(AnalyzeDispatch, AutocorrelationRunsAsAJobAndCancelKeepsTheBox) {
     Workbench w;
-    w.check({kRadioAutocorrelation});
+    w.check({WorkbenchControl::Autocorrelation});
     w.controller.analyze();
     EXPECT_EQ(w.host.jobsRun, 1);
-    EXPECT_EQ(w.form.text(kEditAnalysis), u"shift: correlation\n1: 0\n2: 4\n3: 0\n");
+    EXPECT_EQ(w.form.text(WorkbenchControl::Analysis), u"shift: correlation\n1: 0\n2: 4\n3: 0\n");
 
     Workbench cancelled;
     cancelled.host.cancelJobs = true;
-    cancelled.check({kRadioAutocorrelation});
+    cancelled.check({WorkbenchControl::Autocorrelation});
     cancelled.controller.analyze();
     EXPECT_EQ(cancelled.host.jobsRun, 1);
-    EXPECT_EQ(cancelled.form.text(kEditAnalysis), u"previous report");
+    EXPECT_EQ(cancelled.form.text(WorkbenchControl::Analysis), u"previous report");
     cancelled.expectOnlyAnalysisBoxWritten(0);
 }
 
 TEST(AnalyzeDispatch, VigenereFrequencyAsksForTheKeyLengthEachTime) {
     Workbench w;
-    w.check({kRadioVigenereFrequency});
+    w.check({WorkbenchControl::VigenereFrequency});
     w.host.keyLengths = {1};
     w.controller.analyze();
-    EXPECT_EQ(w.form.text(kEditAnalysis).substr(0, 12), u"A: 2\t\nB: 2\t\n");
+    EXPECT_EQ(w.form.text(WorkbenchControl::Analysis).substr(0, 12), u"A: 2\t\nB: 2\t\n");
     w.controller.analyze(); // the queue is empty: the question was cancelled
-    EXPECT_EQ(w.form.text(kEditAnalysis), std::u16string(26, u'\n'));
+    EXPECT_EQ(w.form.text(WorkbenchControl::Analysis), std::u16string(26, u'\n'));
     EXPECT_TRUE(w.host.keyLengths.empty());
 }
 
 TEST(AnalyzeDispatch, AbsurdKeyLengthShowsOutOfMemoryAndKeepsTheBox) {
     Workbench w;
-    w.check({kRadioVigenereFrequency});
+    w.check({WorkbenchControl::VigenereFrequency});
     w.host.keyLengths = {INT_MAX};
     w.controller.analyze();
     ASSERT_EQ(w.host.messages.size(), 1u);
     EXPECT_EQ(w.host.messages[0], u"Out of memory.");
-    EXPECT_EQ(w.form.text(kEditAnalysis), u"previous report");
+    EXPECT_EQ(w.form.text(WorkbenchControl::Analysis), u"previous report");
     w.expectOnlyAnalysisBoxWritten(0);
 }
 

@@ -7,7 +7,7 @@
 #include "core/common/map_form.h"
 #include "core/text/text.h"
 #include "core/workbench/workbench_controller.h"
-#include "core/workbench/workbench_ids.h"
+#include "core/workbench/workbench_controls.h"
 #include "support/fake_workbench_host.h"
 
 #include "core/text/text.h"
@@ -32,7 +32,7 @@ std::u16string encrypted(ciphers::CipherFn fn, std::u16string_view key) {
 }
 
 struct Workbench {
-    MapForm form;
+    MapForm<WorkbenchControl> form;
     FakeWorkbenchHost host;
     WorkbenchController controller{form, host};
     Workbench() { controller.initialize(); }
@@ -85,43 +85,44 @@ TEST(ChartFigures, VigenereColumnsFindTheKey) {
 TEST(ChartSuggestions, ApplyKeyPutsTheSuggestedKeyInAndDecrypts) {
     Workbench w;
     const std::u16string cipher = encrypted(ciphers::encryptVigenere, u"LEMON");
-    w.form.setText(kEditCipher, cipher);
-    w.form.setChecked(kCheckPreserve, true);
+    w.form.setText(WorkbenchControl::Cipher, cipher);
+    w.form.setChecked(WorkbenchControl::Preserve, true);
     w.host.keyLengths = {5};
-    w.form.setChecked(kRadioVigenereFrequency, true);
+    w.form.setChecked(WorkbenchControl::VigenereFrequency, true);
     w.controller.analyze();
     ASSERT_EQ(w.host.figures.size(), 1u);
     ASSERT_TRUE(std::holds_alternative<VigenereFigures>(w.host.figures.back()));
     w.controller.applySuggestedKey();
-    EXPECT_EQ(w.form.text(kEditKey), u"LEMON");
-    EXPECT_TRUE(w.form.isChecked(kRadioVigenere));
-    EXPECT_EQ(w.form.text(kEditPlain), ciphers::decryptVigenere(cipher, u"LEMON", true).text());
+    EXPECT_EQ(w.form.text(WorkbenchControl::Key), u"LEMON");
+    EXPECT_TRUE(w.form.isChecked(WorkbenchControl::Vigenere));
+    EXPECT_EQ(w.form.text(WorkbenchControl::Plain),
+              ciphers::decryptVigenere(cipher, u"LEMON", true).text());
 }
 
 TEST(ChartSuggestions, AKeyLengthFromTheAutocorrelationRunsFrequencyForVigenere) {
     Workbench w;
-    w.form.setText(kEditCipher, encrypted(ciphers::encryptVigenere, u"LEMON"));
-    w.form.setChecked(kRadioAutocorrelation, true);
+    w.form.setText(WorkbenchControl::Cipher, encrypted(ciphers::encryptVigenere, u"LEMON"));
+    w.form.setChecked(WorkbenchControl::Autocorrelation, true);
     w.controller.analyze();
     const auto& a = std::get<AutocorrelationFigures>(w.host.figures.back());
     ASSERT_FALSE(a.keyLengths.empty());
     EXPECT_EQ(a.keyLengths.front().keyLength, 5u);
     w.controller.AnalyzeVigenereFrequencyWith(5);
-    EXPECT_TRUE(w.form.isChecked(kRadioVigenereFrequency));
+    EXPECT_TRUE(w.form.isChecked(WorkbenchControl::VigenereFrequency));
     EXPECT_TRUE(w.host.keyLengths.empty()); // nothing was asked
     EXPECT_EQ(std::get<VigenereFigures>(w.host.figures.back()).key, u"LEMON");
-    EXPECT_EQ(w.form.text(kEditAnalysis),
-              analysis::vigenereFrequencyReport(w.form.text(kEditCipher), 5).text());
+    EXPECT_EQ(w.form.text(WorkbenchControl::Analysis),
+              analysis::vigenereFrequencyReport(w.form.text(WorkbenchControl::Cipher), 5).text());
 }
 
 TEST(ChartSuggestions, ChangingTheLanguageRedrawsFromTheSameCounts) {
     Workbench w;
-    w.form.setText(kEditCipher, u"abAB");
-    w.form.setChecked(kRadioFrequency, true);
+    w.form.setText(WorkbenchControl::Cipher, u"abAB");
+    w.form.setChecked(WorkbenchControl::Frequency, true);
     w.controller.analyze();
     const language::LanguageStats* german = language::findLanguage("de");
     ASSERT_NE(german, nullptr);
-    w.form.setText(kEditCipher, u"changed since");
+    w.form.setText(WorkbenchControl::Cipher, u"changed since");
     w.controller.setReferenceLanguage(german);
     const auto& f = std::get<FrequencyFigures>(w.host.figures.back());
     EXPECT_EQ(f.language, german);
@@ -131,22 +132,23 @@ TEST(ChartSuggestions, ChangingTheLanguageRedrawsFromTheSameCounts) {
 TEST(BreakButton, TheChosenCandidateSetsTheKeyAndDecrypts) {
     Workbench w;
     const std::u16string cipher = encrypted(ciphers::encryptCaesar, u"3");
-    w.form.setText(kEditCipher, cipher);
-    w.form.setChecked(kRadioNone, false);
-    w.form.setChecked(kRadioCaesar, true);
+    w.form.setText(WorkbenchControl::Cipher, cipher);
+    w.form.setChecked(WorkbenchControl::NoCipher, false);
+    w.form.setChecked(WorkbenchControl::Caesar, true);
     w.host.candidateChoices = {0};
     w.controller.breakCipher();
     ASSERT_EQ(w.host.candidateLists.size(), 1u);
     EXPECT_EQ(w.host.candidateLists[0].size(), 26u);
-    EXPECT_EQ(w.form.text(kEditKey), u"3");
-    EXPECT_EQ(w.form.text(kEditPlain), ciphers::decryptCaesar(cipher, u"3", false).text());
+    EXPECT_EQ(w.form.text(WorkbenchControl::Key), u"3");
+    EXPECT_EQ(w.form.text(WorkbenchControl::Plain),
+              ciphers::decryptCaesar(cipher, u"3", false).text());
 
     // None chosen, or the job cancelled: the boxes stay as they are.
-    w.form.setText(kEditKey, u"KEEP");
+    w.form.setText(WorkbenchControl::Key, u"KEEP");
     w.controller.breakCipher();
     w.host.cancelJobs = true;
     w.controller.breakCipher();
-    EXPECT_EQ(w.form.text(kEditKey), u"KEEP");
+    EXPECT_EQ(w.form.text(WorkbenchControl::Key), u"KEEP");
     EXPECT_EQ(w.host.candidateLists.size(), 2u);
 }
 
@@ -155,31 +157,33 @@ TEST(BreakButton, WordBreaksOnRequestSpaceTheLettersOnlyDecryption) {
     for (bool wordBreaks : {false, true}) {
         SCOPED_TRACE(wordBreaks);
         Workbench w;
-        w.form.setText(kEditCipher, ciphers::encryptCaesar(plain, u"7", false).text());
-        w.form.setChecked(kRadioNone, false);
-        w.form.setChecked(kRadioCaesar, true);
+        w.form.setText(WorkbenchControl::Cipher, ciphers::encryptCaesar(plain, u"7", false).text());
+        w.form.setChecked(WorkbenchControl::NoCipher, false);
+        w.form.setChecked(WorkbenchControl::Caesar, true);
         w.host.candidateChoices = {0};
         w.host.candidateWordBreaks = wordBreaks;
         w.controller.breakCipher();
-        EXPECT_EQ(w.form.text(kEditKey), u"7");
-        const std::u16string box = w.form.text(kEditPlain);
+        EXPECT_EQ(w.form.text(WorkbenchControl::Key), u"7");
+        const std::u16string box = w.form.text(WorkbenchControl::Plain);
         // Only blanks added: the letters are the decryption's, in its order.
         EXPECT_EQ(text::stripToLetters(box), plain);
         if (wordBreaks) {
             EXPECT_EQ(box, u"MANY YEARS AGO I CONTRACTED THE HABIT OF READING LATE INTO THE NIGHT");
         } else {
-            EXPECT_EQ(box, ciphers::decryptCaesar(w.form.text(kEditCipher), u"7", false).text());
+            EXPECT_EQ(
+                box,
+                ciphers::decryptCaesar(w.form.text(WorkbenchControl::Cipher), u"7", false).text());
         }
     }
 }
 
 TEST(BreakButton, RefusalsAreShownAndNoneSelectedDoesNothing) {
     Workbench w;
-    w.form.setText(kEditCipher, u"12345");
+    w.form.setText(WorkbenchControl::Cipher, u"12345");
     w.controller.breakCipher(); // "None" is checked
     EXPECT_EQ(w.host.jobsRun, 0);
-    w.form.setChecked(kRadioNone, false);
-    w.form.setChecked(kRadioVigenere, true);
+    w.form.setChecked(WorkbenchControl::NoCipher, false);
+    w.form.setChecked(WorkbenchControl::Vigenere, true);
     w.controller.breakCipher();
     ASSERT_EQ(w.host.messages.size(), 1u);
     EXPECT_TRUE(w.host.candidateLists.empty());

@@ -3,8 +3,7 @@
 #include "core/bigint/arithmetic.h"
 #include "core/breaking/solve_result.h"
 #include "core/modarith/integer_operations.h"
-#include "core/modarith/mod_arith_ids.h"
-#include "core/modarith/panel_ids.h"
+#include "core/modarith/modular_controls.h"
 #include "core/modarith/panels_controller.h"
 #include "core/modarith/working.h"
 #include "core/numtheory/modular.h"
@@ -20,12 +19,12 @@ using ciphendo::bigint::Integer;
 namespace {
 
 struct Panels {
-    ciphendo::MapForm form;
+    ciphendo::MapForm<ciphendo::modarith::ModularControl> form;
     FakeModArithHost host;
     HelperPanelsController panels{form, host};
     Panels() { panels.initializePanels(); }
-    std::u16string text(int id) const { return form.text(id); }
-    Integer number(int id) const { return Integer(form.text(id)); }
+    std::u16string text(ModularControl id) const { return form.text(id); }
+    Integer number(ModularControl id) const { return Integer(form.text(id)); }
 };
 
 bool contains(const std::u16string& text, std::u16string_view part) {
@@ -37,77 +36,79 @@ bool contains(const std::u16string& text, std::u16string_view part) {
 TEST(HelperPanels, RsaRoundTripGivesTheMessageBackWithoutPaddingLetters) {
     for (const char16_t* bits : {u"16", u"64", u"256"}) {
         Panels p;
-        p.form.setText(kEditRsaBits, bits);
+        p.form.setText(ModularControl::RsaBits, bits);
         // The whole lesson: four presses and the message typed.
-        p.panels.onButtonClicked(kButtonRsaPrimes);
-        p.panels.onButtonClicked(kButtonRsaKeys);
-        p.form.setText(kEditRsaMessage, u"Meet at noon");
-        p.panels.onButtonClicked(kButtonRsaEncrypt); // the question, answered Yes
-        p.panels.onButtonClicked(kButtonRsaDecrypt);
+        p.panels.onButtonClicked(ModularControl::RsaPrimes);
+        p.panels.onButtonClicked(ModularControl::RsaKeys);
+        p.form.setText(ModularControl::RsaMessage, u"Meet at noon");
+        p.panels.onButtonClicked(ModularControl::RsaEncrypt); // the question, answered Yes
+        p.panels.onButtonClicked(ModularControl::RsaDecrypt);
         ASSERT_EQ(p.host.messages.size(), 1u);
         EXPECT_TRUE(contains(p.host.messages[0], u"sent as MEETATNOON."));
 
-        const Integer P = p.number(kEditRsaP), Q = p.number(kEditRsaQ), e = p.number(kEditRsaE),
-                      d = p.number(kEditRsaD), phi = p.number(kEditRsaPhi);
+        const Integer P = p.number(ModularControl::RsaP), Q = p.number(ModularControl::RsaQ),
+                      e = p.number(ModularControl::RsaE), d = p.number(ModularControl::RsaD),
+                      phi = p.number(ModularControl::RsaPhi);
         EXPECT_TRUE(*ciphendo::numtheory::isProbablePrime(P));
         EXPECT_TRUE(*ciphendo::numtheory::isProbablePrime(Q));
-        EXPECT_EQ(p.number(kEditRsaN), P * Q);
+        EXPECT_EQ(p.number(ModularControl::RsaN), P * Q);
         EXPECT_EQ(phi, (P - 1) * (Q - 1));
         EXPECT_EQ(ciphendo::numtheory::mulMod(e, d, phi), 1);
-        EXPECT_EQ(p.text(kEditRsaDecrypted), u"MEETATNOON");
-        EXPECT_NE(p.text(kEditRsaCipher), u"");
+        EXPECT_EQ(p.text(ModularControl::RsaDecrypted), u"MEETATNOON");
+        EXPECT_NE(p.text(ModularControl::RsaCipher), u"");
     }
 }
 
 TEST(HelperPanels, RsaRefusesAnEThatSharesAFactorWithPhi) {
     Panels p;
-    p.form.setText(kEditRsaP, u"11");
-    p.form.setText(kEditRsaQ, u"13");
-    p.form.setText(kEditRsaE, u"3"); // phi = 120
-    p.panels.onButtonClicked(kButtonRsaKeys);
-    EXPECT_EQ(p.text(kEditRsaD), u"");
-    EXPECT_TRUE(contains(p.text(kEditWorking), u"gcd(e, phi) = 3"));
-    p.form.setText(kEditRsaE, u"7");
-    p.panels.onButtonClicked(kButtonRsaKeys);
-    EXPECT_EQ(p.text(kEditRsaD), u"103"); // 7 * 103 = 721 = 6 * 120 + 1
+    p.form.setText(ModularControl::RsaP, u"11");
+    p.form.setText(ModularControl::RsaQ, u"13");
+    p.form.setText(ModularControl::RsaE, u"3"); // phi = 120
+    p.panels.onButtonClicked(ModularControl::RsaKeys);
+    EXPECT_EQ(p.text(ModularControl::RsaD), u"");
+    EXPECT_TRUE(contains(p.text(ModularControl::Working), u"gcd(e, phi) = 3"));
+    p.form.setText(ModularControl::RsaE, u"7");
+    p.panels.onButtonClicked(ModularControl::RsaKeys);
+    EXPECT_EQ(p.text(ModularControl::RsaD), u"103"); // 7 * 103 = 721 = 6 * 120 + 1
 }
 
 TEST(HelperPanels, RsaClearsWhatNoLongerHoldsAndSaysWhatItEncodes) {
     Panels p;
-    p.form.setText(kEditRsaP, u"61");
-    p.form.setText(kEditRsaQ, u"53");
-    p.form.setText(kEditRsaE, u"17");
-    p.panels.onButtonClicked(kButtonRsaKeys);
-    p.form.setText(kEditRsaMessage, u"HI");
-    p.panels.onButtonClicked(kButtonRsaEncrypt);
+    p.form.setText(ModularControl::RsaP, u"61");
+    p.form.setText(ModularControl::RsaQ, u"53");
+    p.form.setText(ModularControl::RsaE, u"17");
+    p.panels.onButtonClicked(ModularControl::RsaKeys);
+    p.form.setText(ModularControl::RsaMessage, u"HI");
+    p.panels.onButtonClicked(ModularControl::RsaEncrypt);
     ASSERT_TRUE(p.host.messages.empty());
-    ASSERT_NE(p.text(kEditRsaCipher), u"");
+    ASSERT_NE(p.text(ModularControl::RsaCipher), u"");
 
     // Keys from other values: what the old n and d encrypted does not belong to them.
-    p.form.setText(kEditRsaE, u"7");
-    p.panels.onButtonClicked(kButtonRsaKeys);
-    EXPECT_EQ(p.text(kEditRsaCipher), u"");
+    p.form.setText(ModularControl::RsaE, u"7");
+    p.panels.onButtonClicked(ModularControl::RsaKeys);
+    EXPECT_EQ(p.text(ModularControl::RsaCipher), u"");
 
-    p.form.setText(kEditRsaP, u"12");
-    p.panels.onButtonClicked(kButtonRsaKeys);
+    p.form.setText(ModularControl::RsaP, u"12");
+    p.panels.onButtonClicked(ModularControl::RsaKeys);
     EXPECT_EQ(p.host.messages.back(), u"Error, p and q must be two different primes.");
-    for (int box : {kEditRsaN, kEditRsaPhi, kEditRsaD, kEditRsaCipher, kEditWorking})
-        EXPECT_EQ(p.text(box), u"") << box;
+    for (ModularControl box : {ModularControl::RsaN, ModularControl::RsaPhi, ModularControl::RsaD,
+                               ModularControl::RsaCipher, ModularControl::Working})
+        EXPECT_EQ(p.text(box), u"") << static_cast<int>(box);
 
     // Case, blanks and accented letters are lost in the blocks: asked before, with what is
     // sent; No sends nothing.
-    p.form.setText(kEditRsaN, u"3233");
-    p.form.setText(kEditRsaE, u"17");
-    p.form.setText(kEditRsaMessage, u"Hi class, caf\u00e9");
+    p.form.setText(ModularControl::RsaN, u"3233");
+    p.form.setText(ModularControl::RsaE, u"17");
+    p.form.setText(ModularControl::RsaMessage, u"Hi class, caf\u00e9");
     p.host.messages.clear();
     p.host.answerYes = false;
-    p.panels.onButtonClicked(kButtonRsaEncrypt);
+    p.panels.onButtonClicked(ModularControl::RsaEncrypt);
     ASSERT_EQ(p.host.messages.size(), 1u);
     EXPECT_TRUE(contains(p.host.messages[0], u"sent as HICLASSCAF."));
-    EXPECT_EQ(p.text(kEditRsaCipher), u"");
+    EXPECT_EQ(p.text(ModularControl::RsaCipher), u"");
     p.host.answerYes = true;
-    p.panels.onButtonClicked(kButtonRsaEncrypt);
-    EXPECT_NE(p.text(kEditRsaCipher), u"");
+    p.panels.onButtonClicked(ModularControl::RsaEncrypt);
+    EXPECT_NE(p.text(ModularControl::RsaCipher), u"");
 }
 
 TEST(HelperPanels, DiffieHellmanChecksItsValues) {
@@ -182,62 +183,64 @@ TEST(HelperPanels, DiffieHellmanChecksItsValues) {
     };
     for (const Case& c : cases) {
         Panels p;
-        p.form.setText(kEditDhPublicA, u"old");
-        p.form.setText(kEditWorking, u"old");
+        p.form.setText(ModularControl::DhPublicA, u"old");
+        p.form.setText(ModularControl::Working, u"old");
         for (const auto& [box, text] :
-             {std::pair{kEditDhP, c.p}, std::pair{kEditDhG, c.g}, std::pair{kEditDhSecretA, c.a},
-              std::pair{kEditDhSecretB, c.b}})
+             {std::pair{ModularControl::DhP, c.p}, std::pair{ModularControl::DhG, c.g},
+              std::pair{ModularControl::DhSecretA, c.a}, std::pair{ModularControl::DhSecretB, c.b}})
             p.form.setText(box, text);
-        p.panels.onButtonClicked(kButtonDhExchange);
+        p.panels.onButtonClicked(ModularControl::DhExchange);
         if (c.message.empty()) {
             EXPECT_TRUE(p.host.messages.empty()) << c.name;
-            EXPECT_EQ(p.text(kEditWorking).rfind(c.working, 0), 0u)
+            EXPECT_EQ(p.text(ModularControl::Working).rfind(c.working, 0), 0u)
                 << c.name << ": "
-                << std::string(p.text(kEditWorking).begin(), p.text(kEditWorking).end());
-            EXPECT_TRUE(contains(p.text(kEditWorking), u"The same key")) << c.name;
+                << std::string(p.text(ModularControl::Working).begin(),
+                               p.text(ModularControl::Working).end());
+            EXPECT_TRUE(contains(p.text(ModularControl::Working), u"The same key")) << c.name;
         } else {
             EXPECT_EQ(p.host.messages, std::vector<std::u16string>{c.message}) << c.name;
-            EXPECT_EQ(p.text(kEditDhPublicA), u"") << c.name << ": nothing of the old exchange";
-            EXPECT_EQ(p.text(kEditWorking), u"") << c.name;
+            EXPECT_EQ(p.text(ModularControl::DhPublicA), u"")
+                << c.name << ": nothing of the old exchange";
+            EXPECT_EQ(p.text(ModularControl::Working), u"") << c.name;
         }
     }
 }
 
 TEST(HelperPanels, DiffieHellmanGivesBothSidesTheSameKey) {
     Panels p;
-    p.panels.onButtonClicked(kButtonDhPrime);
-    p.panels.onButtonClicked(kButtonDhSecrets);
-    p.panels.onButtonClicked(kButtonDhExchange);
+    p.panels.onButtonClicked(ModularControl::DhPrime);
+    p.panels.onButtonClicked(ModularControl::DhSecrets);
+    p.panels.onButtonClicked(ModularControl::DhExchange);
     ASSERT_TRUE(p.host.messages.empty());
-    const Integer P = p.number(kEditDhP), g = p.number(kEditDhG), a = p.number(kEditDhSecretA),
-                  b = p.number(kEditDhSecretB);
+    const Integer P = p.number(ModularControl::DhP), g = p.number(ModularControl::DhG),
+                  a = p.number(ModularControl::DhSecretA), b = p.number(ModularControl::DhSecretB);
     EXPECT_EQ(P.bitLength(), 64u);
     EXPECT_TRUE(*ciphendo::numtheory::isProbablePrime((P - 1) / 2));
     EXPECT_NE(ciphendo::numtheory::powMod(g, (P - 1) / 2, P), 1);
-    EXPECT_EQ(p.number(kEditDhPublicA), ciphendo::numtheory::powMod(g, a, P));
-    EXPECT_EQ(p.number(kEditDhKey), ciphendo::numtheory::powMod(g, a * b, P));
-    EXPECT_TRUE(contains(p.text(kEditWorking), u"The same key"));
+    EXPECT_EQ(p.number(ModularControl::DhPublicA), ciphendo::numtheory::powMod(g, a, P));
+    EXPECT_EQ(p.number(ModularControl::DhKey), ciphendo::numtheory::powMod(g, a * b, P));
+    EXPECT_TRUE(contains(p.text(ModularControl::Working), u"The same key"));
 }
 
 TEST(HelperPanels, OperationsUseTheHelpersModulusWhenAsked) {
     Panels p;
-    p.form.setText(kEditModulus, u"7");
-    p.form.setText(kEditOpA, u"3");
-    p.form.setText(kEditOpB, u"10");
-    p.panels.onButtonClicked(kButtonOpDifference);
-    EXPECT_EQ(p.text(kEditOpResult), u"0");
-    p.form.setChecked(kCheckOpModN, false);
-    p.panels.onButtonClicked(kButtonOpDifference);
-    EXPECT_EQ(p.text(kEditOpResult), u"-7");
-    p.panels.onButtonClicked(kButtonOpOrder); // always modulo n
-    EXPECT_EQ(p.text(kEditOpResult), u"6");
-    p.form.setText(kEditOpA, u"2");
-    p.panels.onButtonClicked(kButtonOpPower);
-    EXPECT_EQ(p.text(kEditOpResult), u"1024");
-    p.form.setText(kEditOpA, u"0");
-    p.panels.onButtonClicked(kButtonOpFactor);
+    p.form.setText(ModularControl::Modulus, u"7");
+    p.form.setText(ModularControl::OpA, u"3");
+    p.form.setText(ModularControl::OpB, u"10");
+    p.panels.onButtonClicked(ModularControl::OpDifference);
+    EXPECT_EQ(p.text(ModularControl::OpResult), u"0");
+    p.form.setChecked(ModularControl::OpModN, false);
+    p.panels.onButtonClicked(ModularControl::OpDifference);
+    EXPECT_EQ(p.text(ModularControl::OpResult), u"-7");
+    p.panels.onButtonClicked(ModularControl::OpOrder); // always modulo n
+    EXPECT_EQ(p.text(ModularControl::OpResult), u"6");
+    p.form.setText(ModularControl::OpA, u"2");
+    p.panels.onButtonClicked(ModularControl::OpPower);
+    EXPECT_EQ(p.text(ModularControl::OpResult), u"1024");
+    p.form.setText(ModularControl::OpA, u"0");
+    p.panels.onButtonClicked(ModularControl::OpFactor);
     EXPECT_EQ(p.host.messages.back(), kOpNothingToFactor);
-    EXPECT_EQ(p.text(kEditOpResult), u"1024") << "a refusal leaves the result";
+    EXPECT_EQ(p.text(ModularControl::OpResult), u"1024") << "a refusal leaves the result";
 }
 
 TEST(HelperPanels, FactorAndOrderAskBeforeFactoringThatMayNotEnd) {
@@ -247,22 +250,22 @@ TEST(HelperPanels, FactorAndOrderAskBeforeFactoringThatMayNotEnd) {
         *ciphendo::numtheory::nextPrime(ten99) * *ciphendo::numtheory::nextPrime(ten99 * 3);
     struct Case {
         const char* name;
-        int button;
+        ModularControl button;
         std::u16string a, n;
         bool asks;
     };
     const Case cases[] = {
-        {"factor of an RSA modulus", kButtonOpFactor, rsa.toU16String(), u"", true},
-        {"order modulo an RSA modulus", kButtonOpOrder, u"2", rsa.toU16String(), true},
-        {"factor of a power of ten", kButtonOpFactor,
+        {"factor of an RSA modulus", ModularControl::OpFactor, rsa.toU16String(), u"", true},
+        {"order modulo an RSA modulus", ModularControl::OpOrder, u"2", rsa.toU16String(), true},
+        {"factor of a power of ten", ModularControl::OpFactor,
          ciphendo::bigint::pow(Integer(10), 400).toU16String(), u"", false},
-        {"order modulo a prime", kButtonOpOrder, u"2", u"1000000007", false},
+        {"order modulo a prime", ModularControl::OpOrder, u"2", u"1000000007", false},
     };
     for (const Case& c : cases) {
         Panels p;
-        p.form.setText(kEditOpA, c.a);
-        p.form.setText(kEditModulus, c.n);
-        p.form.setText(kEditOpResult, u"old");
+        p.form.setText(ModularControl::OpA, c.a);
+        p.form.setText(ModularControl::Modulus, c.n);
+        p.form.setText(ModularControl::OpResult, u"old");
         p.host.answerYes = false;
         p.panels.onButtonClicked(c.button);
         if (c.asks) {
@@ -273,10 +276,10 @@ TEST(HelperPanels, FactorAndOrderAskBeforeFactoringThatMayNotEnd) {
                 << c.name << ": "
                 << std::string(p.host.messages[0].begin(), p.host.messages[0].end());
             EXPECT_TRUE(contains(p.host.messages[0], u"Start it anyway?"));
-            EXPECT_EQ(p.text(kEditOpResult), u"old") << c.name << ": No starts nothing";
+            EXPECT_EQ(p.text(ModularControl::OpResult), u"old") << c.name << ": No starts nothing";
         } else {
             EXPECT_TRUE(p.host.messages.empty()) << c.name;
-            EXPECT_NE(p.text(kEditOpResult), u"old") << c.name;
+            EXPECT_NE(p.text(ModularControl::OpResult), u"old") << c.name;
         }
     }
 }
@@ -309,11 +312,11 @@ TEST(Working, ShowsSquareAndMultiplyEuclidAndTheGeneratorTest) {
 
 TEST(Working, FindExponentNamesTheMethodOfEachPrimeFactor) {
     Panels p;
-    p.form.setText(kEditModulus, u"1000003"); // p - 1 = 2 * 3 * 166667
-    p.form.setText(kEditGenerator, u"2");
-    p.form.setText(kEditLogTarget, u"8");
-    p.panels.onButtonClicked(kButtonWorkLogarithm);
-    const std::u16string text = p.text(kEditWorking);
+    p.form.setText(ModularControl::Modulus, u"1000003"); // p - 1 = 2 * 3 * 166667
+    p.form.setText(ModularControl::Generator, u"2");
+    p.form.setText(ModularControl::LogTarget, u"8");
+    p.panels.onButtonClicked(ModularControl::WorkLogarithm);
+    const std::u16string text = p.text(ModularControl::Working);
     EXPECT_TRUE(contains(text, u"baby-step giant-step")) << std::string(text.begin(), text.end());
     // The residue found for each prime factor, and the Chinese remainder step joining them.
     EXPECT_TRUE(contains(text, u"q = 166667: baby-step giant-step (q is small enough for a table "
@@ -325,11 +328,11 @@ TEST(Working, FindExponentNamesTheMethodOfEachPrimeFactor) {
 
     // 5^981640996 = 123456789 (mod 1000000007): 981640996 = 0 (mod 2) = 481640993 (mod
     // 500000003), as Python's pow and % give.
-    p.form.setText(kEditModulus, u"1000000007");
-    p.form.setText(kEditGenerator, u"5");
-    p.form.setText(kEditLogTarget, u"123456789");
-    p.panels.onButtonClicked(kButtonWorkLogarithm);
-    EXPECT_TRUE(contains(p.text(kEditWorking),
+    p.form.setText(ModularControl::Modulus, u"1000000007");
+    p.form.setText(ModularControl::Generator, u"5");
+    p.form.setText(ModularControl::LogTarget, u"123456789");
+    p.panels.onButtonClicked(ModularControl::WorkLogarithm);
+    EXPECT_TRUE(contains(p.text(ModularControl::Working),
                          u"Chinese remainder theorem: e = 0 (mod 2), e = 481640993 (mod "
                          u"500000003) give e = 981640996 (mod 1000000006)"));
 }
@@ -339,47 +342,56 @@ TEST(Working, FindExponentNamesTheMethodOfEachPrimeFactor) {
 TEST(HelperPanels, TemplatedTextsReadAsBefore) {
     struct Case {
         const char* name;
-        std::vector<std::pair<int, const char16_t*>> boxes;
-        int button;
+        std::vector<std::pair<ModularControl, const char16_t*>> boxes;
+        ModularControl button;
         std::u16string working; // empty: the message below is expected instead
         std::u16string message;
     };
     const Case cases[] = {
         {"rsa keys",
-         {{kEditRsaP, u"61"}, {kEditRsaQ, u"53"}, {kEditRsaE, u"17"}},
-         kButtonRsaKeys,
+         {{ModularControl::RsaP, u"61"},
+          {ModularControl::RsaQ, u"53"},
+          {ModularControl::RsaE, u"17"}},
+         ModularControl::RsaKeys,
          u"n = p * q = 3233\nphi = (p - 1)(q - 1) = 3120\ngcd(e, phi) = 1 (good)\nd = e^(-1) mod "
          u"phi = 2753\ncheck: e * d mod phi = 1 (must be 1)\nThe public key is (n, e), the private "
          u"key d. Next: type a message and encrypt it.",
          {}},
         {"rsa e sharing a factor",
-         {{kEditRsaP, u"61"}, {kEditRsaQ, u"53"}, {kEditRsaE, u"3"}},
-         kButtonRsaKeys,
+         {{ModularControl::RsaP, u"61"},
+          {ModularControl::RsaQ, u"53"},
+          {ModularControl::RsaE, u"3"}},
+         ModularControl::RsaKeys,
          u"n = p * q = 3233\nphi = (p - 1)(q - 1) = 3120\ngcd(e, phi) = 3: e must be above 1 and "
          u"share no factor with phi; choose another e.",
          {}},
         {"rsa encrypt",
-         {{kEditRsaN, u"3233"}, {kEditRsaE, u"17"}, {kEditRsaMessage, u"HI"}},
-         kButtonRsaEncrypt,
+         {{ModularControl::RsaN, u"3233"},
+          {ModularControl::RsaE, u"17"},
+          {ModularControl::RsaMessage, u"HI"}},
+         ModularControl::RsaEncrypt,
          u"The message as letters: HI\nBlocks of 2 letters, each a number m below n, sent as c = "
          u"m^e mod n:\nHI -> m = 215 -> c = 2907\nNext: decrypt with d.",
          {}},
         {"diffie-hellman exchange",
-         {{kEditDhP, u"23"}, {kEditDhG, u"5"}, {kEditDhSecretA, u"6"}, {kEditDhSecretB, u"15"}},
-         kButtonDhExchange,
+         {{ModularControl::DhP, u"23"},
+          {ModularControl::DhG, u"5"},
+          {ModularControl::DhSecretA, u"6"},
+          {ModularControl::DhSecretB, u"15"}},
+         ModularControl::DhExchange,
          u"g generates every non-zero residue modulo p: its order is p - 1 = 22.\nAlice sends A = "
          u"g^a mod p = 8\nBob sends B = g^b mod p = 19\nAlice computes B^a mod p = "
          u"2\nBob computes A^b mod p = 2\nThe same key: (g^b)^a = (g^a)^b = g^(ab).\nAn "
          u"eavesdropper sees p, g, A and B; finding a from A is the discrete logarithm.",
          {}},
         {"box name that is a phrase",
-         {{kEditModulus, u"497"}},
-         kButtonWorkPower,
+         {{ModularControl::Modulus, u"497"}},
+         ModularControl::WorkPower,
          {},
          u"Error, a of a^b is empty."},
         {"box name that is a letter",
-         {{kEditModulus, u"497"}, {kEditGenerator, u"q"}},
-         kButtonWorkLogarithm,
+         {{ModularControl::Modulus, u"497"}, {ModularControl::Generator, u"q"}},
+         ModularControl::WorkLogarithm,
          {},
          u"Error, x is not a decimal number."},
     };
@@ -390,7 +402,7 @@ TEST(HelperPanels, TemplatedTextsReadAsBefore) {
         p.panels.onButtonClicked(c.button);
         if (c.message.empty()) {
             EXPECT_TRUE(p.host.messages.empty()) << c.name;
-            EXPECT_EQ(p.text(kEditWorking), c.working) << c.name;
+            EXPECT_EQ(p.text(ModularControl::Working), c.working) << c.name;
         } else {
             EXPECT_EQ(p.host.messages, std::vector<std::u16string>{c.message}) << c.name;
         }

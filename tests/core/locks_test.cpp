@@ -2,7 +2,7 @@
 #include "core/common/map_form.h"
 #include "core/locks/unlock.h"
 #include "core/workbench/workbench_controller.h"
-#include "core/workbench/workbench_ids.h"
+#include "core/workbench/workbench_controls.h"
 #include "support/fake_workbench_host.h"
 
 #include <gtest/gtest.h>
@@ -15,14 +15,14 @@ namespace {
 
 // One window of the workbench; windows made on the same host share its profile.
 struct Window {
-    MapForm form;
+    MapForm<WorkbenchControl> form;
     WorkbenchController controller;
     explicit Window(FakeWorkbenchHost& host) : controller(form, host) {
         controller.initialize();
-        form.setChecked(kRadioNone, false);
-        form.setChecked(kRadioCaesar, true);
-        form.setText(kEditPlain, u"Hello");
-        form.setText(kEditKey, u"3");
+        form.setChecked(WorkbenchControl::NoCipher, false);
+        form.setChecked(WorkbenchControl::Caesar, true);
+        form.setText(WorkbenchControl::Plain, u"Hello");
+        form.setText(WorkbenchControl::Key, u"3");
     }
 };
 
@@ -61,11 +61,11 @@ TEST(Locks, AnswerIsUpperCasedAndComparedWhole) {
         if (c.unlocks) {
             EXPECT_EQ(host.messages[0], u"Caesar Shift unlocked!");
             EXPECT_EQ(host.profile.values[Cipher::Caesar], -1);
-            EXPECT_EQ(w.form.text(kEditCipher), u"KHOO R");
+            EXPECT_EQ(w.form.text(WorkbenchControl::Cipher), u"KHOO R");
         } else {
             EXPECT_EQ(host.messages[0], u"Incorrect code");
             EXPECT_TRUE(host.profile.writes.empty());
-            EXPECT_EQ(w.form.writes(kEditCipher), 0);
+            EXPECT_EQ(w.form.writes(WorkbenchControl::Cipher), 0);
         }
     }
 }
@@ -78,30 +78,30 @@ TEST(Locks, CancelGivesIncorrectCodeAndNoEncryption) {
     EXPECT_EQ(host.prompts,
               std::vector<std::u16string>{u"Type the code to unlock the Caesar Shift cipher."});
     EXPECT_EQ(host.messages, std::vector<std::u16string>{u"Incorrect code"});
-    EXPECT_EQ(w.form.writes(kEditCipher), 0);
+    EXPECT_EQ(w.form.writes(WorkbenchControl::Cipher), 0);
     EXPECT_TRUE(host.profile.writes.empty());
     // No limit on attempts: the next click asks again.
     host.unlockAnswers.push_back(u"shiftkey");
     w.controller.encrypt();
     EXPECT_EQ(host.prompts.size(), 2u);
-    EXPECT_EQ(w.form.text(kEditCipher), u"KHOO R");
+    EXPECT_EQ(w.form.text(WorkbenchControl::Cipher), u"KHOO R");
 }
 
 TEST(Locks, UnlockedCipherEncryptsWithoutAskingAndDecryptNeverAsks) {
     FakeWorkbenchHost host{FakeWorkbenchHost::Profile::Fresh};
     Window w(host);
-    w.form.setText(kEditCipher, u"Khoor");
+    w.form.setText(WorkbenchControl::Cipher, u"Khoor");
     w.controller.decrypt();
-    EXPECT_EQ(w.form.text(kEditPlain), u"Hello");
+    EXPECT_EQ(w.form.text(WorkbenchControl::Plain), u"Hello");
     EXPECT_TRUE(host.prompts.empty());
 
     host.unlockAnswers.push_back(u"ShiftKey");
     w.controller.encrypt();
-    w.form.setText(kEditPlain, u"abc");
+    w.form.setText(WorkbenchControl::Plain, u"abc");
     w.controller.encrypt();
     EXPECT_EQ(host.prompts.size(), 1u);
     EXPECT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(w.form.text(kEditCipher), u"DEF");
+    EXPECT_EQ(w.form.text(WorkbenchControl::Cipher), u"DEF");
 }
 
 // The cipher of every change, write by write.
@@ -159,7 +159,7 @@ TEST(Locks, InitialUpdateReadsProfileOnceAndAnyNonzeroUnlocks) {
     EXPECT_FALSE(w.controller.isUnlocked(Cipher::Autokey));
     w.controller.encrypt();
     EXPECT_TRUE(host.prompts.empty());
-    EXPECT_EQ(w.form.text(kEditCipher), u"KHOO R");
+    EXPECT_EQ(w.form.text(WorkbenchControl::Cipher), u"KHOO R");
 }
 
 TEST(Locks, ResetWritesZeroInOrderInOneWriteSilentlyAndLocksThisWindow) {
@@ -177,7 +177,7 @@ TEST(Locks, ResetWritesZeroInOrderInOneWriteSilentlyAndLocksThisWindow) {
         EXPECT_FALSE(w.controller.isUnlocked(cipher));
     w.controller.encrypt();
     EXPECT_EQ(host.prompts.size(), 1u);
-    EXPECT_EQ(w.form.writes(kEditCipher), 0);
+    EXPECT_EQ(w.form.writes(WorkbenchControl::Cipher), 0);
 }
 
 TEST(Locks, WindowsKeepTheirOwnFlagsAndLaterWindowsReadTheProfile) {
@@ -223,7 +223,7 @@ TEST(Locks, ProfileProblemsAreShownAndUnsavedUnlocksHoldForTheWindow) {
     w.controller.encrypt();
     EXPECT_EQ(host.messages,
               (std::vector<std::u16string>{u"Caesar Shift unlocked!", u"not saved"}));
-    EXPECT_EQ(w.form.text(kEditCipher), u"KHOO R");
+    EXPECT_EQ(w.form.text(WorkbenchControl::Cipher), u"KHOO R");
     w.controller.encrypt();
     EXPECT_EQ(host.prompts.size(), 1u);
     EXPECT_TRUE(host.profile.writes.empty());

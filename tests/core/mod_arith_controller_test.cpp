@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/bigint/random_generator.h"
-#include "core/modarith/mod_arith_ids.h"
+#include "core/modarith/modular_controls.h"
 #include "core/numtheory/prime_search.h"
 #include "support/fake_mod_arith_host.h"
 
@@ -12,24 +12,26 @@ using namespace ciphendo::modarith;
 
 TEST(ModArithDialog, StartsWithSixtyFourBitsAndTheTextBoxDisabled) {
     ModArithFixture dialog;
-    EXPECT_EQ(dialog.text(kEditBits), u"64");
-    EXPECT_FALSE(dialog.form.isEnabled(kEditText));
+    EXPECT_EQ(dialog.text(ModularControl::Bits), u"64");
+    EXPECT_FALSE(dialog.form.isEnabled(ModularControl::Text));
     EXPECT_FALSE(dialog.controller.factorsValid());
 }
 
 TEST(ModArithLive, TypingDigitByDigitRecomputesTheSum) {
     ModArithFixture dialog;
-    dialog.type(kEditModulus, u"7");
-    dialog.type(kEditAddB, u"5");
-    dialog.type(kEditAddA, u"1");
-    EXPECT_EQ(dialog.text(kEditAddResult), u"6");
-    dialog.type(kEditAddA, u"12");
-    EXPECT_EQ(dialog.text(kEditAddResult), u"3");
+    dialog.type(ModularControl::Modulus, u"7");
+    dialog.type(ModularControl::AddB, u"5");
+    dialog.type(ModularControl::AddA, u"1");
+    EXPECT_EQ(dialog.text(ModularControl::AddResult), u"6");
+    dialog.type(ModularControl::AddA, u"12");
+    EXPECT_EQ(dialog.text(ModularControl::AddResult), u"3");
 }
 
 struct LiveCase {
     const char* name;
-    int aId, bId, resultId; // bId 0: one-operand section
+    ModularControl aId;
+    std::optional<ModularControl> bId; // none: one-operand section
+    ModularControl resultId;
     std::u16string_view a, b, n, expected;
 };
 
@@ -44,18 +46,21 @@ class ModArithLiveCases : public testing::TestWithParam<LiveCase> {};
 TEST_P(ModArithLiveCases, ResultBoxShowsTheResidueOrAShortError) {
     const LiveCase& c = GetParam();
     ModArithFixture dialog;
-    dialog.type(kEditModulus, c.n);
-    if (c.bId != 0)
-        dialog.type(c.bId, c.b);
+    dialog.type(ModularControl::Modulus, c.n);
+    if (c.bId)
+        dialog.type(*c.bId, c.b);
     dialog.type(c.aId, c.a);
     EXPECT_EQ(dialog.text(c.resultId), c.expected);
     EXPECT_EQ(dialog.host.messages.size(), 0u) << "a live section never shows a message";
 }
 
-constexpr int S = kEditAddA, SB = kEditAddB, SR = kEditAddResult;
-constexpr int P = kEditMulA, PB = kEditMulB, PR = kEditMulResult;
-constexpr int W = kEditPowA, WB = kEditPowB, WR = kEditPowResult;
-constexpr int I = kEditInvA, IR = kEditInvResult;
+constexpr ModularControl S = ModularControl::AddA, SB = ModularControl::AddB,
+                         SR = ModularControl::AddResult;
+constexpr ModularControl P = ModularControl::MulA, PB = ModularControl::MulB,
+                         PR = ModularControl::MulResult;
+constexpr ModularControl W = ModularControl::PowA, WB = ModularControl::PowB,
+                         WR = ModularControl::PowResult;
+constexpr ModularControl I = ModularControl::InvA, IR = ModularControl::InvResult;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ModArithLiveCases,
@@ -64,8 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         LiveCase{"product_mod_1_is_0", P, PB, PR, u"5", u"9", u"1", u"0"},
         LiveCase{"operands_above_n_are_reduced", S, SB, SR, u"100", u"1", u"7", u"3"},
         LiveCase{"leading_zeros", P, PB, PR, u"007", u"0003", u"010", u"1"},
-        LiveCase{"inverse_of_3_mod_7", I, 0, IR, u"3", u"", u"7", u"5"},
-        LiveCase{"no_inverse_shows_0", I, 0, IR, u"4", u"", u"8", u"0"},
+        LiveCase{"inverse_of_3_mod_7", I, std::nullopt, IR, u"3", u"", u"7", u"5"},
+        LiveCase{"no_inverse_shows_0", I, std::nullopt, IR, u"4", u"", u"8", u"0"},
         LiveCase{"power_2_10_mod_1000", W, WB, WR, u"2", u"10", u"1000", u"24"},
         LiveCase{"huge_exponent_small_modulus", W, WB, WR, u"3",
                  u"100000000000000000000000000000000000000000", u"1000000007", u"21365926"},
@@ -73,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         LiveCase{"negative_sum", S, SB, SR, u"-10", u"1", u"7", u"5"},
         LiveCase{"negative_product", P, PB, PR, u"-3", u"5", u"7", u"6"},
         LiveCase{"negative_base", W, WB, WR, u"-2", u"3", u"7", u"6"},
-        LiveCase{"negative_inverse", I, 0, IR, u"-3", u"", u"7", u"2"},
+        LiveCase{"negative_inverse", I, std::nullopt, IR, u"-3", u"", u"7", u"2"},
         LiveCase{"negative_exponent_uses_the_inverse", W, WB, WR, u"3", u"-2", u"7", u"4"},
         LiveCase{"negative_exponent_without_inverse", W, WB, WR, u"4", u"-1", u"8",
                  kLiveNoInverseForNegativeExponent},
@@ -81,48 +86,50 @@ INSTANTIATE_TEST_SUITE_P(
         LiveCase{"sum_mod_0", S, SB, SR, u"1", u"2", u"0", kLiveModulusNotPositive},
         LiveCase{"product_mod_0", P, PB, PR, u"1", u"2", u"0", kLiveModulusNotPositive},
         LiveCase{"power_mod_0", W, WB, WR, u"1", u"2", u"0", kLiveModulusNotPositive},
-        LiveCase{"inverse_mod_0", I, 0, IR, u"1", u"", u"0", kLiveModulusNotPositive},
+        LiveCase{"inverse_mod_0", I, std::nullopt, IR, u"1", u"", u"0", kLiveModulusNotPositive},
         LiveCase{"sum_mod_negative", S, SB, SR, u"1", u"2", u"-7", kLiveModulusNotPositive},
         LiveCase{"product_mod_negative", P, PB, PR, u"1", u"2", u"-7", kLiveModulusNotPositive},
         LiveCase{"power_mod_negative", W, WB, WR, u"1", u"2", u"-7", kLiveModulusNotPositive},
-        LiveCase{"inverse_mod_negative", I, 0, IR, u"3", u"", u"-7", kLiveModulusNotPositive},
+        LiveCase{"inverse_mod_negative", I, std::nullopt, IR, u"3", u"", u"-7",
+                 kLiveModulusNotPositive},
         // Pasted junk.
         LiveCase{"junk_operand", S, SB, SR, u"12abc", u"1", u"7", kLiveNotANumber},
         LiveCase{"blank_in_operand", P, PB, PR, u" 5", u"1", u"7", kLiveNotANumber},
         LiveCase{"junk_modulus", W, WB, WR, u"2", u"3", u"7x", kLiveNotANumber},
         LiveCase{"junk_exponent", W, WB, WR, u"2", u"1.5", u"7", kLiveNotANumber},
-        LiveCase{"lone_sign", I, 0, IR, u"-", u"", u"7", kLiveNotANumber},
+        LiveCase{"lone_sign", I, std::nullopt, IR, u"-", u"", u"7", kLiveNotANumber},
         // An empty box means no number: the result box is emptied.
         LiveCase{"empty_operand", S, SB, SR, u"", u"1", u"7", u""},
         LiveCase{"empty_second_operand", P, PB, PR, u"3", u"", u"7", u""},
         LiveCase{"empty_modulus", W, WB, WR, u"2", u"3", u"", u""},
-        LiveCase{"empty_inverse_modulus", I, 0, IR, u"3", u"", u"", u""}),
+        LiveCase{"empty_inverse_modulus", I, std::nullopt, IR, u"3", u"", u"", u""}),
     [](const testing::TestParamInfo<LiveCase>& info) { return info.param.name; });
 
 TEST(ModArithLive, ModulusChangeRecomputesEverySection) {
     ModArithFixture dialog;
-    dialog.type(kEditModulus, u"7");
-    dialog.type(kEditAddA, u"5");
-    dialog.type(kEditAddB, u"4");
-    dialog.type(kEditMulA, u"5");
-    dialog.type(kEditMulB, u"4");
-    dialog.type(kEditPowA, u"2");
-    dialog.type(kEditPowB, u"10");
-    dialog.type(kEditInvA, u"3");
-    ASSERT_EQ(dialog.text(kEditAddResult), u"2");
-    ASSERT_EQ(dialog.text(kEditInvResult), u"5");
+    dialog.type(ModularControl::Modulus, u"7");
+    dialog.type(ModularControl::AddA, u"5");
+    dialog.type(ModularControl::AddB, u"4");
+    dialog.type(ModularControl::MulA, u"5");
+    dialog.type(ModularControl::MulB, u"4");
+    dialog.type(ModularControl::PowA, u"2");
+    dialog.type(ModularControl::PowB, u"10");
+    dialog.type(ModularControl::InvA, u"3");
+    ASSERT_EQ(dialog.text(ModularControl::AddResult), u"2");
+    ASSERT_EQ(dialog.text(ModularControl::InvResult), u"5");
 
     // No box goes on showing the residue of a modulus that is gone.
-    dialog.type(kEditModulus, u"");
-    for (int box : {kEditAddResult, kEditMulResult, kEditPowResult, kEditInvResult})
-        EXPECT_EQ(dialog.text(box), u"") << box;
-    EXPECT_FALSE(dialog.form.isEnabled(kEditText));
+    dialog.type(ModularControl::Modulus, u"");
+    for (ModularControl box : {ModularControl::AddResult, ModularControl::MulResult,
+                               ModularControl::PowResult, ModularControl::InvResult})
+        EXPECT_EQ(dialog.text(box), u"") << static_cast<int>(box);
+    EXPECT_FALSE(dialog.form.isEnabled(ModularControl::Text));
 
-    dialog.type(kEditModulus, u"11");
-    EXPECT_EQ(dialog.text(kEditAddResult), u"9");
-    EXPECT_EQ(dialog.text(kEditMulResult), u"9");
-    EXPECT_EQ(dialog.text(kEditPowResult), u"1");
-    EXPECT_EQ(dialog.text(kEditInvResult), u"4");
+    dialog.type(ModularControl::Modulus, u"11");
+    EXPECT_EQ(dialog.text(ModularControl::AddResult), u"9");
+    EXPECT_EQ(dialog.text(ModularControl::MulResult), u"9");
+    EXPECT_EQ(dialog.text(ModularControl::PowResult), u"1");
+    EXPECT_EQ(dialog.text(ModularControl::InvResult), u"4");
     EXPECT_TRUE(dialog.host.messages.empty());
 }
 
@@ -144,13 +151,13 @@ TEST(ModArithModulus, TextBoxTakesTheLettersThatAlwaysFitBelowN) {
         SCOPED_TRACE(
             std::string(row.n.begin(), row.n.begin() + std::min<size_t>(row.n.size(), 30)));
         ModArithFixture dialog;
-        dialog.type(kEditModulus, u"1000");
-        dialog.type(kEditModulus, row.n);
-        EXPECT_EQ(dialog.form.isEnabled(kEditText), row.letters > 0);
+        dialog.type(ModularControl::Modulus, u"1000");
+        dialog.type(ModularControl::Modulus, row.n);
+        EXPECT_EQ(dialog.form.isEnabled(ModularControl::Text), row.letters > 0);
         // A disabled box keeps the limit it had; a new capacity replaces it.
-        EXPECT_EQ(dialog.form.textLimit(kEditText), row.letters > 0 ? row.letters : 2);
+        EXPECT_EQ(dialog.form.textLimit(ModularControl::Text), row.letters > 0 ? row.letters : 2);
         // The word beside the box says how many letters fit, or why none does.
-        const std::u16string note = dialog.text(kLabelTextCapacity);
+        const std::u16string note = dialog.text(ModularControl::TextCapacity);
         EXPECT_FALSE(note.empty());
         if (row.letters > 0) {
             EXPECT_NE(note.find(Integer(row.letters).toU16String() + u" letters"),
@@ -162,21 +169,21 @@ TEST(ModArithModulus, TextBoxTakesTheLettersThatAlwaysFitBelowN) {
 
 TEST(ModArithModulus, AFullTextBoxSaysSo) {
     ModArithFixture dialog;
-    EXPECT_NE(dialog.text(kLabelTextCapacity), u"") << "a disabled box says why";
-    dialog.type(kEditModulus, u"97");
-    const std::u16string capacity = dialog.text(kLabelTextCapacity);
+    EXPECT_NE(dialog.text(ModularControl::TextCapacity), u"") << "a disabled box says why";
+    dialog.type(ModularControl::Modulus, u"97");
+    const std::u16string capacity = dialog.text(ModularControl::TextCapacity);
     dialog.controller.noteTextBoxFull();
-    EXPECT_NE(dialog.text(kLabelTextCapacity), capacity);
-    EXPECT_NE(dialog.text(kLabelTextCapacity).find(u"full"), std::u16string::npos);
+    EXPECT_NE(dialog.text(ModularControl::TextCapacity), capacity);
+    EXPECT_NE(dialog.text(ModularControl::TextCapacity).find(u"full"), std::u16string::npos);
 }
 
 TEST(ModArithModulus, TextAlreadyInTheTextBoxIsNotCut) {
     ModArithFixture dialog;
-    dialog.type(kEditModulus, u"1000000007");
-    dialog.type(kEditText, u"HELLOWORLDAGAIN");
-    dialog.type(kEditModulus, u"26");
-    EXPECT_EQ(dialog.text(kEditText), u"HELLOWORLDAGAIN");
-    EXPECT_EQ(dialog.form.textLimit(kEditText), 1);
+    dialog.type(ModularControl::Modulus, u"1000000007");
+    dialog.type(ModularControl::Text, u"HELLOWORLDAGAIN");
+    dialog.type(ModularControl::Modulus, u"26");
+    EXPECT_EQ(dialog.text(ModularControl::Text), u"HELLOWORLDAGAIN");
+    EXPECT_EQ(dialog.form.textLimit(ModularControl::Text), 1);
 }
 
 // Operands this long go to a worker; the host's queue stands in for the thread.
@@ -187,8 +194,8 @@ protected:
     const std::u16string a = std::u16string(1200, u'7');
 
     void SetUp() override {
-        dialog.type(kEditModulus, n);
-        dialog.type(kEditPowA, a);
+        dialog.type(ModularControl::Modulus, n);
+        dialog.type(ModularControl::PowA, a);
     }
     std::u16string expected(std::u16string_view b) const {
         return liveResult(LiveOp::Power, a, b, n)->text();
@@ -196,75 +203,76 @@ protected:
 };
 
 TEST_F(ModArithLiveBackground, NewerChangeSupersedesTheRunningOne) {
-    dialog.type(kEditPowB, std::u16string(400, u'3'));
+    dialog.type(ModularControl::PowB, std::u16string(400, u'3'));
     EXPECT_EQ(dialog.host.backgroundWaiting(), 1u);
     EXPECT_TRUE(dialog.controller.liveWorkPending());
-    dialog.type(kEditPowB, std::u16string(401, u'3'));
-    dialog.type(kEditPowB, std::u16string(402, u'3'));
+    dialog.type(ModularControl::PowB, std::u16string(401, u'3'));
+    dialog.type(ModularControl::PowB, std::u16string(402, u'3'));
     // One computation per section at a time: the newest waits for the running one.
     EXPECT_EQ(dialog.host.backgroundWaiting(), 1u);
-    EXPECT_EQ(dialog.text(kEditPowResult), kLiveComputing);
+    EXPECT_EQ(dialog.text(ModularControl::PowResult), kLiveComputing);
     dialog.host.finishOne();
-    EXPECT_EQ(dialog.text(kEditPowResult), kLiveComputing) << "a superseded result is never shown";
+    EXPECT_EQ(dialog.text(ModularControl::PowResult), kLiveComputing)
+        << "a superseded result is never shown";
     EXPECT_EQ(dialog.host.backgroundWaiting(), 1u);
     dialog.host.finishAll();
-    EXPECT_EQ(dialog.text(kEditPowResult), expected(std::u16string(402, u'3')));
+    EXPECT_EQ(dialog.text(ModularControl::PowResult), expected(std::u16string(402, u'3')));
     EXPECT_FALSE(dialog.controller.liveWorkPending());
 }
 
 TEST_F(ModArithLiveBackground, ResultEndsForWhatTheBoxesHold) {
-    dialog.type(kEditPowB, std::u16string(400, u'3'));
+    dialog.type(ModularControl::PowB, std::u16string(400, u'3'));
     dialog.host.finishAll();
-    dialog.type(kEditPowB, u"2");
-    dialog.type(kEditPowA, u"3");
-    dialog.type(kEditPowA, a);
+    dialog.type(ModularControl::PowB, u"2");
+    dialog.type(ModularControl::PowA, u"3");
+    dialog.type(ModularControl::PowA, a);
     dialog.host.finishAll();
-    EXPECT_EQ(dialog.text(kEditPowResult), expected(u"2"));
+    EXPECT_EQ(dialog.text(ModularControl::PowResult), expected(u"2"));
 
     // A quick section result is shown at once, and a late one for older texts is dropped.
-    dialog.type(kEditPowB, std::u16string(400, u'3'));
-    dialog.type(kEditModulus, u"1000");
-    dialog.type(kEditPowA, u"2");
-    dialog.type(kEditPowB, u"10");
-    EXPECT_EQ(dialog.text(kEditPowResult), u"24");
+    dialog.type(ModularControl::PowB, std::u16string(400, u'3'));
+    dialog.type(ModularControl::Modulus, u"1000");
+    dialog.type(ModularControl::PowA, u"2");
+    dialog.type(ModularControl::PowB, u"10");
+    EXPECT_EQ(dialog.text(ModularControl::PowResult), u"24");
     dialog.host.finishAll();
-    EXPECT_EQ(dialog.text(kEditPowResult), u"24");
-    dialog.type(kEditModulus, n);
-    dialog.type(kEditPowA, a);
+    EXPECT_EQ(dialog.text(ModularControl::PowResult), u"24");
+    dialog.type(ModularControl::Modulus, n);
+    dialog.type(ModularControl::PowA, a);
 
-    dialog.type(kEditPowB, std::u16string(400, u'3'));
-    dialog.type(kEditPowB, u"");
+    dialog.type(ModularControl::PowB, std::u16string(400, u'3'));
+    dialog.type(ModularControl::PowB, u"");
     dialog.host.finishAll();
-    EXPECT_EQ(dialog.text(kEditPowResult), u"");
+    EXPECT_EQ(dialog.text(ModularControl::PowResult), u"");
 }
 
 // The moment that matters: a slow computation is still running for the newest texts, and
 // the box must not show the result of the texts before them.
 TEST_F(ModArithLiveBackground, BoxNeverShowsTheResultOfOlderInputsWhileComputing) {
-    dialog.type(kEditModulus, u"1000");
-    dialog.type(kEditPowA, u"2");
-    dialog.type(kEditPowB, u"10");
-    ASSERT_EQ(dialog.text(kEditPowResult), u"24");
+    dialog.type(ModularControl::Modulus, u"1000");
+    dialog.type(ModularControl::PowA, u"2");
+    dialog.type(ModularControl::PowB, u"10");
+    ASSERT_EQ(dialog.text(ModularControl::PowResult), u"24");
 
-    dialog.type(kEditModulus, n); // a long modulus: the power now goes to a worker
-    EXPECT_EQ(dialog.text(kEditPowResult), kLiveComputing);
+    dialog.type(ModularControl::Modulus, n); // a long modulus: the power now goes to a worker
+    EXPECT_EQ(dialog.text(ModularControl::PowResult), kLiveComputing);
     dialog.host.finishAll();
-    dialog.type(kEditPowA, u"3");
+    dialog.type(ModularControl::PowA, u"3");
     dialog.host.finishAll();
-    ASSERT_EQ(dialog.text(kEditPowResult), u"59049");
+    ASSERT_EQ(dialog.text(ModularControl::PowResult), u"59049");
 
-    dialog.type(kEditPowB, std::u16string(400, u'3'));
+    dialog.type(ModularControl::PowB, std::u16string(400, u'3'));
     ASSERT_TRUE(dialog.controller.liveWorkPending());
-    EXPECT_EQ(dialog.text(kEditPowResult), kLiveComputing);
+    EXPECT_EQ(dialog.text(ModularControl::PowResult), kLiveComputing);
     // Another section's quick change, and a new n while the power runs.
-    dialog.type(kEditAddA, u"1");
-    dialog.type(kEditAddB, u"2");
-    EXPECT_EQ(dialog.text(kEditPowResult), kLiveComputing);
-    dialog.type(kEditModulus, u"1000000007");
+    dialog.type(ModularControl::AddA, u"1");
+    dialog.type(ModularControl::AddB, u"2");
+    EXPECT_EQ(dialog.text(ModularControl::PowResult), kLiveComputing);
+    dialog.type(ModularControl::Modulus, u"1000000007");
     dialog.host.finishAll();
-    EXPECT_EQ(dialog.text(kEditPowResult),
+    EXPECT_EQ(dialog.text(ModularControl::PowResult),
               liveResult(LiveOp::Power, u"3", std::u16string(400, u'3'), u"1000000007")->text());
-    EXPECT_EQ(dialog.text(kEditAddResult), u"3");
+    EXPECT_EQ(dialog.text(ModularControl::AddResult), u"3");
 }
 
 TEST(ModArithFindExponent, SaysAtOnceWhenASearchCannotFinishAndLetsTheUserDecline) {
@@ -282,14 +290,14 @@ TEST(ModArithFindExponent, SaysAtOnceWhenASearchCannotFinishAndLetsTheUserDeclin
     const auto p = ciphendo::numtheory::makeSafePrime(generator, 170);
     ASSERT_TRUE(p.has_value());
     ModArithFixture dialog;
-    dialog.type(kEditModulus, p->toU16String());
-    dialog.type(kEditGenerator, u"3");
-    dialog.type(kEditLogTarget, u"5");
-    dialog.type(kEditLogResult, u"old");
+    dialog.type(ModularControl::Modulus, p->toU16String());
+    dialog.type(ModularControl::Generator, u"3");
+    dialog.type(ModularControl::LogTarget, u"5");
+    dialog.type(ModularControl::LogResult, u"old");
     dialog.host.answerYes = false;
-    dialog.controller.onButtonClicked(kButtonFindExponent);
+    dialog.controller.onButtonClicked(ModularControl::FindExponent);
     ASSERT_EQ(dialog.host.messages.size(), 1u);
     EXPECT_EQ(dialog.host.messages[0], exponentSearchEstimate(169)->english());
-    EXPECT_EQ(dialog.text(kEditLogResult), u"");
+    EXPECT_EQ(dialog.text(ModularControl::LogResult), u"");
     EXPECT_TRUE(dialog.controller.factorsValid()) << "the factors found for the estimate are kept";
 }

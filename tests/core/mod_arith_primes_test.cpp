@@ -2,7 +2,7 @@
 // The on-demand buttons of the helper: what each shows and which boxes it writes.
 #include "support/fake_mod_arith_host.h"
 
-#include "core/modarith/mod_arith_ids.h"
+#include "core/modarith/modular_controls.h"
 #include "core/modarith/prime_messages.h"
 #include "core/modarith/text_numbers.h"
 #include "core/numtheory/modular.h"
@@ -47,36 +47,36 @@ TEST(IsPrimeButtonTest, AnswersAndRefusals) {
     };
     for (const Case& c : cases) {
         ModArithFixture dialog;
-        dialog.type(kEditModulus, c.modulus);
-        const int writes = dialog.form.writes(kEditModulus);
+        dialog.type(ModularControl::Modulus, c.modulus);
+        const int writes = dialog.form.writes(ModularControl::Modulus);
         dialog.controller.checkPrime();
         EXPECT_EQ(dialog.host.messages, msgs({c.message}))
             << std::string(c.modulus.begin(), c.modulus.end());
-        EXPECT_EQ(dialog.form.writes(kEditModulus), writes);
+        EXPECT_EQ(dialog.form.writes(ModularControl::Modulus), writes);
     }
 }
 
 TEST(MakeBigPrimeButtonTest, WritesAPrimeOfTheBitsAndResetsTheModulusState) {
     ModArithFixture dialog;
-    dialog.type(kEditModulus, u"7");
+    dialog.type(ModularControl::Modulus, u"7");
     dialog.controller.checkGenerator(); // fills the factor cache for 7
     ASSERT_TRUE(dialog.controller.factorsValid());
     dialog.host.messages.clear();
 
     dialog.controller.makeBigPrime(); // the bits box starts at "64"
     EXPECT_TRUE(dialog.host.messages.empty());
-    const Integer p(dialog.text(kEditModulus));
+    const Integer p(dialog.text(ModularControl::Modulus));
     EXPECT_EQ(p.bitLength(), 64u);
     EXPECT_TRUE(ciphendo::oracle::isPrime(p));
     // The write counts as a change of the modulus.
     EXPECT_FALSE(dialog.controller.factorsValid());
     EXPECT_TRUE(dialog.controller.factors().empty());
-    EXPECT_TRUE(dialog.form.isEnabled(kEditText));
-    EXPECT_EQ(dialog.form.textLimit(kEditText), 13);
+    EXPECT_TRUE(dialog.form.isEnabled(ModularControl::Text));
+    EXPECT_EQ(dialog.form.textLimit(ModularControl::Text), 13);
 
-    dialog.type(kEditBits, u"100");
+    dialog.type(ModularControl::Bits, u"100");
     dialog.controller.makeBigPrime();
-    EXPECT_EQ(Integer(dialog.text(kEditModulus)).bitLength(), 100u);
+    EXPECT_EQ(Integer(dialog.text(ModularControl::Modulus)).bitLength(), 100u);
 }
 
 TEST(MakeBigPrimeButtonTest, RefusesMissingAndUnusableBitCountsWithoutWork) {
@@ -99,23 +99,23 @@ TEST(MakeBigPrimeButtonTest, RefusesMissingAndUnusableBitCountsWithoutWork) {
               std::u16string::npos);
     for (const Case& c : cases) {
         ModArithFixture dialog;
-        dialog.type(kEditModulus, u"1234");
-        dialog.type(kEditBits, c.bits);
+        dialog.type(ModularControl::Modulus, u"1234");
+        dialog.type(ModularControl::Bits, c.bits);
         dialog.controller.makeBigPrime();
         EXPECT_EQ(dialog.host.messages, msgs({c.message}));
-        EXPECT_EQ(dialog.text(kEditModulus), u"1234");
+        EXPECT_EQ(dialog.text(ModularControl::Modulus), u"1234");
         EXPECT_EQ(dialog.host.jobsRun, 0);
     }
 }
 
 TEST(MakeBigPrimeButtonTest, CancelLeavesTheModulusAndItsFactors) {
     ModArithFixture dialog;
-    dialog.type(kEditModulus, u"11");
+    dialog.type(ModularControl::Modulus, u"11");
     dialog.controller.checkGenerator();
     dialog.host.messages.clear();
     dialog.host.cancelJobs = true;
     dialog.controller.makeBigPrime();
-    EXPECT_EQ(dialog.text(kEditModulus), u"11");
+    EXPECT_EQ(dialog.text(ModularControl::Modulus), u"11");
     EXPECT_TRUE(dialog.controller.factorsValid());
     EXPECT_TRUE(dialog.host.messages.empty());
 }
@@ -148,35 +148,35 @@ TEST(IsGeneratorButtonTest, VerdictsAndRefusals) {
     };
     for (const Case& c : cases) {
         ModArithFixture dialog;
-        dialog.type(kEditModulus, c.modulus);
-        dialog.type(kEditGenerator, c.x);
+        dialog.type(ModularControl::Modulus, c.modulus);
+        dialog.type(ModularControl::Generator, c.x);
         dialog.controller.checkGenerator();
         EXPECT_EQ(dialog.host.messages, c.messages)
             << "n = " << std::string(c.modulus.begin(), c.modulus.end());
-        EXPECT_EQ(dialog.text(kEditGenerator), c.x); // an empty x stays empty
+        EXPECT_EQ(dialog.text(ModularControl::Generator), c.x); // an empty x stays empty
     }
 }
 
 TEST(IsGeneratorButtonTest, FactorsAreKeptPerModulus) {
     ModArithFixture dialog;
-    dialog.type(kEditModulus, u"43");
+    dialog.type(ModularControl::Modulus, u"43");
     EXPECT_FALSE(dialog.controller.factorsValid());
-    dialog.type(kEditGenerator, u"3");
+    dialog.type(ModularControl::Generator, u"3");
     dialog.controller.checkGenerator();
     ASSERT_TRUE(dialog.controller.factorsValid());
     EXPECT_EQ(dialog.controller.factors(), (std::vector<Integer>{2, 3, 7}));
 
     // A refused test leaves the list alone; a change of the modulus drops it.
-    dialog.type(kEditGenerator, u"x");
+    dialog.type(ModularControl::Generator, u"x");
     dialog.controller.checkGenerator();
     EXPECT_TRUE(dialog.controller.factorsValid());
-    dialog.type(kEditModulus, u"4");
+    dialog.type(ModularControl::Modulus, u"4");
     EXPECT_FALSE(dialog.controller.factorsValid());
     dialog.controller.checkGenerator(); // not prime: nothing built
     EXPECT_FALSE(dialog.controller.factorsValid());
     EXPECT_TRUE(dialog.controller.factors().empty());
-    dialog.type(kEditModulus, u"43");
-    dialog.type(kEditGenerator, u"2");
+    dialog.type(ModularControl::Modulus, u"43");
+    dialog.type(ModularControl::Generator, u"2");
     dialog.controller.checkGenerator();
     EXPECT_EQ(dialog.controller.factors(), (std::vector<Integer>{2, 3, 7}));
     EXPECT_EQ(dialog.host.messages.back(), kMsgNotGenerator); // 2^14 = 1 (mod 43)
@@ -184,8 +184,8 @@ TEST(IsGeneratorButtonTest, FactorsAreKeptPerModulus) {
 
 TEST(IsGeneratorButtonTest, CancelKeepsTheCacheEmptyAndSaysNothing) {
     ModArithFixture dialog;
-    dialog.type(kEditModulus, u"1000000007");
-    dialog.type(kEditGenerator, u"5");
+    dialog.type(ModularControl::Modulus, u"1000000007");
+    dialog.type(ModularControl::Generator, u"5");
     dialog.host.cancelJobs = true;
     dialog.controller.checkGenerator();
     EXPECT_TRUE(dialog.host.messages.empty());
@@ -218,12 +218,12 @@ TEST(FindExponentButtonTest, ResultsMessagesAndTheResultBox) {
     };
     for (const Case& c : cases) {
         ModArithFixture dialog;
-        dialog.type(kEditModulus, c.n);
-        dialog.type(kEditGenerator, c.x);
-        dialog.type(kEditLogTarget, c.y);
-        dialog.type(kEditLogResult, u"old");
+        dialog.type(ModularControl::Modulus, c.n);
+        dialog.type(ModularControl::Generator, c.x);
+        dialog.type(ModularControl::LogTarget, c.y);
+        dialog.type(ModularControl::LogResult, u"old");
         dialog.controller.findExponent();
-        EXPECT_EQ(dialog.text(kEditLogResult), c.result)
+        EXPECT_EQ(dialog.text(ModularControl::LogResult), c.result)
             << std::string(c.x.begin(), c.x.end())
             << "^? = " << std::string(c.y.begin(), c.y.end());
         EXPECT_EQ(dialog.host.messages, c.messages);
@@ -232,18 +232,18 @@ TEST(FindExponentButtonTest, ResultsMessagesAndTheResultBox) {
 
 TEST(FindExponentButtonTest, SharesTheFactorCacheAndCancelWritesNothing) {
     ModArithFixture dialog;
-    dialog.type(kEditModulus, u"1000000007");
-    dialog.type(kEditGenerator, u"5");
-    dialog.type(kEditLogTarget, u"123456789");
-    dialog.type(kEditLogResult, u"old");
+    dialog.type(ModularControl::Modulus, u"1000000007");
+    dialog.type(ModularControl::Generator, u"5");
+    dialog.type(ModularControl::LogTarget, u"123456789");
+    dialog.type(ModularControl::LogResult, u"old");
     dialog.host.cancelJobs = true;
     dialog.controller.findExponent();
-    EXPECT_EQ(dialog.text(kEditLogResult), u"");
+    EXPECT_EQ(dialog.text(ModularControl::LogResult), u"");
     EXPECT_FALSE(dialog.controller.factorsValid());
 
     dialog.host.cancelJobs = false;
     dialog.controller.findExponent();
-    const Integer e(dialog.text(kEditLogResult));
+    const Integer e(dialog.text(ModularControl::LogResult));
     EXPECT_EQ(ciphendo::numtheory::powMod(Integer(5), e, Integer(1000000007)), 123456789);
     EXPECT_TRUE(dialog.controller.factorsValid());
     EXPECT_EQ(dialog.controller.factors(), (std::vector<Integer>{2, 500000003}));
@@ -252,30 +252,31 @@ TEST(FindExponentButtonTest, SharesTheFactorCacheAndCancelWritesNothing) {
 TEST(FindExponentButtonTest, NeverShowsAnExponentForValuesNoLongerInTheBoxes) {
     ModArithFixture dialog;
     const auto solve = [&](std::u16string_view n, std::u16string_view x, std::u16string_view y) {
-        dialog.type(kEditModulus, n);
-        dialog.type(kEditGenerator, x);
-        dialog.type(kEditLogTarget, y);
+        dialog.type(ModularControl::Modulus, n);
+        dialog.type(ModularControl::Generator, x);
+        dialog.type(ModularControl::LogTarget, y);
         dialog.controller.findExponent();
-        return dialog.text(kEditLogResult);
+        return dialog.text(ModularControl::LogResult);
     };
     ASSERT_EQ(solve(u"23", u"5", u"8"), u"6");
-    dialog.type(kEditModulus, u"29"); // 5^6 mod 29 = 23, not 8
-    EXPECT_EQ(dialog.text(kEditLogResult), u"");
+    dialog.type(ModularControl::Modulus, u"29"); // 5^6 mod 29 = 23, not 8
+    EXPECT_EQ(dialog.text(ModularControl::LogResult), u"");
     for (const auto& [id, text] :
-         {std::pair{kEditGenerator, u"7"}, std::pair{kEditLogTarget, u"9"}}) {
+         {std::pair{ModularControl::Generator, u"7"}, std::pair{ModularControl::LogTarget, u"9"}}) {
         ASSERT_EQ(solve(u"23", u"5", u"8"), u"6");
         dialog.type(id, text);
-        EXPECT_EQ(dialog.text(kEditLogResult), u"") << id;
+        EXPECT_EQ(dialog.text(ModularControl::LogResult), u"") << static_cast<int>(id);
     }
 
     // While a new search runs, nothing of the last one is shown.
     ASSERT_EQ(solve(u"23", u"5", u"8"), u"6");
     std::u16string shownDuringSearch = u"unset";
-    dialog.host.duringJob = [&] { shownDuringSearch = dialog.text(kEditLogResult); };
+    dialog.host.duringJob = [&] { shownDuringSearch = dialog.text(ModularControl::LogResult); };
     dialog.host.cancelJobs = true;
     dialog.controller.findExponent();
     EXPECT_EQ(shownDuringSearch, u"");
-    EXPECT_EQ(dialog.text(kEditLogResult), u"") << "cancelled: the old exponent does not return";
+    EXPECT_EQ(dialog.text(ModularControl::LogResult), u"")
+        << "cancelled: the old exponent does not return";
 }
 
 TEST(TextNumberButtonsTest, TextToNumber) {
@@ -299,11 +300,12 @@ TEST(TextNumberButtonsTest, TextToNumber) {
     };
     for (const Case& c : cases) {
         ModArithFixture dialog;
-        dialog.type(kEditModulus, c.modulus);
-        dialog.type(kEditText, c.text);
-        dialog.type(kEditNumber, u"old");
+        dialog.type(ModularControl::Modulus, c.modulus);
+        dialog.type(ModularControl::Text, c.text);
+        dialog.type(ModularControl::Number, u"old");
         dialog.controller.convertTextToNumber();
-        EXPECT_EQ(dialog.text(kEditNumber), c.number) << std::string(c.text.begin(), c.text.end());
+        EXPECT_EQ(dialog.text(ModularControl::Number), c.number)
+            << std::string(c.text.begin(), c.text.end());
         EXPECT_EQ(dialog.host.messages, c.messages);
     }
 }
@@ -332,31 +334,32 @@ TEST(TextNumberButtonsTest, NumberToText) {
     };
     for (const Case& c : cases) {
         ModArithFixture dialog;
-        dialog.type(kEditModulus, c.modulus);
-        dialog.type(kEditText, u"old");
-        dialog.type(kEditNumber, c.number);
+        dialog.type(ModularControl::Modulus, c.modulus);
+        dialog.type(ModularControl::Text, u"old");
+        dialog.type(ModularControl::Number, c.number);
         dialog.controller.convertNumberToText();
-        EXPECT_EQ(dialog.text(kEditText), c.text) << std::string(c.number.begin(), c.number.end());
+        EXPECT_EQ(dialog.text(ModularControl::Text), c.text)
+            << std::string(c.number.begin(), c.number.end());
         EXPECT_EQ(dialog.host.messages, c.messages);
     }
 }
 
 TEST(TextNumberButtonsTest, WritesPastTheTypingLimitAndWhileDisabled) {
     ModArithFixture dialog; // no modulus: the text box is disabled
-    dialog.type(kEditNumber, u"123456789012345678901234567890");
+    dialog.type(ModularControl::Number, u"123456789012345678901234567890");
     dialog.controller.convertNumberToText();
-    EXPECT_FALSE(dialog.form.isEnabled(kEditText));
-    const std::u16string text = dialog.text(kEditText);
+    EXPECT_FALSE(dialog.form.isEnabled(ModularControl::Text));
+    const std::u16string text = dialog.text(ModularControl::Text);
     EXPECT_EQ(text.size(),
               base26Digits(Integer(std::u16string_view(u"123456789012345678901234567890"))));
-    dialog.type(kEditText, text);
+    dialog.type(ModularControl::Text, text);
     dialog.controller.convertTextToNumber();
-    EXPECT_EQ(dialog.text(kEditNumber), u"123456789012345678901234567890");
+    EXPECT_EQ(dialog.text(ModularControl::Number), u"123456789012345678901234567890");
 
-    dialog.type(kEditModulus, u"1000"); // capacity 3
-    dialog.type(kEditText, u"ABCDEFGH");
+    dialog.type(ModularControl::Modulus, u"1000"); // capacity 3
+    dialog.type(ModularControl::Text, u"ABCDEFGH");
     dialog.controller.convertTextToNumber(); // a longer text already in the box is taken whole
-    EXPECT_EQ(*textToNumber(u"ABCDEFGH"), Integer(dialog.text(kEditNumber)));
+    EXPECT_EQ(*textToNumber(u"ABCDEFGH"), Integer(dialog.text(ModularControl::Number)));
 }
 
 TEST(TextNumbersTest, LetterCountsNeverDropADigit) {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The workbench's named cipher operations and the radio buttons that reach them.
+// The workbench's Encrypt and Decrypt, dispatched through the cipher table by the radio buttons.
 #include "core/workbench/workbench_controller.h"
 
 #include "core/common/map_form.h"
-#include "core/workbench/workbench_ids.h"
+#include "core/workbench/workbench_controls.h"
 #include "support/fake_workbench_host.h"
 
 #include <gtest/gtest.h>
@@ -13,76 +13,100 @@ using namespace ciphendo::workbench;
 
 namespace {
 
-using Operation = void (WorkbenchController::*)();
+using ciphers::Cipher;
 
 struct Workbench {
-    MapForm form;
+    MapForm<WorkbenchControl> form;
     FakeWorkbenchHost host;
     WorkbenchController controller{form, host};
     Workbench(std::u16string_view plain, std::u16string_view cipher, std::u16string_view key,
               bool preserve) {
         controller.initialize();
-        form.setText(kEditPlain, plain);
-        form.setText(kEditCipher, cipher);
-        form.setText(kEditKey, key);
-        form.setChecked(kCheckPreserve, preserve);
+        form.setText(WorkbenchControl::Plain, plain);
+        form.setText(WorkbenchControl::Cipher, cipher);
+        form.setText(WorkbenchControl::Key, key);
+        form.setChecked(WorkbenchControl::Preserve, preserve);
     }
-    void select(int radio) {
-        for (int id : {kRadioNone, kRadioCaesar, kRadioSubstitution, kRadioVigenere, kRadioColumnar,
-                       kRadioAutokey})
-            form.setChecked(id, id == radio);
+    // Checks the cipher's radio button alone, as the radio group would.
+    void select(Cipher chosen) {
+        form.setChecked(WorkbenchControl::NoCipher, false);
+        for (const auto& [cipher, radio] : kCipherChoices)
+            form.setChecked(radio, cipher == chosen);
+    }
+    void press(bool decrypt) {
+        if (decrypt)
+            controller.decrypt();
+        else
+            controller.encrypt();
     }
 };
 
+std::string nameOf(Cipher cipher) {
+    return std::string(ciphers::findCipher(cipher)->name);
+}
+
+TEST(WorkbenchCiphers, EveryCipherOfTheTableHasARadioButtonThatReachesIt) {
+    for (const ciphers::CipherInfo& info : ciphers::cipherTable()) {
+        Workbench w(u"", u"", u"", false);
+        w.select(info.cipher);
+        ASSERT_NE(w.controller.selectedCipher(), nullptr) << info.name;
+        EXPECT_EQ(w.controller.selectedCipher(), &info);
+    }
+}
+
 TEST(WorkbenchCiphers, EachRadioButtonReachesItsCipherInBothDirections) {
     struct Row {
-        int radio;
+        Cipher cipher;
         std::u16string key;
         bool preserve;
         std::u16string cipherOfPlain; // Encrypt of "Attack at dawn"
         std::u16string plainOfCipher; // Decrypt of that cipher text
     };
     for (const Row& row : {
-             Row{kRadioSubstitution, u"QWERTYUIOPASDFGHJKLZXCVBNM", true, u"QZZQEA QZ RQVF",
+             Row{Cipher::Substitution, u"QWERTYUIOPASDFGHJKLZXCVBNM", true, u"QZZQEA QZ RQVF",
                  u"ATTACKATDAWN"},
-             Row{kRadioVigenere, u"LEMON", true, u"Lxfopv ef rnhr", u"Attack at dawn"},
-             Row{kRadioColumnar, u"B", false, u"ATTACKATDAWN", u"ATTACKATDAWN"},
-             Row{kRadioAutokey, u"QUEENLY", false, u"QNXE PVYT WTWP ", u"ATTA CKAT DAWN "},
+             Row{Cipher::Vigenere, u"LEMON", true, u"Lxfopv ef rnhr", u"Attack at dawn"},
+             Row{Cipher::Columnar, u"B", false, u"ATTACKATDAWN", u"ATTACKATDAWN"},
+             Row{Cipher::Autokey, u"QUEENLY", false, u"QNXE PVYT WTWP ", u"ATTA CKAT DAWN "},
          }) {
         Workbench w(u"Attack at dawn", u"old", row.key, row.preserve);
-        w.select(row.radio);
+        w.select(row.cipher);
         w.controller.encrypt();
-        EXPECT_EQ(w.form.text(kEditCipher), row.cipherOfPlain) << row.radio;
+        EXPECT_EQ(w.form.text(WorkbenchControl::Cipher), row.cipherOfPlain) << nameOf(row.cipher);
         w.controller.decrypt();
-        EXPECT_EQ(w.form.text(kEditPlain), row.plainOfCipher) << row.radio;
-        EXPECT_EQ(w.form.text(kEditKey), row.key);
+        EXPECT_EQ(w.form.text(WorkbenchControl::Plain), row.plainOfCipher) << nameOf(row.cipher);
+        EXPECT_EQ(w.form.text(WorkbenchControl::Key), row.key);
         EXPECT_TRUE(w.host.messages.empty());
     }
 }
 
-TEST(WorkbenchCiphers, NamedOperationsWriteTheirOutputBox) {
+TEST(WorkbenchCiphers, EachDirectionWritesItsOutputBoxOnly) {
     // Keys that leave every letter as it is, so each row shows only the mode's shape.
     const std::u16string identity = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ";
     struct Row {
-        Operation op;
+        Cipher cipher;
+        bool decrypt;
         std::u16string key;
-        int written;
         std::u16string text;
     };
     for (const Row& row : {
-             Row{&WorkbenchController::EncryptSubstitution, identity, kEditCipher, u"ABCD "},
-             Row{&WorkbenchController::DecryptSubstitution, identity, kEditPlain, u"WXYZ"},
-             Row{&WorkbenchController::EncryptVigenere, u"A", kEditCipher, u"ABCD "},
-             Row{&WorkbenchController::DecryptVigenere, u"A", kEditPlain, u"WXYZ "},
-             Row{&WorkbenchController::EncryptColumnar, u"A", kEditCipher, u"ABCD"},
-             Row{&WorkbenchController::DecryptColumnar, u"A", kEditPlain, u"wxyz"},
-             Row{&WorkbenchController::EncryptAutokey, u"AAAA", kEditCipher, u"ABCD "},
-             Row{&WorkbenchController::DecryptAutokey, u"AAAA", kEditPlain, u"WXYZ "},
+             Row{Cipher::Substitution, false, identity, u"ABCD "},
+             Row{Cipher::Substitution, true, identity, u"WXYZ"},
+             Row{Cipher::Vigenere, false, u"A", u"ABCD "},
+             Row{Cipher::Vigenere, true, u"A", u"WXYZ "},
+             Row{Cipher::Columnar, false, u"A", u"ABCD"},
+             Row{Cipher::Columnar, true, u"A", u"wxyz"},
+             Row{Cipher::Autokey, false, u"AAAA", u"ABCD "},
+             Row{Cipher::Autokey, true, u"AAAA", u"WXYZ "},
          }) {
         Workbench w(u"abcd", u"wxyz", row.key, false);
-        (w.controller.*row.op)();
-        const int other = row.written == kEditCipher ? kEditPlain : kEditCipher;
-        EXPECT_EQ(w.form.text(row.written), row.text);
+        w.select(row.cipher);
+        w.press(row.decrypt);
+        const WorkbenchControl written =
+            row.decrypt ? WorkbenchControl::Plain : WorkbenchControl::Cipher;
+        const WorkbenchControl other =
+            row.decrypt ? WorkbenchControl::Cipher : WorkbenchControl::Plain;
+        EXPECT_EQ(w.form.text(written), row.text) << nameOf(row.cipher);
         EXPECT_EQ(w.form.writes(other), 1); // only the fixture's own
     }
 }
@@ -95,57 +119,62 @@ const std::u16string kCaesarKeyMessage =
 // the student is told, beside the cipher text.
 TEST(WorkbenchCiphers, SubstitutionKeyWithARepeatedLetterWarns) {
     Workbench w(u"brown", u"", u"ABCDEFGHIJKLMNOPQRSTUVWXYA", false);
-    w.controller.EncryptSubstitution();
-    EXPECT_EQ(w.form.text(kEditCipher), u"BROW N");
+    w.select(Cipher::Substitution);
+    w.controller.encrypt();
+    EXPECT_EQ(w.form.text(WorkbenchControl::Cipher), u"BROW N");
     ASSERT_EQ(w.host.messages.size(), 1U);
     EXPECT_TRUE(w.host.messages[0].starts_with(u"Warning, the key repeats a letter"));
     Workbench distinct(u"brown", u"", u"BCDEFGHIJKLMNOPQRSTUVWXYZA", false);
-    distinct.controller.EncryptSubstitution();
+    distinct.select(Cipher::Substitution);
+    distinct.controller.encrypt();
     EXPECT_TRUE(distinct.host.messages.empty());
 }
 
 TEST(WorkbenchCiphers, RefusalShowsItsMessageAndChangesNoBox) {
     struct Row {
-        Operation op;
+        Cipher cipher;
+        bool decrypt;
         std::u16string key;
         bool preserve;
         std::u16string message;
     };
     for (const Row& row : {
-             Row{&WorkbenchController::EncryptSubstitution, u"ABC", false,
+             Row{Cipher::Substitution, false, u"ABC", false,
                  u"Error, expected a key with 26 letters for a substitution cipher."},
-             Row{&WorkbenchController::DecryptSubstitution, u"ABC", true, u"Key length too short"},
-             Row{&WorkbenchController::DecryptSubstitution, u"ABCDEFGHIJKLMNOPQRSTUVWXYY", false,
+             Row{Cipher::Substitution, true, u"ABC", true, u"Key length too short"},
+             Row{Cipher::Substitution, true, u"ABCDEFGHIJKLMNOPQRSTUVWXYY", false,
                  u"Some letters did not have inverses"},
-             Row{&WorkbenchController::EncryptVigenere, u"123", true,
+             Row{Cipher::Vigenere, false, u"123", true,
                  u"Error, expected a key with at least one letter for a Vigenere cipher."},
-             Row{&WorkbenchController::DecryptVigenere, u"", false,
+             Row{Cipher::Vigenere, true, u"", false,
                  u"Error, expected a key with at least one letter for a Vigenere cipher."},
-             Row{&WorkbenchController::EncryptColumnar, u"", true,
+             Row{Cipher::Columnar, false, u"", true,
                  u"Error, expected a key with at least one letter for a columnar transposition "
                  u"cipher."},
-             Row{&WorkbenchController::DecryptColumnar, u"-", false,
+             Row{Cipher::Columnar, true, u"-", false,
                  u"Error, expected a key with at least one letter for a columnar transposition "
                  u"cipher."},
-             Row{&WorkbenchController::EncryptAutokey, u"KEY", true,
+             Row{Cipher::Autokey, false, u"KEY", true,
                  u"Autokey currently does not support preservation of punctuation."},
-             Row{&WorkbenchController::DecryptAutokey, u"KEY", true,
+             Row{Cipher::Autokey, true, u"KEY", true,
                  u"Autokey currently does not support preservation of punctuation."},
-             Row{&WorkbenchController::DecryptAutokey, u"", false,
+             Row{Cipher::Autokey, true, u"", false,
                  u"Error, expected a key with at least one letter for an autokey cipher."},
-             Row{&WorkbenchController::EncryptAutokey, u"123!!", false,
+             Row{Cipher::Autokey, false, u"123!!", false,
                  u"Error, expected a key with at least one letter for an autokey cipher."},
              // Shift 0 would hand out the plain text as its cipher text.
-             Row{&WorkbenchController::EncryptCaesar, u"C", true, kCaesarKeyMessage},
-             Row{&WorkbenchController::DecryptCaesar, u" abc", false, kCaesarKeyMessage},
+             Row{Cipher::Caesar, false, u"C", true, kCaesarKeyMessage},
+             Row{Cipher::Caesar, true, u" abc", false, kCaesarKeyMessage},
          }) {
         Workbench w(u"plain", u"cipher", row.key, row.preserve);
-        (w.controller.*row.op)();
+        w.select(row.cipher);
+        w.press(row.decrypt);
         EXPECT_EQ(w.host.messages, std::vector<std::u16string>{row.message});
-        for (int id : {kEditPlain, kEditCipher, kEditKey})
+        for (WorkbenchControl id :
+             {WorkbenchControl::Plain, WorkbenchControl::Cipher, WorkbenchControl::Key})
             EXPECT_EQ(w.form.writes(id), 1) << std::string(row.message.begin(), row.message.end());
-        EXPECT_EQ(w.form.text(kEditPlain), u"plain");
-        EXPECT_EQ(w.form.text(kEditCipher), u"cipher");
+        EXPECT_EQ(w.form.text(WorkbenchControl::Plain), u"plain");
+        EXPECT_EQ(w.form.text(WorkbenchControl::Cipher), u"cipher");
     }
 }
 

@@ -4,7 +4,7 @@
 #include "core/workbench/workbench_document.h"
 
 #include "core/common/map_form.h"
-#include "core/workbench/workbench_ids.h"
+#include "core/workbench/workbench_controls.h"
 
 #include <gtest/gtest.h>
 
@@ -13,14 +13,17 @@ using namespace ciphendo::workbench;
 
 namespace {
 
-constexpr int kCipherRadios[] = {kRadioNone,     kRadioCaesar,   kRadioSubstitution,
-                                 kRadioVigenere, kRadioColumnar, kRadioAutokey};
-constexpr int kAnalysisRadios[] = {kRadioFrequency, kRadioDigraphs, kRadioAutocorrelation,
-                                   kRadioVigenereFrequency};
+constexpr WorkbenchControl kCipherRadios[] = {
+    WorkbenchControl::NoCipher, WorkbenchControl::Caesar,   WorkbenchControl::Substitution,
+    WorkbenchControl::Vigenere, WorkbenchControl::Columnar, WorkbenchControl::Autokey};
+constexpr WorkbenchControl kAnalysisRadios[] = {
+    WorkbenchControl::Frequency, WorkbenchControl::Digraphs, WorkbenchControl::Autocorrelation,
+    WorkbenchControl::VigenereFrequency};
 
-std::vector<int> checked(const MapForm& form, std::span<const int> radios) {
-    std::vector<int> ids;
-    for (int id : radios)
+std::vector<WorkbenchControl> checked(const MapForm<WorkbenchControl>& form,
+                                      std::span<const WorkbenchControl> radios) {
+    std::vector<WorkbenchControl> ids;
+    for (WorkbenchControl id : radios)
         if (form.isChecked(id))
             ids.push_back(id);
     return ids;
@@ -31,26 +34,27 @@ std::vector<int> checked(const MapForm& form, std::span<const int> radios) {
 TEST(WorkbenchDocument, AppliesAndCapturesEveryFieldAndChoice) {
     const struct {
         std::optional<ciphers::Cipher> cipher;
-        int cipherRadio;
+        WorkbenchControl cipherRadio;
         std::optional<AnalysisChoice> analysis;
-        int analysisRadio; // 0: none checked
+        std::optional<WorkbenchControl> analysisRadio; // none: none checked
     } rows[] = {
-        {std::nullopt, kRadioNone, std::nullopt, 0},
-        {ciphers::Cipher::Caesar, kRadioCaesar, AnalysisChoice::Frequency, kRadioFrequency},
-        {ciphers::Cipher::Substitution, kRadioSubstitution, AnalysisChoice::Digraphs,
-         kRadioDigraphs},
-        {ciphers::Cipher::Vigenere, kRadioVigenere, AnalysisChoice::Autocorrelation,
-         kRadioAutocorrelation},
-        {ciphers::Cipher::Columnar, kRadioColumnar, AnalysisChoice::VigenereFrequency,
-         kRadioVigenereFrequency},
-        {ciphers::Cipher::Autokey, kRadioAutokey, std::nullopt, 0},
+        {std::nullopt, WorkbenchControl::NoCipher, std::nullopt, std::nullopt},
+        {ciphers::Cipher::Caesar, WorkbenchControl::Caesar, AnalysisChoice::Frequency,
+         WorkbenchControl::Frequency},
+        {ciphers::Cipher::Substitution, WorkbenchControl::Substitution, AnalysisChoice::Digraphs,
+         WorkbenchControl::Digraphs},
+        {ciphers::Cipher::Vigenere, WorkbenchControl::Vigenere, AnalysisChoice::Autocorrelation,
+         WorkbenchControl::Autocorrelation},
+        {ciphers::Cipher::Columnar, WorkbenchControl::Columnar, AnalysisChoice::VigenereFrequency,
+         WorkbenchControl::VigenereFrequency},
+        {ciphers::Cipher::Autokey, WorkbenchControl::Autokey, std::nullopt, std::nullopt},
     };
     for (const auto& row : rows) {
         // A form that had other choices before: they are cleared.
-        MapForm form;
-        for (int id : kCipherRadios)
+        MapForm<WorkbenchControl> form;
+        for (WorkbenchControl id : kCipherRadios)
             form.setChecked(id, true);
-        for (int id : kAnalysisRadios)
+        for (WorkbenchControl id : kAnalysisRadios)
             form.setChecked(id, true);
 
         WorkbenchDocument document;
@@ -60,31 +64,31 @@ TEST(WorkbenchDocument, AppliesAndCapturesEveryFieldAndChoice) {
         document.key = u"KEY";
         document.analysisText = u"A: 1\n";
         document.cipher = row.cipher;
-        document.preserve = row.cipherRadio == kRadioColumnar;
+        document.preserve = row.cipherRadio == WorkbenchControl::Columnar;
         document.analysis = row.analysis;
         applyDocument(document, form);
 
-        EXPECT_EQ(form.text(kEditPlain), document.plainText);
-        EXPECT_EQ(form.text(kEditCipher), document.cipherText);
-        EXPECT_EQ(form.text(kEditKey), u"KEY");
-        EXPECT_EQ(form.text(kEditAnalysis), u"A: 1\n");
-        EXPECT_EQ(form.isChecked(kCheckPreserve), document.preserve);
-        EXPECT_EQ(checked(form, kCipherRadios), std::vector<int>{row.cipherRadio});
-        EXPECT_EQ(checked(form, kAnalysisRadios), row.analysisRadio == 0
-                                                      ? std::vector<int>{}
-                                                      : std::vector<int>{row.analysisRadio});
+        EXPECT_EQ(form.text(WorkbenchControl::Plain), document.plainText);
+        EXPECT_EQ(form.text(WorkbenchControl::Cipher), document.cipherText);
+        EXPECT_EQ(form.text(WorkbenchControl::Key), u"KEY");
+        EXPECT_EQ(form.text(WorkbenchControl::Analysis), u"A: 1\n");
+        EXPECT_EQ(form.isChecked(WorkbenchControl::Preserve), document.preserve);
+        EXPECT_EQ(checked(form, kCipherRadios), std::vector{row.cipherRadio});
+        EXPECT_EQ(checked(form, kAnalysisRadios), row.analysisRadio
+                                                      ? std::vector{*row.analysisRadio}
+                                                      : std::vector<WorkbenchControl>{});
         EXPECT_EQ(captureDocument(form), document);
     }
 }
 
 // Read as Encrypt and Analyze read the buttons, so the document keeps what a press would use.
 TEST(WorkbenchDocument, CapturesTheChoiceAPressWouldUse) {
-    MapForm form;
-    form.setChecked(kRadioNone, true);
-    form.setChecked(kRadioVigenere, true);
-    form.setChecked(kRadioSubstitution, true);
-    form.setChecked(kRadioDigraphs, true);
-    form.setChecked(kRadioAutocorrelation, true);
+    MapForm<WorkbenchControl> form;
+    form.setChecked(WorkbenchControl::NoCipher, true);
+    form.setChecked(WorkbenchControl::Vigenere, true);
+    form.setChecked(WorkbenchControl::Substitution, true);
+    form.setChecked(WorkbenchControl::Digraphs, true);
+    form.setChecked(WorkbenchControl::Autocorrelation, true);
     const WorkbenchDocument document = captureDocument(form);
     EXPECT_EQ(document.cipher, ciphers::Cipher::Substitution);
     EXPECT_EQ(document.analysis, AnalysisChoice::Autocorrelation);

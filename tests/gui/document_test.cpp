@@ -4,7 +4,7 @@
 // Text and Export, the examples, dropped files, New Window and the About box.
 #include "gui_test_support.h"
 
-#include "core/workbench/workbench_ids.h"
+#include "core/workbench/workbench_controls.h"
 #include "gui/app/document.h"
 #include "gui/common/window_title.h"
 #include "platform/crypt_document.h"
@@ -180,11 +180,12 @@ private slots:
         QString longCipher(10'000'000, u'Q');
         for (qsizetype i = 4; i < longCipher.size(); i += 5)
             longCipher[i] = u' ';
-        view->form().setText(workbench::kEditPlain, u"Dear diary,\r\nline two\rthree \xD800 end");
-        view->form().setText(workbench::kEditCipher,
+        view->form().setText(workbench::WorkbenchControl::Plain,
+                             u"Dear diary,\r\nline two\rthree \xD800 end");
+        view->form().setText(workbench::WorkbenchControl::Cipher,
                              u"\xFEFF" + platform::toU16(longCipher) + u"\xDC00");
         setBoxText(view, "editKey", QStringLiteral("LEMON\uFEFF") + QChar(0xDBFF));
-        view->form().setText(workbench::kEditAnalysis, u"A: 1\nB: 0\n");
+        view->form().setText(workbench::WorkbenchControl::Analysis, u"A: 1\nB: 0\n");
         click(view, "radioVigenere");
         click(view, "checkPreserve");
         click(view, "radioDigraphs");
@@ -592,7 +593,7 @@ private slots:
 
         // A lone surrogate cannot go into UTF-8: refused before a name is asked for.
         child(view, "editCipher")->setFocus();
-        view->form().setText(workbench::kEditCipher, u"ab\xD800");
+        view->form().setText(workbench::WorkbenchControl::Cipher, u"ab\xD800");
         Answers answers({kOk});
         trigger(fixture.mainWindow(), "actionFileExport");
         QCOMPARE(answers.asked(), 1);

@@ -37,7 +37,6 @@ void KeyLengthDialogTest::templateTextsAndLayout() {
              QStringLiteral("Enter the length of the expected Vigenère key."));
     QVERIFY(button(dlg, "buttonOk")->isDefault());
     QVERIFY(lengthBox(dlg)->text().isEmpty());
-    QCOMPARE(lengthBox(dlg)->property("controlId").toInt(), 1021);
     // Opened to take a number: the focus is in the box.
     QVERIFY(QTest::qWaitForWindowActive(&dlg));
     QCOMPARE(QApplication::focusWidget(), lengthBox(dlg));

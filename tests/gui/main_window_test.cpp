@@ -5,7 +5,6 @@
 
 #include "gui/analysis/report_view.h"
 
-#include "gui/app/app_commands.h"
 #include "gui/app/document.h"
 #include "gui/common/window_title.h"
 
@@ -158,10 +157,6 @@ private slots:
                 owners += a->shortcuts().contains(key) ? 1 : 0;
             QVERIFY2(owners == 1, name);
         }
-        QCOMPARE(action(mainWindow(), "actionModularArithmeticKey")->property("commandId").toInt(),
-                 32773);
-        QCOMPARE(action(mainWindow(), "actionModularArithmetic")->property("commandId").toInt(),
-                 32772);
     }
 
     // Ctrl+N through the accelerator opens a second window, maximised over the first.
@@ -180,10 +175,10 @@ private slots:
         auto* bar = child<QToolBar>(mainWindow(), "toolBar");
         QStringList commands;
         for (QAction* a : bar->actions())
-            commands.append(a->isSeparator() ? QStringLiteral("|")
-                                             : a->property("commandId").toString());
-        QCOMPARE(commands, QStringList({"57600", "57601", "57603", "|", "57635", "57634", "57637",
-                                        "|", "57607", "57664", "|", "32774"}));
+            commands.append(a->isSeparator() ? QStringLiteral("|") : a->objectName());
+        QCOMPARE(commands, QStringList({"actionFileNew", "actionFileOpen", "actionFileSave", "|",
+                                        "actionEditCut", "actionEditCopy", "actionEditPaste", "|",
+                                        "actionFilePrint", "actionAppAbout", "|", "actionBreak"}));
         // The bitmap buttons keep their 16 x 15 images; "Break..." takes the theme's icon.
         for (QAction* a : bar->actions())
             if (!a->isSeparator() && a->objectName() != QStringLiteral("actionBreak"))

@@ -61,7 +61,6 @@ void ManualSubstitutionDialogTest::templateLayoutAndTabOrder() {
     QCOMPARE(dlg.size(),
              du.size(559, 328).boundedTo(dlg.screen()->availableGeometry().size() - QSize(16, 48)));
     QVERIFY(dlg.minimumSize() != dlg.maximumSize());
-    QCOMPARE(box(dlg, 'Z')->property("controlId").toInt(), 1049);
     auto labelZ = dlg.findChild<QLabel*>(QStringLiteral("labelMappingZ"));
     QCOMPARE(labelZ->text(), QStringLiteral("Z"));
     QVERIFY(labelZ->alignment() & Qt::AlignHCenter);

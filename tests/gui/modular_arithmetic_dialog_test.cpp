@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/modarith/live_sections.h"
-#include "core/modarith/mod_arith_ids.h"
+#include "core/modarith/modular_controls.h"
 #include "gui/modarith/modular_arithmetic_dialog.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 
 #include "core/analysis/autocorrelation.h"
 #include "core/analysis/autocorrelation_report.h"
-#include "core/workbench/workbench_ids.h"
+#include "core/workbench/workbench_controls.h"
 #include "gui/analysis/report_view.h"
 
 #include <QClipboard>
@@ -61,7 +61,7 @@ private slots:
         QVERIFY(dynamic_cast<const analysis::AutocorrelationReport*>(view->report().get()));
         const std::u16string expected = *analysis::autocorrelationReport(cipher);
         QCOMPARE(view->model()->rowCount(), 20001);
-        QVERIFY(fixture.view()->form().text(workbench::kEditAnalysis) == expected);
+        QVERIFY(fixture.view()->form().text(workbench::WorkbenchControl::Analysis) == expected);
         view->selectAll();
         view->copy();
         QVERIFY(QApplication::clipboard()->text().toStdU16String() == expected);

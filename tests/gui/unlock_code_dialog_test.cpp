@@ -55,9 +55,6 @@ void UnlockCodeDialogTest::templateTextsAndLayout() {
     QVERIFY(button(dlg, "buttonOk")->isDefault());
     QVERIFY(answerBox(dlg)->text().isEmpty());
     QCOMPARE(answerBox(dlg)->echoMode(), QLineEdit::Normal);
-
-    QCOMPARE(prompt->property("controlId").toInt(), 1022);
-    QCOMPARE(answerBox(dlg)->property("controlId").toInt(), 1023);
 }
 
 // The dialog opens to take a code: the focus is in the answer box, with what it holds

@@ -4,7 +4,7 @@
 #include "gui_test_support.h"
 
 #include "core/analysis/autocorrelation.h"
-#include "core/workbench/workbench_ids.h"
+#include "core/workbench/workbench_controls.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -80,7 +80,7 @@ private slots:
         click(view(), "radioVigenereFrequency");
         answerKeyLength(QStringLiteral("4000"));
         click(view(), "btnAnalyze");
-        const std::u16string vigenere = view()->form().text(workbench::kEditAnalysis);
+        const std::u16string vigenere = view()->form().text(workbench::WorkbenchControl::Analysis);
         QCOMPARE(vigenere.size(), std::size_t{26 * (4000 * 5 + 1)});
         QCOMPARE(vigenere.substr(0, 15), std::u16string(u"A: 1\tA: 0\tA: 0\t"));
 
@@ -91,13 +91,15 @@ private slots:
         setBoxText(view(), "editCipher", cipher);
         click(view(), "radioAutocorrelation");
         click(view(), "btnAnalyze");
-        QCOMPARE(view()->form().text(workbench::kEditAnalysis),
-                 *analysis::autocorrelationReport(view()->form().text(workbench::kEditCipher)));
+        QCOMPARE(view()->form().text(workbench::WorkbenchControl::Analysis),
+                 *analysis::autocorrelationReport(
+                     view()->form().text(workbench::WorkbenchControl::Cipher)));
 
         setBoxText(view(), "editCipher", "abAB");
         click(view(), "radioDigraphs");
         click(view(), "btnAnalyze");
-        QCOMPARE(view()->form().text(workbench::kEditAnalysis), std::u16string(u"AB: 2\nBA: 1\n"));
+        QCOMPARE(view()->form().text(workbench::WorkbenchControl::Analysis),
+                 std::u16string(u"AB: 2\nBA: 1\n"));
     }
 
     // Long enough that the progress dialog shows: many distinct symbols, each frequent

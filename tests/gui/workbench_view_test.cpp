@@ -6,7 +6,7 @@
 #include "gui/analysis/report_view.h"
 
 #include "core/ciphers/caesar.h"
-#include "core/workbench/workbench_ids.h"
+#include "core/workbench/workbench_controls.h"
 #include "gui/common/dialog_units.h"
 
 #include <QCheckBox>
@@ -218,11 +218,12 @@ private slots:
         click(view(), "btnEncrypt");
 
         const TextResult expected = ciphers::encryptCaesar(text.toStdU16String(), u"11", true);
-        QCOMPARE(view()->form().text(workbench::kEditCipher), expected.text());
+        QCOMPARE(view()->form().text(workbench::WorkbenchControl::Cipher), expected.text());
 
         child<QPlainTextEdit>(view(), "editPlain")->clear();
         click(view(), "btnDecrypt");
-        QCOMPARE(QString::fromStdU16String(view()->form().text(workbench::kEditPlain)), text);
+        QCOMPARE(QString::fromStdU16String(view()->form().text(workbench::WorkbenchControl::Plain)),
+                 text);
     }
 };
 

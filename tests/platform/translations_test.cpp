@@ -4,8 +4,7 @@
 #include "core/common/map_form.h"
 #include "core/locks/lock_table.h"
 #include "core/modarith/mod_arith_host.h"
-#include "core/modarith/mod_arith_ids.h"
-#include "core/modarith/panel_ids.h"
+#include "core/modarith/modular_controls.h"
 #include "core/modarith/panels_controller.h"
 #include "core/numtheory/progress_texts.h"
 #include "platform/profile.h"
@@ -84,12 +83,12 @@ public:
 };
 
 TEST_F(Translated, AMessageWithABoxNameComesOutWhollyInTheLanguage) {
-    MapForm form;
+    MapForm<modarith::ModularControl> form;
     MessageHost host;
     modarith::HelperPanelsController panels(form, host);
-    panels.onButtonClicked(modarith::kButtonWorkPower); // the modulus box is empty
-    form.setText(modarith::kEditModulus, u"497");
-    panels.onButtonClicked(modarith::kButtonWorkPower); // now a of a^b is
+    panels.onButtonClicked(modarith::ModularControl::WorkPower); // the modulus box is empty
+    form.setText(modarith::ModularControl::Modulus, u"497");
+    panels.onButtonClicked(modarith::ModularControl::WorkPower); // now a of a^b is
     ASSERT_EQ(host.messages.size(), 2u);
     {
         platform::Translations german(QLocale(QStringLiteral("de_DE.UTF-8")), kTestFolder);

@@ -23,7 +23,7 @@ public:
         flags.problem = readProblem;
         if (readProblem.empty())
             for (const auto& [cipher, value] : values)
-                flags.values[static_cast<std::size_t>(cipher)] = value;
+                flags.values[cipher] = value;
         return flags;
     }
 

@@ -68,14 +68,14 @@ private:
 // the controller writes itself is not echoed, so the controller must run on its own
 // whatever its writes call for.
 struct ModArithFixture {
-    ciphendo::MapForm form;
+    ciphendo::MapForm<ciphendo::modarith::ModularControl> form;
     FakeModArithHost host;
     ciphendo::modarith::ModArithController controller{form, host};
 
     ModArithFixture() { controller.initialize(); }
-    void type(int id, std::u16string_view text) {
+    void type(ciphendo::modarith::ModularControl id, std::u16string_view text) {
         form.setText(id, text);
         controller.onEditChanged(id);
     }
-    std::u16string text(int id) const { return form.text(id); }
+    std::u16string text(ciphendo::modarith::ModularControl id) const { return form.text(id); }
 };

@@ -10,18 +10,15 @@
 #include <vector>
 
 // A scripted host: records messages, answers prompts from queues, keeps a profile in a map
-// and runs jobs inline (or cancels them when told to). Its profile starts with the five
-// ciphers unlocked, so that tests of the ciphers need no code; lock tests ask for Fresh.
+// and runs jobs inline (or cancels them when told to). Its profile starts with every
+// cipher unlocked, so that tests of the ciphers need no code; lock tests ask for Fresh.
 class FakeWorkbenchHost final : public ciphendo::workbench::WorkbenchHost {
 public:
     enum class Profile { AllUnlocked, Fresh };
     explicit FakeWorkbenchHost(Profile start = Profile::AllUnlocked) {
         if (start == Profile::AllUnlocked)
-            for (auto cipher :
-                 {ciphendo::ciphers::Cipher::Caesar, ciphendo::ciphers::Cipher::Substitution,
-                  ciphendo::ciphers::Cipher::Vigenere, ciphendo::ciphers::Cipher::Columnar,
-                  ciphendo::ciphers::Cipher::Autokey})
-                profile.values[cipher] = -1;
+            for (const ciphendo::ciphers::CipherInfo& info : ciphendo::ciphers::cipherTable())
+                profile.values[info.cipher] = -1;
     }
 
     std::vector<std::u16string> messages;

@@ -5,13 +5,28 @@
 #include "core/common/message.h"
 #include "core/common/text_result.h"
 
+#include <array>
+#include <cstddef>
 #include <span>
 #include <string_view>
 
 namespace ciphendo::ciphers {
 
-// The five ciphers, in the order in which the workbench tests its radio buttons.
+// The ciphers, in the order in which the workbench tests its radio buttons.
 enum class Cipher { Caesar, Substitution, Vigenere, Columnar, Autokey };
+// The table below holds exactly one row for each (cipher_table.cpp checks it).
+inline constexpr std::size_t kCipherCount = 5;
+
+// One value for each cipher (a lock flag, a digest), indexed by the cipher itself.
+template <class T> struct PerCipher {
+    std::array<T, kCipherCount> values{};
+
+    constexpr T& operator[](Cipher cipher) { return values[static_cast<std::size_t>(cipher)]; }
+    constexpr const T& operator[](Cipher cipher) const {
+        return values[static_cast<std::size_t>(cipher)];
+    }
+    bool operator==(const PerCipher&) const = default;
+};
 
 // Every direction of every cipher has this shape: the input box, the key box and the
 // "Preserve case / spaces / punctuation" check box in, the output text or a refusal out.
@@ -31,7 +46,8 @@ struct CipherInfo {
     StreamFactory decryptStream = nullptr;
 };
 
-// The ciphers in dispatch order. A cipher not yet built is simply absent.
+// One row for each cipher, in dispatch order: everything the workbench, the command line and
+// the document need of a cipher beyond its own functions.
 std::span<const CipherInfo> cipherTable();
 const CipherInfo* findCipher(Cipher cipher);
 const CipherInfo* findCipher(std::string_view name);

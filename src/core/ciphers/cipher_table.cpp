@@ -28,6 +28,8 @@ constexpr std::array kCiphers{
 };
 } // namespace
 
+static_assert(kCiphers.size() == kCipherCount);
+
 std::span<const CipherInfo> cipherTable() {
     return kCiphers;
 }

@@ -3,20 +3,20 @@
 
 #include "core/ciphers/cipher.h"
 
-#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
 
 namespace ciphendo::locks {
 
-// The five lock flags as one read of the profile found them: 0 locked, anything else
-// unlocked. A profile that could not be read leaves every flag locked and says why.
+// The lock flags as one read of the profile found them, one for each cipher: 0 locked,
+// anything else unlocked. A profile that could not be read leaves every flag locked and says
+// why.
 struct LockFlags {
-    std::array<std::int32_t, 5> values{}; // indexed by ciphers::Cipher
-    std::u16string problem;               // empty when the profile was read
+    ciphers::PerCipher<std::int32_t> values;
+    std::u16string problem; // empty when the profile was read
 
-    std::int32_t of(ciphers::Cipher cipher) const { return values[static_cast<int>(cipher)]; }
+    std::int32_t of(ciphers::Cipher cipher) const { return values[cipher]; }
 };
 
 struct LockFlagChange {

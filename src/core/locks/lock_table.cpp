@@ -8,27 +8,28 @@ namespace ciphendo::locks {
 using ciphers::Cipher;
 
 namespace {
-// The prompts say "the code the unlock" as the program always has; students and teachers
-// quote them, so they stay word for word.
+// Students and teachers quote the prompts and messages: they change with care.
 constexpr std::array kLocks{
     LockRow{Cipher::Caesar, "caesar",
             CIPHENDO_TR_NOOP("ciphendo", "Type the code to unlock the Caesar Shift cipher."),
-            CIPHENDO_TR_NOOP("ciphendo", "Caesar Shift unlocked!")},
+            CIPHENDO_TR_NOOP("ciphendo", "Caesar Shift unlocked!"), "Caesar"},
     LockRow{Cipher::Substitution, "substitution",
             CIPHENDO_TR_NOOP("ciphendo", "Type the code to unlock the Substitution cipher."),
-            CIPHENDO_TR_NOOP("ciphendo", "Substitution unlocked!")},
+            CIPHENDO_TR_NOOP("ciphendo", "Substitution unlocked!"), "Substitution"},
     LockRow{Cipher::Vigenere, "vigenere",
             CIPHENDO_TR_NOOP("ciphendo", "Type the code to unlock the Vigenère cipher."),
-            CIPHENDO_TR_NOOP("ciphendo", "Vigenere unlocked!")},
+            CIPHENDO_TR_NOOP("ciphendo", "Vigenere unlocked!"), "Vigenere"},
     LockRow{
         Cipher::Columnar, "columnar",
         CIPHENDO_TR_NOOP("ciphendo", "Type the code to unlock the Columnar Transposition cipher."),
-        CIPHENDO_TR_NOOP("ciphendo", "Columnar Transposition unlocked!")},
+        CIPHENDO_TR_NOOP("ciphendo", "Columnar Transposition unlocked!"), "Columnar"},
     LockRow{Cipher::Autokey, "autokey",
             CIPHENDO_TR_NOOP("ciphendo", "Type the code to unlock the Autokey cipher."),
-            CIPHENDO_TR_NOOP("ciphendo", "Autokey unlocked!")},
+            CIPHENDO_TR_NOOP("ciphendo", "Autokey unlocked!"), "Autokey"},
 };
 } // namespace
+
+static_assert(kLocks.size() == ciphers::kCipherCount);
 
 std::span<const LockRow> lockTable() {
     return kLocks;

@@ -5,7 +5,6 @@
 
 #include "core/ciphers/cipher.h"
 
-#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -19,6 +18,8 @@ struct LockRow {
     std::string_view name;              // as the command line spells the cipher
     std::u16string_view prompt;         // shown by the "Unlock cipher" dialog
     std::u16string_view successMessage; // shown after the right code
+    // The name of the cipher's value in the profile, as every stored profile spells it.
+    std::string_view profileName;
 };
 
 // The profile holds one integer per cipher: 0 locked, anything else unlocked.
@@ -28,14 +29,9 @@ inline constexpr std::int32_t kUnlockedValue = -1;
 inline constexpr std::u16string_view kIncorrectCode =
     CIPHENDO_TR_NOOP("ciphendo", "Incorrect code");
 
-// The rows in the workbench's order: Caesar, Substitution, Vigenère, Columnar, Autokey.
+// One row for each cipher, in the order of the cipher table.
 std::span<const LockRow> lockTable();
 const LockRow& lockRow(ciphers::Cipher cipher);
 const LockRow* findLockRow(std::string_view name);
-
-// "Reset all locks" lists the ciphers in this order, the one the profile has always seen.
-inline constexpr std::array kResetOrder{ciphers::Cipher::Vigenere, ciphers::Cipher::Caesar,
-                                        ciphers::Cipher::Substitution, ciphers::Cipher::Columnar,
-                                        ciphers::Cipher::Autokey};
 
 } // namespace ciphendo::locks

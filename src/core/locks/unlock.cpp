@@ -3,6 +3,8 @@
 
 #include "core/text/text.h"
 
+#include <vector>
+
 namespace ciphendo::locks {
 
 bool isCorrectAnswer(const CodeVerifier& verifier, ciphers::Cipher cipher,
@@ -19,9 +21,11 @@ UnlockOutcome attemptUnlock(const LockRow& row, std::u16string_view answer,
 }
 
 std::u16string resetAllLocks(LockProfile& profile) {
-    std::array<LockFlagChange, kResetOrder.size()> changes{};
-    for (std::size_t i = 0; i < kResetOrder.size(); ++i)
-        changes[i] = {kResetOrder[i], kLockedValue};
+    // Vigenère first, then the others in table order: the order the profile has always seen.
+    std::vector<LockFlagChange> changes{{ciphers::Cipher::Vigenere, kLockedValue}};
+    for (const LockRow& row : lockTable())
+        if (row.cipher != ciphers::Cipher::Vigenere)
+            changes.push_back({row.cipher, kLockedValue});
     return profile.writeLockFlags(changes);
 }
 

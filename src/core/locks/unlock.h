@@ -29,7 +29,7 @@ struct UnlockOutcome {
 UnlockOutcome attemptUnlock(const LockRow& row, std::u16string_view answer,
                             const CodeVerifier& verifier, LockProfile& profile);
 
-// Writes 0 for all five ciphers, in the reset order, in one write. Returns the empty string
+// Writes 0 for every cipher, in one write. Returns the empty string
 // when saved, otherwise why not.
 std::u16string resetAllLocks(LockProfile& profile);
 

@@ -3,7 +3,7 @@
 
 #include "core/analysis/messages.h"
 #include "core/bigint/random_generator.h"
-#include "core/modarith/mod_arith_ids.h"
+#include "core/modarith/modular_controls.h"
 #include "core/modarith/prime_messages.h"
 #include "core/modarith/text_numbers.h"
 #include "core/numtheory/discrete_log.h"
@@ -33,46 +33,50 @@ Message boxText(const TextResult& result) {
 
 } // namespace
 
-ModArithController::ModArithController(Form& form, ModArithHost& host)
+ModArithController::ModArithController(ModularForm& form, ModArithHost& host)
     : m_form(form),
-      m_host(host), m_live{LiveSection(LiveOp::Sum, kEditAddA, kEditAddB, kEditAddResult),
-                           LiveSection(LiveOp::Product, kEditMulA, kEditMulB, kEditMulResult),
-                           LiveSection(LiveOp::Power, kEditPowA, kEditPowB, kEditPowResult),
-                           LiveSection(LiveOp::Inverse, kEditInvA, 0, kEditInvResult)} {}
+      m_host(host), m_live{LiveSection(LiveOp::Sum, ModularControl::AddA, ModularControl::AddB,
+                                       ModularControl::AddResult),
+                           LiveSection(LiveOp::Product, ModularControl::MulA, ModularControl::MulB,
+                                       ModularControl::MulResult),
+                           LiveSection(LiveOp::Power, ModularControl::PowA, ModularControl::PowB,
+                                       ModularControl::PowResult),
+                           LiveSection(LiveOp::Inverse, ModularControl::InvA, std::nullopt,
+                                       ModularControl::InvResult)} {}
 
 ModArithController::~ModArithController() {
     stopLiveWork();
 }
 
 void ModArithController::initialize() {
-    write(kEditBits, u"64");
+    write(ModularControl::Bits, u"64");
     // Until a modulus gives it a letter capacity.
-    m_form.enable(kEditText, false);
-    m_form.setMessage(kLabelTextCapacity, textCapacity(u"").note);
+    m_form.enable(ModularControl::Text, false);
+    m_form.setMessage(ModularControl::TextCapacity, textCapacity(u"").note);
 }
 
-void ModArithController::dispatchEditChange(int id) {
+void ModArithController::dispatchEditChange(ModularControl id) {
     switch (id) {
-    case kEditPowA:
-    case kEditPowB:
+    case ModularControl::PowA:
+    case ModularControl::PowB:
         updatePower();
         break;
-    case kEditMulA:
-    case kEditMulB:
+    case ModularControl::MulA:
+    case ModularControl::MulB:
         updateProduct();
         break;
-    case kEditModulus:
+    case ModularControl::Modulus:
         updateForModulus();
         break;
-    case kEditAddA:
-    case kEditAddB:
+    case ModularControl::AddA:
+    case ModularControl::AddB:
         updateSum();
         break;
-    case kEditInvA:
+    case ModularControl::InvA:
         updateInverse();
         break;
-    case kEditGenerator:
-    case kEditLogTarget:
+    case ModularControl::Generator:
+    case ModularControl::LogTarget:
         clearExponent();
         break;
     default:
@@ -80,24 +84,24 @@ void ModArithController::dispatchEditChange(int id) {
     }
 }
 
-void ModArithController::dispatchClick(int id) {
+void ModArithController::dispatchClick(ModularControl id) {
     switch (id) {
-    case kButtonIsPrime:
+    case ModularControl::IsPrime:
         checkPrime();
         break;
-    case kButtonMakeBigPrime:
+    case ModularControl::MakeBigPrime:
         makeBigPrime();
         break;
-    case kButtonIsGenerator:
+    case ModularControl::IsGenerator:
         checkGenerator();
         break;
-    case kButtonFindExponent:
+    case ModularControl::FindExponent:
         findExponent();
         break;
-    case kButtonTextToNumber:
+    case ModularControl::TextToNumber:
         convertTextToNumber();
         break;
-    case kButtonNumberToText:
+    case ModularControl::NumberToText:
         convertNumberToText();
         break;
     default:
@@ -108,7 +112,7 @@ void ModArithController::dispatchClick(int id) {
 // The boundary of every handler: no error of the facility, and no failed allocation, may
 // leave the dialog. A click says what went wrong; a keystroke shows no message (the live
 // sections say it in their result boxes).
-void ModArithController::onEditChanged(int id) {
+void ModArithController::onEditChanged(ModularControl id) {
     if (m_writing)
         return;
     try {
@@ -118,11 +122,11 @@ void ModArithController::onEditChanged(int id) {
     }
 }
 
-void ModArithController::write(int id, std::u16string_view text) {
+void ModArithController::write(ModularControl id, std::u16string_view text) {
     writeMessage(id, Message::value(text));
 }
 
-void ModArithController::writeMessage(int id, const Message& text) {
+void ModArithController::writeMessage(ModularControl id, const Message& text) {
     m_writing = true;
     try {
         if (text.translated())
@@ -136,7 +140,7 @@ void ModArithController::writeMessage(int id, const Message& text) {
     m_writing = false;
 }
 
-void ModArithController::onButtonClicked(int id) {
+void ModArithController::onButtonClicked(ModularControl id) {
     try {
         dispatchClick(id);
     } catch (const bigint::Error& e) {
@@ -158,25 +162,25 @@ void ModArithController::updateForModulus() {
         updateLive(section);
 
     // The box takes exactly the letters that always make a number below n, and says so.
-    const TextCapacity capacity = textCapacity(m_form.text(kEditModulus));
+    const TextCapacity capacity = textCapacity(m_form.text(ModularControl::Modulus));
     m_textLetters = capacity.letters;
-    m_form.setMessage(kLabelTextCapacity, capacity.note);
+    m_form.setMessage(ModularControl::TextCapacity, capacity.note);
     if (capacity.letters == 0) {
-        m_form.enable(kEditText, false);
+        m_form.enable(ModularControl::Text, false);
         return;
     }
     const int limit = static_cast<int>(std::min<std::size_t>(capacity.letters, INT_MAX));
-    m_form.setTextLimit(kEditText, limit);
-    m_form.enable(kEditText, true);
+    m_form.setTextLimit(ModularControl::Text, limit);
+    m_form.enable(ModularControl::Text, true);
 }
 
 void ModArithController::clearExponent() {
-    write(kEditLogResult, u"");
+    write(ModularControl::LogResult, u"");
 }
 
 void ModArithController::noteTextBoxFull() {
     if (m_textLetters > 0)
-        m_form.setMessage(kLabelTextCapacity, textBoxFullNote(m_textLetters));
+        m_form.setMessage(ModularControl::TextCapacity, textBoxFullNote(m_textLetters));
 }
 
 void ModArithController::updateSum() {
@@ -196,10 +200,9 @@ void ModArithController::updateLive(LiveSection& section) {
     const std::uint64_t generation = ++section.generation;
     section.waiting.reset();
     LiveRequest request{m_form.text(section.aId),
-                        section.bId != 0 ? m_form.text(section.bId) : std::u16string(),
-                        m_form.text(kEditModulus), generation};
-    const bool empty =
-        request.a.empty() || request.n.empty() || (section.bId != 0 && request.b.empty());
+                        section.bId ? m_form.text(*section.bId) : std::u16string(),
+                        m_form.text(ModularControl::Modulus), generation};
+    const bool empty = request.a.empty() || request.n.empty() || (section.bId && request.b.empty());
     if (empty || liveIsQuick(section.op, request.a.size(), request.b.size(), request.n.size())) {
         // A computation still running for older texts is dropped when it finishes.
         section.stop.request_stop();
@@ -280,7 +283,7 @@ std::optional<Integer> parseBox(const std::u16string& text, std::u16string_view 
 } // namespace
 
 void ModArithController::checkPrime() {
-    const std::u16string text = m_form.text(kEditModulus);
+    const std::u16string text = m_form.text(ModularControl::Modulus);
     Integer n;
     if (!text.empty()) {
         auto parsed = parseBox(text, kMsgModulusNotANumber, m_host);
@@ -307,7 +310,7 @@ void ModArithController::checkPrime() {
 void ModArithController::makeBigPrime() {
     // A fresh generator per click, seeded from the clock.
     bigint::RandomGenerator generator;
-    const std::u16string text = m_form.text(kEditBits);
+    const std::u16string text = m_form.text(ModularControl::Bits);
     if (text.empty()) {
         m_host.showMessage(kMsgNoBits);
         return;
@@ -325,12 +328,12 @@ void ModArithController::makeBigPrime() {
         !prime)
         return; // cancelled: the modulus box keeps its number
     // A new modulus as if typed: the factors of the old one go, every live section follows.
-    write(kEditModulus, prime->toU16String());
+    write(ModularControl::Modulus, prime->toU16String());
     updateForModulus();
 }
 
 void ModArithController::checkGenerator() {
-    const std::u16string modulusText = m_form.text(kEditModulus);
+    const std::u16string modulusText = m_form.text(ModularControl::Modulus);
     if (modulusText.empty()) {
         m_host.showMessage(kMsgNoNumberSelected);
         return;
@@ -349,7 +352,7 @@ void ModArithController::checkGenerator() {
         m_host.showMessage(kMsgModulusNotPrime);
         return;
     }
-    const std::u16string xText = m_form.text(kEditGenerator);
+    const std::u16string xText = m_form.text(ModularControl::Generator);
     Integer x(2);
     if (xText.empty()) {
         m_host.showMessage(kMsgUsingTwo);
@@ -386,8 +389,8 @@ void ModArithController::checkGenerator() {
 void ModArithController::findExponent() {
     // Whatever this press ends with (a new exponent, a refusal, a search declined or
     // cancelled), the old answer may not belong to the boxes any more.
-    write(kEditLogResult, u"");
-    const std::u16string modulusText = m_form.text(kEditModulus);
+    write(ModularControl::LogResult, u"");
+    const std::u16string modulusText = m_form.text(ModularControl::Modulus);
     if (modulusText.empty()) {
         m_host.showMessage(kMsgNoModulus);
         return;
@@ -395,7 +398,7 @@ void ModArithController::findExponent() {
     auto n = parseBox(modulusText, kMsgModulusNotANumber, m_host);
     if (!n)
         return;
-    const std::u16string xText = m_form.text(kEditGenerator);
+    const std::u16string xText = m_form.text(ModularControl::Generator);
     if (xText.empty()) {
         m_host.showMessage(kMsgNoGenerator);
         return;
@@ -403,7 +406,7 @@ void ModArithController::findExponent() {
     auto x = parseBox(xText, kMsgGeneratorNotANumber, m_host);
     if (!x)
         return;
-    const std::u16string yText = m_form.text(kEditLogTarget);
+    const std::u16string yText = m_form.text(ModularControl::LogTarget);
     if (yText.empty()) {
         m_host.showMessage(kMsgNoTarget);
         return;
@@ -431,7 +434,7 @@ void ModArithController::findExponent() {
         m_factorsValid = 1;
     }
     if (result.outcome == ExponentResult::Outcome::Found)
-        write(kEditLogResult, result.exponent.toU16String());
+        write(ModularControl::LogResult, result.exponent.toU16String());
     else
         m_host.showMessage(kMsgNoSolution);
 }
@@ -511,12 +514,12 @@ bool ModArithController::confirmExponentSearch(const Integer& n) {
 }
 
 void ModArithController::convertTextToNumber() {
-    const auto number = textToNumber(m_form.text(kEditText));
+    const auto number = textToNumber(m_form.text(ModularControl::Text));
     if (!number) {
         m_host.showMessage(kMsgNoText);
         return;
     }
-    const std::u16string modulusText = m_form.text(kEditModulus);
+    const std::u16string modulusText = m_form.text(ModularControl::Modulus);
     if (!modulusText.empty()) {
         const auto n = parseBox(modulusText, kMsgModulusNotANumber, m_host);
         if (!n)
@@ -524,11 +527,11 @@ void ModArithController::convertTextToNumber() {
         if (*number >= *n)
             m_host.showMessage(kMsgOutputTooLarge);
     }
-    write(kEditNumber, number->toU16String());
+    write(ModularControl::Number, number->toU16String());
 }
 
 void ModArithController::convertNumberToText() {
-    const std::u16string numberText = m_form.text(kEditNumber);
+    const std::u16string numberText = m_form.text(ModularControl::Number);
     if (numberText.empty()) {
         m_host.showMessage(kMsgNoNumber);
         return;
@@ -541,7 +544,7 @@ void ModArithController::convertNumberToText() {
         m_host.showMessage(kMsgNumberNotANumber);
         return;
     }
-    const std::u16string modulusText = m_form.text(kEditModulus);
+    const std::u16string modulusText = m_form.text(ModularControl::Modulus);
     std::size_t letters = 0;
     if (modulusText.empty()) {
         letters = lettersForNumber(*q, numberText);
@@ -557,7 +560,7 @@ void ModArithController::convertNumberToText() {
         }
     }
     // Written even while the box is disabled, and never cut to its typing limit.
-    write(kEditText, numberToLetters(*q, letters));
+    write(ModularControl::Text, numberToLetters(*q, letters));
 }
 
 } // namespace ciphendo::modarith

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "core/bigint/integer.h"
-#include "core/common/form.h"
 #include "core/modarith/live_sections.h"
 #include "core/modarith/mod_arith_host.h"
+#include "core/modarith/modular_controls.h"
 
 #include <array>
 #include <cstdint>
@@ -33,7 +33,7 @@ std::optional<Message> exponentSearchEstimate(unsigned long largestFactorBits);
 
 class ModArithController {
 public:
-    ModArithController(Form& form, ModArithHost& host);
+    ModArithController(ModularForm& form, ModArithHost& host);
     ~ModArithController();
     ModArithController(const ModArithController&) = delete;
     ModArithController& operator=(const ModArithController&) = delete;
@@ -63,8 +63,8 @@ public:
     // reports them anyway is ignored while the write lasts. This is the handlers'
     // boundary: an error of the facility that a handler lets through ends as a message after
     // a click (its text, e.g. "parse: ..."), and silently after a keystroke.
-    void onEditChanged(int id);
-    void onButtonClicked(int id);
+    void onEditChanged(ModularControl id);
+    void onButtonClicked(ModularControl id);
 
     // Asks every running live computation to stop; its result will be dropped. The dialog
     // calls this before it goes away.
@@ -76,27 +76,30 @@ public:
     bool factorsValid() const { return m_factorsValid != 0; }
 
 private:
-    void dispatchEditChange(int id);
+    void dispatchEditChange(ModularControl id);
     // Before a logarithm modulo a large prime: factors n - 1 (kept in the cache) and, when
     // neither index calculus nor rho would end within a working day, asks whether to start.
     // false: do not start.
     bool confirmExponentSearch(const bigint::Integer& n);
     static constexpr unsigned long kEstimateFromBits = 64;
     // Sets a box's text; a change notification the form sends for it meanwhile is ignored.
-    void write(int id, std::u16string_view text);
+    void write(ModularControl id, std::u16string_view text);
     // A text for the user (a refusal, "computing...") rather than a number.
-    void writeMessage(int id, const Message& text);
-    void dispatchClick(int id);
+    void writeMessage(ModularControl id, const Message& text);
+    void dispatchClick(ModularControl id);
 
     struct LiveRequest {
         std::u16string a, b, n;
         std::uint64_t generation;
     };
     struct LiveSection {
-        LiveSection(LiveOp op_, int a, int b, int result)
+        LiveSection(LiveOp op_, ModularControl a, std::optional<ModularControl> b,
+                    ModularControl result)
             : op(op_), aId(a), bId(b), resultId(result) {}
         LiveOp op;
-        int aId, bId, resultId; // bId 0: the section has one operand
+        ModularControl aId;
+        std::optional<ModularControl> bId; // none: the section has one operand
+        ModularControl resultId;
         std::uint64_t generation = 0;
         bool running = false;
         std::optional<LiveRequest> waiting; // the newest change while one is running
@@ -107,7 +110,7 @@ private:
     void startLive(LiveSection& section, LiveRequest request);
     void finishLive(LiveSection& section, std::uint64_t generation, const Message& result);
 
-    Form& m_form;
+    ModularForm& m_form;
     ModArithHost& m_host;
     // The distinct prime factors of n - 1 while m_factorsValid is 1; only updateForModulus
     // empties it.

@@ -6,8 +6,7 @@
 #include "core/common/message.h"
 #include "core/modarith/integer_operations.h"
 #include "core/modarith/lesson_checks.h"
-#include "core/modarith/mod_arith_ids.h"
-#include "core/modarith/panel_ids.h"
+#include "core/modarith/modular_controls.h"
 #include "core/modarith/text_numbers.h"
 #include "core/modarith/working.h"
 #include "core/numtheory/generator.h"
@@ -30,58 +29,61 @@ std::u16string str(const Integer& v) {
     return v.toU16String();
 }
 
-IntegerOp opOfButton(int button) {
+// The operation of a button of "More operations"; none for any other control.
+std::optional<IntegerOp> opOfButton(ModularControl button) {
     switch (button) {
-    case kButtonOpDifference:
+    case ModularControl::OpDifference:
         return IntegerOp::Difference;
-    case kButtonOpSum:
+    case ModularControl::OpSum:
         return IntegerOp::Sum;
-    case kButtonOpProduct:
+    case ModularControl::OpProduct:
         return IntegerOp::Product;
-    case kButtonOpPower:
+    case ModularControl::OpPower:
         return IntegerOp::Power;
-    case kButtonOpGcd:
+    case ModularControl::OpGcd:
         return IntegerOp::Gcd;
-    case kButtonOpExtendedGcd:
+    case ModularControl::OpExtendedGcd:
         return IntegerOp::ExtendedGcd;
-    case kButtonOpOrder:
+    case ModularControl::OpOrder:
         return IntegerOp::Order;
-    case kButtonOpFactor:
+    case ModularControl::OpFactor:
         return IntegerOp::Factor;
-    default:
+    case ModularControl::OpNextPrime:
         return IntegerOp::NextPrime;
+    default:
+        return std::nullopt;
     }
 }
 
 } // namespace
 
-HelperPanelsController::HelperPanelsController(Form& form, ModArithHost& host)
+HelperPanelsController::HelperPanelsController(ModularForm& form, ModArithHost& host)
     : m_form(form), m_host(host) {}
 
 void HelperPanelsController::initializePanels() {
-    m_form.setChecked(kCheckOpModN, true);
-    m_form.setText(kEditRsaBits, u"64");
-    m_form.setText(kEditRsaE, u"65537");
-    m_form.setText(kEditDhBits, u"64");
+    m_form.setChecked(ModularControl::OpModN, true);
+    m_form.setText(ModularControl::RsaBits, u"64");
+    m_form.setText(ModularControl::RsaE, u"65537");
+    m_form.setText(ModularControl::DhBits, u"64");
 }
 
-void HelperPanelsController::onButtonClicked(int id) {
+void HelperPanelsController::onButtonClicked(ModularControl id) {
     try {
         using Handler = void (HelperPanelsController::*)();
-        static constexpr std::pair<int, Handler> kHandlers[] = {
-            {kButtonWorkPower, &HelperPanelsController::workPower},
-            {kButtonWorkInverse, &HelperPanelsController::workInverse},
-            {kButtonWorkGenerator, &HelperPanelsController::workGenerator},
-            {kButtonWorkLogarithm, &HelperPanelsController::workLogarithm},
-            {kButtonRsaPrimes, &HelperPanelsController::rsaPrimes},
-            {kButtonRsaKeys, &HelperPanelsController::rsaKeys},
-            {kButtonRsaEncrypt, &HelperPanelsController::rsaEncrypt},
-            {kButtonRsaDecrypt, &HelperPanelsController::rsaDecrypt},
-            {kButtonDhPrime, &HelperPanelsController::dhPrime},
-            {kButtonDhSecrets, &HelperPanelsController::dhSecrets},
-            {kButtonDhExchange, &HelperPanelsController::dhExchange},
+        static constexpr std::pair<ModularControl, Handler> kHandlers[] = {
+            {ModularControl::WorkPower, &HelperPanelsController::workPower},
+            {ModularControl::WorkInverse, &HelperPanelsController::workInverse},
+            {ModularControl::WorkGenerator, &HelperPanelsController::workGenerator},
+            {ModularControl::WorkLogarithm, &HelperPanelsController::workLogarithm},
+            {ModularControl::RsaPrimes, &HelperPanelsController::rsaPrimes},
+            {ModularControl::RsaKeys, &HelperPanelsController::rsaKeys},
+            {ModularControl::RsaEncrypt, &HelperPanelsController::rsaEncrypt},
+            {ModularControl::RsaDecrypt, &HelperPanelsController::rsaDecrypt},
+            {ModularControl::DhPrime, &HelperPanelsController::dhPrime},
+            {ModularControl::DhSecrets, &HelperPanelsController::dhSecrets},
+            {ModularControl::DhExchange, &HelperPanelsController::dhExchange},
         };
-        if (id >= kButtonOpDifference && id <= kButtonOpSafePrime) {
+        if (id == ModularControl::OpSafePrime || opOfButton(id)) {
             operation(id);
             return;
         }
@@ -96,7 +98,7 @@ void HelperPanelsController::onButtonClicked(int id) {
     }
 }
 
-std::optional<Integer> HelperPanelsController::number(int id, const Message& name) {
+std::optional<Integer> HelperPanelsController::number(ModularControl id, const Message& name) {
     const std::u16string text = m_form.text(id);
     if (text.empty()) {
         m_host.showMessage(
@@ -113,9 +115,9 @@ std::optional<Integer> HelperPanelsController::number(int id, const Message& nam
     }
 }
 
-void HelperPanelsController::operation(int button) {
-    if (button == kButtonOpSafePrime) {
-        const long bits = text::wtoi(m_form.text(kEditOpA));
+void HelperPanelsController::operation(ModularControl button) {
+    if (button == ModularControl::OpSafePrime) {
+        const long bits = text::wtoi(m_form.text(ModularControl::OpA));
         if (bits < numtheory::kMinSafePrimeBits || bits > numtheory::kMaxSafePrimeBits) {
             m_host.showMessage(CIPHENDO_TR_NOOP(
                 "ciphendo", "The number of bits of a safe prime (in a) must be from 3 to 4096."));
@@ -129,18 +131,20 @@ void HelperPanelsController::operation(int button) {
                            }) ||
             !p)
             return;
-        m_form.setText(kEditOpResult, str(*p));
+        m_form.setText(ModularControl::OpResult, str(*p));
         return;
     }
-    const IntegerOp op = opOfButton(button);
-    const bool modN = m_form.isChecked(kCheckOpModN) || modulusUse(op) == ModulusUse::Required;
-    const std::u16string n =
-        modN && modulusUse(op) != ModulusUse::None ? m_form.text(kEditModulus) : std::u16string();
+    const IntegerOp op = *opOfButton(button);
+    const bool modN =
+        m_form.isChecked(ModularControl::OpModN) || modulusUse(op) == ModulusUse::Required;
+    const std::u16string n = modN && modulusUse(op) != ModulusUse::None
+                                 ? m_form.text(ModularControl::Modulus)
+                                 : std::u16string();
     if (modulusUse(op) == ModulusUse::Required && n.empty()) {
         m_host.showMessage(CIPHENDO_TR_NOOP("ciphendo", "Error, you didn't select a modulus"));
         return;
     }
-    const std::u16string a = m_form.text(kEditOpA), b = m_form.text(kEditOpB);
+    const std::u16string a = m_form.text(ModularControl::OpA), b = m_form.text(ModularControl::OpB);
     // Factoring that may not end is not started without the estimate and a question.
     if (op == IntegerOp::Factor || op == IntegerOp::Order) {
         std::optional<Message> question;
@@ -163,37 +167,38 @@ void HelperPanelsController::operation(int button) {
         m_host.showMessage(result->message());
         return;
     }
-    m_form.setText(kEditOpResult, result->text());
+    m_form.setText(ModularControl::OpResult, result->text());
 }
 
 void HelperPanelsController::workPower() {
-    const auto n = number(kEditModulus, CIPHENDO_TR_NOOP("ciphendo", "the modulus"));
+    const auto n = number(ModularControl::Modulus, CIPHENDO_TR_NOOP("ciphendo", "the modulus"));
     if (!n)
         return;
-    const auto a = number(kEditPowA, CIPHENDO_TR_NOOP("ciphendo", "a of a^b"));
-    const auto b = a ? number(kEditPowB, CIPHENDO_TR_NOOP("ciphendo", "b of a^b")) : std::nullopt;
+    const auto a = number(ModularControl::PowA, CIPHENDO_TR_NOOP("ciphendo", "a of a^b"));
+    const auto b =
+        a ? number(ModularControl::PowB, CIPHENDO_TR_NOOP("ciphendo", "b of a^b")) : std::nullopt;
     if (!a || !b)
         return;
     working(powerWorking(*a, *b, *n));
 }
 
 void HelperPanelsController::workInverse() {
-    const auto n = number(kEditModulus, CIPHENDO_TR_NOOP("ciphendo", "the modulus"));
-    const auto a =
-        n ? number(kEditInvA, CIPHENDO_TR_NOOP("ciphendo", "a of a^(-1)")) : std::nullopt;
+    const auto n = number(ModularControl::Modulus, CIPHENDO_TR_NOOP("ciphendo", "the modulus"));
+    const auto a = n ? number(ModularControl::InvA, CIPHENDO_TR_NOOP("ciphendo", "a of a^(-1)"))
+                     : std::nullopt;
     if (!a)
         return;
     working(inverseWorking(*a, *n));
 }
 
 void HelperPanelsController::workGenerator() {
-    const auto n = number(kEditModulus, CIPHENDO_TR_NOOP("ciphendo", "the modulus"));
+    const auto n = number(ModularControl::Modulus, CIPHENDO_TR_NOOP("ciphendo", "the modulus"));
     if (!n)
         return;
-    const std::u16string xText = m_form.text(kEditGenerator);
+    const std::u16string xText = m_form.text(ModularControl::Generator);
     Integer x(2);
     if (!xText.empty()) {
-        const auto parsed = number(kEditGenerator, u"x");
+        const auto parsed = number(ModularControl::Generator, u"x");
         if (!parsed)
             return;
         x = *parsed;
@@ -217,11 +222,11 @@ void HelperPanelsController::workGenerator() {
 }
 
 void HelperPanelsController::workLogarithm() {
-    const auto n = number(kEditModulus, CIPHENDO_TR_NOOP("ciphendo", "the modulus"));
-    const auto x = n ? number(kEditGenerator, u"x") : std::nullopt;
-    const auto y =
-        x ? number(kEditLogTarget, CIPHENDO_TR_NOOP("ciphendo", "the value to solve for"))
-          : std::nullopt;
+    const auto n = number(ModularControl::Modulus, CIPHENDO_TR_NOOP("ciphendo", "the modulus"));
+    const auto x = n ? number(ModularControl::Generator, u"x") : std::nullopt;
+    const auto y = x ? number(ModularControl::LogTarget,
+                              CIPHENDO_TR_NOOP("ciphendo", "the value to solve for"))
+                     : std::nullopt;
     if (!y)
         return;
     const numtheory::ExponentQuery query{*x, *y, *n};
@@ -237,7 +242,7 @@ void HelperPanelsController::workLogarithm() {
 }
 
 void HelperPanelsController::rsaPrimes() {
-    const long bits = text::wtoi(m_form.text(kEditRsaBits));
+    const long bits = text::wtoi(m_form.text(ModularControl::RsaBits));
     if (bits < 8 || bits > numtheory::kMaxPrimeBits) {
         m_host.showMessage(
             CIPHENDO_TR_NOOP("ciphendo", "The number of bits of p and q must be from 8 to 16384."));
@@ -255,9 +260,10 @@ void HelperPanelsController::rsaPrimes() {
             }) ||
         !p || !q)
         return;
-    m_form.setText(kEditRsaP, str(*p));
-    m_form.setText(kEditRsaQ, str(*q));
-    for (int box : {kEditRsaN, kEditRsaPhi, kEditRsaD, kEditRsaCipher, kEditRsaDecrypted})
+    m_form.setText(ModularControl::RsaP, str(*p));
+    m_form.setText(ModularControl::RsaQ, str(*q));
+    for (ModularControl box : {ModularControl::RsaN, ModularControl::RsaPhi, ModularControl::RsaD,
+                               ModularControl::RsaCipher, ModularControl::RsaDecrypted})
         m_form.setText(box, u"");
     working(Message(CIPHENDO_TR_NOOP("ciphendo",
                                      "p and q: two different random primes of %1 bits. Next: n, "
@@ -266,9 +272,9 @@ void HelperPanelsController::rsaPrimes() {
 }
 
 void HelperPanelsController::rsaKeys() {
-    const auto p = number(kEditRsaP, u"p");
-    const auto q = p ? number(kEditRsaQ, u"q") : std::nullopt;
-    const auto e = q ? number(kEditRsaE, u"e") : std::nullopt;
+    const auto p = number(ModularControl::RsaP, u"p");
+    const auto q = p ? number(ModularControl::RsaQ, u"q") : std::nullopt;
+    const auto e = q ? number(ModularControl::RsaE, u"e") : std::nullopt;
     if (!e)
         return;
     std::optional<bool> pPrime, qPrime;
@@ -280,11 +286,12 @@ void HelperPanelsController::rsaKeys() {
         !pPrime || !qPrime)
         return;
     // n, phi, d and what was sent with them belong to the last p, q and e, not to these.
-    for (int box : {kEditRsaN, kEditRsaPhi, kEditRsaD, kEditRsaCipher, kEditRsaDecrypted})
+    for (ModularControl box : {ModularControl::RsaN, ModularControl::RsaPhi, ModularControl::RsaD,
+                               ModularControl::RsaCipher, ModularControl::RsaDecrypted})
         m_form.setText(box, u"");
     m_rsaLetters = 0;
     if (!*pPrime || !*qPrime || *p == *q) {
-        m_form.setText(kWorkingBox, u"");
+        m_form.setText(ModularControl::Working, u"");
         m_host.showMessage(
             CIPHENDO_TR_NOOP("ciphendo", "Error, p and q must be two different primes."));
         return;
@@ -295,8 +302,8 @@ void HelperPanelsController::rsaKeys() {
     mpz_gcd(g.get(), e->get(), phi.get());
     std::u16string steps = u"n = p * q = " + str(n) + u"\nphi = (p - 1)(q - 1) = " + str(phi) +
                            u"\ngcd(e, phi) = " + str(g);
-    m_form.setText(kEditRsaN, str(n));
-    m_form.setText(kEditRsaPhi, str(phi));
+    m_form.setText(ModularControl::RsaN, str(n));
+    m_form.setText(ModularControl::RsaPhi, str(phi));
     if (g != 1 || *e <= 1) {
         working(
             Message(CIPHENDO_TR_NOOP(
@@ -306,7 +313,7 @@ void HelperPanelsController::rsaKeys() {
         return;
     }
     const Integer d = numtheory::invMod(*e, phi);
-    m_form.setText(kEditRsaD, str(d));
+    m_form.setText(ModularControl::RsaD, str(d));
     working(Message(CIPHENDO_TR_NOOP("ciphendo",
                                      "%1 (good)\nd = e^(-1) mod phi = %2\ncheck: e * d mod phi = "
                                      "%3 (must be 1)\nThe public key is (n, e), the private key "
@@ -317,8 +324,8 @@ void HelperPanelsController::rsaKeys() {
 }
 
 void HelperPanelsController::rsaEncrypt() {
-    const auto n = number(kEditRsaN, u"n");
-    const auto e = n ? number(kEditRsaE, u"e") : std::nullopt;
+    const auto n = number(ModularControl::RsaN, u"n");
+    const auto e = n ? number(ModularControl::RsaE, u"e") : std::nullopt;
     if (!e)
         return;
     const std::size_t k = lettersBelow(*n);
@@ -327,7 +334,7 @@ void HelperPanelsController::rsaEncrypt() {
             CIPHENDO_TR_NOOP("ciphendo", "Error, n must be at least 26 to hold one letter."));
         return;
     }
-    const std::u16string message = m_form.text(kEditRsaMessage);
+    const std::u16string message = m_form.text(ModularControl::RsaMessage);
     const std::u16string letters = rsaLetters(message);
     if (letters.empty()) {
         m_host.showMessage(CIPHENDO_TR_NOOP("ciphendo", "No text to convert."));
@@ -354,8 +361,8 @@ void HelperPanelsController::rsaEncrypt() {
         steps += block + u" -> m = " + str(m) + u" -> c = " + str(c) + u"\n";
     }
     m_rsaLetters = letters.size();
-    m_form.setText(kEditRsaCipher, cipher);
-    m_form.setText(kEditRsaDecrypted, u"");
+    m_form.setText(ModularControl::RsaCipher, cipher);
+    m_form.setText(ModularControl::RsaDecrypted, u"");
     working(Message(CIPHENDO_TR_NOOP("ciphendo",
                                      "The message as letters: %1\nBlocks of %2 letters, each a "
                                      "number m below n, sent as c = m^e mod n:\n%3Next: decrypt "
@@ -366,13 +373,13 @@ void HelperPanelsController::rsaEncrypt() {
 }
 
 void HelperPanelsController::rsaDecrypt() {
-    const auto n = number(kEditRsaN, u"n");
-    const auto d = n ? number(kEditRsaD, u"d") : std::nullopt;
+    const auto n = number(ModularControl::RsaN, u"n");
+    const auto d = n ? number(ModularControl::RsaD, u"d") : std::nullopt;
     if (!d)
         return;
     const std::size_t k = lettersBelow(*n);
     std::vector<Integer> blocks;
-    const std::u16string cipher = m_form.text(kEditRsaCipher);
+    const std::u16string cipher = m_form.text(ModularControl::RsaCipher);
     std::size_t at = 0;
     while (at < cipher.size()) {
         while (at < cipher.size() && cipher[at] == u' ')
@@ -408,7 +415,7 @@ void HelperPanelsController::rsaDecrypt() {
         message += letters;
         steps += str(blocks[i]) + u" -> m = " + str(m) + u" -> " + letters + u"\n";
     }
-    m_form.setText(kEditRsaDecrypted, message);
+    m_form.setText(ModularControl::RsaDecrypted, message);
     working(
         Message(CIPHENDO_TR_NOOP("ciphendo",
                                  "Each block m = c^d mod n, back to letters:\n%1The message: %2"))
@@ -417,7 +424,7 @@ void HelperPanelsController::rsaDecrypt() {
 }
 
 void HelperPanelsController::dhPrime() {
-    const long bits = text::wtoi(m_form.text(kEditDhBits));
+    const long bits = text::wtoi(m_form.text(ModularControl::DhBits));
     if (bits < 8 || bits > numtheory::kMaxSafePrimeBits) {
         m_host.showMessage(
             CIPHENDO_TR_NOOP("ciphendo", "The number of bits of p must be from 8 to 4096."));
@@ -437,9 +444,10 @@ void HelperPanelsController::dhPrime() {
     Integer g(2);
     while (!numtheory::isGenerator(g, *p, factors))
         g += 1;
-    m_form.setText(kEditDhP, str(*p));
-    m_form.setText(kEditDhG, str(g));
-    for (int box : {kEditDhPublicA, kEditDhPublicB, kEditDhKey})
+    m_form.setText(ModularControl::DhP, str(*p));
+    m_form.setText(ModularControl::DhG, str(g));
+    for (ModularControl box :
+         {ModularControl::DhPublicA, ModularControl::DhPublicB, ModularControl::DhKey})
         m_form.setText(box, u"");
     working(Message(CIPHENDO_TR_NOOP("ciphendo",
                                      "p = 2q + 1 = %1, a safe prime: q = %2 is prime too.\ng = %3 "
@@ -454,7 +462,7 @@ void HelperPanelsController::dhPrime() {
 }
 
 void HelperPanelsController::dhSecrets() {
-    const auto p = number(kEditDhP, u"p");
+    const auto p = number(ModularControl::DhP, u"p");
     if (!p)
         return;
     if (*p < 5) {
@@ -463,24 +471,25 @@ void HelperPanelsController::dhSecrets() {
     }
     bigint::RandomGenerator generator;
     // Secrets in 2 ... p - 2.
-    m_form.setText(kEditDhSecretA, str(generator.randomBelow(*p - 3) + 2));
-    m_form.setText(kEditDhSecretB, str(generator.randomBelow(*p - 3) + 2));
+    m_form.setText(ModularControl::DhSecretA, str(generator.randomBelow(*p - 3) + 2));
+    m_form.setText(ModularControl::DhSecretB, str(generator.randomBelow(*p - 3) + 2));
     working(CIPHENDO_TR_NOOP("ciphendo", "a and b: random secrets from 2 to p - 2, each kept by "
                                          "its owner. Next: the exchange."));
 }
 
 void HelperPanelsController::dhExchange() {
-    const auto p = number(kEditDhP, u"p");
-    const auto g = p ? number(kEditDhG, u"g") : std::nullopt;
-    const auto a = g ? number(kEditDhSecretA, u"a") : std::nullopt;
-    const auto b = a ? number(kEditDhSecretB, u"b") : std::nullopt;
+    const auto p = number(ModularControl::DhP, u"p");
+    const auto g = p ? number(ModularControl::DhG, u"g") : std::nullopt;
+    const auto a = g ? number(ModularControl::DhSecretA, u"a") : std::nullopt;
+    const auto b = a ? number(ModularControl::DhSecretB, u"b") : std::nullopt;
     if (!b)
         return;
     // A, B and the key belong to the values they were computed from; a refusal leaves none.
-    for (int box : {kEditDhPublicA, kEditDhPublicB, kEditDhKey})
+    for (ModularControl box :
+         {ModularControl::DhPublicA, ModularControl::DhPublicB, ModularControl::DhKey})
         m_form.setText(box, u"");
     const auto refuse = [this](const Message& text) {
-        m_form.setText(kWorkingBox, u"");
+        m_form.setText(ModularControl::Working, u"");
         m_host.showMessage(text);
     };
     std::optional<bool> prime;
@@ -537,9 +546,9 @@ void HelperPanelsController::dhExchange() {
     const Integer A = numtheory::powMod(*g, *a, *p), B = numtheory::powMod(*g, *b, *p);
     const Integer keyOfAlice = numtheory::powMod(B, *a, *p),
                   keyOfBob = numtheory::powMod(A, *b, *p);
-    m_form.setText(kEditDhPublicA, str(A));
-    m_form.setText(kEditDhPublicB, str(B));
-    m_form.setText(kEditDhKey, str(keyOfAlice));
+    m_form.setText(ModularControl::DhPublicA, str(A));
+    m_form.setText(ModularControl::DhPublicB, str(B));
+    m_form.setText(ModularControl::DhKey, str(keyOfAlice));
     const Message verdict =
         keyOfAlice == keyOfBob
             ? CIPHENDO_TR_NOOP("ciphendo", "The same key: (g^b)^a = (g^a)^b = g^(ab).")

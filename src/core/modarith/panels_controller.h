@@ -2,8 +2,8 @@
 #pragma once
 
 #include "core/bigint/integer.h"
-#include "core/common/form.h"
 #include "core/modarith/mod_arith_host.h"
+#include "core/modarith/modular_controls.h"
 
 #include <cstddef>
 #include <optional>
@@ -12,21 +12,21 @@
 
 namespace ciphendo::modarith {
 
-// The helper's side panels (panel_ids.h): more operations on two numbers, the working of
+// The helper's side panels (modular_controls.h): more operations on two numbers, the working of
 // the helper's own sections, and two lessons that keep named values, RSA (p, q, n, phi, e,
 // d) and Diffie-Hellman (p, g, a, b, A, B and the shared key). Every button reads its boxes
 // when pressed and writes its results into boxes of the panel; checks and steps go to the
 // working box. Long work runs through the host with progress and Cancel.
 class HelperPanelsController {
 public:
-    HelperPanelsController(Form& form, ModArithHost& host);
+    HelperPanelsController(ModularForm& form, ModArithHost& host);
 
     void initializePanels();
     // A click on one of the panels' buttons; other ids are ignored. Errors end as messages.
-    void onButtonClicked(int id);
+    void onButtonClicked(ModularControl id);
 
 private:
-    void operation(int button);
+    void operation(ModularControl button);
     void workPower();
     void workInverse();
     void workGenerator();
@@ -41,11 +41,10 @@ private:
 
     // The box as a number; a message and nullopt when it is empty or not a number.
     // `name` says which box: a marked text ("the modulus") or a letter of the notation.
-    std::optional<bigint::Integer> number(int id, const Message& name);
-    void working(const Message& text) { m_form.setMessage(kWorkingBox, text); }
+    std::optional<bigint::Integer> number(ModularControl id, const Message& name);
+    void working(const Message& text) { m_form.setMessage(ModularControl::Working, text); }
 
-    static constexpr int kWorkingBox = 1123;
-    Form& m_form;
+    ModularForm& m_form;
     ModArithHost& m_host;
     // Letters of the message last encrypted: the length of its last block, so that the
     // decryption gives back the message without padding letters.

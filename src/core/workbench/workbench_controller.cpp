@@ -13,7 +13,7 @@
 #include "core/language/word_breaks.h"
 #include "core/locks/unlock.h"
 #include "core/text/text.h"
-#include "core/workbench/workbench_ids.h"
+#include "core/workbench/workbench_controls.h"
 
 #include <algorithm>
 #include <memory>
@@ -26,41 +26,22 @@ namespace ciphendo::workbench {
 using ciphers::Cipher;
 using ciphers::CipherInfo;
 
-WorkbenchController::WorkbenchController(Form& form, WorkbenchHost& host)
+WorkbenchController::WorkbenchController(WorkbenchForm& form, WorkbenchHost& host)
     : m_form(form), m_host(host) {}
 
 void WorkbenchController::initialize() {
-    m_form.setChecked(kRadioNone, true);
+    m_form.setChecked(WorkbenchControl::NoCipher, true);
     const locks::LockFlags flags = m_host.lockProfile().readLockFlags();
-    for (const locks::LockRow& row : locks::lockTable())
-        this->*lockFlag(row.cipher) = flags.of(row.cipher);
+    for (const CipherInfo& cipher : ciphers::cipherTable())
+        m_unlocked[cipher.cipher] = flags.of(cipher.cipher) != locks::kLockedValue;
     // A profile that is not a file of its own kind, or far too large, was not read at all.
     if (!flags.problem.empty())
         m_host.showMessage(flags.problem);
 }
 
-int WorkbenchController::radioOf(Cipher cipher) {
-    switch (cipher) {
-    case Cipher::Caesar:
-        return kRadioCaesar;
-    case Cipher::Substitution:
-        return kRadioSubstitution;
-    case Cipher::Vigenere:
-        return kRadioVigenere;
-    case Cipher::Columnar:
-        return kRadioColumnar;
-    case Cipher::Autokey:
-        return kRadioAutokey;
-    }
-    return kRadioNone;
-}
-
 const CipherInfo* WorkbenchController::selectedCipher() const {
-    for (Cipher cipher : {Cipher::Caesar, Cipher::Substitution, Cipher::Vigenere, Cipher::Columnar,
-                          Cipher::Autokey})
-        if (m_form.isChecked(radioOf(cipher)))
-            return ciphers::findCipher(cipher);
-    return nullptr;
+    const std::optional<Cipher> cipher = checkedCipher(m_form);
+    return cipher ? ciphers::findCipher(*cipher) : nullptr;
 }
 
 void WorkbenchController::encrypt() {
@@ -79,26 +60,26 @@ void WorkbenchController::decrypt() {
 
 // The analysis radio buttons are asked in this fixed order; the first checked one decides.
 void WorkbenchController::analyze() {
-    if (m_form.isChecked(kRadioFrequency))
+    if (m_form.isChecked(WorkbenchControl::Frequency))
         AnalyzeFrequency();
-    else if (m_form.isChecked(kRadioAutocorrelation))
+    else if (m_form.isChecked(WorkbenchControl::Autocorrelation))
         AnalyzeAutocorrelation();
-    else if (m_form.isChecked(kRadioVigenereFrequency))
+    else if (m_form.isChecked(WorkbenchControl::VigenereFrequency))
         AnalyzeVigenereFrequency();
-    else if (m_form.isChecked(kRadioDigraphs))
+    else if (m_form.isChecked(WorkbenchControl::Digraphs))
         AnalyzeDigraphs();
 }
 
 void WorkbenchController::AnalyzeFrequency() {
-    const std::u16string cipherText = m_form.text(kEditCipher);
-    m_form.setText(kEditAnalysis, analysis::frequencyReport(cipherText));
+    const std::u16string cipherText = m_form.text(WorkbenchControl::Cipher);
+    m_form.setText(WorkbenchControl::Analysis, analysis::frequencyReport(cipherText));
     showFigures(
         analysis::frequencyFigures(analysis::letterCounts(cipherText), m_referenceLanguage));
 }
 
 void WorkbenchController::AnalyzeDigraphs() {
-    const std::u16string cipherText = m_form.text(kEditCipher);
-    m_form.setText(kEditAnalysis, analysis::digraphReport(cipherText));
+    const std::u16string cipherText = m_form.text(WorkbenchControl::Cipher);
+    m_form.setText(WorkbenchControl::Analysis, analysis::digraphReport(cipherText));
     showFigures(analysis::digraphFigures(cipherText));
 }
 
@@ -106,7 +87,7 @@ void WorkbenchController::AnalyzeDigraphs() {
 // makes its lines as the box shows them: the text of a long cipher text would run to
 // millions of lines. A cancelled job leaves the box as it was.
 void WorkbenchController::AnalyzeAutocorrelation() {
-    std::u16string cipherText = m_form.text(kEditCipher);
+    std::u16string cipherText = m_form.text(WorkbenchControl::Cipher);
     std::optional<std::vector<std::int64_t>> counts;
     analysis::AutocorrelationFigures figures;
     bool outOfMemory = false;
@@ -133,20 +114,20 @@ void WorkbenchController::AnalyzeAutocorrelation() {
     if (outOfMemory)
         m_host.showMessage(analysis::kOutOfMemory);
     else if (counts) {
-        m_form.setReport(kEditAnalysis,
+        m_form.setReport(WorkbenchControl::Analysis,
                          std::make_shared<analysis::AutocorrelationReport>(std::move(*counts)));
         showFigures(std::move(figures));
     }
 }
 
 void WorkbenchController::AnalyzeVigenereFrequency() {
-    const std::u16string cipherText = m_form.text(kEditCipher);
+    const std::u16string cipherText = m_form.text(WorkbenchControl::Cipher);
     writeVigenereFrequency(cipherText, m_host.askKeyLength());
 }
 
 void WorkbenchController::AnalyzeVigenereFrequencyWith(int keyLength) {
-    m_form.setChecked(kRadioVigenereFrequency, true);
-    writeVigenereFrequency(m_form.text(kEditCipher), keyLength);
+    m_form.setChecked(WorkbenchControl::VigenereFrequency, true);
+    writeVigenereFrequency(m_form.text(WorkbenchControl::Cipher), keyLength);
 }
 
 void WorkbenchController::writeVigenereFrequency(const std::u16string& cipherText, int keyLength) {
@@ -155,7 +136,7 @@ void WorkbenchController::writeVigenereFrequency(const std::u16string& cipherTex
         m_host.showMessage(result.message());
         return;
     }
-    m_form.setText(kEditAnalysis, result.text());
+    m_form.setText(WorkbenchControl::Analysis, result.text());
     // Beyond the charted length the chart says so rather than draw thousands of columns.
     const auto length = static_cast<std::size_t>(std::max(keyLength, 0));
     analysis::VigenereFigures uncharted;
@@ -193,8 +174,8 @@ void WorkbenchController::applySuggestedKey() {
 }
 
 void WorkbenchController::applyKey(Cipher cipher, std::u16string_view key) {
-    m_form.setChecked(radioOf(cipher), true);
-    m_form.setText(kEditKey, key);
+    m_form.setChecked(cipherChoice(cipher), true);
+    m_form.setText(WorkbenchControl::Key, key);
     decryptWith(*ciphers::findCipher(cipher));
 }
 
@@ -204,7 +185,7 @@ void WorkbenchController::breakCipher() {
     const CipherInfo* cipher = selectedCipher();
     if (cipher == nullptr)
         return;
-    const std::u16string cipherText = m_form.text(kEditCipher);
+    const std::u16string cipherText = m_form.text(WorkbenchControl::Cipher);
     breaking::SolveOptions options;
     options.language = m_referenceLanguage;
     options.maxCandidates = 10;
@@ -235,23 +216,22 @@ void WorkbenchController::breakCipher() {
     if (choice.index < 0 || static_cast<std::size_t>(choice.index) >= result.candidates.size())
         return;
     if (cipher->cipher != Cipher::Caesar && cipher->cipher != Cipher::Substitution)
-        m_form.setChecked(kCheckPreserve, !breaking::isLettersOnlyForm(cipherText));
+        m_form.setChecked(WorkbenchControl::Preserve, !breaking::isLettersOnlyForm(cipherText));
     const breaking::Candidate& chosen = result.candidates[static_cast<std::size_t>(choice.index)];
     applyKey(cipher->cipher, chosen.key);
     // The readable form on request, and only over the decryption just made (a refused one
     // leaves the box as it was, and so must this).
-    const std::u16string plain = m_form.text(kEditPlain);
+    const std::u16string plain = m_form.text(WorkbenchControl::Plain);
     if (choice.wordBreaks && chosen.language &&
         text::stripToLetters(plain) == text::stripToLetters(chosen.plainText))
-        m_form.setText(kEditPlain, language::spacedWords(plain, *chosen.language));
+        m_form.setText(WorkbenchControl::Plain, language::spacedWords(plain, *chosen.language));
 }
 
 // No confirmation and no message when it worked: the teacher resets a machine between
 // classes. When the profile kept its values the teacher must know, or later windows would
 // open unlocked.
 void WorkbenchController::resetAllLocks() {
-    for (const locks::LockRow& row : locks::lockTable())
-        this->*lockFlag(row.cipher) = locks::kLockedValue;
+    m_unlocked = {};
     if (const std::u16string problem = locks::resetAllLocks(m_host.lockProfile()); !problem.empty())
         m_host.showMessage(problem);
 }
@@ -262,7 +242,7 @@ bool WorkbenchController::UnlockCipher(const locks::LockRow& row) {
     const locks::UnlockOutcome outcome =
         locks::attemptUnlock(row, answer, m_host.codeVerifier(), m_host.lockProfile());
     if (outcome.unlocked)
-        this->*lockFlag(row.cipher) = locks::kUnlockedValue;
+        m_unlocked[row.cipher] = true;
     // A school's codes that were refused explain an "Incorrect code" for the right one.
     if (!outcome.codesProblem.empty())
         m_host.showMessage(outcome.codesProblem);
@@ -270,87 +250,41 @@ bool WorkbenchController::UnlockCipher(const locks::LockRow& row) {
     // Unlocked in this window all the same; windows opened later will ask again.
     if (!outcome.saveProblem.empty())
         m_host.showMessage(outcome.saveProblem);
-    return this->*lockFlag(row.cipher) != locks::kLockedValue;
+    return m_unlocked[row.cipher];
 }
 
 bool WorkbenchController::isUnlocked(Cipher cipher) const {
-    return this->*lockFlag(cipher) != locks::kLockedValue;
-}
-
-std::int32_t WorkbenchController::*WorkbenchController::lockFlag(Cipher cipher) {
-    switch (cipher) {
-    case Cipher::Caesar:
-        return &WorkbenchController::m_caesarUnlocked;
-    case Cipher::Substitution:
-        return &WorkbenchController::m_substitutionUnlocked;
-    case Cipher::Vigenere:
-        return &WorkbenchController::m_vigenereUnlocked;
-    case Cipher::Columnar:
-        return &WorkbenchController::m_columnarUnlocked;
-    case Cipher::Autokey:
-        return &WorkbenchController::m_autokeyUnlocked;
-    }
-    return &WorkbenchController::m_caesarUnlocked; // unreachable: every cipher is named
+    return m_unlocked[cipher];
 }
 
 // The board takes the cipher text once, when the host first creates it.
 void WorkbenchController::openManualSubstitution() {
-    m_host.showManualSubstitution(m_form.text(kEditCipher));
+    m_host.showManualSubstitution(m_form.text(WorkbenchControl::Cipher));
 }
 
 bool WorkbenchController::passLockGate(const CipherInfo& cipher) {
-    if (this->*lockFlag(cipher.cipher) != locks::kLockedValue)
+    if (m_unlocked[cipher.cipher])
         return true;
     return UnlockCipher(locks::lockRow(cipher.cipher));
 }
 
-void WorkbenchController::EncryptCaesar() {
-    encryptWith(*ciphers::findCipher(Cipher::Caesar));
-}
-void WorkbenchController::DecryptCaesar() {
-    decryptWith(*ciphers::findCipher(Cipher::Caesar));
-}
-void WorkbenchController::EncryptSubstitution() {
-    encryptWith(*ciphers::findCipher(Cipher::Substitution));
-}
-void WorkbenchController::DecryptSubstitution() {
-    decryptWith(*ciphers::findCipher(Cipher::Substitution));
-}
-void WorkbenchController::EncryptVigenere() {
-    encryptWith(*ciphers::findCipher(Cipher::Vigenere));
-}
-void WorkbenchController::DecryptVigenere() {
-    decryptWith(*ciphers::findCipher(Cipher::Vigenere));
-}
-void WorkbenchController::EncryptColumnar() {
-    encryptWith(*ciphers::findCipher(Cipher::Columnar));
-}
-void WorkbenchController::DecryptColumnar() {
-    decryptWith(*ciphers::findCipher(Cipher::Columnar));
-}
-void WorkbenchController::EncryptAutokey() {
-    encryptWith(*ciphers::findCipher(Cipher::Autokey));
-}
-void WorkbenchController::DecryptAutokey() {
-    decryptWith(*ciphers::findCipher(Cipher::Autokey));
-}
-
 void WorkbenchController::encryptWith(const CipherInfo& cipher) {
-    apply(cipher.encrypt, kEditPlain, kEditCipher);
+    apply(cipher.encrypt, WorkbenchControl::Plain, WorkbenchControl::Cipher);
 }
 
 void WorkbenchController::decryptWith(const CipherInfo& cipher) {
-    apply(cipher.decrypt, kEditCipher, kEditPlain);
+    apply(cipher.decrypt, WorkbenchControl::Cipher, WorkbenchControl::Plain);
 }
 
-void WorkbenchController::apply(ciphers::CipherFn fn, int inputId, int outputId) {
-    const TextResult result =
-        fn(m_form.text(inputId), m_form.text(kEditKey), m_form.isChecked(kCheckPreserve));
+void WorkbenchController::apply(ciphers::CipherFn fn, WorkbenchControl input,
+                                WorkbenchControl output) {
+    const TextResult result = fn(m_form.text(input), m_form.text(WorkbenchControl::Key),
+                                 m_form.isChecked(WorkbenchControl::Preserve));
     if (result.refused()) {
         m_host.showMessage(result.message());
         return;
     }
-    m_form.setText(outputId, result.text());
+    m_form.setText(output, result.text());
     if (!result.warning().empty())
         m_host.showMessage(result.warning());
 }

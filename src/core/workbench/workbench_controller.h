@@ -3,11 +3,9 @@
 
 #include "core/analysis/chart_figures.h"
 #include "core/ciphers/cipher.h"
-#include "core/common/form.h"
 #include "core/locks/lock_table.h"
+#include "core/workbench/workbench_controls.h"
 #include "core/workbench/workbench_host.h"
-
-#include <cstdint>
 
 namespace ciphendo::workbench {
 
@@ -16,7 +14,7 @@ namespace ciphendo::workbench {
 // itself is worked on by the pure functions under core/ciphers and core/analysis.
 class WorkbenchController {
 public:
-    WorkbenchController(Form& form, WorkbenchHost& host);
+    WorkbenchController(WorkbenchForm& form, WorkbenchHost& host);
 
     // Start state of a new window: "None" checked, the lock flags read from the profile.
     void initialize();
@@ -31,17 +29,6 @@ public:
     // true when the cipher is unlocked afterwards.
     bool UnlockCipher(const locks::LockRow& row);
     bool isUnlocked(ciphers::Cipher cipher) const;
-
-    void EncryptCaesar();
-    void DecryptCaesar();
-    void EncryptSubstitution();
-    void DecryptSubstitution();
-    void EncryptVigenere();
-    void DecryptVigenere();
-    void EncryptColumnar();
-    void DecryptColumnar();
-    void EncryptAutokey();
-    void DecryptAutokey();
 
     // The analyses read the cipher text box only and write the analysis box only.
     void AnalyzeFrequency();
@@ -67,9 +54,7 @@ public:
 
     const analysis::ChartFigures& figures() const { return m_figures; }
 
-    // The radio button of a cipher and the cipher of the first checked radio button, tested
-    // in the fixed order Caesar, Substitution, Vigenère, Columnar, Autokey.
-    static int radioOf(ciphers::Cipher cipher);
+    // The cipher of the first checked radio button, tested in the order of the cipher table.
     const ciphers::CipherInfo* selectedCipher() const;
 
 private:
@@ -78,15 +63,12 @@ private:
 
     void encryptWith(const ciphers::CipherInfo& cipher);
     void decryptWith(const ciphers::CipherInfo& cipher);
-    void apply(ciphers::CipherFn fn, int inputId, int outputId);
-
-    // The lock flag member of a cipher.
-    static std::int32_t WorkbenchController::*lockFlag(ciphers::Cipher cipher);
+    void apply(ciphers::CipherFn fn, WorkbenchControl input, WorkbenchControl output);
 
     void showFigures(analysis::ChartFigures figures);
     void writeVigenereFrequency(const std::u16string& cipherText, int keyLength);
 
-    Form& m_form;
+    WorkbenchForm& m_form;
     WorkbenchHost& m_host;
 
     // What the chart beside the report shows, and the language it compares with (null:
@@ -94,13 +76,9 @@ private:
     analysis::ChartFigures m_figures;
     const language::LanguageStats* m_referenceLanguage = nullptr;
 
-    // This window's locks, read from the profile once at the initial update: 0 locked, any
-    // other value unlocked. Other windows keep their own.
-    std::int32_t m_caesarUnlocked = 0;
-    std::int32_t m_substitutionUnlocked = 0;
-    std::int32_t m_vigenereUnlocked = 0;
-    std::int32_t m_columnarUnlocked = 0;
-    std::int32_t m_autokeyUnlocked = 0;
+    // This window's locks, read from the profile once at the initial update; every cipher is
+    // locked until then. Other windows keep their own.
+    ciphers::PerCipher<bool> m_unlocked;
 };
 
 } // namespace ciphendo::workbench

@@ -1,44 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/workbench/workbench_document.h"
 
-#include "core/workbench/workbench_controller.h"
-#include "core/workbench/workbench_ids.h"
+#include "core/workbench/workbench_controls.h"
 
 namespace ciphendo::workbench {
 
 namespace {
 
-using ciphers::Cipher;
-
-constexpr std::array<Cipher, 5> kCipherOrder = {
-    Cipher::Caesar, Cipher::Substitution, Cipher::Vigenere, Cipher::Columnar, Cipher::Autokey};
-
 struct AnalysisRow {
     AnalysisChoice choice;
     std::string_view name;
-    int radio;
+    WorkbenchControl radio;
 };
 
 // In the order analyze tests the buttons, so a form with two checked (only a test's map
 // form can have that) is read as the press would read it.
 constexpr std::array<AnalysisRow, 4> kAnalyses = {{
-    {AnalysisChoice::Frequency, "frequency", kRadioFrequency},
-    {AnalysisChoice::Autocorrelation, "autocorrelation", kRadioAutocorrelation},
-    {AnalysisChoice::VigenereFrequency, "vigenere-frequency", kRadioVigenereFrequency},
-    {AnalysisChoice::Digraphs, "digraphs", kRadioDigraphs},
+    {AnalysisChoice::Frequency, "frequency", WorkbenchControl::Frequency},
+    {AnalysisChoice::Autocorrelation, "autocorrelation", WorkbenchControl::Autocorrelation},
+    {AnalysisChoice::VigenereFrequency, "vigenere-frequency", WorkbenchControl::VigenereFrequency},
+    {AnalysisChoice::Digraphs, "digraphs", WorkbenchControl::Digraphs},
 }};
 
 struct BoxRow {
     DocumentBox box;
     std::string_view name;
-    int control;
+    WorkbenchControl control;
 };
 
 constexpr std::array<BoxRow, 4> kBoxes = {{
-    {DocumentBox::Plain, "plain", kEditPlain},
-    {DocumentBox::Cipher, "cipher", kEditCipher},
-    {DocumentBox::Key, "key", kEditKey},
-    {DocumentBox::Analysis, "analysis", kEditAnalysis},
+    {DocumentBox::Plain, "plain", WorkbenchControl::Plain},
+    {DocumentBox::Cipher, "cipher", WorkbenchControl::Cipher},
+    {DocumentBox::Key, "key", WorkbenchControl::Key},
+    {DocumentBox::Analysis, "analysis", WorkbenchControl::Analysis},
 }};
 
 const BoxRow& boxRow(DocumentBox which) {
@@ -65,17 +59,12 @@ const std::u16string& WorkbenchDocument::box(DocumentBox which) const {
     return const_cast<WorkbenchDocument*>(this)->box(which);
 }
 
-WorkbenchDocument captureDocument(const Form& form) {
+WorkbenchDocument captureDocument(const WorkbenchForm& form) {
     WorkbenchDocument document;
     for (const BoxRow& row : kBoxes)
         document.box(row.box) = form.text(row.control);
-    for (Cipher cipher : kCipherOrder) {
-        if (form.isChecked(WorkbenchController::radioOf(cipher))) {
-            document.cipher = cipher;
-            break;
-        }
-    }
-    document.preserve = form.isChecked(kCheckPreserve);
+    document.cipher = checkedCipher(form);
+    document.preserve = form.isChecked(WorkbenchControl::Preserve);
     for (const AnalysisRow& row : kAnalyses) {
         if (form.isChecked(row.radio)) {
             document.analysis = row.choice;
@@ -85,23 +74,23 @@ WorkbenchDocument captureDocument(const Form& form) {
     return document;
 }
 
-void applyDocument(const WorkbenchDocument& document, Form& form) {
+void applyDocument(const WorkbenchDocument& document, WorkbenchForm& form) {
     for (const BoxRow& row : kBoxes)
         form.setText(row.control, document.box(row.box));
     applyChoices(document, form);
 }
 
-void applyChoices(const WorkbenchDocument& document, Form& form) {
-    const int chosenCipher =
-        document.cipher ? WorkbenchController::radioOf(*document.cipher) : kRadioNone;
-    for (Cipher cipher : kCipherOrder)
-        if (WorkbenchController::radioOf(cipher) != chosenCipher)
-            form.setChecked(WorkbenchController::radioOf(cipher), false);
-    if (chosenCipher != kRadioNone)
-        form.setChecked(kRadioNone, false);
+void applyChoices(const WorkbenchDocument& document, WorkbenchForm& form) {
+    const WorkbenchControl chosenCipher =
+        document.cipher ? cipherChoice(*document.cipher) : WorkbenchControl::NoCipher;
+    for (const auto& [cipher, radio] : kCipherChoices)
+        if (radio != chosenCipher)
+            form.setChecked(radio, false);
+    if (chosenCipher != WorkbenchControl::NoCipher)
+        form.setChecked(WorkbenchControl::NoCipher, false);
     form.setChecked(chosenCipher, true);
 
-    form.setChecked(kCheckPreserve, document.preserve);
+    form.setChecked(WorkbenchControl::Preserve, document.preserve);
 
     for (const AnalysisRow& row : kAnalyses)
         if (!document.analysis || row.choice != *document.analysis)
@@ -111,7 +100,7 @@ void applyChoices(const WorkbenchDocument& document, Form& form) {
             form.setChecked(row.radio, true);
 }
 
-int boxControl(DocumentBox which) {
+WorkbenchControl boxControl(DocumentBox which) {
     return boxRow(which).control;
 }
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "core/ciphers/cipher.h"
-#include "core/common/form.h"
 #include "core/exercises/exercise.h"
+#include "core/workbench/workbench_controls.h"
 
 #include <array>
 #include <optional>
@@ -43,16 +43,16 @@ struct WorkbenchDocument {
 // Reads the document from the form's controls: the cipher as the workbench dispatches it
 // (the first checked radio button in the order Caesar, Substitution, Vigenère, Columnar,
 // Autokey), the analysis likewise (Frequency, Autocorrelation, Vigenère, Digraphs).
-WorkbenchDocument captureDocument(const Form& form);
+WorkbenchDocument captureDocument(const WorkbenchForm& form);
 // Writes the document into the form's controls; a group's other buttons are unchecked first,
 // so exactly the document's choice is checked afterwards.
-void applyDocument(const WorkbenchDocument& document, Form& form);
+void applyDocument(const WorkbenchDocument& document, WorkbenchForm& form);
 
 // The radio buttons and the check box alone, as applyDocument() sets them; for a front end
 // that puts long texts into the boxes its own way.
-void applyChoices(const WorkbenchDocument& document, Form& form);
+void applyChoices(const WorkbenchDocument& document, WorkbenchForm& form);
 // The control id of a box.
-int boxControl(DocumentBox which);
+WorkbenchControl boxControl(DocumentBox which);
 
 inline constexpr std::string_view kNoChoice = "none";
 std::string_view analysisName(AnalysisChoice choice);

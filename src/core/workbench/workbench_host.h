@@ -3,11 +3,11 @@
 
 #include "core/analysis/chart_figures.h"
 #include "core/breaking/solve_result.h"
-#include "core/common/form.h"
 #include "core/common/job.h"
 #include "core/common/message.h"
 #include "core/locks/code_verifier.h"
 #include "core/locks/lock_profile.h"
+#include "core/workbench/workbench_controls.h"
 
 #include <functional>
 #include <optional>
@@ -47,21 +47,21 @@ public:
     // user cancelled; the job's results must then be dropped.
     virtual bool runJob(std::u16string_view title, const Job& job) = 0;
 
-    // Long work whose result becomes the whole text of the form's control id: the work
+    // Long work whose result becomes the whole text of the form's control: the work
     // returns the text, or nothing when it was stopped. Runs behind progress and Cancel and
     // returns false when the user cancelled, the control then unchanged. This default sets
     // the text when the job is done; a host whose boxes take a long text slowly makes it ready
     // for the box in the job too.
     using TextJob =
         std::function<std::optional<std::u16string>(std::stop_token, const ProgressFn&)>;
-    virtual bool runJobIntoControl(std::u16string_view title, Form& form, int id,
-                                   const TextJob& job) {
+    virtual bool runJobIntoControl(std::u16string_view title, WorkbenchForm& form,
+                                   WorkbenchControl control, const TextJob& job) {
         std::optional<std::u16string> text;
         const bool finished = runJob(title, [&](std::stop_token stop, const ProgressFn& progress) {
             text = job(std::move(stop), progress);
         });
         if (finished && text)
-            form.setText(id, *text);
+            form.setText(control, *text);
         return finished;
     }
 

@@ -26,7 +26,7 @@ struct Working {
 
 // A locked cipher shows its decryption only; columnar encryption shows the padding letters
 // the next press of Encrypt will draw.
-Working traceWorking(const Form& form, const WorkbenchController& controller,
+Working traceWorking(const WorkbenchForm& form, const WorkbenchController& controller,
                      const WorkingRequest& request);
 
 } // namespace ciphendo::workbench

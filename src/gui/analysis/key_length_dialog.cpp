@@ -16,11 +16,11 @@ using K = ControlKind;
 
 // The question, the box for the answer, OK at the left and Cancel at the right below.
 // clang-format off
-const ControlRow kTable[] = {
-    {K::Button, 1, QT_TRANSLATE_NOOP("ciphendo::gui::KeyLengthDialog", "OK"), "buttonOk", {"", 2, 0}},
-    {K::Button, 2, QT_TRANSLATE_NOOP("ciphendo::gui::KeyLengthDialog", "Cancel"), "buttonCancel", {"", 2, 2}},
-    {K::Label, 0, QT_TRANSLATE_NOOP("ciphendo::gui::KeyLengthDialog", "Enter the length of the expected Vigenère key."), "staticPrompt", {"", 0, 0, 1, 3}},
-    {K::Line, KeyLengthDialog::kEditKeyLength, "", "editKeyLength", {"", 1, 0, 1, 3}, QT_TRANSLATE_NOOP("ciphendo::gui::KeyLengthDialog", "Enter the length of the expected Vigenère key.")},
+const ControlRow<> kTable[] = {
+    {K::Button, {}, QT_TRANSLATE_NOOP("ciphendo::gui::KeyLengthDialog", "OK"), "buttonOk", {"", 2, 0}},
+    {K::Button, {}, QT_TRANSLATE_NOOP("ciphendo::gui::KeyLengthDialog", "Cancel"), "buttonCancel", {"", 2, 2}},
+    {K::Label, {}, QT_TRANSLATE_NOOP("ciphendo::gui::KeyLengthDialog", "Enter the length of the expected Vigenère key."), "staticPrompt", {"", 0, 0, 1, 3}},
+    {K::Line, {}, "", "editKeyLength", {"", 1, 0, 1, 3}, QT_TRANSLATE_NOOP("ciphendo::gui::KeyLengthDialog", "Enter the length of the expected Vigenère key.")},
 };
 // clang-format on
 

@@ -13,10 +13,6 @@ class KeyLengthDialog final : public PromptDialog {
     Q_OBJECT
 
 public:
-    enum ControlId : int {
-        kEditKeyLength = 1021,
-    };
-
     explicit KeyLengthDialog(QWidget* parent = nullptr);
 
     // After exec(): the box read as a number from its front ("3 letters" is 3, no digits 0),

@@ -38,7 +38,7 @@ using K = ControlKind;
 // The board: the 26 mapping boxes under their letters across the top, the two panes side
 // by side below (the user moves the split), OK and Cancel at the bottom. Rows in tab order,
 // containers first; the 52 letter rows are made from the alphabet.
-std::vector<ControlRow> boardTable() {
+std::vector<ControlRow<>> boardTable() {
     // The names outlive every table made from them.
     static const std::array<std::array<QByteArray, 26>, 3> names = [] {
         std::array<std::array<QByteArray, 26>, 3> n;
@@ -57,78 +57,78 @@ std::vector<ControlRow> boardTable() {
         return l;
     }();
 
-    std::vector<ControlRow> table = {
-        {K::Pane, 0, "", "paneMapping", {"", 0, 0}},
-        {K::Splitter, 0, "", "splitterPanes", {"", 1, 0}},
-        {K::Pane, 0, "", "paneCiphertext", {"splitterPanes"}},
-        {K::Pane, 0, "", "panePlaintext", {"splitterPanes"}},
-        {K::Pane, 0, "", "paneButtons", {"", 2, 0}},
+    std::vector<ControlRow<>> table = {
+        {K::Pane, {}, "", "paneMapping", {"", 0, 0}},
+        {K::Splitter, {}, "", "splitterPanes", {"", 1, 0}},
+        {K::Pane, {}, "", "paneCiphertext", {"splitterPanes"}},
+        {K::Pane, {}, "", "panePlaintext", {"splitterPanes"}},
+        {K::Pane, {}, "", "paneButtons", {"", 2, 0}},
         {K::Button,
-         0,
+         {},
          QT_TRANSLATE_NOOP("ciphendo::gui::ManualSubstitutionDialog", "Cancel"),
          "buttonCancel",
          {"paneButtons", 0, 5}},
     };
     for (int i = 0; i < 26; ++i)
         table.push_back({K::Line,
-                         ManualSubstitutionDialog::kEditMappingA + i,
+                         {},
                          "",
                          names[0][std::size_t(i)].constData(),
                          {"paneMapping", 1, i},
                          letters[std::size_t(i)].constData()});
     for (int i = 0; i < 26; ++i)
         table.push_back({K::Label,
-                         0,
+                         {},
                          letters[std::size_t(i)].constData(),
                          names[1][std::size_t(i)].constData(),
                          {"paneMapping", 0, i}});
     // Under each box its letter's count and share; under them the language's shares.
     for (int i = 0; i < 26; ++i)
         table.push_back(
-            {K::Label, 0, "", names[2][std::size_t(i)].constData(), {"paneMapping", 2, i}});
-    table.push_back({K::Label, 0, "", "labelReferenceShares", {"paneMapping", 3, 0, 1, 26}});
+            {K::Label, {}, "", names[2][std::size_t(i)].constData(), {"paneMapping", 2, i}});
+    table.push_back({K::Label, {}, "", "labelReferenceShares", {"paneMapping", 3, 0, 1, 26}});
     table.insert(
         table.end(),
         {
             {K::Box,
-             ManualSubstitutionDialog::kEditCipher,
+             {},
              "",
              "editCipher",
              {"paneCiphertext", 1, 0},
              QT_TRANSLATE_NOOP("ciphendo::gui::ManualSubstitutionDialog", "Ciphertext")},
             {K::Box,
-             ManualSubstitutionDialog::kEditPlain,
+             {},
              "",
              "editPlain",
              {"panePlaintext", 1, 0},
              QT_TRANSLATE_NOOP("ciphendo::gui::ManualSubstitutionDialog", "Plaintext")},
             {K::Label,
-             0,
+             {},
              QT_TRANSLATE_NOOP("ciphendo::gui::ManualSubstitutionDialog", "Ciphertext"),
              "labelCiphertext",
              {"paneCiphertext", 0, 0}},
             {K::Label,
-             0,
+             {},
              QT_TRANSLATE_NOOP("ciphendo::gui::ManualSubstitutionDialog", "Plaintext"),
              "labelPlaintext",
              {"panePlaintext", 0, 0}},
             {K::Button,
-             0,
+             {},
              QT_TRANSLATE_NOOP("ciphendo::gui::ManualSubstitutionDialog", "Reload"),
              "buttonReload",
              {"paneButtons", 0, 0}},
             {K::Button,
-             0,
+             {},
              QT_TRANSLATE_NOOP("ciphendo::gui::ManualSubstitutionDialog", "Solve the rest"),
              "buttonSolveRest",
              {"paneButtons", 0, 1}},
             {K::Button,
-             0,
+             {},
              QT_TRANSLATE_NOOP("ciphendo::gui::ManualSubstitutionDialog", "Use as key"),
              "buttonUseAsKey",
              {"paneButtons", 0, 2}},
             {K::Button,
-             0,
+             {},
              QT_TRANSLATE_NOOP("ciphendo::gui::ManualSubstitutionDialog", "OK"),
              "buttonOk",
              {"paneButtons", 0, 4}},
@@ -146,8 +146,8 @@ ManualSubstitutionDialog::ManualSubstitutionDialog(std::u16string_view cipherTex
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
 
-    const std::vector<ControlRow> table = boardTable();
-    const BuiltForm built = buildForm(this, staticMetaObject.className(), table, nullptr);
+    const std::vector<ControlRow<>> table = boardTable();
+    const BuiltForm built = buildForm(this, staticMetaObject.className(), table);
     for (int i = 0; i < 26; ++i) {
         auto* box = built.get<QLineEdit>(QStringLiteral("editMapping") + QChar(u'A' + i));
         connect(box, &QLineEdit::textChanged, &m_rebuildTimer, qOverload<>(&QTimer::start));

@@ -25,12 +25,6 @@ class ManualSubstitutionDialog final : public QDialog {
     Q_OBJECT
 
 public:
-    enum ControlId : int {
-        kEditMappingA = 1024, // ... 1049 for Z
-        kEditCipher = 1050,
-        kEditPlain = 1052,
-    };
-
     // The cipher text is taken once, here; the board never reads the workbench again. The
     // parent is the main window, so the board outlives the document window it came from.
     explicit ManualSubstitutionDialog(std::u16string_view cipherText, QWidget* parent = nullptr);

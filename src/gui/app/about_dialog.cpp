@@ -18,11 +18,11 @@ using K = ControlKind;
 
 // The icon at the left, the two lines of text beside it, OK below them at the right.
 // clang-format off
-const ControlRow kTable[] = {
-    {K::Label, 0, "", "staticIcon", {"", 0, 0, 2, 1}, QT_TRANSLATE_NOOP("ciphendo::gui::AboutDialog", "Ciphendo")},
-    {K::Label, 0, QT_TRANSLATE_NOOP("ciphendo::gui::AboutDialog", "Ciphendo, Version 1.0"), "staticVersion", {"", 0, 1}},
-    {K::Label, 0, QT_TRANSLATE_NOOP("ciphendo::gui::AboutDialog", "Licensed GPL-3.0-or-later"), "staticCopyright", {"", 1, 1}},
-    {K::Button, 1, QT_TRANSLATE_NOOP("ciphendo::gui::AboutDialog", "OK"), "btnOk", {"", 2, 1}},
+const ControlRow<> kTable[] = {
+    {K::Label, {}, "", "staticIcon", {"", 0, 0, 2, 1}, QT_TRANSLATE_NOOP("ciphendo::gui::AboutDialog", "Ciphendo")},
+    {K::Label, {}, QT_TRANSLATE_NOOP("ciphendo::gui::AboutDialog", "Ciphendo, Version 1.0"), "staticVersion", {"", 0, 1}},
+    {K::Label, {}, QT_TRANSLATE_NOOP("ciphendo::gui::AboutDialog", "Licensed GPL-3.0-or-later"), "staticCopyright", {"", 1, 1}},
+    {K::Button, {}, QT_TRANSLATE_NOOP("ciphendo::gui::AboutDialog", "OK"), "btnOk", {"", 2, 1}},
 };
 // clang-format on
 
@@ -33,7 +33,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("About Ciphendo"));
     setFont(dialogFont());
     const DialogUnits du(font());
-    const BuiltForm built = buildForm(this, staticMetaObject.className(), kTable, nullptr);
+    const BuiltForm built = buildForm(this, staticMetaObject.className(), kTable);
 
     auto* icon = built.get<QLabel>(QStringLiteral("staticIcon"));
     const int side = std::min(du.x(21), du.y(20));

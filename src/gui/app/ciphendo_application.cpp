@@ -3,7 +3,7 @@
 #include "gui/app/exercises_dialog.h"
 
 #include "core/analysis/messages.h"
-#include "core/workbench/workbench_ids.h"
+#include "core/workbench/workbench_controls.h"
 #include "gui/app/about_dialog.h"
 #include "gui/app/document.h"
 #include "gui/app/getting_started_dialog.h"
@@ -265,13 +265,15 @@ void CiphendoApplication::importText() {
     WorkbenchWindow* frame = m_mainWindow->activeWorkbenchWindow();
     if (frame == nullptr)
         return;
-    const int box = frame->view()->focusedTextBox() == workbench::kEditCipher
-                        ? workbench::kEditCipher
-                        : workbench::kEditPlain;
-    const QString path = askFileName(m_mainWindow.get(), "importDialog",
-                                     box == workbench::kEditCipher ? tr("Import Cipher Text")
-                                                                   : tr("Import Plain Text"),
-                                     textFilter(), QFileDialog::AcceptOpen);
+    const workbench::WorkbenchControl box =
+        frame->view()->focusedTextBox() == workbench::WorkbenchControl::Cipher
+            ? workbench::WorkbenchControl::Cipher
+            : workbench::WorkbenchControl::Plain;
+    const QString path =
+        askFileName(m_mainWindow.get(), "importDialog",
+                    box == workbench::WorkbenchControl::Cipher ? tr("Import Cipher Text")
+                                                               : tr("Import Plain Text"),
+                    textFilter(), QFileDialog::AcceptOpen);
     if (path.isEmpty())
         return;
     if (const std::optional<QString> text =
@@ -283,8 +285,9 @@ void CiphendoApplication::exportText() {
     WorkbenchWindow* frame = m_mainWindow->activeWorkbenchWindow();
     if (frame == nullptr)
         return;
-    const bool analysis = frame->view()->focusedTextBox() == workbench::kEditAnalysis;
-    const int box = analysis ? workbench::kEditAnalysis : workbench::kEditCipher;
+    const bool analysis = frame->view()->focusedTextBox() == workbench::WorkbenchControl::Analysis;
+    const workbench::WorkbenchControl box =
+        analysis ? workbench::WorkbenchControl::Analysis : workbench::WorkbenchControl::Cipher;
     const QString text = platform::toQString(frame->view()->form().text(box));
     // Checked before a name is asked for: nothing the user could choose would help.
     if (platform::holdsLoneSurrogate(text)) {

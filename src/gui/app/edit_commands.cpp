@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/app/edit_commands.h"
 
-#include "core/workbench/workbench_ids.h"
+#include "core/workbench/workbench_controls.h"
 #include "gui/analysis/report_view.h"
 #include "gui/common/widget_form.h"
 #include "gui/workbench/workbench_view.h"
@@ -120,7 +120,7 @@ void EditCommands::update() {
 void EditCommands::print() {
     QWidget* box = focusedBox();
     if (box == nullptr && m_view != nullptr)
-        box = m_view->form().widget(workbench::kEditAnalysis);
+        box = m_view->form().widget(workbench::WorkbenchControl::Analysis);
     if (box == nullptr)
         return;
     QTextDocument document;

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/app/main_window.h"
 
-#include "core/workbench/workbench_ids.h"
-#include "gui/app/app_commands.h"
 #include "gui/app/ciphendo_application.h"
 #include "gui/app/document.h"
 #include "gui/app/edit_commands.h"
@@ -102,13 +100,12 @@ MainWindow::~MainWindow() {
     disconnect(m_mdiArea, &QMdiArea::subWindowActivated, nullptr, nullptr);
 }
 
-// Every command is made the same way: caption, the status-bar prompt and tool tip of its
-// string ("prompt\ntip"), its command id; the caller adds the shortcut and the handler.
-QAction* MainWindow::makeAction(int command, const char* objectName, const QString& text,
+// Every command is made the same way: its objectName, caption, and the status-bar prompt and
+// tool tip of its string ("prompt\ntip"); the caller adds the shortcut and the handler.
+QAction* MainWindow::makeAction(const char* objectName, const QString& text,
                                 const QString& prompt) {
     auto* action = new QAction(text, this);
     action->setObjectName(QString::fromLatin1(objectName));
-    action->setProperty("commandId", command);
     if (!prompt.isEmpty()) {
         const qsizetype newline = prompt.indexOf(u'\n');
         action->setStatusTip(prompt.left(newline));
@@ -119,14 +116,11 @@ QAction* MainWindow::makeAction(int command, const char* objectName, const QStri
 }
 
 void MainWindow::createActions() {
-    using namespace commands;
-
     createFileActions();
 
     // The menu item only shows "Ctrl+M"; the key itself is the frame's own command below.
     m_modularArithmeticAction =
-        makeAction(workbench::kCommandModularArithmetic, "actionModularArithmetic",
-                   tr("Modular Arithmetic\tCtrl+M"), {});
+        makeAction("actionModularArithmetic", tr("Modular Arithmetic\tCtrl+M"), {});
     m_modularArithmeticAction->setIcon(menuIcon("accessories-calculator"));
     connect(m_modularArithmeticAction, &QAction::triggered, this, [this] {
         if (WorkbenchView* view = activeView())
@@ -134,42 +128,40 @@ void MainWindow::createActions() {
     });
 
     m_modularArithmeticKeyAction =
-        makeAction(workbench::kCommandModularArithmeticKey, "actionModularArithmeticKey",
-                   tr("Modular Arithmetic"), {});
+        makeAction("actionModularArithmeticKey", tr("Modular Arithmetic"), {});
     m_modularArithmeticKeyAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     connect(m_modularArithmeticKeyAction, &QAction::triggered, this,
             &MainWindow::showModularArithmetic);
 
-    m_viewStatusBarAction = makeAction(kViewStatusBar, "actionViewStatusBar", tr("&Status Bar"),
+    m_viewStatusBarAction = makeAction("actionViewStatusBar", tr("&Status Bar"),
                                        tr("Show or hide the status bar\nToggle Status Bar"));
     m_viewStatusBarAction->setCheckable(true);
     m_viewStatusBarAction->setChecked(true);
     connect(m_viewStatusBarAction, &QAction::toggled, this,
             [this](bool on) { statusBar()->setVisible(on); });
 
-    m_windowNewAction = makeAction(kWindowNew, "actionWindowNew", tr("&New Window"),
+    m_windowNewAction = makeAction("actionWindowNew", tr("&New Window"),
                                    tr("Open another window for the active document\nNew Window"));
     m_windowNewAction->setIcon(menuIcon("window-new"));
     connect(m_windowNewAction, &QAction::triggered, this, &MainWindow::newWindow);
-    m_windowCascadeAction = makeAction(kWindowCascade, "actionWindowCascade", tr("&Cascade"),
+    m_windowCascadeAction = makeAction("actionWindowCascade", tr("&Cascade"),
                                        tr("Arrange windows so they overlap\nCascade Windows"));
     connect(m_windowCascadeAction, &QAction::triggered, this, &MainWindow::cascade);
-    m_windowTileAction = makeAction(kWindowTile, "actionWindowTile", tr("&Tile"),
+    m_windowTileAction = makeAction("actionWindowTile", tr("&Tile"),
                                     tr("Arrange windows as non-overlapping tiles\nTile Windows"));
     connect(m_windowTileAction, &QAction::triggered, this, &MainWindow::tile);
     m_windowArrangeAction =
-        makeAction(kWindowArrange, "actionWindowArrange", tr("&Arrange Icons"),
+        makeAction("actionWindowArrange", tr("&Arrange Icons"),
                    tr("Arrange icons at the bottom of the window\nArrange Icons"));
     connect(m_windowArrangeAction, &QAction::triggered, this, &MainWindow::arrangeIcons);
 
-    m_resetAllLocksAction = makeAction(workbench::kCommandResetAllLocks, "actionResetAllLocks",
-                                       tr("Reset all locks"), {});
+    m_resetAllLocksAction = makeAction("actionResetAllLocks", tr("Reset all locks"), {});
     connect(m_resetAllLocksAction, &QAction::triggered, this, [this] {
         if (WorkbenchView* view = activeView())
             view->resetAllLocks();
     });
 
-    m_breakAction = makeAction(workbench::kCommandBreak, "actionBreak", tr("Break…"),
+    m_breakAction = makeAction("actionBreak", tr("Break…"),
                                tr("Run the selected cipher's solver on the cipher text\nBreak"));
     m_breakAction->setIcon(QIcon::fromTheme(
         u"system-search"_s, style()->standardIcon(QStyle::SP_FileDialogContentsView)));
@@ -179,17 +171,17 @@ void MainWindow::createActions() {
     });
 
     m_appAboutAction =
-        makeAction(kAppAbout, "actionAppAbout", tr("&About Ciphendo..."),
+        makeAction("actionAppAbout", tr("&About Ciphendo..."),
                    tr("Display program information, version number and copyright\nAbout"));
     m_appAboutAction->setIcon(toolbarIcon(ToolbarImage::About));
     connect(m_appAboutAction, &QAction::triggered, &m_app, &CiphendoApplication::about);
 
-    m_helpAction = makeAction(kHelp, "actionHelpGettingStarted", tr("&Getting Started"),
+    m_helpAction = makeAction("actionHelpGettingStarted", tr("&Getting Started"),
                               tr("Walk from a cipher text to its plain text, step by step\n"
                                  "Getting Started"));
     setStandardShortcut(m_helpAction, QKeySequence::HelpContents, QKeySequence(Qt::Key_F1));
     connect(m_helpAction, &QAction::triggered, &m_app, &CiphendoApplication::showGettingStarted);
-    m_helpExercisesAction = makeAction(kHelpExercises, "actionHelpExercises", tr("E&xercises..."),
+    m_helpExercisesAction = makeAction("actionHelpExercises", tr("E&xercises..."),
                                        tr("The course, level by level, with the exercises you "
                                           "solved\nExercises"));
     connect(m_helpExercisesAction, &QAction::triggered, &m_app,
@@ -197,25 +189,25 @@ void MainWindow::createActions() {
 
     // Nothing handles these, so their buttons stay disabled; the text boxes keep their own
     // clipboard keys, which no accelerator overrides.
-    m_editCutAction = makeAction(kEditCut, "actionEditCut", tr("Cut"),
+    m_editCutAction = makeAction("actionEditCut", tr("Cut"),
                                  tr("Cut the selection and put it on the Clipboard\nCut"));
     m_editCutAction->setIcon(toolbarIcon(ToolbarImage::Cut));
-    m_editCopyAction = makeAction(kEditCopy, "actionEditCopy", tr("Copy"),
+    m_editCopyAction = makeAction("actionEditCopy", tr("Copy"),
                                   tr("Copy the selection and put it on the Clipboard\nCopy"));
     m_editCopyAction->setIcon(toolbarIcon(ToolbarImage::Copy));
-    m_editPasteAction = makeAction(kEditPaste, "actionEditPaste", tr("Paste"),
-                                   tr("Insert Clipboard contents\nPaste"));
+    m_editPasteAction =
+        makeAction("actionEditPaste", tr("Paste"), tr("Insert Clipboard contents\nPaste"));
     m_editPasteAction->setIcon(toolbarIcon(ToolbarImage::Paste));
-    m_filePrintAction = makeAction(kFilePrint, "actionFilePrint", tr("Print"), {});
+    m_filePrintAction = makeAction("actionFilePrint", tr("Print"), {});
     m_filePrintAction->setToolTip({});
     m_filePrintAction->setIcon(toolbarIcon(ToolbarImage::Print));
 
     // There are no split windows, so the pane keys do nothing; they are still taken, as
     // every accelerator of the table is.
-    m_nextPaneAction = makeAction(kNextPane, "actionNextPane", tr("Next Pane"),
+    m_nextPaneAction = makeAction("actionNextPane", tr("Next Pane"),
                                   tr("Switch to the next window pane\nNext Pane"));
     m_nextPaneAction->setShortcut(QKeySequence(Qt::Key_F6));
-    m_previousPaneAction = makeAction(kPrevPane, "actionPrevPane", tr("Previous Pane"),
+    m_previousPaneAction = makeAction("actionPrevPane", tr("Previous Pane"),
                                       tr("Switch back to the previous window pane\nPrevious Pane"));
     m_previousPaneAction->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6));
 
@@ -226,60 +218,56 @@ void MainWindow::createActions() {
 }
 
 void MainWindow::createFileActions() {
-    using namespace commands;
-
     m_fileNewAction =
-        makeAction(kFileNew, "actionFileNew", tr("&New\tCtrl+N"), tr("Create a new document\nNew"));
+        makeAction("actionFileNew", tr("&New\tCtrl+N"), tr("Create a new document\nNew"));
     m_fileNewAction->setIcon(toolbarIcon(ToolbarImage::New));
     m_fileNewAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     connect(m_fileNewAction, &QAction::triggered, &m_app, &CiphendoApplication::newFile);
 
-    m_fileOpenAction = makeAction(kFileOpen, "actionFileOpen", tr("&Open..."),
-                                  tr("Open an existing document\nOpen"));
+    m_fileOpenAction =
+        makeAction("actionFileOpen", tr("&Open..."), tr("Open an existing document\nOpen"));
     m_fileOpenAction->setIcon(toolbarIcon(ToolbarImage::Open));
     setStandardShortcut(m_fileOpenAction, QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(m_fileOpenAction, &QAction::triggered, &m_app, &CiphendoApplication::open);
 
-    m_fileCloseAction = makeAction(kFileClose, "actionFileClose", tr("&Close"),
-                                   tr("Close the active document\nClose"));
+    m_fileCloseAction =
+        makeAction("actionFileClose", tr("&Close"), tr("Close the active document\nClose"));
     m_fileCloseAction->setIcon(menuIcon("window-close"));
     connect(m_fileCloseAction, &QAction::triggered, this, &MainWindow::closeDocument);
 
     m_fileSaveAction =
-        makeAction(kFileSave, "actionFileSave", tr("&Save"), tr("Save the active document\nSave"));
+        makeAction("actionFileSave", tr("&Save"), tr("Save the active document\nSave"));
     m_fileSaveAction->setIcon(toolbarIcon(ToolbarImage::Save));
     setStandardShortcut(m_fileSaveAction, QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(m_fileSaveAction, &QAction::triggered, this, &MainWindow::save);
 
-    m_fileSaveAsAction = makeAction(kFileSaveAs, "actionFileSaveAs", tr("Save &As..."),
+    m_fileSaveAsAction = makeAction("actionFileSaveAs", tr("Save &As..."),
                                     tr("Save the active document with a new name\nSave As"));
     setStandardShortcut(m_fileSaveAsAction, QKeySequence::SaveAs,
                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     connect(m_fileSaveAsAction, &QAction::triggered, this, &MainWindow::saveAs);
 
     m_fileImportTextAction = makeAction(
-        kFileImportText, "actionFileImportText", tr("&Import Text..."),
+        "actionFileImportText", tr("&Import Text..."),
         tr("Put a text file into the plain text box, or into the cipher text box when it has "
            "the focus\nImport Text"));
     connect(m_fileImportTextAction, &QAction::triggered, &m_app, &CiphendoApplication::importText);
 
     m_fileExportAction =
-        makeAction(kFileExport, "actionFileExport", tr("&Export..."),
+        makeAction("actionFileExport", tr("&Export..."),
                    tr("Write the cipher text, or the analysis when its box has the "
                       "focus, to a text file\nExport"));
     connect(m_fileExportAction, &QAction::triggered, &m_app, &CiphendoApplication::exportText);
 
-    m_filePreferencesAction =
-        makeAction(kFilePreferences, "actionFilePreferences", tr("Pre&ferences..."),
-                   tr("Choose the language of the workbench\nPreferences"));
+    m_filePreferencesAction = makeAction("actionFilePreferences", tr("Pre&ferences..."),
+                                         tr("Choose the language of the workbench\nPreferences"));
     m_filePreferencesAction->setIcon(menuIcon("preferences-system"));
     m_filePreferencesAction->setMenuRole(QAction::PreferencesRole);
     connect(m_filePreferencesAction, &QAction::triggered, &m_app,
             &CiphendoApplication::showPreferences);
 
     for (int i = 0; i < RecentFileList::kSize; ++i) {
-        QAction* recent =
-            makeAction(kFileMruFirst + i, "actionFileRecent", {}, tr("Open this document"));
+        QAction* recent = makeAction("actionFileRecent", {}, tr("Open this document"));
         recent->setObjectName(u"actionFileRecent%1"_s.arg(i + 1));
         recent->setVisible(false);
         connect(recent, &QAction::triggered, this,
@@ -287,7 +275,7 @@ void MainWindow::createFileActions() {
         m_recentFileActions.append(recent);
     }
 
-    m_appExitAction = makeAction(kAppExit, "actionAppExit", tr("E&xit"),
+    m_appExitAction = makeAction("actionAppExit", tr("E&xit"),
                                  tr("Quit the application; prompts to save documents\nExit"));
     m_appExitAction->setIcon(menuIcon("application-exit"));
     setStandardShortcut(m_appExitAction, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -341,7 +329,6 @@ void MainWindow::createHelpMenu() {
 
     QMenu* examples = help->addMenu(tr("&Examples"));
     examples->setObjectName(u"menuHelpExamples"_s);
-    examples->menuAction()->setProperty("commandId", commands::kHelpExamples);
     examples->menuAction()->setStatusTip(tr("Open an example exercise"));
     const QStringList files = CiphendoApplication::exampleFiles();
     for (const QString& path : files) {
@@ -400,7 +387,6 @@ void MainWindow::createToolBar() {
     // The toolbar's own toggle stays checked in step when the bar is closed while floating.
     m_viewToolbarAction = m_toolBar->toggleViewAction();
     m_viewToolbarAction->setObjectName(u"actionViewToolbar"_s);
-    m_viewToolbarAction->setProperty("commandId", commands::kViewToolbar);
     m_viewToolbarAction->setText(tr("&Toolbar"));
     m_viewToolbarAction->setStatusTip(tr("Show or hide the toolbar"));
     m_viewToolbarAction->setToolTip(tr("Toggle ToolBar"));

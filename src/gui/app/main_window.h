@@ -52,8 +52,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    QAction* makeAction(int command, const char* objectName, const QString& text,
-                        const QString& prompt);
+    QAction* makeAction(const char* objectName, const QString& text, const QString& prompt);
     void createActions();
     void createFileActions();
     void createMenus();

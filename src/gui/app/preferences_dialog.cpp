@@ -20,12 +20,12 @@ using K = ControlKind;
 
 // The language list with its label above the note, OK and Cancel at the bottom right.
 // clang-format off
-const ControlRow kTable[] = {
-    {K::Label, 0, QT_TRANSLATE_NOOP("ciphendo::gui::PreferencesDialog", "&Language:"), "labelLanguage", {"", 0, 0}},
-    {K::Custom, 0, "", "comboLanguage", {"", 0, 1, 1, 2}, QT_TRANSLATE_NOOP("ciphendo::gui::PreferencesDialog", "Language")},
-    {K::Label, 0, QT_TRANSLATE_NOOP("ciphendo::gui::PreferencesDialog", "The new language is used from the next start of Ciphendo."), "labelNextStart", {"", 1, 0, 1, 3}},
-    {K::Button, 1, QT_TRANSLATE_NOOP("ciphendo::gui::PreferencesDialog", "OK"), "buttonOk", {"", 2, 1}},
-    {K::Button, 2, QT_TRANSLATE_NOOP("ciphendo::gui::PreferencesDialog", "Cancel"), "buttonCancel", {"", 2, 2}},
+const ControlRow<> kTable[] = {
+    {K::Label, {}, QT_TRANSLATE_NOOP("ciphendo::gui::PreferencesDialog", "&Language:"), "labelLanguage", {"", 0, 0}},
+    {K::Custom, {}, "", "comboLanguage", {"", 0, 1, 1, 2}, QT_TRANSLATE_NOOP("ciphendo::gui::PreferencesDialog", "Language")},
+    {K::Label, {}, QT_TRANSLATE_NOOP("ciphendo::gui::PreferencesDialog", "The new language is used from the next start of Ciphendo."), "labelNextStart", {"", 1, 0, 1, 3}},
+    {K::Button, {}, QT_TRANSLATE_NOOP("ciphendo::gui::PreferencesDialog", "OK"), "buttonOk", {"", 2, 1}},
+    {K::Button, {}, QT_TRANSLATE_NOOP("ciphendo::gui::PreferencesDialog", "Cancel"), "buttonCancel", {"", 2, 2}},
 };
 // clang-format on
 
@@ -36,7 +36,7 @@ PreferencesDialog::PreferencesDialog(const QString& language, QWidget* parent) :
     setWindowTitle(tr("Preferences"));
     setFont(dialogFont());
     const BuiltForm built = buildForm(
-        this, staticMetaObject.className(), kTable, nullptr, [](const ControlRow& row) -> QWidget* {
+        this, staticMetaObject.className(), kTable, [](const ControlRow<>& row) -> QWidget* {
             return row.kind == ControlKind::Custom ? new QComboBox : nullptr;
         });
     m_comboLanguage = built.get<QComboBox>(QStringLiteral("comboLanguage"));

@@ -2,7 +2,6 @@
 #include "gui/common/form_table.h"
 
 #include "gui/common/box_text_edit.h"
-#include "gui/common/widget_form.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -20,8 +19,8 @@ namespace ciphendo::gui {
 
 namespace {
 
-QWidget* makeStandard(const ControlRow& row, const QString& caption) {
-    switch (row.kind) {
+QWidget* makeStandard(ControlKind kind, const QString& caption) {
+    switch (kind) {
     case ControlKind::Radio:
         return new QRadioButton(caption);
     case ControlKind::Check:
@@ -35,7 +34,7 @@ QWidget* makeStandard(const ControlRow& row, const QString& caption) {
     case ControlKind::Line:
     case ControlKind::ReadOnlyLine: {
         auto* edit = new QLineEdit;
-        edit->setReadOnly(row.kind == ControlKind::ReadOnlyLine);
+        edit->setReadOnly(kind == ControlKind::ReadOnlyLine);
         // Text of any length: Qt would cut typed, pasted and set text at 32767.
         edit->setMaxLength(std::numeric_limits<int>::max());
         return edit;
@@ -78,49 +77,43 @@ QString spokenCaption(QString caption) {
 
 } // namespace
 
-BuiltForm buildForm(QWidget* window, const char* context, std::span<const ControlRow> table,
-                    WidgetForm* form,
-                    const std::function<QWidget*(const ControlRow&)>& makeCustom) {
-    BuiltForm built;
-    auto* windowGrid = new QGridLayout(window);
-    built.m_grids.insert(QString(), windowGrid);
+FormBuilder::FormBuilder(QWidget* window, const char* context)
+    : m_window(window), m_context(context) {
+    m_built.m_grids.insert(QString(), new QGridLayout(window));
+}
 
-    QList<QWidget*> tabOrder;
-    for (const ControlRow& row : table) {
-        const QString caption = translated(context, row.caption);
-        QWidget* widget = makeCustom ? makeCustom(row) : nullptr;
-        if (widget == nullptr)
-            widget = makeStandard(row, caption);
-        Q_ASSERT_X(widget != nullptr, "buildForm", row.name);
-        const QString name = QString::fromLatin1(row.name);
-        widget->setObjectName(name);
-        widget->setAccessibleName(row.accessible != nullptr ? translated(context, row.accessible)
-                                                            : spokenCaption(caption));
-        if (row.id != 0) {
-            widget->setProperty("controlId", row.id);
-            if (form != nullptr)
-                form->bind(row.id, widget);
-        }
-        if (row.kind == ControlKind::Group || row.kind == ControlKind::Pane)
-            built.m_grids.insert(name, new QGridLayout(widget));
-        built.m_widgets.insert(name, widget);
+QWidget* FormBuilder::add(ControlKind kind, const char* caption, const char* name,
+                          const Place& place, const char* accessible, QWidget* custom) {
+    const QString shownCaption = translated(m_context, caption);
+    QWidget* widget = custom != nullptr ? custom : makeStandard(kind, shownCaption);
+    Q_ASSERT_X(widget != nullptr, "buildForm", name);
+    const QString objectName = QString::fromLatin1(name);
+    widget->setObjectName(objectName);
+    widget->setAccessibleName(accessible != nullptr ? translated(m_context, accessible)
+                                                    : spokenCaption(shownCaption));
+    if (kind == ControlKind::Group || kind == ControlKind::Pane)
+        m_built.m_grids.insert(objectName, new QGridLayout(widget));
+    m_built.m_widgets.insert(objectName, widget);
 
-        const QString parent = QString::fromLatin1(row.place.parent);
-        QWidget* container = parent.isEmpty() ? window : built.m_widgets.value(parent);
-        Q_ASSERT_X(container != nullptr, "buildForm", "a parent comes before its children");
-        if (auto* splitter = qobject_cast<QSplitter*>(container)) {
-            splitter->addWidget(widget);
-        } else {
-            built.m_grids.value(parent)->addWidget(widget, row.place.row, row.place.column,
-                                                   row.place.rowSpan, row.place.columnSpan);
-        }
-        if (widget->focusPolicy() != Qt::NoFocus && row.kind != ControlKind::Pane &&
-            row.kind != ControlKind::Splitter && row.kind != ControlKind::Group)
-            tabOrder.append(widget);
+    const QString parent = QString::fromLatin1(place.parent);
+    QWidget* container = parent.isEmpty() ? m_window : m_built.m_widgets.value(parent);
+    Q_ASSERT_X(container != nullptr, "buildForm", "a parent comes before its children");
+    if (auto* splitter = qobject_cast<QSplitter*>(container)) {
+        splitter->addWidget(widget);
+    } else {
+        m_built.m_grids.value(parent)->addWidget(widget, place.row, place.column, place.rowSpan,
+                                                 place.columnSpan);
     }
-    for (qsizetype i = 1; i < tabOrder.size(); ++i)
-        QWidget::setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
-    return built;
+    if (widget->focusPolicy() != Qt::NoFocus && kind != ControlKind::Pane &&
+        kind != ControlKind::Splitter && kind != ControlKind::Group)
+        m_tabOrder.append(widget);
+    return widget;
+}
+
+BuiltForm FormBuilder::finish() {
+    for (qsizetype i = 1; i < m_tabOrder.size(); ++i)
+        QWidget::setTabOrder(m_tabOrder.at(i - 1), m_tabOrder.at(i));
+    return m_built;
 }
 
 } // namespace ciphendo::gui

@@ -13,7 +13,7 @@
 namespace ciphendo::gui {
 
 PromptDialog::PromptDialog(const char* objectName, const char* context,
-                           std::span<const ControlRow> table, QWidget* parent)
+                           std::span<const ControlRow<>> table, QWidget* parent)
     : QDialog(parent) {
     setObjectName(QString::fromLatin1(objectName));
     setModal(true);
@@ -21,7 +21,7 @@ PromptDialog::PromptDialog(const char* objectName, const char* context,
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
 
-    const BuiltForm built = buildForm(this, context, table, nullptr);
+    const BuiltForm built = buildForm(this, context, table);
     m_okButton = built.get<QPushButton>(QStringLiteral("buttonOk"));
     m_cancelButton = built.get<QPushButton>(QStringLiteral("buttonCancel"));
     m_prompt = built.get<QLabel>(QStringLiteral("staticPrompt"));

@@ -32,7 +32,7 @@ public:
     void done(int result) override;
 
 protected:
-    PromptDialog(const char* objectName, const char* context, std::span<const ControlRow> table,
+    PromptDialog(const char* objectName, const char* context, std::span<const ControlRow<>> table,
                  QWidget* parent);
 
     void showEvent(QShowEvent* event) override;

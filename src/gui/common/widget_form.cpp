@@ -15,9 +15,9 @@
 
 namespace ciphendo::gui {
 
-void WidgetForm::bind(int id, QWidget* widget) {
-    m_widgets.insert(id, widget);
-}
+namespace {
+constexpr const char* kShownMessage = "shownMessage";
+} // namespace
 
 QString widgetText(const QWidget* widget) {
     if (auto edit = qobject_cast<const QLineEdit*>(widget))
@@ -56,19 +56,13 @@ void setWidgetText(QWidget* widget, const QString& text) {
         label->setText(text);
 }
 
-std::u16string WidgetForm::text(int id) const {
-    return widgetText(m_widgets.value(id)).toStdU16String();
-}
-
-void WidgetForm::setText(int id, std::u16string_view text) {
-    QWidget* widget = m_widgets.value(id);
+void setFormText(QWidget* widget, std::u16string_view text) {
     if (widget != nullptr)
         widget->setProperty(kShownMessage, QVariant());
     setWidgetText(widget, toQString(text));
 }
 
-void WidgetForm::setMessage(int id, const Message& text) {
-    QWidget* widget = m_widgets.value(id);
+void setFormMessage(QWidget* widget, const Message& text) {
     if (widget == nullptr)
         return;
     // Set before the text, so that whoever follows the text sees what it is.
@@ -77,16 +71,16 @@ void WidgetForm::setMessage(int id, const Message& text) {
 }
 
 QString shownMessage(const QWidget* widget) {
-    return widget != nullptr ? widget->property(WidgetForm::kShownMessage).toString() : QString();
+    return widget != nullptr ? widget->property(kShownMessage).toString() : QString();
 }
 
-bool WidgetForm::isChecked(int id) const {
-    auto button = qobject_cast<const QAbstractButton*>(m_widgets.value(id));
+bool isWidgetChecked(const QWidget* widget) {
+    auto button = qobject_cast<const QAbstractButton*>(widget);
     return button != nullptr && button->isChecked();
 }
 
-void WidgetForm::setChecked(int id, bool checked) {
-    auto button = qobject_cast<QAbstractButton*>(m_widgets.value(id));
+void setWidgetChecked(QWidget* widget, bool checked) {
+    auto button = qobject_cast<QAbstractButton*>(widget);
     if (button == nullptr)
         return;
     // An exclusive group keeps its checked button checked; a form that unchecks it (a
@@ -101,20 +95,20 @@ void WidgetForm::setChecked(int id, bool checked) {
     button->setChecked(checked);
 }
 
-void WidgetForm::enable(int id, bool enabled) {
-    if (QWidget* widget = m_widgets.value(id))
+void enableWidget(QWidget* widget, bool enabled) {
+    if (widget != nullptr)
         widget->setEnabled(enabled);
 }
 
-void WidgetForm::setReport(int id, const ReportPtr& report) {
-    if (auto view = qobject_cast<ReportView*>(m_widgets.value(id)))
+void setWidgetReport(QWidget* widget, const ReportPtr& report) {
+    if (auto view = qobject_cast<ReportView*>(widget))
         view->setReport(report);
     else
-        Form::setReport(id, report);
+        setFormText(widget, report->text(text::kBoxLineBreak));
 }
 
-void WidgetForm::setTextLimit(int id, int limit) {
-    if (QWidget* widget = m_widgets.value(id))
+void setWidgetTextLimit(QWidget* widget, int limit) {
+    if (widget != nullptr)
         widget->setProperty("textLimit", limit);
 }
 

@@ -15,11 +15,11 @@ using K = ControlKind;
 
 // The prompt across the top, the answer box below it, OK and Cancel at the bottom right.
 // clang-format off
-const ControlRow kTable[] = {
-    {K::Button, 1, QT_TRANSLATE_NOOP("ciphendo::gui::UnlockCodeDialog", "OK"), "buttonOk", {"", 2, 1}},
-    {K::Button, 2, QT_TRANSLATE_NOOP("ciphendo::gui::UnlockCodeDialog", "Cancel"), "buttonCancel", {"", 2, 2}},
-    {K::Label, UnlockCodeDialog::kStaticPrompt, QT_TRANSLATE_NOOP("ciphendo::gui::UnlockCodeDialog", "Type the code to unlock the cipher."), "staticPrompt", {"", 0, 0, 1, 3}},
-    {K::Line, UnlockCodeDialog::kEditCode, "", "editCode", {"", 1, 0, 1, 3}, QT_TRANSLATE_NOOP("ciphendo::gui::UnlockCodeDialog", "Type the code to unlock the cipher.")},
+const ControlRow<> kTable[] = {
+    {K::Button, {}, QT_TRANSLATE_NOOP("ciphendo::gui::UnlockCodeDialog", "OK"), "buttonOk", {"", 2, 1}},
+    {K::Button, {}, QT_TRANSLATE_NOOP("ciphendo::gui::UnlockCodeDialog", "Cancel"), "buttonCancel", {"", 2, 2}},
+    {K::Label, {}, QT_TRANSLATE_NOOP("ciphendo::gui::UnlockCodeDialog", "Type the code to unlock the cipher."), "staticPrompt", {"", 0, 0, 1, 3}},
+    {K::Line, {}, "", "editCode", {"", 1, 0, 1, 3}, QT_TRANSLATE_NOOP("ciphendo::gui::UnlockCodeDialog", "Type the code to unlock the cipher.")},
 };
 // clang-format on
 

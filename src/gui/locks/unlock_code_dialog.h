@@ -11,11 +11,6 @@ class UnlockCodeDialog final : public PromptDialog {
     Q_OBJECT
 
 public:
-    enum ControlId : int {
-        kStaticPrompt = 1022,
-        kEditCode = 1023,
-    };
-
     explicit UnlockCodeDialog(const QString& prompt, QWidget* parent = nullptr);
 };
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/modarith/helper_panels.h"
 
-#include "core/modarith/panel_ids.h"
+#include "core/modarith/modular_controls.h"
 #include "gui/common/widget_form.h"
 #include "gui/modarith/digits_line_edit.h"
 #include "gui/modarith/working_view.h"
@@ -28,7 +28,7 @@ enum class Box { Digits, Text, ReadOnly };
 
 } // namespace
 
-HelperPanels::HelperPanels(WidgetForm& form, ModArithHost& host, QWidget* parent)
+HelperPanels::HelperPanels(WidgetForm<ModularControl>& form, ModArithHost& host, QWidget* parent)
     : QWidget(parent), m_form(form), m_controller(form, host) {
     setObjectName(QStringLiteral("helperPanels"));
     auto tabs = new QTabWidget;
@@ -42,7 +42,8 @@ HelperPanels::HelperPanels(WidgetForm& form, ModArithHost& host, QWidget* parent
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(tabs, 3);
 
-    const auto box = [this](int id, Box kind, const char* name, const QString& accessible) {
+    const auto box = [this](ModularControl id, Box kind, const char* name,
+                            const QString& accessible) {
         QLineEdit* edit = kind == Box::Digits ? new DigitsLineEdit : new QLineEdit;
         edit->setReadOnly(kind == Box::ReadOnly);
         edit->setMaxLength(std::numeric_limits<int>::max());
@@ -55,7 +56,7 @@ HelperPanels::HelperPanels(WidgetForm& form, ModArithHost& host, QWidget* parent
         m_form.bind(id, edit);
         return edit;
     };
-    const auto button = [this](int id, const QString& caption, const char* name) {
+    const auto button = [this](ModularControl id, const QString& caption, const char* name) {
         auto b = new QPushButton(caption);
         b->setObjectName(QLatin1String(name));
         b->setAccessibleDescription(tr("Computes %1; the result goes into its box, the steps "
@@ -71,30 +72,32 @@ HelperPanels::HelperPanels(WidgetForm& form, ModArithHost& host, QWidget* parent
     auto operations = new QWidget;
     auto opLayout = new QVBoxLayout(operations);
     auto opForm = new QFormLayout;
-    opForm->addRow(tr("a"), box(kEditOpA, Box::Digits, "editOpA", tr("a of more operations")));
-    opForm->addRow(tr("b"), box(kEditOpB, Box::Digits, "editOpB", tr("b of more operations")));
+    opForm->addRow(tr("a"),
+                   box(ModularControl::OpA, Box::Digits, "editOpA", tr("a of more operations")));
+    opForm->addRow(tr("b"),
+                   box(ModularControl::OpB, Box::Digits, "editOpB", tr("b of more operations")));
     opLayout->addLayout(opForm);
     auto modN = new QCheckBox(tr("mod n (the helper's modulus)"));
     modN->setObjectName(QStringLiteral("checkOpModN"));
     modN->setAccessibleDescription(tr("When checked, the operations work modulo the helper's n"));
-    m_form.bind(kCheckOpModN, modN);
+    m_form.bind(ModularControl::OpModN, modN);
     opLayout->addWidget(modN);
     auto opButtons = new QGridLayout;
     const struct {
-        int id;
+        ModularControl id;
         const char* caption;
         const char* name;
     } ops[] = {
-        {kButtonOpSum, QT_TR_NOOP("a + b"), "buttonOpSum"},
-        {kButtonOpDifference, QT_TR_NOOP("a - b"), "buttonOpDifference"},
-        {kButtonOpProduct, QT_TR_NOOP("a * b"), "buttonOpProduct"},
-        {kButtonOpPower, QT_TR_NOOP("a ^ b"), "buttonOpPower"},
-        {kButtonOpGcd, QT_TR_NOOP("gcd(a, b)"), "buttonOpGcd"},
-        {kButtonOpExtendedGcd, QT_TR_NOOP("Extended gcd"), "buttonOpExtendedGcd"},
-        {kButtonOpOrder, QT_TR_NOOP("Order of a mod n"), "buttonOpOrder"},
-        {kButtonOpFactor, QT_TR_NOOP("Factor a"), "buttonOpFactor"},
-        {kButtonOpNextPrime, QT_TR_NOOP("Next prime after a"), "buttonOpNextPrime"},
-        {kButtonOpSafePrime, QT_TR_NOOP("Safe prime of a bits"), "buttonOpSafePrime"},
+        {ModularControl::OpSum, QT_TR_NOOP("a + b"), "buttonOpSum"},
+        {ModularControl::OpDifference, QT_TR_NOOP("a - b"), "buttonOpDifference"},
+        {ModularControl::OpProduct, QT_TR_NOOP("a * b"), "buttonOpProduct"},
+        {ModularControl::OpPower, QT_TR_NOOP("a ^ b"), "buttonOpPower"},
+        {ModularControl::OpGcd, QT_TR_NOOP("gcd(a, b)"), "buttonOpGcd"},
+        {ModularControl::OpExtendedGcd, QT_TR_NOOP("Extended gcd"), "buttonOpExtendedGcd"},
+        {ModularControl::OpOrder, QT_TR_NOOP("Order of a mod n"), "buttonOpOrder"},
+        {ModularControl::OpFactor, QT_TR_NOOP("Factor a"), "buttonOpFactor"},
+        {ModularControl::OpNextPrime, QT_TR_NOOP("Next prime after a"), "buttonOpNextPrime"},
+        {ModularControl::OpSafePrime, QT_TR_NOOP("Safe prime of a bits"), "buttonOpSafePrime"},
     };
     int cell = 0;
     for (const auto& o : ops) {
@@ -103,7 +106,7 @@ HelperPanels::HelperPanels(WidgetForm& form, ModArithHost& host, QWidget* parent
     }
     opLayout->addLayout(opButtons);
     opLayout->addWidget(new QLabel(tr("Result (gcd with Bezout coefficients: g x y)")));
-    opLayout->addWidget(box(kEditOpResult, Box::ReadOnly, "editOpResult", tr("result")));
+    opLayout->addWidget(box(ModularControl::OpResult, Box::ReadOnly, "editOpResult", tr("result")));
     opLayout->addStretch();
     tabs->addTab(operations, tr("Operations"));
 
@@ -111,12 +114,13 @@ HelperPanels::HelperPanels(WidgetForm& form, ModArithHost& host, QWidget* parent
     auto working = new QWidget;
     auto workLayout = new QVBoxLayout(working);
     auto workButtons = new QGridLayout;
-    workButtons->addWidget(button(kButtonWorkPower, tr("a^b"), "buttonWorkPower"), 0, 0);
-    workButtons->addWidget(button(kButtonWorkInverse, tr("a^(-1)"), "buttonWorkInverse"), 0, 1);
-    workButtons->addWidget(button(kButtonWorkGenerator, tr("Is Generator?"), "buttonWorkGenerator"),
-                           1, 0);
-    workButtons->addWidget(button(kButtonWorkLogarithm, tr("Find Exponent"), "buttonWorkLogarithm"),
-                           1, 1);
+    workButtons->addWidget(button(ModularControl::WorkPower, tr("a^b"), "buttonWorkPower"), 0, 0);
+    workButtons->addWidget(button(ModularControl::WorkInverse, tr("a^(-1)"), "buttonWorkInverse"),
+                           0, 1);
+    workButtons->addWidget(
+        button(ModularControl::WorkGenerator, tr("Is Generator?"), "buttonWorkGenerator"), 1, 0);
+    workButtons->addWidget(
+        button(ModularControl::WorkLogarithm, tr("Find Exponent"), "buttonWorkLogarithm"), 1, 1);
     workLayout->addWidget(new QLabel(tr("Show the working of the helper's section:")));
     workLayout->addLayout(workButtons);
     workLayout->addStretch();
@@ -125,42 +129,52 @@ HelperPanels::HelperPanels(WidgetForm& form, ModArithHost& host, QWidget* parent
     // RSA.
     auto rsa = new QWidget;
     auto rsaLayout = new QFormLayout(rsa);
-    rsaLayout->addRow(tr("bits of p, q"),
-                      box(kEditRsaBits, Box::Digits, "editRsaBits", tr("bits of p and q")));
-    rsaLayout->addRow(button(kButtonRsaPrimes, tr("1. Make p and q"), "buttonRsaPrimes"));
-    rsaLayout->addRow(tr("p"), box(kEditRsaP, Box::Digits, "editRsaP", tr("p")));
-    rsaLayout->addRow(tr("q"), box(kEditRsaQ, Box::Digits, "editRsaQ", tr("q")));
-    rsaLayout->addRow(tr("e"), box(kEditRsaE, Box::Digits, "editRsaE", tr("e")));
-    rsaLayout->addRow(button(kButtonRsaKeys, tr("2. n, phi and d"), "buttonRsaKeys"));
-    rsaLayout->addRow(tr("n"), box(kEditRsaN, Box::ReadOnly, "editRsaN", tr("n")));
-    rsaLayout->addRow(tr("phi"), box(kEditRsaPhi, Box::ReadOnly, "editRsaPhi", tr("phi")));
-    rsaLayout->addRow(tr("d"), box(kEditRsaD, Box::ReadOnly, "editRsaD", tr("d")));
+    rsaLayout->addRow(tr("bits of p, q"), box(ModularControl::RsaBits, Box::Digits, "editRsaBits",
+                                              tr("bits of p and q")));
+    rsaLayout->addRow(button(ModularControl::RsaPrimes, tr("1. Make p and q"), "buttonRsaPrimes"));
+    rsaLayout->addRow(tr("p"), box(ModularControl::RsaP, Box::Digits, "editRsaP", tr("p")));
+    rsaLayout->addRow(tr("q"), box(ModularControl::RsaQ, Box::Digits, "editRsaQ", tr("q")));
+    rsaLayout->addRow(tr("e"), box(ModularControl::RsaE, Box::Digits, "editRsaE", tr("e")));
+    rsaLayout->addRow(button(ModularControl::RsaKeys, tr("2. n, phi and d"), "buttonRsaKeys"));
+    rsaLayout->addRow(tr("n"), box(ModularControl::RsaN, Box::ReadOnly, "editRsaN", tr("n")));
+    rsaLayout->addRow(tr("phi"),
+                      box(ModularControl::RsaPhi, Box::ReadOnly, "editRsaPhi", tr("phi")));
+    rsaLayout->addRow(tr("d"), box(ModularControl::RsaD, Box::ReadOnly, "editRsaD", tr("d")));
     rsaLayout->addRow(tr("message"),
-                      box(kEditRsaMessage, Box::Text, "editRsaMessage", tr("message")));
-    rsaLayout->addRow(button(kButtonRsaEncrypt, tr("3. Encrypt with (n, e)"), "buttonRsaEncrypt"));
-    rsaLayout->addRow(tr("cipher"),
-                      box(kEditRsaCipher, Box::Text, "editRsaCipher", tr("cipher text")));
-    rsaLayout->addRow(button(kButtonRsaDecrypt, tr("4. Decrypt with d"), "buttonRsaDecrypt"));
-    rsaLayout->addRow(tr("decrypted"),
-                      box(kEditRsaDecrypted, Box::ReadOnly, "editRsaDecrypted", tr("decrypted")));
+                      box(ModularControl::RsaMessage, Box::Text, "editRsaMessage", tr("message")));
+    rsaLayout->addRow(
+        button(ModularControl::RsaEncrypt, tr("3. Encrypt with (n, e)"), "buttonRsaEncrypt"));
+    rsaLayout->addRow(tr("cipher"), box(ModularControl::RsaCipher, Box::Text, "editRsaCipher",
+                                        tr("cipher text")));
+    rsaLayout->addRow(
+        button(ModularControl::RsaDecrypt, tr("4. Decrypt with d"), "buttonRsaDecrypt"));
+    rsaLayout->addRow(tr("decrypted"), box(ModularControl::RsaDecrypted, Box::ReadOnly,
+                                           "editRsaDecrypted", tr("decrypted")));
     tabs->addTab(rsa, tr("RSA"));
 
     // Diffie-Hellman.
     auto dh = new QWidget;
     auto dhLayout = new QFormLayout(dh);
-    dhLayout->addRow(tr("bits of p"), box(kEditDhBits, Box::Digits, "editDhBits", tr("bits of p")));
+    dhLayout->addRow(tr("bits of p"),
+                     box(ModularControl::DhBits, Box::Digits, "editDhBits", tr("bits of p")));
     dhLayout->addRow(
-        button(kButtonDhPrime, tr("1. Safe prime p and generator g"), "buttonDhPrime"));
-    dhLayout->addRow(tr("p"), box(kEditDhP, Box::Digits, "editDhP", tr("p")));
-    dhLayout->addRow(tr("g"), box(kEditDhG, Box::Digits, "editDhG", tr("g")));
-    dhLayout->addRow(button(kButtonDhSecrets, tr("2. Secrets a and b"), "buttonDhSecrets"));
-    dhLayout->addRow(tr("a (Alice)"), box(kEditDhSecretA, Box::Digits, "editDhSecretA", tr("a")));
-    dhLayout->addRow(tr("b (Bob)"), box(kEditDhSecretB, Box::Digits, "editDhSecretB", tr("b")));
-    dhLayout->addRow(button(kButtonDhExchange, tr("3. Exchange A and B"), "buttonDhExchange"));
-    dhLayout->addRow(tr("A = g^a"), box(kEditDhPublicA, Box::ReadOnly, "editDhPublicA", tr("A")));
-    dhLayout->addRow(tr("B = g^b"), box(kEditDhPublicB, Box::ReadOnly, "editDhPublicB", tr("B")));
+        button(ModularControl::DhPrime, tr("1. Safe prime p and generator g"), "buttonDhPrime"));
+    dhLayout->addRow(tr("p"), box(ModularControl::DhP, Box::Digits, "editDhP", tr("p")));
+    dhLayout->addRow(tr("g"), box(ModularControl::DhG, Box::Digits, "editDhG", tr("g")));
+    dhLayout->addRow(
+        button(ModularControl::DhSecrets, tr("2. Secrets a and b"), "buttonDhSecrets"));
+    dhLayout->addRow(tr("a (Alice)"),
+                     box(ModularControl::DhSecretA, Box::Digits, "editDhSecretA", tr("a")));
+    dhLayout->addRow(tr("b (Bob)"),
+                     box(ModularControl::DhSecretB, Box::Digits, "editDhSecretB", tr("b")));
+    dhLayout->addRow(
+        button(ModularControl::DhExchange, tr("3. Exchange A and B"), "buttonDhExchange"));
+    dhLayout->addRow(tr("A = g^a"),
+                     box(ModularControl::DhPublicA, Box::ReadOnly, "editDhPublicA", tr("A")));
+    dhLayout->addRow(tr("B = g^b"),
+                     box(ModularControl::DhPublicB, Box::ReadOnly, "editDhPublicB", tr("B")));
     dhLayout->addRow(tr("shared key"),
-                     box(kEditDhKey, Box::ReadOnly, "editDhKey", tr("shared key")));
+                     box(ModularControl::DhKey, Box::ReadOnly, "editDhKey", tr("shared key")));
     tabs->addTab(dh, tr("Diffie-Hellman"));
 
     // The steps and checks of every panel, always in view.
@@ -168,7 +182,7 @@ HelperPanels::HelperPanels(WidgetForm& form, ModArithHost& host, QWidget* parent
     text->setObjectName(QStringLiteral("editWorking"));
     text->setAccessibleName(tr("Working"));
     text->setAccessibleDescription(tr("The steps and checks of the last panel button; read only"));
-    m_form.bind(kEditWorking, text);
+    m_form.bind(ModularControl::Working, text);
     column->addWidget(text, 2);
 
     m_controller.initializePanels();

@@ -2,12 +2,11 @@
 #pragma once
 
 #include "core/modarith/panels_controller.h"
+#include "gui/common/widget_form.h"
 
 #include <QWidget>
 
 namespace ciphendo::gui {
-
-class WidgetForm;
 
 // The helper's side panels as tabs: more operations, the working, the RSA lesson and the
 // Diffie-Hellman lesson, over one box below them for the steps and checks of each. Its
@@ -18,12 +17,13 @@ class HelperPanels final : public QWidget {
     Q_OBJECT
 
 public:
-    HelperPanels(WidgetForm& form, modarith::ModArithHost& host, QWidget* parent = nullptr);
+    HelperPanels(WidgetForm<modarith::ModularControl>& form, modarith::ModArithHost& host,
+                 QWidget* parent = nullptr);
 
     modarith::HelperPanelsController& controller() { return m_controller; }
 
 private:
-    WidgetForm& m_form;
+    WidgetForm<modarith::ModularControl>& m_form;
     modarith::HelperPanelsController m_controller;
 };
 

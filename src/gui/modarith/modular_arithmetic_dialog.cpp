@@ -2,7 +2,7 @@
 #include "gui/modarith/modular_arithmetic_dialog.h"
 #include "gui/common/control_descriptions.h"
 
-#include "core/modarith/mod_arith_ids.h"
+#include "core/modarith/modular_controls.h"
 #include "gui/common/dialog_units.h"
 #include "gui/common/form_page.h"
 #include "gui/common/form_table.h"
@@ -38,64 +38,64 @@ constexpr ControlKind kDigits = ControlKind::Custom;
 // come first because they hold the rows below them. A section is added by adding its group
 // and its rows here and their ids to mod_arith_ids.h.
 // clang-format off
-const ControlRow kTable[] = {
-    {K::Group, 0, "a+b mod n", "groupSum", {"", 2, 0, 1, 4}},
-    {K::Group, 0, "a*b mod n", "groupProduct", {"", 3, 0, 1, 4}},
-    {K::Group, 0, "a^(-1) mod n", "groupInverse", {"", 4, 0, 1, 4}},
-    {K::Group, 0, "a^b mod n", "groupPower", {"", 5, 0, 1, 4}},
-    {K::Group, 0, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "Generators / primitive roots"), "groupGenerator", {"", 6, 0, 1, 4}},
-    {K::Group, 0, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "Discrete Logarithm"), "groupLogarithm", {"", 7, 0, 1, 4}},
-    {K::Group, 0, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "Text to numbers"), "groupText", {"", 8, 0, 1, 4}},
+const ControlRow<ModularControl> kTable[] = {
+    {K::Group, {}, "a+b mod n", "groupSum", {"", 2, 0, 1, 4}},
+    {K::Group, {}, "a*b mod n", "groupProduct", {"", 3, 0, 1, 4}},
+    {K::Group, {}, "a^(-1) mod n", "groupInverse", {"", 4, 0, 1, 4}},
+    {K::Group, {}, "a^b mod n", "groupPower", {"", 5, 0, 1, 4}},
+    {K::Group, {}, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "Generators / primitive roots"), "groupGenerator", {"", 6, 0, 1, 4}},
+    {K::Group, {}, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "Discrete Logarithm"), "groupLogarithm", {"", 7, 0, 1, 4}},
+    {K::Group, {}, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "Text to numbers"), "groupText", {"", 8, 0, 1, 4}},
 
-    {kDigits, kEditModulus, "", "editModulus", {"", 0, 1}, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "Modulus=n")},
-    {K::Button, kButtonIsPrime, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "Is Prime?"), "buttonIsPrime", {"", 0, 2}},
-    {K::Button, kButtonMakeBigPrime, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "Make Big Prime"), "buttonMakeBigPrime", {"", 0, 3}},
-    {kDigits, kEditBits, "", "editBits", {"", 1, 3}, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "bits")},
-    {kDigits, kEditAddA, "", "editAddA", {"groupSum", 0, 1}, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "a of a+b mod n")},
-    {kDigits, kEditAddB, "", "editAddB", {"groupSum", 1, 1}, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "b of a+b mod n")},
-    {K::ReadOnlyLine, kEditAddResult, "", "editAddResult", {"groupSum", 2, 1}, "a+b"},
-    {kDigits, kEditMulA, "", "editMulA", {"groupProduct", 0, 1}, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "a of a*b mod n")},
-    {kDigits, kEditMulB, "", "editMulB", {"groupProduct", 1, 1}, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "b of a*b mod n")},
-    {K::ReadOnlyLine, kEditMulResult, "", "editMulResult", {"groupProduct", 2, 1}, "a*b"},
-    {kDigits, kEditInvA, "", "editInvA", {"groupInverse", 0, 1}, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "a of a^(-1) mod n")},
-    {K::ReadOnlyLine, kEditInvResult, "", "editInvResult", {"groupInverse", 0, 3}, "a^(-1)"},
-    {kDigits, kEditPowA, "", "editPowA", {"groupPower", 0, 1}, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "a of a^b mod n")},
-    {kDigits, kEditPowB, "", "editPowB", {"groupPower", 1, 1}, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "b of a^b mod n")},
-    {kDigits, kEditGenerator, "", "editGenerator", {"groupGenerator", 0, 1}, "x"},
-    {K::Button, kButtonIsGenerator, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "Is Generator?"), "buttonIsGenerator", {"groupGenerator", 0, 2}},
-    {kDigits, kEditLogTarget, "", "editLogTarget", {"groupLogarithm", 0, 1}, "x^? mod n = "},
-    {K::Button, kButtonFindExponent, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "Find Exponent"), "buttonFindExponent", {"groupLogarithm", 0, 2}},
-    {kDigits, kEditText, "", "editText", {"groupText", 0, 0, 2, 1}, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "Text")},
-    {kDigits, kEditNumber, "", "editNumber", {"groupText", 0, 2, 2, 1}, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "Number")},
-    {K::Button, kButtonTextToNumber, "T->#", "buttonTextToNumber", {"groupText", 0, 1}},
-    {K::Button, kButtonNumberToText, "T<-#", "buttonNumberToText", {"groupText", 1, 1}},
-    {K::Label, kLabelTextCapacity, "", "labelTextCapacity", {"groupText", 2, 0, 1, 3}, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "Letters the text box takes")},
-    {K::Button, kButtonCancel, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "Cancel"), "buttonCancel", {"", 9, 3}},
-    {K::Label, 0, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "Modulus=n"), "labelModulus", {"", 0, 0}},
-    {K::ReadOnlyLine, kEditPowResult, "", "editPowResult", {"groupPower", 2, 1}, "a^b"},
-    {K::Label, 0, "a", "labelPowA", {"groupPower", 0, 0}},
-    {K::Label, 0, "b", "labelPowB", {"groupPower", 1, 0}},
-    {K::Label, 0, "a^b", "labelPowResult", {"groupPower", 2, 0}},
-    {K::Label, 0, "a", "labelMulA", {"groupProduct", 0, 0}},
-    {K::Label, 0, "b", "labelMulB", {"groupProduct", 1, 0}},
-    {K::Label, 0, "a*b", "labelMulResult", {"groupProduct", 2, 0}},
-    {K::Label, 0, "x", "labelGenerator", {"groupGenerator", 0, 0}},
-    {K::Label, 0, "x^? mod n = ", "labelLogTarget", {"groupLogarithm", 0, 0}},
-    {K::Label, 0, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "bits"), "labelBits", {"", 1, 2}},
-    {K::Label, 0, "?=", "labelLogResult", {"groupLogarithm", 1, 0}},
-    {K::ReadOnlyLine, kEditLogResult, "", "editLogResult", {"groupLogarithm", 1, 1, 1, 2}, "?="},
-    {K::Label, 0, "a", "labelAddA", {"groupSum", 0, 0}},
-    {K::Label, 0, "b", "labelAddB", {"groupSum", 1, 0}},
-    {K::Label, 0, "a+b", "labelAddResult", {"groupSum", 2, 0}},
-    {K::Label, 0, "a", "labelInvA", {"groupInverse", 0, 0}},
-    {K::Label, 0, "a^(-1)", "labelInvResult", {"groupInverse", 0, 2}},
+    {kDigits, ModularControl::Modulus, "", "editModulus", {"", 0, 1}, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "Modulus=n")},
+    {K::Button, ModularControl::IsPrime, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "Is Prime?"), "buttonIsPrime", {"", 0, 2}},
+    {K::Button, ModularControl::MakeBigPrime, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "Make Big Prime"), "buttonMakeBigPrime", {"", 0, 3}},
+    {kDigits, ModularControl::Bits, "", "editBits", {"", 1, 3}, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "bits")},
+    {kDigits, ModularControl::AddA, "", "editAddA", {"groupSum", 0, 1}, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "a of a+b mod n")},
+    {kDigits, ModularControl::AddB, "", "editAddB", {"groupSum", 1, 1}, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "b of a+b mod n")},
+    {K::ReadOnlyLine, ModularControl::AddResult, "", "editAddResult", {"groupSum", 2, 1}, "a+b"},
+    {kDigits, ModularControl::MulA, "", "editMulA", {"groupProduct", 0, 1}, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "a of a*b mod n")},
+    {kDigits, ModularControl::MulB, "", "editMulB", {"groupProduct", 1, 1}, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "b of a*b mod n")},
+    {K::ReadOnlyLine, ModularControl::MulResult, "", "editMulResult", {"groupProduct", 2, 1}, "a*b"},
+    {kDigits, ModularControl::InvA, "", "editInvA", {"groupInverse", 0, 1}, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "a of a^(-1) mod n")},
+    {K::ReadOnlyLine, ModularControl::InvResult, "", "editInvResult", {"groupInverse", 0, 3}, "a^(-1)"},
+    {kDigits, ModularControl::PowA, "", "editPowA", {"groupPower", 0, 1}, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "a of a^b mod n")},
+    {kDigits, ModularControl::PowB, "", "editPowB", {"groupPower", 1, 1}, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "b of a^b mod n")},
+    {kDigits, ModularControl::Generator, "", "editGenerator", {"groupGenerator", 0, 1}, "x"},
+    {K::Button, ModularControl::IsGenerator, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "Is Generator?"), "buttonIsGenerator", {"groupGenerator", 0, 2}},
+    {kDigits, ModularControl::LogTarget, "", "editLogTarget", {"groupLogarithm", 0, 1}, "x^? mod n = "},
+    {K::Button, ModularControl::FindExponent, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "Find Exponent"), "buttonFindExponent", {"groupLogarithm", 0, 2}},
+    {kDigits, ModularControl::Text, "", "editText", {"groupText", 0, 0, 2, 1}, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "Text")},
+    {kDigits, ModularControl::Number, "", "editNumber", {"groupText", 0, 2, 2, 1}, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "Number")},
+    {K::Button, ModularControl::TextToNumber, "T->#", "buttonTextToNumber", {"groupText", 0, 1}},
+    {K::Button, ModularControl::NumberToText, "T<-#", "buttonNumberToText", {"groupText", 1, 1}},
+    {K::Label, ModularControl::TextCapacity, "", "labelTextCapacity", {"groupText", 2, 0, 1, 3}, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "Letters the text box takes")},
+    {K::Button, ModularControl::Cancel, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "Cancel"), "buttonCancel", {"", 9, 3}},
+    {K::Label, {}, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "Modulus=n"), "labelModulus", {"", 0, 0}},
+    {K::ReadOnlyLine, ModularControl::PowResult, "", "editPowResult", {"groupPower", 2, 1}, "a^b"},
+    {K::Label, {}, "a", "labelPowA", {"groupPower", 0, 0}},
+    {K::Label, {}, "b", "labelPowB", {"groupPower", 1, 0}},
+    {K::Label, {}, "a^b", "labelPowResult", {"groupPower", 2, 0}},
+    {K::Label, {}, "a", "labelMulA", {"groupProduct", 0, 0}},
+    {K::Label, {}, "b", "labelMulB", {"groupProduct", 1, 0}},
+    {K::Label, {}, "a*b", "labelMulResult", {"groupProduct", 2, 0}},
+    {K::Label, {}, "x", "labelGenerator", {"groupGenerator", 0, 0}},
+    {K::Label, {}, "x^? mod n = ", "labelLogTarget", {"groupLogarithm", 0, 0}},
+    {K::Label, {}, QT_TRANSLATE_NOOP("ciphendo::gui::ModularArithmeticDialog", "bits"), "labelBits", {"", 1, 2}},
+    {K::Label, {}, "?=", "labelLogResult", {"groupLogarithm", 1, 0}},
+    {K::ReadOnlyLine, ModularControl::LogResult, "", "editLogResult", {"groupLogarithm", 1, 1, 1, 2}, "?="},
+    {K::Label, {}, "a", "labelAddA", {"groupSum", 0, 0}},
+    {K::Label, {}, "b", "labelAddB", {"groupSum", 1, 0}},
+    {K::Label, {}, "a+b", "labelAddResult", {"groupSum", 2, 0}},
+    {K::Label, {}, "a", "labelInvA", {"groupInverse", 0, 0}},
+    {K::Label, {}, "a^(-1)", "labelInvResult", {"groupInverse", 0, 2}},
 };
 // clang-format on
 
-QWidget* makeBox(const ControlRow& row) {
+QWidget* makeBox(const ControlRow<ModularControl>& row) {
     if (row.kind != kDigits)
         return nullptr;
-    if (row.id == kEditText) {
+    if (row.id == ModularControl::Text) {
         // Counts letters only: the blanks and signs between them make no digit of the number.
         auto* edit = new LimitedTextEdit(LimitedTextEdit::Counts::Letters);
         edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -124,28 +124,31 @@ ModularArithmeticDialog::ModularArithmeticDialog(QWidget* parent) : QDialog(pare
     m_workers.setMaxThreadCount(4);
 
     const BuiltForm built = buildForm(this, staticMetaObject.className(), kTable, &m_form, makeBox);
-    for (const ControlRow& c : kTable) {
-        QWidget* widget = m_form.widget(c.id);
-        if (c.id == 0 || widget == nullptr)
+    for (const ControlRow<ModularControl>& c : kTable) {
+        if (!c.id)
+            continue;
+        const ModularControl id = *c.id;
+        QWidget* widget = m_form.widget(id);
+        if (widget == nullptr)
             continue;
         if (auto* edit = qobject_cast<QLineEdit*>(widget))
             connect(edit, &QLineEdit::textChanged, this,
-                    [this, id = c.id] { m_controller.onEditChanged(id); });
+                    [this, id] { m_controller.onEditChanged(id); });
         else if (auto* text = qobject_cast<QPlainTextEdit*>(widget))
             connect(text, &QPlainTextEdit::textChanged, this,
-                    [this, id = c.id] { m_controller.onEditChanged(id); });
-        else if (c.id == kButtonCancel)
+                    [this, id] { m_controller.onEditChanged(id); });
+        else if (id == ModularControl::Cancel)
             connect(qobject_cast<QPushButton*>(widget), &QPushButton::clicked, this,
                     &QDialog::reject);
         else if (auto* button = qobject_cast<QPushButton*>(widget))
             connect(button, &QPushButton::clicked, this,
-                    [this, id = c.id] { m_controller.onButtonClicked(id); });
+                    [this, id] { m_controller.onButtonClicked(id); });
     }
     // The box says why it stopped taking letters.
-    connect(qobject_cast<LimitedTextEdit*>(m_form.widget(kEditText)),
+    connect(qobject_cast<LimitedTextEdit*>(m_form.widget(ModularControl::Text)),
             &LimitedTextEdit::limitReached, this, [this] { m_controller.noteTextBoxFull(); });
     arrange(built);
-    m_editModulus = qobject_cast<QLineEdit*>(m_form.widget(kEditModulus));
+    m_editModulus = qobject_cast<QLineEdit*>(m_form.widget(ModularControl::Modulus));
 
     // The side panels: a column of their own beside every row of the helper.
     m_panels = new HelperPanels(m_form, *this, this);

@@ -42,7 +42,7 @@ private:
 
     QLineEdit* m_editModulus = nullptr; // takes the focus when the dialog opens
 
-    WidgetForm m_form;
+    WidgetForm<modarith::ModularControl> m_form;
     class HelperPanels* m_panels = nullptr;
     QThreadPool m_workers;
     modarith::ModArithController m_controller{m_form, *this};

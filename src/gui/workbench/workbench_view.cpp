@@ -3,7 +3,7 @@
 #include "gui/common/control_descriptions.h"
 
 #include "core/analysis/messages.h"
-#include "core/workbench/workbench_ids.h"
+#include "core/workbench/workbench_controls.h"
 #include "gui/analysis/analysis_charts.h"
 #include "gui/analysis/candidates_dialog.h"
 #include "gui/analysis/key_length_dialog.h"
@@ -51,42 +51,42 @@ using K = ControlKind;
 // containers come first. The text boxes and the analysis box take whatever room the window
 // gives, and the user can move the splits between them.
 // clang-format off
-const ControlRow kForm[] = {
-    {K::Splitter, 0, "", "splitterMain", {"", 0, 0}},
-    {K::Pane, 0, "", "paneWork", {"splitterMain"}},
-    {K::Pane, 0, "", "paneAnalysis", {"splitterMain"}},
-    {K::Group, kGroupCypher, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Cipher"), "staticCipher", {"paneWork", 0, 0}},
-    {K::Group, kGroupKey, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Key"), "staticKey", {"paneWork", 1, 0}},
-    {K::Splitter, 0, "", "splitterTexts", {"paneWork", 2, 0}},
-    {K::Pane, 0, "", "panePlain", {"splitterTexts"}},
-    {K::Pane, 0, "", "paneCipher", {"splitterTexts"}},
-    {K::Group, kGroupAnalysis, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Analysis"), "staticAnalysis", {"paneAnalysis", 0, 0}},
+const ControlRow<WorkbenchControl> kForm[] = {
+    {K::Splitter, {}, "", "splitterMain", {"", 0, 0}},
+    {K::Pane, {}, "", "paneWork", {"splitterMain"}},
+    {K::Pane, {}, "", "paneAnalysis", {"splitterMain"}},
+    {K::Group, WorkbenchControl::CipherGroup, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Cipher"), "staticCipher", {"paneWork", 0, 0}},
+    {K::Group, WorkbenchControl::KeyGroup, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Key"), "staticKey", {"paneWork", 1, 0}},
+    {K::Splitter, {}, "", "splitterTexts", {"paneWork", 2, 0}},
+    {K::Pane, {}, "", "panePlain", {"splitterTexts"}},
+    {K::Pane, {}, "", "paneCipher", {"splitterTexts"}},
+    {K::Group, WorkbenchControl::AnalysisGroup, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Analysis"), "staticAnalysis", {"paneAnalysis", 0, 0}},
     // Charts and other views of a report go into this splitter, below the report.
-    {K::Splitter, 0, "", "splitterAnalysis", {"paneAnalysis", 1, 0}},
+    {K::Splitter, {}, "", "splitterAnalysis", {"paneAnalysis", 1, 0}},
 
-    {K::Radio, kRadioNone, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "None"), "radioNone", {"staticCipher", 0, 0}},
-    {K::Radio, kRadioCaesar, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Caesar"), "radioCaesar", {"staticCipher", 1, 0}},
-    {K::Radio, kRadioSubstitution, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Substitution"), "radioSubstitution", {"staticCipher", 0, 1}},
-    {K::Radio, kRadioVigenere, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Vigenère"), "radioVigenere", {"staticCipher", 1, 1}},
-    {K::Radio, kRadioColumnar, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Columnar Transposition"), "radioColumnar", {"staticCipher", 0, 2}},
-    {K::Radio, kRadioAutokey, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Autokey"), "radioAutokey", {"staticCipher", 1, 2}},
-    {K::Radio, kRadioFrequency, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Frequency"), "radioFrequency", {"staticAnalysis", 0, 0}},
-    {K::Radio, kRadioDigraphs, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Digraphs"), "radioDigraphs", {"staticAnalysis", 1, 0}},
-    {K::Radio, kRadioAutocorrelation, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Autocorrelation"), "radioAutocorrelation", {"staticAnalysis", 0, 1}},
-    {K::Radio, kRadioVigenereFrequency, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Frequency for Vigenère"), "radioVigenereFrequency", {"staticAnalysis", 1, 1}},
-    {K::Button, kButtonAnalyze, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Analyze"), "btnAnalyze", {"staticAnalysis", 0, 2, 2, 1}},
-    {K::Button, kButtonManualSubstitution, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Manual\nSubstitution"), "btnManualSubstitution", {"staticAnalysis", 0, 3, 2, 1}},
-    {K::Line, kEditKey, "", "editKey", {"staticKey", 0, 0}, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Key")},
-    {K::Check, kCheckPreserve, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Preserve case / spaces / punctuation"), "checkPreserve", {"staticKey", 1, 0}},
-    {K::Label, 0, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Plain Text"), "staticPlainText", {"panePlain", 0, 0}},
-    {K::Box, kEditPlain, "", "editPlain", {"panePlain", 1, 0, 3, 1}, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Plain Text")},
-    {K::Button, kButtonEncrypt, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Encrypt"), "btnEncrypt", {"panePlain", 1, 1}},
-    {K::Button, kButtonDecrypt, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Decrypt"), "btnDecrypt", {"panePlain", 2, 1}},
-    {K::Label, kStaticCipherText, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Cipher Text"), "staticCipherText", {"paneCipher", 0, 0}},
-    {K::Box, kEditCipher, "", "editCipher", {"paneCipher", 1, 0}, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Cipher Text")},
-    {K::Custom, kEditAnalysis, "", "editAnalysis", {"splitterAnalysis"}, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Analysis")},
-    {K::Button, kButtonBreak, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Break…"), "btnBreak", {"staticAnalysis", 0, 4, 2, 1}, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Break")},
-    {K::Custom, 0, "", "analysisCharts", {"splitterAnalysis"}, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Analysis chart")},
+    {K::Radio, WorkbenchControl::NoCipher, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "None"), "radioNone", {"staticCipher", 0, 0}},
+    {K::Radio, WorkbenchControl::Caesar, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Caesar"), "radioCaesar", {"staticCipher", 1, 0}},
+    {K::Radio, WorkbenchControl::Substitution, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Substitution"), "radioSubstitution", {"staticCipher", 0, 1}},
+    {K::Radio, WorkbenchControl::Vigenere, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Vigenère"), "radioVigenere", {"staticCipher", 1, 1}},
+    {K::Radio, WorkbenchControl::Columnar, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Columnar Transposition"), "radioColumnar", {"staticCipher", 0, 2}},
+    {K::Radio, WorkbenchControl::Autokey, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Autokey"), "radioAutokey", {"staticCipher", 1, 2}},
+    {K::Radio, WorkbenchControl::Frequency, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Frequency"), "radioFrequency", {"staticAnalysis", 0, 0}},
+    {K::Radio, WorkbenchControl::Digraphs, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Digraphs"), "radioDigraphs", {"staticAnalysis", 1, 0}},
+    {K::Radio, WorkbenchControl::Autocorrelation, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Autocorrelation"), "radioAutocorrelation", {"staticAnalysis", 0, 1}},
+    {K::Radio, WorkbenchControl::VigenereFrequency, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Frequency for Vigenère"), "radioVigenereFrequency", {"staticAnalysis", 1, 1}},
+    {K::Button, WorkbenchControl::Analyze, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Analyze"), "btnAnalyze", {"staticAnalysis", 0, 2, 2, 1}},
+    {K::Button, WorkbenchControl::ManualSubstitution, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Manual\nSubstitution"), "btnManualSubstitution", {"staticAnalysis", 0, 3, 2, 1}},
+    {K::Line, WorkbenchControl::Key, "", "editKey", {"staticKey", 0, 0}, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Key")},
+    {K::Check, WorkbenchControl::Preserve, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Preserve case / spaces / punctuation"), "checkPreserve", {"staticKey", 1, 0}},
+    {K::Label, {}, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Plain Text"), "staticPlainText", {"panePlain", 0, 0}},
+    {K::Box, WorkbenchControl::Plain, "", "editPlain", {"panePlain", 1, 0, 3, 1}, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Plain Text")},
+    {K::Button, WorkbenchControl::Encrypt, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Encrypt"), "btnEncrypt", {"panePlain", 1, 1}},
+    {K::Button, WorkbenchControl::Decrypt, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Decrypt"), "btnDecrypt", {"panePlain", 2, 1}},
+    {K::Label, WorkbenchControl::CipherTextLabel, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Cipher Text"), "staticCipherText", {"paneCipher", 0, 0}},
+    {K::Box, WorkbenchControl::Cipher, "", "editCipher", {"paneCipher", 1, 0}, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Cipher Text")},
+    {K::Custom, WorkbenchControl::Analysis, "", "editAnalysis", {"splitterAnalysis"}, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Analysis")},
+    {K::Button, WorkbenchControl::Break, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Break…"), "btnBreak", {"staticAnalysis", 0, 4, 2, 1}, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Break")},
+    {K::Custom, {}, "", "analysisCharts", {"splitterAnalysis"}, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Analysis chart")},
 };
 // clang-format on
 
@@ -144,15 +144,15 @@ void WorkbenchView::createControls() {
     m_page->setObjectName(QStringLiteral("workbenchForm"));
     m_page->setFont(dialogFont());
     // The report box is a view of a report; the chart of the last analysis stands below it.
-    const BuiltForm built =
-        buildForm(m_page, staticMetaObject.className(), kForm, &m_form, [](const ControlRow& row) {
-            const QString name = QString::fromLatin1(row.name);
-            if (name == u"editAnalysis"_s)
-                return static_cast<QWidget*>(new ReportView);
-            if (name == u"analysisCharts"_s)
-                return static_cast<QWidget*>(new AnalysisCharts);
-            return static_cast<QWidget*>(nullptr);
-        });
+    const BuiltForm built = buildForm(m_page, staticMetaObject.className(), kForm, &m_form,
+                                      [](const ControlRow<WorkbenchControl>& row) {
+                                          const QString name = QString::fromLatin1(row.name);
+                                          if (name == u"editAnalysis"_s)
+                                              return static_cast<QWidget*>(new ReportView);
+                                          if (name == u"analysisCharts"_s)
+                                              return static_cast<QWidget*>(new AnalysisCharts);
+                                          return static_cast<QWidget*>(nullptr);
+                                      });
     setWidget(m_page);
 
     m_radioNone = built.get<QRadioButton>(u"radioNone"_s);
@@ -173,12 +173,14 @@ void WorkbenchView::createControls() {
     // group (Qt does both for a button group). Without it a radio button has no tab stop, and
     // the cipher and the analysis would be out of reach without a mouse.
     auto* cipherGroup = new QButtonGroup(this);
-    for (int id : {kRadioNone, kRadioCaesar, kRadioSubstitution, kRadioVigenere, kRadioColumnar,
-                   kRadioAutokey})
-        cipherGroup->addButton(qobject_cast<QRadioButton*>(m_form.widget(id)), id);
+    cipherGroup->addButton(m_radioNone);
+    for (const auto& [cipher, radio] : kCipherChoices)
+        cipherGroup->addButton(qobject_cast<QRadioButton*>(m_form.widget(radio)));
     auto* analysisGroup = new QButtonGroup(this);
-    for (int id : {kRadioFrequency, kRadioDigraphs, kRadioAutocorrelation, kRadioVigenereFrequency})
-        analysisGroup->addButton(qobject_cast<QRadioButton*>(m_form.widget(id)), id);
+    for (WorkbenchControl radio :
+         {WorkbenchControl::Frequency, WorkbenchControl::Digraphs,
+          WorkbenchControl::Autocorrelation, WorkbenchControl::VigenereFrequency})
+        analysisGroup->addButton(qobject_cast<QRadioButton*>(m_form.widget(radio)));
 
     for (QAbstractScrollArea* edit :
          std::initializer_list<QAbstractScrollArea*>{m_editPlain, m_editCipher, m_editAnalysis}) {
@@ -278,14 +280,15 @@ void WorkbenchView::watchContents() {
         connect(group, &QButtonGroup::idToggled, this, &WorkbenchView::contentsChanged);
 }
 
-int WorkbenchView::focusedTextBox() const {
+std::optional<WorkbenchControl> WorkbenchView::focusedTextBox() const {
     const QWidget* focus = focusWidget();
-    for (const auto& [id, box] : {std::pair<int, QWidget*>{kEditPlain, m_editPlain},
-                                  {kEditCipher, m_editCipher},
-                                  {kEditAnalysis, m_editAnalysis}})
+    for (const auto& [id, box] :
+         {std::pair<WorkbenchControl, QWidget*>{WorkbenchControl::Plain, m_editPlain},
+          {WorkbenchControl::Cipher, m_editCipher},
+          {WorkbenchControl::Analysis, m_editAnalysis}})
         if (focus != nullptr && (focus == box || box->isAncestorOf(focus)))
             return id;
-    return 0;
+    return std::nullopt;
 }
 
 void WorkbenchView::initialize() {
@@ -331,11 +334,11 @@ bool WorkbenchView::runJob(std::u16string_view title, const Job& job) {
 
 // A box takes a report of a million lines slowly, so the report's document is built in the
 // job as well, on the worker; only the hand-over is left for the UI thread.
-bool WorkbenchView::runJobIntoControl(std::u16string_view title, Form& form, int id,
-                                      const TextJob& job) {
-    auto* box = qobject_cast<QPlainTextEdit*>(m_form.widget(id));
+bool WorkbenchView::runJobIntoControl(std::u16string_view title, WorkbenchForm& form,
+                                      WorkbenchControl control, const TextJob& job) {
+    auto* box = qobject_cast<QPlainTextEdit*>(m_form.widget(control));
     if (&form != &m_form || box == nullptr)
-        return WorkbenchHost::runJobIntoControl(title, form, id, job);
+        return WorkbenchHost::runJobIntoControl(title, form, control, job);
     const DocumentPreparer prepare = documentPreparer(box);
     std::optional<PreparedDocument> prepared;
     bool outOfMemory = false;
@@ -400,13 +403,13 @@ void WorkbenchView::showManualSubstitution(std::u16string_view cipherText) {
         connect(this, &QObject::destroyed, m_manualDialog.data(),
                 &ManualSubstitutionDialog::detachFromWorkbench);
         connect(m_manualDialog.data(), &ManualSubstitutionDialog::reloadRequested, this,
-                [this] { m_manualDialog->reload(m_form.text(kEditCipher)); });
+                [this] { m_manualDialog->reload(m_form.text(WorkbenchControl::Cipher)); });
         // The board's alphabet is a substitution key: it goes into the key box with
         // Substitution chosen, ready for Decrypt.
         connect(m_manualDialog.data(), &ManualSubstitutionDialog::useAsKey, this,
                 [this](const QString& key) {
-                    m_form.setChecked(kRadioSubstitution, true);
-                    m_form.setText(kEditKey, key.toStdU16String());
+                    m_form.setChecked(WorkbenchControl::Substitution, true);
+                    m_form.setText(WorkbenchControl::Key, key.toStdU16String());
                 });
         // The board is titled with its document window, which a Save As renames. An
         // exercise's bar and the form share a widget inside that window.

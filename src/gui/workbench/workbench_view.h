@@ -10,6 +10,7 @@
 
 #include <QScrollArea>
 #include <array>
+#include <optional>
 #include <utility>
 
 class QSplitter;
@@ -50,10 +51,10 @@ public:
     void breakCipher();
 
     workbench::WorkbenchController& controller() { return m_controller; }
-    WidgetForm& form() { return m_form; }
-    // The control id of the text box (plain, cipher or analysis) that has the focus in this
-    // window, or had it last; 0 when no text box had it.
-    int focusedTextBox() const;
+    WidgetForm<workbench::WorkbenchControl>& form() { return m_form; }
+    // The text box (plain, cipher or analysis) that has the focus in this window, or had it
+    // last; none when no text box had it.
+    std::optional<workbench::WorkbenchControl> focusedTextBox() const;
 
     // The form page inside the scroll area.
     QWidget* page() const { return m_page; }
@@ -71,8 +72,8 @@ public:
     int askKeyLength() override;
     locks::LockProfile& lockProfile() override;
     bool runJob(std::u16string_view title, const Job& job) override;
-    bool runJobIntoControl(std::u16string_view title, Form& form, int id,
-                           const TextJob& job) override;
+    bool runJobIntoControl(std::u16string_view title, workbench::WorkbenchForm& form,
+                           workbench::WorkbenchControl control, const TextJob& job) override;
     void showManualSubstitution(std::u16string_view cipherText) override;
     void showFigures(const analysis::ChartFigures& figures) override;
     CandidateChoice chooseCandidate(const Message& cipherName,
@@ -127,7 +128,7 @@ private:
     QPointer<ManualSubstitutionDialog> m_manualDialog;
 
     platform::Profile m_profile;
-    WidgetForm m_form;
+    WidgetForm<workbench::WorkbenchControl> m_form;
     workbench::WorkbenchController m_controller;
 };
 
