@@ -178,17 +178,20 @@ def manpages_package(lang):
     return "manpages" if lang == "en" else "manpages-" + lang
 
 
-# What the tables are built from: (source name, Debian packages, reader of one language).
-# The same sources in every language, and each one contributes the same number of letters
-# to every language's table (the smallest language's share), so no table leans towards a
-# genre the others lack.
+# What the tables are built from: (source name, Debian packages, reader of one language,
+# weight). The same sources in every language, and each one contributes the same number of
+# letters to every language's table (the smallest language's share), so no table leans
+# towards a genre the others lack. The narrative source counts five times: it is the only
+# narrative all four languages share and would otherwise be a ninth of the text (a third
+# with the weight), and the solvers break stories more often than manuals: at weight 1 the
+# substitution solver lost a fifth of the 150-letter passages of held-out fiction.
 TABLE_SOURCES = [
-    ("debian-reference", "debian-reference-en, -de, -fr, -es", debian_reference),
-    ("installation-guide", "installation-guide-amd64", installation_guide),
+    ("debian-reference", "debian-reference-en, -de, -fr, -es", debian_reference, 1),
+    ("installation-guide", "installation-guide-amd64", installation_guide, 1),
     ("manual-pages", "manpages, manpages-de, -fr, -es",
-     lambda lang: manual_pages(manpages_package(lang))),
+     lambda lang: manual_pages(manpages_package(lang)), 1),
     ("wesnoth-lore", "wesnoth-1.16-data (units, help and multiplayer texts)",
-     lambda lang: "\n".join(wesnoth(d, lang) for d in ("units", "help", "multiplayer"))),
+     lambda lang: "\n".join(wesnoth(d, lang) for d in ("units", "help", "multiplayer")), 5),
 ]
 
 # Never in a table; genres the tables do not hold: the game's campaign stories (fiction),

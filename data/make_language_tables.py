@@ -42,6 +42,11 @@ OUTPUT = os.path.join(ROOT, "src", "core", "language", "language_tables.cpp")
 
 NAMES = {"en": "English", "de": "German", "fr": "French", "es": "Spanish"}
 LEVELS = 90          # printable characters 35..126 without "?" and the backslash
+# The levels span this many powers of ten below the commonest n-gram; rarer ones sit at the
+# floor. A floor this close keeps an n-gram the language never writes costly, which the
+# solvers' searches need to leave texts that only look like the language (on held-out
+# English fiction a range of 12 solved 31 of 40 substitutions of 200 letters, 5 solves 39).
+LEVEL_RANGE = 5.0
 FIRST_CHAR = 35
 BLOCK_WORDS = 200    # blocks of this many words are assigned to the counts or the calibration
 CALIBRATION_EVERY = 10
@@ -114,7 +119,7 @@ def smoothed_probabilities(x):
 def quantise(p):
     logs = np.log10(p)
     top = logs.max()
-    floor = max(logs.min(), top - 12)
+    floor = max(logs.min(), top - LEVEL_RANGE)
     step = (top - floor) / (LEVELS - 1)
     levels = np.clip(np.rint((logs - floor) / step), 0, LEVELS - 1).astype(np.int64)
     codes = FIRST_CHAR + levels
@@ -198,17 +203,19 @@ def collect():
     """Each language's counted words and calibration words, every source capped to the
     letters its smallest language has."""
     per_source = []
-    for name, _, reader in corpora.TABLE_SOURCES:
+    weights = {name: weight for name, _, _, weight in corpora.TABLE_SOURCES}
+    for name, _, reader, _ in corpora.TABLE_SOURCES:
         split = {lang: split_blocks(corpora.words(reader(lang), lang))
                  for lang in corpora.LANGUAGES}
         cap = min(sum(len("".join(b)) for b in split[lang][0]) for lang in corpora.LANGUAGES)
-        per_source.append((name, cap, split))
+        per_source.append((name, weights[name], cap, split))
     out = {}
     for lang in corpora.LANGUAGES:
         counted, held = [], []
-        for name, cap, split in per_source:
+        for name, weight, cap, split in per_source:
             blocks = take_evenly(split[lang][0], cap)
-            counted.extend(w for b in blocks for w in b)
+            for _ in range(weight):
+                counted.extend(w for b in blocks for w in b)
             held.extend(w for b in take_evenly(split[lang][1], cap // (CALIBRATION_EVERY - 1))
                         for w in b)
             print("%s %s: %d letters" % (lang, name, sum(len("".join(b)) for b in blocks)),

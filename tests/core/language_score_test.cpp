@@ -76,7 +76,6 @@ TEST(LanguageScore, SpreadShrinksWithLengthAndScoreOfSumAgrees) {
             EXPECT_LT(spread, previous) << n;
             previous = spread;
         }
-        EXPECT_LT(stats.typicalQuadgramMean(), stats.ownQuadgramMean());
         EXPECT_GT(stats.typicalQuadgramMean(), stats.randomQuadgramMean());
     }
     const Letters letters = letterIndices(kEnglishPassage);

@@ -88,7 +88,7 @@ double sortedCountsLog(const LanguageStats& stats, const std::array<std::int64_t
 // A Caesar shift (none included) is the one substitution cheap enough to undo outright: when
 // some shift makes the letters read as some language, that settles it. Its score is the best
 // languageScore() over the shifts, or nothing when no shift reads.
-constexpr double kReadsAfterShift = -8;       // far above random letters, see bench/RESULTS.md
+constexpr double kReadsAfterShift = -6;       // far above random letters, see bench/RESULTS.md
 constexpr std::size_t kShiftedLetters = 2000; // enough to tell; keeps long texts quick
 
 std::vector<LanguageGuess> guessUnderShift(std::span<const std::uint8_t> letters) {

@@ -43,7 +43,7 @@ public:
     double randomQuadgramMean() const { return m_randomQuadgramMean; }
 
     // The mean quadgram log10 probability of the language's own text measured on text kept
-    // out of the counts (a little below ownQuadgramMean(), as any unseen text is), and how
+    // out of the counts (what the program meets, unlike ownQuadgramMean()), and how
     // far texts of `letters` letters stray from it (one standard deviation). Together they
     // put every language on the one scale of languageScore().
     double typicalQuadgramMean() const { return m_typicalQuadgramMean; }
