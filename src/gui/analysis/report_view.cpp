@@ -116,6 +116,17 @@ void ReportView::copy() const {
         QApplication::clipboard()->setText(selectedText());
 }
 
+// Copy is the report's own while it has the focus, as it is a text box's: the main window's
+// Copy action has the same key, and without this the two would cancel each other out.
+bool ReportView::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        event->accept();
+        return true;
+    }
+    return QListView::event(event);
+}
+
 void ReportView::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Copy)) {
         copy();

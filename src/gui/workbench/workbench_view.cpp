@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSplitter>
 
 namespace ciphendo::gui {
@@ -115,9 +116,12 @@ WorkbenchView::WorkbenchView(QWidget* parent) : QScrollArea(parent), m_controlle
     addShortcuts();
 }
 
-// The three presses of everyday work have keys of their own. A button's shortcut belongs to
-// its document window: it acts only while the focus is inside it, so each open window
-// answers for itself. The key shows in the tool tip and is read out with the description.
+// The three presses of everyday work have keys of their own. They belong to this view, not
+// to its buttons: a button's own shortcut is replaced by its mnemonic whenever its caption is
+// set, which the controller does as the cipher changes. Scoped to the view and its children,
+// the keys act from every box of the document window that has the focus, and each open
+// window answers for itself. The key shows in the tool tip and is read out with the
+// description.
 void WorkbenchView::addShortcuts() {
     const std::pair<QPushButton*, QKeySequence> keys[] = {
         {m_encryptButton, QKeySequence(Qt::CTRL | Qt::Key_E)},
@@ -125,7 +129,13 @@ void WorkbenchView::addShortcuts() {
         {m_analyzeButton, QKeySequence(Qt::Key_F5)},
     };
     for (const auto& [button, key] : keys) {
-        button->setShortcut(key);
+        auto* shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        QPushButton* pressed = button;
+        connect(shortcut, &QShortcut::activated, pressed, [pressed] {
+            if (pressed->isEnabled())
+                pressed->click();
+        });
         const QString shown = key.toString(QKeySequence::NativeText);
         button->setToolTip(u"%1 (%2)"_s.arg(button->accessibleName(), shown));
         button->setAccessibleDescription(
