@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
@@ -96,7 +97,15 @@ Answers::Answer chooseFile(const QString& path, QString* suggested = nullptr) {
         QVERIFY2(dialog != nullptr, "not a file dialog");
         if (suggested != nullptr)
             *suggested = dialog->selectedFiles().value(0);
-        dialog->selectFile(path);
+        // Into the file's folder, then its name typed into the name box, as a user would.
+        // selectFile() leaves that box alone once it has the focus, which the dialog gives
+        // it a moment after it shows: the test's choice then went unseen now and again.
+        const QFileInfo file(path);
+        dialog->setDirectory(file.absolutePath());
+        if (auto* name = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s); name != nullptr)
+            name->setText(file.fileName());
+        else
+            dialog->selectFile(file.fileName());
         static_cast<QDialog*>(dialog)->accept();
     };
 }
