@@ -180,6 +180,11 @@ int runSolve(const QStringList& args) {
         writeStderrLine(result.message);
         return kExitRefused;
     }
+    // A key that leaves the text unreadable is no answer: a script must not take it for one.
+    if (!result.readsAsLanguage()) {
+        writeStderrLine(breaking::notReadingMessage(result, options));
+        return kExitRefused;
+    }
     const breaking::Candidate& best = result.best();
     writeStdoutLine(best.key);
     if (best.unpaddedColumnar)
@@ -342,8 +347,12 @@ decryption always writes one run of upper-case letters.
 The search is deterministic: the same text and options give the same answer. A long solve
 shows its progress on standard error when that is a terminal; Ctrl+C stops it (exit status
 130).
-Exit status: 0 solved (the best result found), 1 refused (no letters, too short, the
-message on standard error), 2 usage error, 130 interrupted.
+The answer counts only when its plain text reads as the language: its score (1 for the
+language's typical text, 0 for random letters) must clear what the solver makes of texts
+that no key explains (random letters, another cipher's text) of the same length.
+Exit status: 0 solved (the best key found, whose plain text reads as the language), 1
+refused (no letters, too short, or no key makes the text read as the language: the message,
+with the best key found and its score, on standard error), 2 usage error, 130 interrupted.
 )help")
                .arg(languageList()) +
            // Its own paragraph, so that the option's text is translated on its own.

@@ -93,6 +93,55 @@ TEST(CliSolve, WordsSeparatesTheWordsOfALettersOnlyDecryption) {
     EXPECT_EQ(words.out, "3\n" + kPlain + "\n");
 }
 
+// Random letters: every solver finds some best key, and none of them is an answer.
+TEST(CliSolve, NoKeyThatReadsAsLanguageIsARefusal) {
+    QByteArray noise;
+    quint32 state = 12345;
+    for (int i = 0; i < 300; ++i) {
+        state = state * 1103515245u + 12345u;
+        noise.append(static_cast<char>('A' + (state >> 16) % 26));
+    }
+    CliRunner cli;
+    for (const char* cipher : {"caesar", "substitution", "vigenere", "columnar", "autokey"}) {
+        SCOPED_TRACE(cipher);
+        const CliRun r = cli.run({"solve", cipher}, noise);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_TRUE(r.out.isEmpty());
+        EXPECT_TRUE(r.err.contains("No key makes the text read as any language: the best key "
+                                   "found, "))
+            << r.err.toStdString();
+        const CliRun english = cli.run({"solve", cipher, "-l", "en"}, noise);
+        EXPECT_EQ(english.exitCode, 1);
+        EXPECT_TRUE(english.err.contains("read as English: the best key found, "))
+            << english.err.toStdString();
+        EXPECT_TRUE(english.err.contains(" is needed."));
+    }
+}
+
+// The exercises shipped with the program are solved by the solver of their cipher.
+TEST(CliSolve, ShippedExamplesAreSolved) {
+    const struct {
+        const char* file;
+        const char* cipher;
+        const char* key;
+    } rows[] = {
+        {"Caesar shift (Dickens).crypt", "caesar", "7"},
+        {"Vigenere (Poe).crypt", "vigenere", "GOLDBUG"},
+        {"Substitution (Austen).crypt", "substitution", nullptr},
+    };
+    CliRunner cli;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.file);
+        const CliRun r = cli.run({"solve", row.cipher, "--from-document", "cipher",
+                                  QStringLiteral(CIPHENDO_EXAMPLES_DIR "/") + row.file});
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        if (row.key) {
+            EXPECT_TRUE(r.out.startsWith(QByteArray(row.key) + '\n'))
+                << r.out.left(40).toStdString();
+        }
+    }
+}
+
 TEST(CliSolve, RefusalsAndUsageErrors) {
     struct Row {
         QStringList args;

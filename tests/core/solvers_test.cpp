@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <stop_token>
 
 using namespace ciphendo;
@@ -107,9 +108,79 @@ TEST(Solvers, KnownCipherTextsAreSolved) {
             EXPECT_EQ(best.key, expectedKey(k));
         }
         EXPECT_EQ(best.language, language::findLanguage(k.language));
-        EXPECT_GT(best.score, 0.5);
+        EXPECT_TRUE(result.readsAsLanguage())
+            << best.score << " below " << result.readingThreshold;
         for (std::size_t i = 1; i < result.candidates.size(); ++i)
             EXPECT_NE(result.candidates[i].key, best.key);
+    }
+}
+
+// Texts that no key of the solver's cipher explains: every solver still names its best key,
+// and none of them may pass it off as a solution.
+TEST(Solvers, AnswersToTextsNoKeyExplainsDoNotReadAsLanguage) {
+    std::mt19937_64 random(7);
+    std::u16string noise;
+    for (int i = 0; i < 300; ++i)
+        noise.push_back(static_cast<char16_t>(u'A' + random() % 26));
+    ciphers::PaddingGenerator padding;
+    // The language's letters in another order: the right letter shares, no words.
+    const std::u16string transposed =
+        ciphers::encryptColumnar(passages::kEnglishPassage, u"GETTYSBURG", false, padding).text();
+    const struct {
+        const char* name;
+        Cipher cipher;
+        const std::u16string& text;
+    } rows[] = {
+        {"caesar, random letters", Cipher::Caesar, noise},
+        {"substitution, random letters", Cipher::Substitution, noise},
+        {"vigenere, random letters", Cipher::Vigenere, noise},
+        {"columnar, random letters", Cipher::Columnar, noise},
+        {"autokey, random letters", Cipher::Autokey, noise},
+        {"caesar, a transposition", Cipher::Caesar, transposed},
+        {"vigenere, a transposition", Cipher::Vigenere, transposed},
+        {"substitution, a transposition", Cipher::Substitution, transposed},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        SolveOptions options;
+        const SolveResult r = solve(row.cipher, row.text, options);
+        ASSERT_TRUE(r.solved());
+        EXPECT_FALSE(r.readsAsLanguage())
+            << r.best().score << " clears " << r.readingThreshold;
+        for (const Candidate& c : r.candidates)
+            EXPECT_FALSE(c.readsAsLanguage);
+        // The refusal names the best key and its score against what was needed.
+        const std::u16string message = notReadingMessage(r, options).english();
+        EXPECT_NE(message.find(u"No key makes the text read as"), std::u16string::npos);
+        EXPECT_NE(message.find(r.best().key), std::u16string::npos);
+    }
+    SolveOptions english;
+    english.language = &language::english();
+    const SolveResult r = solve(Cipher::Vigenere, noise, english);
+    ASSERT_TRUE(r.solved());
+    EXPECT_EQ(r.best().language, &language::english());
+    EXPECT_EQ(notReadingMessage(r, english).english().rfind(u"No key makes the text read as English:", 0),
+              0u);
+}
+
+// The threshold interpolates between the measured rows and falls with the length: a longer
+// text gives the key less freedom over the letters.
+TEST(Solvers, ReadingThresholdFallsWithTheLength) {
+    for (Cipher cipher : {Cipher::Caesar, Cipher::Substitution, Cipher::Vigenere, Cipher::Columnar,
+                          Cipher::Autokey}) {
+        SCOPED_TRACE(static_cast<int>(cipher));
+        const auto rows = readingThresholds(cipher);
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(readingThreshold(cipher, 0), rows.front().score);
+        EXPECT_EQ(readingThreshold(cipher, 1000000), rows.back().score);
+        double last = readingThreshold(cipher, 1);
+        for (std::size_t n = 2; n < 3000; n += 7) {
+            const double t = readingThreshold(cipher, n);
+            EXPECT_LE(t, last) << n;
+            last = t;
+        }
+        for (const ReadingThresholdPoint& row : rows)
+            EXPECT_DOUBLE_EQ(readingThreshold(cipher, row.letters), row.score);
     }
 }
 

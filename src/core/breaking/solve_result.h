@@ -48,6 +48,9 @@ struct Candidate {
     const language::LanguageStats* language = nullptr;
     // Columnar: the key reads the unpadded form (decryptColumnarUnpadded).
     bool unpaddedColumnar = false;
+    // Whether the score clears what the solver makes of texts no key explains (random
+    // letters, another cipher's text) of the same length: see confidence.h.
+    bool readsAsLanguage = false;
 };
 
 enum class SolveStatus {
@@ -61,16 +64,20 @@ struct SolveResult {
     // Empty but when refused.
     Message message;
     std::vector<Candidate> candidates;
+    // The score from which a candidate reads as language, for this cipher and length.
+    double readingThreshold = 0;
 
     bool solved() const { return status == SolveStatus::Solved; }
     const Candidate& best() const { return candidates.front(); } // only when solved()
+    // A key was found and its decryption reads as language: the answer can be trusted.
+    bool readsAsLanguage() const { return solved() && best().readsAsLanguage; }
 
     static SolveResult refusal(Message message) {
-        return {SolveStatus::Refused, std::move(message), {}};
+        return {SolveStatus::Refused, std::move(message), {}, 0};
     }
-    static SolveResult stopped() { return {SolveStatus::Stopped, u"", {}}; }
+    static SolveResult stopped() { return {SolveStatus::Stopped, u"", {}, 0}; }
     static SolveResult solution(std::vector<Candidate> candidates) {
-        return {SolveStatus::Solved, u"", std::move(candidates)};
+        return {SolveStatus::Solved, u"", std::move(candidates), 0};
     }
 };
 

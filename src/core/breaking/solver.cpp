@@ -5,8 +5,11 @@
 
 namespace ciphendo::breaking {
 
-SolveResult solve(ciphers::Cipher cipher, std::u16string_view cipherText,
-                  const SolveOptions& options, std::stop_token stop, const ProgressFn& progress) {
+namespace {
+
+SolveResult dispatch(ciphers::Cipher cipher, std::u16string_view cipherText,
+                     const SolveOptions& options, std::stop_token stop,
+                     const ProgressFn& progress) {
     switch (cipher) {
     case ciphers::Cipher::Caesar:
         return solveCaesar(cipherText, options, stop, progress);
@@ -20,6 +23,16 @@ SolveResult solve(ciphers::Cipher cipher, std::u16string_view cipherText,
         return solveAutokey(cipherText, options, stop, progress);
     }
     return SolveResult::refusal(CIPHENDO_TR_NOOP("ciphendo", "Unknown cipher."));
+}
+
+} // namespace
+
+SolveResult solve(ciphers::Cipher cipher, std::u16string_view cipherText,
+                  const SolveOptions& options, std::stop_token stop, const ProgressFn& progress) {
+    SolveResult result = dispatch(cipher, cipherText, options, stop, progress);
+    if (result.solved())
+        assessReading(cipher, cipherText, options, result);
+    return result;
 }
 
 } // namespace ciphendo::breaking

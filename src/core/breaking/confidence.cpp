@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/breaking/confidence.h"
+
+#include "core/language/fitness.h"
+#include "core/text/text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace ciphendo::breaking {
+
+namespace {
+
+// Measured with bench/solver_confidence_bench.cpp (its --suggest table; the command and the
+// figures are in bench/RESULTS.md): each row is the highest score the solver gave a text no
+// key of its cipher explains, plus a margin, and never below the floor that keeps a
+// transposition's letters (the language's letters in the wrong order) from reading as
+// language. Where the solver is wrong on real text more often than not, the row stands above
+// its wrong answers too: at that length no answer can be trusted.
+constexpr ReadingThresholdPoint kCaesar[] = {{40, 0.73}, {60, 0.62}};
+constexpr ReadingThresholdPoint kSubstitution[] = {{40, 1.07},  {60, 0.98},  {100, 0.93},
+                                                   {150, 0.82}, {200, 0.74}, {300, 0.73},
+                                                   {450, 0.68}, {600, 0.64}, {1000, 0.62}};
+constexpr ReadingThresholdPoint kVigenere[] = {{40, 0.71}, {100, 0.66}, {150, 0.65}, {450, 0.62}};
+constexpr ReadingThresholdPoint kColumnar[] = {{40, 0.83}, {100, 0.62}};
+constexpr ReadingThresholdPoint kAutokey[] = {
+    {40, 0.92}, {60, 0.90}, {100, 0.79}, {150, 0.63}, {200, 0.62}};
+
+// A score settles long before a long text ends; scoring its start keeps a Caesar answer of
+// a whole book (26 candidates in four languages) quick.
+constexpr std::size_t kScoredLetters = 100000;
+
+std::u16string number(double value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.2f", value);
+    return std::u16string(buffer, buffer + std::char_traits<char>::length(buffer));
+}
+
+// The generated tables carry English names; these are marked for translation.
+Message languageTitle(const language::LanguageStats& language) {
+    const std::string_view code = language.code();
+    if (code == "en")
+        return CIPHENDO_TR_NOOP("ciphendo", "English");
+    if (code == "de")
+        return CIPHENDO_TR_NOOP("ciphendo", "German");
+    if (code == "fr")
+        return CIPHENDO_TR_NOOP("ciphendo", "French");
+    if (code == "es")
+        return CIPHENDO_TR_NOOP("ciphendo", "Spanish");
+    return Message::value(std::u16string(code.begin(), code.end()));
+}
+
+} // namespace
+
+double languageScore(const language::LanguageStats& language,
+                     std::span<const std::uint8_t> letters) {
+    return language::fitness(language, letters);
+}
+
+std::span<const ReadingThresholdPoint> readingThresholds(ciphers::Cipher cipher) {
+    switch (cipher) {
+    case ciphers::Cipher::Caesar:
+        return kCaesar;
+    case ciphers::Cipher::Substitution:
+        return kSubstitution;
+    case ciphers::Cipher::Vigenere:
+        return kVigenere;
+    case ciphers::Cipher::Columnar:
+        return kColumnar;
+    case ciphers::Cipher::Autokey:
+        return kAutokey;
+    }
+    return kCaesar;
+}
+
+double readingThreshold(ciphers::Cipher cipher, std::size_t letters) {
+    const std::span<const ReadingThresholdPoint> rows = readingThresholds(cipher);
+    if (letters <= rows.front().letters)
+        return rows.front().score;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        if (letters >= rows[i].letters)
+            continue;
+        const double t = std::log(static_cast<double>(letters) /
+                                  static_cast<double>(rows[i - 1].letters)) /
+                         std::log(static_cast<double>(rows[i].letters) /
+                                  static_cast<double>(rows[i - 1].letters));
+        return rows[i - 1].score + t * (rows[i].score - rows[i - 1].score);
+    }
+    return rows.back().score;
+}
+
+void assessReading(ciphers::Cipher cipher, std::u16string_view cipherText,
+                   const SolveOptions& options, SolveResult& result) {
+    std::size_t letters = 0;
+    for (char16_t c : cipherText)
+        letters += text::isLetter(c);
+    result.readingThreshold = readingThreshold(cipher, letters);
+    for (Candidate& candidate : result.candidates) {
+        language::Letters plain = language::letterIndices(candidate.plainText);
+        if (plain.size() > kScoredLetters)
+            plain.resize(kScoredLetters);
+        const language::LanguageStats* bestLanguage = nullptr;
+        double bestScore = 0;
+        auto score = [&](const language::LanguageStats& stats) {
+            const double s = languageScore(stats, plain);
+            if (!bestLanguage || s > bestScore) {
+                bestScore = s;
+                bestLanguage = &stats;
+            }
+        };
+        if (options.language)
+            score(*options.language);
+        else
+            for (const language::LanguageStats& stats : language::languages())
+                score(stats);
+        candidate.score = bestScore;
+        candidate.language = bestLanguage;
+        candidate.readsAsLanguage = candidate.score >= result.readingThreshold;
+    }
+}
+
+Message notReadingMessage(const SolveResult& result, const SolveOptions& options) {
+    const Candidate& best = result.best();
+    const Message language = languageTitle(*best.language);
+    Message message = options.language
+                          ? Message(CIPHENDO_TR_NOOP(
+                                "ciphendo", "No key makes the text read as %1: the best key "
+                                            "found, %2, scores %3, where %1 text scores about "
+                                            "1 and random letters 0; %4 is needed."))
+                          : Message(CIPHENDO_TR_NOOP(
+                                "ciphendo", "No key makes the text read as any language: the "
+                                            "best key found, %2, scores %3 as %1, where %1 "
+                                            "text scores about 1 and random letters 0; %4 is "
+                                            "needed."));
+    return std::move(message.argMarked(language))
+        .arg(best.key)
+        .arg(number(best.score))
+        .arg(number(result.readingThreshold));
+}
+
+} // namespace ciphendo::breaking

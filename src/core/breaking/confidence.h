@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Does a solver's answer read as language? A solver always returns its best key, and on a
+// text that no key of its cipher explains (random letters, another cipher's text) the search
+// still bends the letters some way towards the language: the more freedom the key gives
+// over the letters (a substitution alphabet on a short text, a long Vigenère key), the
+// further. So a candidate reads as language only when its score clears what the same solver
+// makes of such texts of the same length, a threshold measured for each cipher
+// (bench/solver_confidence_bench.cpp prints the table below from held-out prose and random
+// letters).
+
+#include "core/breaking/solve_result.h"
+#include "core/ciphers/cipher.h"
+#include "core/common/message.h"
+#include "core/language/language_stats.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace ciphendo::breaking {
+
+// How well letters read as the language: 1 for the language's typical text, 0 for random
+// letters, on one scale for every language and length. The confidence takes its scale from
+// here alone.
+double languageScore(const language::LanguageStats& language,
+                     std::span<const std::uint8_t> letters);
+
+// The score from which the answer of the solver of `cipher` to a cipher text of `letters`
+// letters reads as language.
+double readingThreshold(ciphers::Cipher cipher, std::size_t letters);
+
+// One row of the measured thresholds: from `letters` letters on (to the next row's, linear in
+// the logarithm of the length between them), a candidate reads as language from `score`.
+struct ReadingThresholdPoint {
+    std::size_t letters;
+    double score;
+};
+std::span<const ReadingThresholdPoint> readingThresholds(ciphers::Cipher cipher);
+
+// Scores every candidate of a solved result with languageScore() in the language its plain
+// letters read best as (options.language alone when one is given), and marks those that
+// clear the threshold. The ranking stays the solver's.
+void assessReading(ciphers::Cipher cipher, std::u16string_view cipherText,
+                   const SolveOptions& options, SolveResult& result);
+
+// What the front ends say when a solved result does not read as language: no key makes the
+// text read as the language, the best key found and its score against the language's and
+// random letters'.
+Message notReadingMessage(const SolveResult& result, const SolveOptions& options);
+
+} // namespace ciphendo::breaking
