@@ -33,8 +33,8 @@ using ciphers::Cipher;
 namespace {
 
 constexpr std::size_t kLengths[] = {40, 60, 100, 150, 200, 300, 450, 600, 1000};
-constexpr double kMargin = 0.07;
-constexpr double kFloor = 0.62;
+constexpr double kMargin = 1.5;
+constexpr double kFloor = -6;
 
 enum class Kind { Real, Random, OtherCipher };
 
@@ -192,7 +192,7 @@ int main(int argc, char** argv) {
     for (Cipher cipher : ciphersRun)
         for (std::size_t n : kLengths) {
             int real = 0, right = 0, rightReads = 0, junk = 0, junkSolved = 0, junkClaimed = 0;
-            double junkMax = -1, rightMin = 9;
+            double junkMax = -1e300, rightMin = 1e300;
             std::vector<double> wrongScores;
             for (std::size_t i = 0; i < goalStart; ++i) {
                 const Trial& j = jobs[i];

@@ -2,6 +2,7 @@
 #include "core/breaking/confidence.h"
 
 #include "core/language/fitness.h"
+#include "core/language/language_score.h"
 #include "core/text/text.h"
 
 #include <algorithm>
@@ -14,18 +15,20 @@ namespace {
 
 // Measured with bench/solver_confidence_bench.cpp (its --suggest table; the command and the
 // figures are in bench/RESULTS.md): each row is the highest score the solver gave a text no
-// key of its cipher explains, plus a margin, and never below the floor that keeps a
-// transposition's letters (the language's letters in the wrong order) from reading as
-// language. Where the solver is wrong on real text more often than not, the row stands above
-// its wrong answers too: at that length no answer can be trusted.
-constexpr ReadingThresholdPoint kCaesar[] = {{40, 0.73}, {60, 0.62}};
-constexpr ReadingThresholdPoint kSubstitution[] = {{40, 1.07},  {60, 0.98},  {100, 0.93},
-                                                   {150, 0.82}, {200, 0.74}, {300, 0.73},
-                                                   {450, 0.68}, {600, 0.64}, {1000, 0.62}};
-constexpr ReadingThresholdPoint kVigenere[] = {{40, 0.71}, {100, 0.66}, {150, 0.65}, {450, 0.62}};
-constexpr ReadingThresholdPoint kColumnar[] = {{40, 0.83}, {100, 0.62}};
+// key of its cipher explains, plus a margin of 1.5, and never below -6, which a right
+// decryption of prose of another genre still clears (they land about -1 to -4) while
+// transposed or random letters stay far below. Where the solver is wrong on real text a
+// quarter of the time or more, the row stands above most of its wrong answers too: at that
+// length an answer cannot be trusted.
+constexpr ReadingThresholdPoint kCaesar[] = {{40, -2.86}, {60, -3.42}, {100, -6.0}};
+constexpr ReadingThresholdPoint kSubstitution[] = {{40, 1.48},   {60, 0.60},   {100, -1.53},
+                                                   {150, -1.63}, {200, -3.59}, {300, -4.67},
+                                                   {450, -6.0}};
+constexpr ReadingThresholdPoint kVigenere[] = {
+    {40, -1.90}, {60, -2.35}, {100, -3.95}, {150, -5.60}, {200, -6.0}};
+constexpr ReadingThresholdPoint kColumnar[] = {{40, -1.04}, {100, -6.0}};
 constexpr ReadingThresholdPoint kAutokey[] = {
-    {40, 0.92}, {60, 0.90}, {100, 0.79}, {150, 0.63}, {200, 0.62}};
+    {40, 0.06}, {60, -0.28}, {100, -1.82}, {150, -4.78}, {200, -6.0}};
 
 // A score settles long before a long text ends; scoring its start keeps a Caesar answer of
 // a whole book (26 candidates in four languages) quick.
@@ -33,7 +36,7 @@ constexpr std::size_t kScoredLetters = 100000;
 
 std::u16string number(double value) {
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.2f", value);
+    std::snprintf(buffer, sizeof buffer, "%.1f", value);
     return std::u16string(buffer, buffer + std::char_traits<char>::length(buffer));
 }
 
@@ -55,7 +58,7 @@ Message languageTitle(const language::LanguageStats& language) {
 
 double languageScore(const language::LanguageStats& language,
                      std::span<const std::uint8_t> letters) {
-    return language::fitness(language, letters);
+    return language::languageScore(language, letters);
 }
 
 std::span<const ReadingThresholdPoint> readingThresholds(ciphers::Cipher cipher) {
@@ -103,7 +106,7 @@ void assessReading(ciphers::Cipher cipher, std::u16string_view cipherText,
         const language::LanguageStats* bestLanguage = nullptr;
         double bestScore = 0;
         auto score = [&](const language::LanguageStats& stats) {
-            const double s = languageScore(stats, plain);
+            const double s = breaking::languageScore(stats, plain);
             if (!bestLanguage || s > bestScore) {
                 bestScore = s;
                 bestLanguage = &stats;
@@ -126,17 +129,27 @@ Message notReadingMessage(const SolveResult& result, const SolveOptions& options
     Message message = options.language
                           ? Message(CIPHENDO_TR_NOOP(
                                 "ciphendo", "No key makes the text read as %1: the best key "
-                                            "found, %2, scores %3, where %1 text scores about "
-                                            "1 and random letters 0; %4 is needed."))
+                                            "found, %2, scores %3, where typical %1 text "
+                                            "scores 0 and random letters about %5; %4 is "
+                                            "needed."))
                           : Message(CIPHENDO_TR_NOOP(
                                 "ciphendo", "No key makes the text read as any language: the "
-                                            "best key found, %2, scores %3 as %1, where %1 "
-                                            "text scores about 1 and random letters 0; %4 is "
-                                            "needed."));
+                                            "best key found, %2, scores %3 as %1, where "
+                                            "typical %1 text scores 0 and random letters "
+                                            "about %5; %4 is needed."));
+    // What random letters of this length score, for scale.
+    const std::size_t letters = language::letterIndices(best.plainText).size();
+    const double random = letters > 3 ? language::languageScoreOfSum(
+                                            *best.language,
+                                            best.language->randomQuadgramMean() *
+                                                static_cast<double>(letters - 3),
+                                            letters - 3)
+                                      : 0;
     return std::move(message.argMarked(language))
         .arg(best.key)
         .arg(number(best.score))
-        .arg(number(result.readingThreshold));
+        .arg(number(result.readingThreshold))
+        .arg(number(random));
 }
 
 } // namespace ciphendo::breaking

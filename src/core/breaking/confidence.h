@@ -21,9 +21,9 @@
 
 namespace ciphendo::breaking {
 
-// How well letters read as the language: 1 for the language's typical text, 0 for random
-// letters, on one scale for every language and length. The confidence takes its scale from
-// here alone.
+// How well letters read as the language: 0 for the language's typical text of that length,
+// about -1 to -3 for prose of another genre, far below for random letters; one scale for
+// every language and length. The confidence takes its scale from here alone.
 double languageScore(const language::LanguageStats& language,
                      std::span<const std::uint8_t> letters);
 

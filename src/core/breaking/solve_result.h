@@ -42,8 +42,9 @@ struct SolveOptions {
 struct Candidate {
     std::u16string key;
     std::u16string plainText;
-    // fitness() of the plain letters in `language`: about 1 for a real text, 0 for random
-    // letters.
+    // How well the plain letters read as `language`: as solve() returns it,
+    // languageScore() (confidence.h), 0 for the language's typical text and far below for
+    // random letters; a solver called on its own gives its own fitness.
     double score = 0;
     const language::LanguageStats* language = nullptr;
     // Columnar: the key reads the unpadded form (decryptColumnarUnpadded).
