@@ -46,8 +46,7 @@ inline std::u16string randomLetters(std::mt19937_64& random, std::size_t n) {
     return out;
 }
 
-inline std::u16string window(const std::u16string& source, std::size_t n,
-                             std::mt19937_64& random) {
+inline std::u16string window(const std::u16string& source, std::size_t n, std::mt19937_64& random) {
     return source.substr(random() % (source.size() - n), n);
 }
 

@@ -47,9 +47,9 @@ struct Trial {
 };
 
 struct Outcome {
-    bool solved = false;   // the solver returned a key
-    bool right = false;    // and it decrypts to the plain text (substitution: 90% of it)
-    bool reads = false;    // and the answer reads as language
+    bool solved = false; // the solver returned a key
+    bool right = false;  // and it decrypts to the plain text (substitution: 90% of it)
+    bool reads = false;  // and the answer reads as language
     double score = 0;
 };
 
@@ -126,8 +126,9 @@ int main(int argc, char** argv) {
         else if (std::strcmp(argv[i], "--suggest") == 0)
             suggest = true;
         else {
-            std::fprintf(stderr, "usage: %s --texts DIR [--trials N] [--threads N] "
-                                 "[--only CIPHER] [--suggest]\n",
+            std::fprintf(stderr,
+                         "usage: %s --texts DIR [--trials N] [--threads N] "
+                         "[--only CIPHER] [--suggest]\n",
                          argv[0]);
             return 2;
         }
@@ -217,9 +218,9 @@ int main(int argc, char** argv) {
                 }
             }
             std::printf("| %s | %zu | %.2f | %d/%d | %d/%d | %d/%d / %d/%d | %.2f | %.2f |\n",
-                        cipherName(cipher).c_str(), n, breaking::readingThreshold(cipher, n),
-                        right, real, rightReads, right, junkSolved, junk, junkClaimed, junk,
-                        junkMax, right > 0 ? rightMin : 0.0);
+                        cipherName(cipher).c_str(), n, breaking::readingThreshold(cipher, n), right,
+                        real, rightReads, right, junkSolved, junk, junkClaimed, junk, junkMax,
+                        right > 0 ? rightMin : 0.0);
             double s = std::max(kFloor, junkMax + kMargin);
             std::sort(wrongScores.begin(), wrongScores.end());
             if (!wrongScores.empty() && wrongScores.size() * 4 >= static_cast<std::size_t>(real))
@@ -237,8 +238,8 @@ int main(int argc, char** argv) {
                 answered += outcomes[i].solved;
                 claimed += outcomes[i].reads;
             }
-        std::printf("| %s | %d/%d | %d/%d |\n", cipherName(cipher).c_str(), answered,
-                    kGoalTexts, claimed, kGoalTexts);
+        std::printf("| %s | %d/%d | %d/%d |\n", cipherName(cipher).c_str(), answered, kGoalTexts,
+                    claimed, kGoalTexts);
     }
 
     if (suggest) {

@@ -27,7 +27,7 @@ const QString kUsage =
     QStringLiteral("ciphendo-cli analyze MODE [--key-length L] [--from-document FIELD] [FILE]");
 const QString kModes =
     QStringLiteral("frequency | digraphs | autocorrelation | "
-                   "vigenere-frequency | ioc | kasiski | key-lengths | language");
+                   "vigenere-frequency | ioc | kasiski | key-lengths | language | identify");
 
 // The analysis box holds LF line breaks, and the report goes out exactly as the box shows it.
 constexpr std::u16string_view kLineBreak = u"\n";

@@ -6,6 +6,7 @@
 #include "cli/cli_io.h"
 #include "cli/cli_job.h"
 
+#include "core/analysis/cipher_identification.h"
 #include "core/analysis/index_of_coincidence.h"
 #include "core/analysis/kasiski.h"
 #include "core/analysis/key_lengths.h"
@@ -29,7 +30,8 @@ const QString kSolveUsage =
     QStringLiteral("ciphendo-cli solve CIPHER [-l LANG] [--key-length L] [--fix PARTIAL] "
                    "[--words] [--from-document FIELD] [FILE]");
 const QString kAnalyzeUsage =
-    QStringLiteral("ciphendo-cli analyze ioc|kasiski|key-lengths|language [--language LANG] "
+    QStringLiteral("ciphendo-cli analyze ioc|kasiski|key-lengths|language|identify "
+                   "[--language LANG] "
                    "[--from-document FIELD] [FILE]");
 
 QString languageList() {
@@ -77,7 +79,8 @@ std::optional<std::u16string> readText(const QCommandLineParser& parser,
 
 bool isBreakingAnalysisMode(const QString& mode) {
     return mode == QLatin1String("ioc") || mode == QLatin1String("kasiski") ||
-           mode == QLatin1String("key-lengths") || mode == QLatin1String("language");
+           mode == QLatin1String("key-lengths") || mode == QLatin1String("language") ||
+           mode == QLatin1String("identify");
 }
 
 int runSolve(const QStringList& args) {
@@ -238,15 +241,22 @@ int runBreakingAnalysis(const QStringList& args) {
     if (!text)
         return kExitRefused;
     const language::Letters letters = language::letterIndices(*text);
-    const std::size_t minimum = mode == QLatin1String("language")
-                                    ? language::kMinimumLettersForLanguageGuess
-                                    : analysis::kMinimumLettersForKeyLengths;
+    const std::size_t minimum =
+        mode == QLatin1String("language")   ? language::kMinimumLettersForLanguageGuess
+        : mode == QLatin1String("identify") ? analysis::kMinimumLettersForIdentification
+                                            : analysis::kMinimumLettersForKeyLengths;
     if (letters.size() < minimum) {
         writeStderrLine(
             QCoreApplication::translate("ciphendo-cli",
                                         "The text is too short: at least %1 letters are needed.")
                 .arg(minimum));
         return kExitRefused;
+    }
+    if (mode == QLatin1String("identify")) {
+        // Its own comparisons choose the language for each statistic unless one is given.
+        writeStdout(
+            analysis::identificationReport(analysis::identifyCipher(letters, chosen), u"\n"));
+        return kExitOk;
     }
     // The default language: the one whose letter frequencies the text's match best, in any
     // order (a monoalphabetic cipher only renames the letters). A text too short to guess
@@ -347,9 +357,9 @@ decryption always writes one run of upper-case letters.
 The search is deterministic: the same text and options give the same answer. A long solve
 shows its progress on standard error when that is a terminal; Ctrl+C stops it (exit status
 130).
-The answer counts only when its plain text reads as the language: its score (1 for the
-language's typical text, 0 for random letters) must clear what the solver makes of texts
-that no key explains (random letters, another cipher's text) of the same length.
+The answer counts only when its plain text reads as the language: its score (0 for the
+language's typical text, far below for random letters) must clear what the solver makes of
+texts that no key explains (random letters, another cipher's text) of the same length.
 Exit status: 0 solved (the best key found, whose plain text reads as the language), 1
 refused (no letters, too short, or no key makes the text read as the language: the message,
 with the best key found and its score, on standard error), 2 usage error, 130 interrupted.
@@ -387,7 +397,17 @@ The analyses that find a key's length and a text's language print one item a lin
   --language LANG     ioc, kasiski, key-lengths: the language to compare with (default: the
                       one whose letter frequencies the text matches best); %1
 )help")
-        .arg(languageList());
+               .arg(languageList()) +
+           QCoreApplication::translate("ciphendo-cli", R"help(
+  identify            "NAME SCORE: EVIDENCE" for each cipher the text may be, most likely
+                      first: NAME one of plain, caesar, substitution, vigenere, autokey,
+                      columnar; SCORE from 0 to 1, how fully the evidence for it holds; the
+                      evidence in words (the index of coincidence against the language's
+                      and random letters', the letter shares as they stand, shifted and
+                      sorted, the period whose columns coincide most, the autokey primer
+                      whose chains decrypt best). --language fixes the language compared
+                      with.
+)help");
 }
 
 } // namespace ciphendo::cli

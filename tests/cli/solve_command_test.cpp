@@ -208,6 +208,31 @@ TEST(CliSolve, KeyLengthAndLanguageAnalyses) {
     EXPECT_EQ(language.out.count('\n'), 4);
 }
 
+TEST(CliSolve, IdentifyRanksTheCiphers) {
+    CliRunner cli;
+    const CliRun cipher = cli.run({"encrypt", "autokey", "-k", "QUEEN"}, kPlain);
+    ASSERT_EQ(cipher.exitCode, 0);
+    const CliRun r = cli.run({"analyze", "identify"}, cipher.out);
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QList<QByteArray> lines = r.out.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_TRUE(lines[0].startsWith("autokey 1.00: index of coincidence "))
+        << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].contains("autokey signature: with a primer of 5 letters"));
+    QStringList names;
+    for (const QByteArray& line : lines)
+        names << QString::fromLatin1(line.left(line.indexOf(' ')));
+    names.sort();
+    EXPECT_EQ(names,
+              QStringList({"autokey", "caesar", "columnar", "plain", "substitution", "vigenere"}));
+    EXPECT_TRUE(cli.run({"analyze", "identify"}, kPlain).out.startsWith("plain "));
+
+    const CliRun tooShort = cli.run({"analyze", "identify"}, "ATTACK AT DAWN");
+    EXPECT_EQ(tooShort.exitCode, 1);
+    EXPECT_TRUE(tooShort.out.isEmpty());
+    EXPECT_EQ(cli.run({"analyze", "identify", "--language", "xx"}, kPlain).exitCode, 2);
+}
+
 TEST(CliSolve, CtrlCStopsCleanly) {
     CliRunner cli;
     const CliRun cipher =

@@ -108,8 +108,7 @@ TEST(Solvers, KnownCipherTextsAreSolved) {
             EXPECT_EQ(best.key, expectedKey(k));
         }
         EXPECT_EQ(best.language, language::findLanguage(k.language));
-        EXPECT_TRUE(result.readsAsLanguage())
-            << best.score << " below " << result.readingThreshold;
+        EXPECT_TRUE(result.readsAsLanguage()) << best.score << " below " << result.readingThreshold;
         for (std::size_t i = 1; i < result.candidates.size(); ++i)
             EXPECT_NE(result.candidates[i].key, best.key);
     }
@@ -145,8 +144,7 @@ TEST(Solvers, AnswersToTextsNoKeyExplainsDoNotReadAsLanguage) {
         SolveOptions options;
         const SolveResult r = solve(row.cipher, row.text, options);
         ASSERT_TRUE(r.solved());
-        EXPECT_FALSE(r.readsAsLanguage())
-            << r.best().score << " clears " << r.readingThreshold;
+        EXPECT_FALSE(r.readsAsLanguage()) << r.best().score << " clears " << r.readingThreshold;
         for (const Candidate& c : r.candidates)
             EXPECT_FALSE(c.readsAsLanguage);
         // The refusal names the best key and its score against what was needed.
@@ -159,8 +157,9 @@ TEST(Solvers, AnswersToTextsNoKeyExplainsDoNotReadAsLanguage) {
     const SolveResult r = solve(Cipher::Vigenere, noise, english);
     ASSERT_TRUE(r.solved());
     EXPECT_EQ(r.best().language, &language::english());
-    EXPECT_EQ(notReadingMessage(r, english).english().rfind(u"No key makes the text read as English:", 0),
-              0u);
+    EXPECT_EQ(
+        notReadingMessage(r, english).english().rfind(u"No key makes the text read as English:", 0),
+        0u);
 }
 
 // The threshold interpolates between the measured rows and falls with the length: a longer

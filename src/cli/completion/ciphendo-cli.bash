@@ -9,7 +9,7 @@ _ciphendo_cli() {
     local commands="encrypt decrypt analyze solve unlock locks reset-locks set-code exercise mod help"
     local ciphers="caesar substitution vigenere columnar autokey"
     local languages="en de fr es"
-    local modes="frequency digraphs autocorrelation vigenere-frequency ioc kasiski key-lengths language"
+    local modes="frequency digraphs autocorrelation vigenere-frequency ioc kasiski key-lengths language identify"
     local fields="plain cipher key analysis"
     local mods="add sub mul pow inv gcd egcd order factor next-prime is-prime make-prime
         make-safe-prime is-generator find-exponent text-to-number number-to-text"

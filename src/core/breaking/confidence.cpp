@@ -21,9 +21,8 @@ namespace {
 // quarter of the time or more, the row stands above most of its wrong answers too: at that
 // length an answer cannot be trusted.
 constexpr ReadingThresholdPoint kCaesar[] = {{40, -2.86}, {60, -3.42}, {100, -6.0}};
-constexpr ReadingThresholdPoint kSubstitution[] = {{40, 1.48},   {60, 0.60},   {100, -1.53},
-                                                   {150, -1.63}, {200, -3.59}, {300, -4.67},
-                                                   {450, -6.0}};
+constexpr ReadingThresholdPoint kSubstitution[] = {
+    {40, 1.48}, {60, 0.60}, {100, -1.53}, {150, -1.63}, {200, -3.59}, {300, -4.67}, {450, -6.0}};
 constexpr ReadingThresholdPoint kVigenere[] = {
     {40, -1.90}, {60, -2.35}, {100, -3.95}, {150, -5.60}, {200, -6.0}};
 constexpr ReadingThresholdPoint kColumnar[] = {{40, -1.04}, {100, -6.0}};
@@ -84,10 +83,10 @@ double readingThreshold(ciphers::Cipher cipher, std::size_t letters) {
     for (std::size_t i = 1; i < rows.size(); ++i) {
         if (letters >= rows[i].letters)
             continue;
-        const double t = std::log(static_cast<double>(letters) /
-                                  static_cast<double>(rows[i - 1].letters)) /
-                         std::log(static_cast<double>(rows[i].letters) /
-                                  static_cast<double>(rows[i - 1].letters));
+        const double t =
+            std::log(static_cast<double>(letters) / static_cast<double>(rows[i - 1].letters)) /
+            std::log(static_cast<double>(rows[i].letters) /
+                     static_cast<double>(rows[i - 1].letters));
         return rows[i - 1].score + t * (rows[i].score - rows[i - 1].score);
     }
     return rows.back().score;
@@ -126,25 +125,25 @@ void assessReading(ciphers::Cipher cipher, std::u16string_view cipherText,
 Message notReadingMessage(const SolveResult& result, const SolveOptions& options) {
     const Candidate& best = result.best();
     const Message language = languageTitle(*best.language);
-    Message message = options.language
-                          ? Message(CIPHENDO_TR_NOOP(
-                                "ciphendo", "No key makes the text read as %1: the best key "
-                                            "found, %2, scores %3, where typical %1 text "
-                                            "scores 0 and random letters about %5; %4 is "
-                                            "needed."))
-                          : Message(CIPHENDO_TR_NOOP(
-                                "ciphendo", "No key makes the text read as any language: the "
-                                            "best key found, %2, scores %3 as %1, where "
-                                            "typical %1 text scores 0 and random letters "
-                                            "about %5; %4 is needed."));
+    Message message =
+        options.language
+            ? Message(CIPHENDO_TR_NOOP("ciphendo", "No key makes the text read as %1: the best key "
+                                                   "found, %2, scores %3, where typical %1 text "
+                                                   "scores 0 and random letters about %5; %4 is "
+                                                   "needed."))
+            : Message(CIPHENDO_TR_NOOP("ciphendo",
+                                       "No key makes the text read as any language: the "
+                                       "best key found, %2, scores %3 as %1, where "
+                                       "typical %1 text scores 0 and random letters "
+                                       "about %5; %4 is needed."));
     // What random letters of this length score, for scale.
     const std::size_t letters = language::letterIndices(best.plainText).size();
-    const double random = letters > 3 ? language::languageScoreOfSum(
-                                            *best.language,
-                                            best.language->randomQuadgramMean() *
-                                                static_cast<double>(letters - 3),
-                                            letters - 3)
-                                      : 0;
+    const double random = letters > 3
+                              ? language::languageScoreOfSum(*best.language,
+                                                             best.language->randomQuadgramMean() *
+                                                                 static_cast<double>(letters - 3),
+                                                             letters - 3)
+                              : 0;
     return std::move(message.argMarked(language))
         .arg(best.key)
         .arg(number(best.score))
