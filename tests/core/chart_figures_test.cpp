@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The figures the charts draw, and the one-click suggestions that put a key in the key box.
+#include "core/analysis/autocorrelation.h"
 #include "core/analysis/chart_figures.h"
 #include "core/analysis/vigenere_frequency.h"
 #include "core/ciphers/caesar.h"
@@ -67,6 +68,25 @@ TEST(ChartFigures, DigraphsAndAutocorrelationOfSmallTexts) {
     EXPECT_EQ(a.textLength, 4u);
     EXPECT_EQ(a.peaks, std::vector<std::size_t>{2});
     EXPECT_TRUE(a.keyLengths.empty()); // too few letters to rank
+}
+
+// A preserve-mode cipher text keeps its blanks, punctuation and line breaks, which coincide
+// wherever the words fall; the peaks are counted among the letters, where the key's period
+// shows.
+TEST(ChartFigures, AutocorrelationPeaksCountLettersOnly) {
+    std::u16string plain;
+    for (int i = 0; i < 3; ++i)
+        plain += kPlain + u"\n";
+    const std::u16string cipher = ciphers::encryptVigenere(plain, u"SHUTTER", true).text();
+    const auto counts = autocorrelationCounts(autocorrelationText(cipher));
+    ASSERT_TRUE(counts);
+    const AutocorrelationFigures a =
+        autocorrelationFigures(*counts, keyLengthLetters(cipher), nullptr);
+    ASSERT_GE(a.peaks.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(a.peaks[i] % 7, 0u) << a.peaks[i];
+    // The chart still shows the report's own counts.
+    EXPECT_EQ(a.coincidences[6], (*counts)[7]);
 }
 
 // Every key position's best shift is the key letter the text was enciphered with.

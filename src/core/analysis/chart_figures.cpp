@@ -104,11 +104,12 @@ AutocorrelationFigures autocorrelationFigures(const std::vector<std::int64_t>& c
     const std::size_t shifts = counts.size() > 1 ? std::min(counts.size() - 1, kChartedShifts) : 0;
     figures.coincidences.assign(counts.begin() + (shifts > 0 ? 1 : 0),
                                 counts.begin() + (shifts > 0 ? 1 + shifts : 0));
-    std::vector<double> rates(shifts + 1, 0.0);
-    for (std::size_t s = 1; s <= shifts; ++s)
-        rates[s] = static_cast<double>(counts[s]) / static_cast<double>(counts.size());
-    if (shifts >= 2)
-        figures.peaks = autocorrelationPeaks(rates);
+    // The peaks are the letters' own: the report counts every character the box holds, and
+    // the blanks, punctuation and line breaks of a preserve-mode text coincide at shifts that
+    // have nothing to do with the key.
+    const std::size_t letterShifts = letters.empty() ? 0 : std::min(shifts, letters.size() - 1);
+    if (letterShifts >= 2)
+        figures.peaks = autocorrelationPeaks(letterAutocorrelation(letters, letterShifts));
     if (figures.peaks.size() > kMarkedPeaks)
         figures.peaks.resize(kMarkedPeaks);
 

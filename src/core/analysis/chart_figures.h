@@ -47,12 +47,12 @@ struct DigraphFigures {
 inline constexpr std::size_t kChartedDigraphs = 20;
 DigraphFigures digraphFigures(std::u16string_view cipherText);
 
-// Coincidences of the cipher text with its cyclic shifts for the first shifts, the shifts
-// among them that stand out, and the key lengths ranked on the letters.
+// Coincidences of the cipher text with its cyclic shifts for the first shifts, as the report
+// counts them, and the shifts and key lengths that stand out among its letters alone.
 struct AutocorrelationFigures {
     std::vector<std::int64_t> coincidences;     // [s - 1] for shift s = 1 ... coincidences.size()
     std::size_t textLength = 0;                 // the characters compared (spaces removed)
-    std::vector<std::size_t> peaks;             // shifts, highest first
+    std::vector<std::size_t> peaks;             // shifts among the letters, highest first
     std::vector<KeyLengthCandidate> keyLengths; // best first, at most kListedKeyLengths
 };
 inline constexpr std::size_t kChartedShifts = 2 * kMaxRankedKeyLength;
