@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the breaking benchmarks measure on: windows of held-out prose in each language (the
-// files bench/held_out_texts.sh writes), encrypted with our own ciphers and random keys of
+// files bench/language_held_out.py writes: genres no language table holds), encrypted with our own ciphers and random keys of
 // the sizes a class uses, and random letters for the texts no key explains.
 
 #include "core/breaking/columnar_solver.h"
@@ -14,6 +14,7 @@
 #include "core/text/text.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <numeric>
 #include <optional>
@@ -26,16 +27,26 @@ namespace ciphendo::bench {
 
 inline constexpr const char* kBenchLanguages[] = {"en", "de", "fr", "es"};
 
-// The upper-case letters A-Z of DIR/LANG.txt (accented letters are not letters here and
-// drop out); empty when the file is missing.
+// The upper-case letters A-Z of every genre of a language that bench/language_held_out.py
+// writes into DIR (DIR/LANG-GENRE.txt), one after the other; empty when there are none.
 inline std::u16string heldOutLetters(const std::string& dir, const std::string& code) {
-    std::ifstream in(dir + "/" + code + ".txt", std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, error)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file() && name.starts_with(code + "-") && name.ends_with(".txt"))
+            files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
     std::u16string letters;
-    for (char c : buffer.str())
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
-            letters.push_back(text::toUpperAscii(static_cast<char16_t>(c)));
+    for (const std::filesystem::path& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream buffer;
+        buffer << in.rdbuf();
+        for (char c : buffer.str())
+            if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
+                letters.push_back(text::toUpperAscii(static_cast<char16_t>(c)));
+    }
     return letters;
 }
 

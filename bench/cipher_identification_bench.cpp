@@ -6,7 +6,7 @@
 // class learns: monoalphabetic (plain, Caesar, substitution, transposition) or not, and the
 // likelier cipher of each group by how often it is used in class (substitution, Vigenère).
 //
-//   bench/held_out_texts.sh /tmp/held-out
+//   /usr/bin/python3 bench/language_held_out.py /tmp/held-out
 //   build/bench/bench_cipher_identification_bench --texts /tmp/held-out [--trials N]
 //       [--threads N] [--letters N] [--misses]
 #include "cipher_cases.h"
@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
     for (const char* code : bench::kBenchLanguages) {
         sources.push_back(bench::heldOutLetters(texts, code));
         if (sources.back().size() < 20000) {
-            std::fprintf(stderr, "%s/%s.txt is missing or short: run bench/held_out_texts.sh\n",
+            std::fprintf(stderr, "%s/%s.txt is missing or short: run bench/language_held_out.py\n",
                          texts.c_str(), code);
             return 1;
         }

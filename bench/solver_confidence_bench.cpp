@@ -7,7 +7,7 @@
 // given. The reference is the same run with every answer taken as solved, as the solvers'
 // answers were before the confidence: its figures are the "without" columns.
 //
-//   bench/held_out_texts.sh /tmp/held-out
+//   /usr/bin/python3 bench/language_held_out.py /tmp/held-out
 //   build/bench/bench_solver_confidence_bench --texts /tmp/held-out [--trials N]
 //       [--threads N] [--only CIPHER] [--suggest]
 //
@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
     for (const char* code : bench::kBenchLanguages) {
         sources.push_back(bench::heldOutLetters(texts, code));
         if (sources.back().size() < 20000) {
-            std::fprintf(stderr, "%s/%s.txt is missing or short: run bench/held_out_texts.sh\n",
+            std::fprintf(stderr, "%s/%s.txt is missing or short: run bench/language_held_out.py\n",
                          texts.c_str(), code);
             return 1;
         }

@@ -107,14 +107,17 @@ TEST(CliSolve, NoKeyThatReadsAsLanguageIsARefusal) {
         const CliRun r = cli.run({"solve", cipher}, noise);
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_TRUE(r.out.isEmpty());
-        EXPECT_TRUE(r.err.contains("No key makes the text read as any language: the best key "
-                                   "found, "))
-            << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains("No key makes the text read as ")) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains("the best key found, ")) << r.err.toStdString();
         const CliRun english = cli.run({"solve", cipher, "-l", "en"}, noise);
         EXPECT_EQ(english.exitCode, 1);
-        EXPECT_TRUE(english.err.contains("read as English: the best key found, "))
+        EXPECT_TRUE(english.out.isEmpty());
+        // A Vigenère key as long as a quarter of the text can make random letters read;
+        // the refusal then says the key is too long to tell from chance.
+        EXPECT_TRUE(english.err.contains("read as English: the best key found, ") ||
+                    english.err.contains("is too long for the text"))
             << english.err.toStdString();
-        EXPECT_TRUE(english.err.contains(" is needed."));
+        EXPECT_TRUE(english.err.contains(" needed.")) << english.err.toStdString();
     }
 }
 

@@ -154,7 +154,7 @@ TEST(Solvers, AnswersToTextsNoKeyExplainsDoNotReadAsLanguage) {
     }
     SolveOptions english;
     english.language = &language::english();
-    const SolveResult r = solve(Cipher::Vigenere, noise, english);
+    const SolveResult r = solve(Cipher::Caesar, noise, english);
     ASSERT_TRUE(r.solved());
     EXPECT_EQ(r.best().language, &language::english());
     EXPECT_EQ(

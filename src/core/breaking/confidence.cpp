@@ -27,7 +27,17 @@ constexpr ReadingThresholdPoint kVigenere[] = {
     {40, -1.90}, {60, -2.35}, {100, -3.95}, {150, -5.60}, {200, -6.0}};
 constexpr ReadingThresholdPoint kColumnar[] = {{40, -1.04}, {100, -6.0}};
 constexpr ReadingThresholdPoint kAutokey[] = {
-    {40, 0.06}, {60, -0.28}, {100, -1.82}, {150, -4.78}, {200, -6.0}};
+    {40, 0.20}, {60, 0.05}, {100, -1.57}, {150, -4.67}, {200, -6.0}};
+
+// A periodic key with few letters of text for each of its letters can make any letters read:
+// 300 random letters under a 75-letter Vigenère key read nearly as well as prose. Below this
+// many letters per key letter an answer cannot be told from chance, whatever it scores; the
+// Vigenère and autokey rows were measured with keys that leave at least this many.
+constexpr std::size_t kLettersPerKeyLetter = 10;
+
+bool periodicKey(ciphers::Cipher cipher) {
+    return cipher == ciphers::Cipher::Vigenere || cipher == ciphers::Cipher::Autokey;
+}
 
 // A score settles long before a long text ends; scoring its start keeps a Caesar answer of
 // a whole book (26 candidates in four languages) quick.
@@ -118,12 +128,28 @@ void assessReading(ciphers::Cipher cipher, std::u16string_view cipherText,
                 score(stats);
         candidate.score = bestScore;
         candidate.language = bestLanguage;
-        candidate.readsAsLanguage = candidate.score >= result.readingThreshold;
+        candidate.readsAsLanguage =
+            candidate.score >= result.readingThreshold &&
+            !(periodicKey(cipher) && letters < kLettersPerKeyLetter * candidate.key.size());
     }
 }
 
 Message notReadingMessage(const SolveResult& result, const SolveOptions& options) {
     const Candidate& best = result.best();
+    const std::size_t letters = language::letterIndices(best.plainText).size();
+    if (best.score >= result.readingThreshold) {
+        const std::string perKey =
+            std::to_string(letters / std::max<std::size_t>(1, best.key.size()));
+        const std::string needed = std::to_string(kLettersPerKeyLetter);
+        return Message(CIPHENDO_TR_NOOP("ciphendo",
+                                        "No key makes the text read as language that chance "
+                                        "cannot explain: the best key found, %1, is too long "
+                                        "for the text, with %2 letters for each of its "
+                                        "letters where %3 are needed."))
+            .arg(best.key)
+            .arg(std::u16string(perKey.begin(), perKey.end()))
+            .arg(std::u16string(needed.begin(), needed.end()));
+    }
     const Message language = languageTitle(*best.language);
     Message message =
         options.language
@@ -137,7 +163,6 @@ Message notReadingMessage(const SolveResult& result, const SolveOptions& options
                                        "typical %1 text scores 0 and random letters "
                                        "about %5; %4 is needed."));
     // What random letters of this length score, for scale.
-    const std::size_t letters = language::letterIndices(best.plainText).size();
     const double random = letters > 3
                               ? language::languageScoreOfSum(*best.language,
                                                              best.language->randomQuadgramMean() *
