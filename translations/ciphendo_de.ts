@@ -425,12 +425,12 @@
         <translation>Die Schlüssellänge ist größer als der Geheimtext.</translation>
     </message>
     <message>
-        <location filename="../src/core/breaking/solve_result.h" line="+79"/>
+        <location filename="../src/core/breaking/solve_result.h" line="+87"/>
         <source>The cipher text holds no letters.</source>
         <translation>Der Geheimtext enthält keine Buchstaben.</translation>
     </message>
     <message>
-        <location filename="../src/core/breaking/solver.cpp" line="+22"/>
+        <location filename="../src/core/breaking/solver.cpp" line="+25"/>
         <source>Unknown cipher.</source>
         <translation>Unbekannte Chiffre.</translation>
     </message>
@@ -490,7 +490,7 @@
         <translation>Fehler, eine Vigenère-Chiffre braucht einen Schlüssel mit mindestens einem Buchstaben.</translation>
     </message>
     <message>
-        <location filename="../src/core/locks/lock_table.cpp" line="+15"/>
+        <location filename="../src/core/locks/lock_table.cpp" line="+14"/>
         <source>Type the code to unlock the Caesar Shift cipher.</source>
         <translation>Gib den Code ein, um die Caesar-Verschiebung zu entsperren.</translation>
     </message>
@@ -540,12 +540,12 @@
         <translation>Autokey entsperrt!</translation>
     </message>
     <message>
-        <location filename="../src/core/locks/lock_table.h" line="+29"/>
+        <location filename="../src/core/locks/lock_table.h" line="+30"/>
         <source>Incorrect code</source>
         <translation>Falscher Code</translation>
     </message>
     <message>
-        <location filename="../src/core/modarith/panels_controller.cpp" line="+103"/>
+        <location filename="../src/core/modarith/panels_controller.cpp" line="+105"/>
         <source>Error, %1 is empty.</source>
         <translation>Fehler, %1 ist leer.</translation>
     </message>
@@ -561,12 +561,12 @@
     </message>
     <message>
         <location line="+5"/>
-        <location line="+302"/>
+        <location line="+307"/>
         <source>Looking for a safe prime...</source>
         <translation>Sichere Primzahl wird gesucht…</translation>
     </message>
     <message>
-        <location line="-287"/>
+        <location line="-290"/>
         <location filename="../src/core/modarith/prime_messages.h" line="+34"/>
         <source>Error, you didn&apos;t select a modulus</source>
         <translation>Fehler, du hast keinen Modul angegeben</translation>
@@ -583,29 +583,29 @@
     </message>
     <message>
         <location line="+14"/>
-        <location line="+11"/>
+        <location line="+12"/>
         <location line="+9"/>
         <location line="+30"/>
         <source>the modulus</source>
         <translation>der Modul</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-48"/>
         <source>a of a^b</source>
         <translation>a von a^b</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>b of a^b</source>
         <translation>b von a^b</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>a of a^(-1)</source>
         <translation>a von a^(-1)</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <location filename="../src/core/modarith/prime_messages.h" line="+36"/>
         <source>Factoring n - 1...</source>
         <translation>n - 1 wird faktorisiert…</translation>
@@ -638,7 +638,7 @@
         <translation>p und q werden gesucht…</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>p and q: two different random primes of %1 bits. Next: n, phi and d.</source>
         <translation>p und q: zwei verschiedene zufällige Primzahlen mit je %1 Bit.
 Als Nächstes: n, phi und d.</translation>
@@ -649,7 +649,7 @@ Als Nächstes: n, phi und d.</translation>
         <translation>p und q werden geprüft…</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Error, p and q must be two different primes.</source>
         <translation>Fehler, p und q müssen zwei verschiedene Primzahlen sein.</translation>
     </message>
@@ -720,7 +720,7 @@ Blöcke aus %2 Buchstaben als Zahlen m unter n, gesendet als c = m^e mod n:
         <translation>Die Bitzahl von p muss zwischen 8 und 4096 liegen.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>p = 2q + 1 = %1, a safe prime: q = %2 is prime too.
 g = %3 generates every non-zero residue: g^2 mod p = %4 and g^q mod p = %5, neither is 1.
 Next: Alice and Bob pick their secrets a and b.</source>
@@ -740,7 +740,7 @@ Als Nächstes: Alice und Bob wählen ihre Geheimnisse a und b.</translation>
 Als Nächstes: der Austausch.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Checking p and g...</source>
         <translation>p und g werden geprüft...</translation>
     </message>
@@ -904,7 +904,7 @@ Ein Lauscher sieht p, g, A und B; a aus A zu finden ist der diskrete Logarithmus
         <translation>Primzahl wird gesucht…</translation>
     </message>
     <message>
-        <location filename="../src/core/workbench/workbench_controller.cpp" line="+114"/>
+        <location filename="../src/core/workbench/workbench_controller.cpp" line="+95"/>
         <source>Computing the autocorrelation...</source>
         <translation>Autokorrelation wird berechnet…</translation>
     </message>
@@ -1030,7 +1030,7 @@ Ein Lauscher sieht p, g, A und B; a aus A zu finden ist der diskrete Logarithmus
         <translation>Das ist kein Ciphendo-Dokument (es ist JSON, aber kein Objekt).</translation>
     </message>
     <message>
-        <location filename="../src/platform/profile.cpp" line="+128"/>
+        <location filename="../src/platform/profile.cpp" line="+113"/>
         <source>The profile %1 is not a regular file and was not read; every cipher counts as locked.</source>
         <translation>Das Profil %1 ist keine reguläre Datei und wurde nicht gelesen; jede Chiffre gilt als gesperrt.</translation>
     </message>
@@ -1434,7 +1434,7 @@ Ein Lauscher sieht p, g, A und B; a aus A zu finden ist der diskrete Logarithmus
         <translation>wird berechnet…</translation>
     </message>
     <message>
-        <location filename="../src/core/modarith/mod_arith_controller.cpp" line="+454"/>
+        <location filename="../src/core/modarith/mod_arith_controller.cpp" line="+457"/>
         <source>The largest prime factor of n - 1 has %1 bits: about 2^%2 steps. This search cannot finish in a lifetime. Start it anyway?</source>
         <translation>Der größte Primfaktor von n - 1 hat %1 Bit: etwa 2^%2 Schritte. Diese Suche wird in einem Menschenleben nicht fertig. Trotzdem starten?</translation>
     </message>
@@ -1674,7 +1674,7 @@ Die Potenzen von x wurden eine nach der anderen probiert
         <translation>Die Zahl der Spalten darf höchstens 100 und höchstens die Länge des Geheimtexts sein.</translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location line="+152"/>
         <source>No column order that a key of the letters A to Z can give fits.</source>
         <translation>Keine Spaltenfolge, die ein Schlüssel aus den Buchstaben A bis Z ergeben kann, passt.</translation>
     </message>
@@ -1692,6 +1692,41 @@ Die Potenzen von x wurden eine nach der anderen probiert
         <location line="+8"/>
         <source>A composite part of %1 bits is left to split. If it is two primes of about %2 digits each, as an RSA modulus is, the elliptic-curve method needs some %3 days. Start it anyway?</source>
         <translation>Ein zusammengesetzter Teil von %1 Bit bleibt zu zerlegen. Besteht er aus zwei Primzahlen von je etwa %2 Stellen, wie ein RSA-Modul, braucht die Methode der elliptischen Kurven etwa %3 Tage. Trotzdem starten?</translation>
+    </message>
+    <message>
+        <location filename="../src/core/breaking/confidence.cpp" line="+56"/>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>French</source>
+        <translation>Französisch</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Spanish</source>
+        <translation>Spanisch</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>No key makes the text read as language that chance cannot explain: the best key found, %1, is too long for the text, with %2 letters for each of its letters where %3 are needed.</source>
+        <translation>Kein Schlüssel macht den Text so lesbar, dass der Zufall es nicht erklären könnte: Der beste gefundene Schlüssel, %1, ist zu lang für den Text, mit %2 Buchstaben für jeden seiner Buchstaben, wo %3 nötig sind.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>No key makes the text read as %1: the best key found, %2, scores %3, where typical %1 text scores 0 and random letters about %5; %4 is needed.</source>
+        <translation>Kein Schlüssel macht den Text zu lesbarem %1: Der beste gefundene Schlüssel, %2, erreicht %3, wo ein typischer Text auf %1 0 und zufällige Buchstaben etwa %5 erreichen; nötig ist %4.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No key makes the text read as any language: the best key found, %2, scores %3 as %1, where typical %1 text scores 0 and random letters about %5; %4 is needed.</source>
+        <translation>Kein Schlüssel macht den Text in irgendeiner Sprache lesbar: Der beste gefundene Schlüssel, %2, erreicht %3 als %1, wo ein typischer Text auf %1 0 und zufällige Buchstaben etwa %5 erreichen; nötig ist %4.</translation>
     </message>
 </context>
 <context>
@@ -1717,8 +1752,8 @@ Die Potenzen von x wurden eine nach der anderen probiert
         <location line="+14"/>
         <location filename="../src/cli/cli_mod_commands.cpp" line="+104"/>
         <location filename="../src/cli/cli_set_code_command.cpp" line="+80"/>
-        <location filename="../src/cli/cli_solve_command.cpp" line="+113"/>
-        <location line="+101"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="+116"/>
+        <location line="+106"/>
         <source>Too many arguments.</source>
         <translation>Zu viele Argumente.</translation>
     </message>
@@ -2685,7 +2720,7 @@ fehler, 3 die Verschlüsselung der Chiffre ist gesperrt.
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/cli/cli_solve_command.cpp" line="-95"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="-100"/>
         <source>Unknown cipher &quot;%1&quot;.</source>
         <translation>Unbekannte Chiffre „%1“.</translation>
     </message>
@@ -2716,12 +2751,12 @@ fehler, 3 die Verschlüsselung der Chiffre ist gesperrt.
     </message>
     <message>
         <location filename="../src/cli/cli_solve_command.cpp" line="-31"/>
-        <location line="+116"/>
+        <location line="+121"/>
         <source>The plain text&apos;s language.</source>
         <translation>Die Sprache des Klartexts.</translation>
     </message>
     <message>
-        <location line="-112"/>
+        <location line="-117"/>
         <source>The key length.</source>
         <translation>Die Schlüssellänge.</translation>
     </message>
@@ -2742,48 +2777,17 @@ fehler, 3 die Verschlüsselung der Chiffre ist gesperrt.
     </message>
     <message>
         <location line="+21"/>
-        <location line="+94"/>
+        <location line="+99"/>
         <source>Unknown language &quot;%1&quot; (%2).</source>
         <translation>Unbekannte Sprache „%1“ (%2).</translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-91"/>
         <source>--key-length applies to vigenere, autokey and columnar only.</source>
         <translation>--key-length gilt nur für vigenere, autokey und columnar.</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_analyze_command.cpp" line="-44"/>
-        <location filename="../src/cli/cli_solve_command.cpp" line="+5"/>
-        <source>--key-length needs a positive whole number.</source>
-        <translation>--key-length braucht eine positive ganze Zahl.</translation>
-    </message>
-    <message>
-        <location filename="../src/cli/cli_solve_command.cpp" line="+8"/>
-        <source>--fix applies to substitution only.</source>
-        <translation>--fix gilt nur für substitution.</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>Solving...</source>
-        <translation>Wird gelöst…</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>The key reads the unpadded form: decrypt columnar --unpadded.</source>
-        <translation>Der Schlüssel liest die Form ohne Auffüllung: decrypt columnar --unpadded.</translation>
-    </message>
-    <message>
-        <location line="+42"/>
-        <source>--language does not apply to the language mode.</source>
-        <translation>--language gilt nicht für den Modus language.</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>The text is too short: at least %1 letters are needed.</source>
-        <translation>Der Text ist zu kurz: Es werden mindestens %1 Buchstaben gebraucht.</translation>
-    </message>
-    <message>
-        <location line="+73"/>
+        <location line="+189"/>
         <source>Usage: ciphendo-cli solve CIPHER [-l LANG] [--key-length L] [--fix PARTIAL]
                          [--from-document FIELD] [FILE]
 
@@ -2813,8 +2817,12 @@ decryption always writes one run of upper-case letters.
 The search is deterministic: the same text and options give the same answer. A long solve
 shows its progress on standard error when that is a terminal; Ctrl+C stops it (exit status
 130).
-Exit status: 0 solved (the best result found), 1 refused (no letters, too short, the
-message on standard error), 2 usage error, 130 interrupted.
+The answer counts only when its plain text reads as the language: its score (0 for the
+language&apos;s typical text, far below for random letters) must clear what the solver makes of
+texts that no key explains (random letters, another cipher&apos;s text) of the same length.
+Exit status: 0 solved (the best key found, whose plain text reads as the language), 1
+refused (no letters, too short, or no key makes the text read as the language: the message,
+with the best key found and its score, on standard error), 2 usage error, 130 interrupted.
 </source>
         <translation>Aufruf: ciphendo-cli solve CIPHER [-l LANG] [--key-length L] [--fix PARTIAL]
                           [--from-document FIELD] [FILE]
@@ -2850,12 +2858,73 @@ immer einen einzigen Block aus Großbuchstaben.
 Die Suche ist deterministisch: Derselbe Text und dieselben Optionen ergeben dieselbe
 Antwort. Ein langes Lösen zeigt seinen Fortschritt auf der Standardfehlerausgabe, wenn
 diese ein Terminal ist; Ctrl+C hält es an (Exit-Status 130).
-Exit-Status: 0 gelöst (das beste gefundene Ergebnis), 1 abgelehnt (keine Buchstaben, zu
-kurz, die Meldung auf der Standardfehlerausgabe), 2 Aufruffehler, 130 abgebrochen.
+Die Antwort zählt nur, wenn ihr Klartext sich als die Sprache liest: Ihre Bewertung (0 für
+einen typischen Text der Sprache, weit darunter für zufällige Buchstaben) muss übertreffen, was der Löser
+aus Texten gleicher Länge macht, die kein Schlüssel erklärt (zufällige Buchstaben, der Text
+einer anderen Chiffre).
+Exit-Status: 0 gelöst (der beste gefundene Schlüssel, dessen Klartext sich als die Sprache
+liest), 1 abgelehnt (keine Buchstaben, zu kurz, oder kein Schlüssel macht den Text lesbar:
+die Meldung mit dem besten gefundenen Schlüssel und seiner Bewertung auf der
+Standardfehlerausgabe), 2 Aufruffehler, 130 abgebrochen.
 </translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+72"/>
+        <source>
+  identify            &quot;NAME SCORE: EVIDENCE&quot; for each cipher the text may be, most likely
+                      first: NAME one of plain, caesar, substitution, vigenere, autokey,
+                      columnar; SCORE from 0 to 1, how fully the evidence for it holds; the
+                      evidence in words (the index of coincidence against the language&apos;s
+                      and random letters&apos;, the letter shares as they stand, shifted and
+                      sorted, the period whose columns coincide most, the autokey primer
+                      whose chains decrypt best). --language fixes the language compared
+                      with.
+</source>
+        <translation>
+  identify            &quot;NAME SCORE: EVIDENCE&quot; für jede Chiffre, die der Text sein kann, die
+                      wahrscheinlichste zuerst: NAME ist plain, caesar, substitution,
+                      vigenere, autokey oder columnar; SCORE von 0 bis 1, wie vollständig die
+                      Belege für sie zutreffen; die Belege in Worten (der Koinzidenzindex
+                      gegenüber dem der Sprache und dem zufälliger Buchstaben, die
+                      Buchstabenanteile, wie sie stehen, verschoben und sortiert, die
+                      Periode, deren Spalten am meisten übereinstimmen, der
+                      Autokey-Startschlüssel, dessen Ketten am besten entschlüsseln).
+                      --language legt die verglichene Sprache fest.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/cli_analyze_command.cpp" line="-44"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="-256"/>
+        <source>--key-length needs a positive whole number.</source>
+        <translation>--key-length braucht eine positive ganze Zahl.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/cli_solve_command.cpp" line="+8"/>
+        <source>--fix applies to substitution only.</source>
+        <translation>--fix gilt nur für substitution.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Solving...</source>
+        <translation>Wird gelöst…</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The key reads the unpadded form: decrypt columnar --unpadded.</source>
+        <translation>Der Schlüssel liest die Form ohne Auffüllung: decrypt columnar --unpadded.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>--language does not apply to the language mode.</source>
+        <translation>--language gilt nicht für den Modus language.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The text is too short: at least %1 letters are needed.</source>
+        <translation>Der Text ist zu kurz: Es werden mindestens %1 Buchstaben gebraucht.</translation>
+    </message>
+    <message>
+        <location line="+119"/>
         <source>
   --words             print the plain text with its words separated by single blanks, found
                       from the language&apos;s words: for a letters-only decryption (one run, or
@@ -3217,7 +3286,7 @@ It is no longer there, so it has been taken off the list of recent files.</sourc
 Die Datei ist nicht mehr vorhanden und wurde deshalb aus der Liste der zuletzt verwendeten Dateien entfernt.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>Import Cipher Text</source>
         <translation>Geheimtext importieren</translation>
     </message>
@@ -3234,7 +3303,7 @@ Die Datei ist nicht mehr vorhanden und wurde deshalb aus der Liste der zuletzt v
 %2</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>The analysis splits a character beyond U+FFFF into halves that a UTF-8 text file cannot carry. Save the window as a document (*.crypt), which keeps them, or remove such characters (emoji and the like).</source>
         <translation>Die Analyse teilt ein Zeichen jenseits von U+FFFF in zwei Hälften, die eine UTF-8-Textdatei nicht aufnehmen kann. Speichere das Fenster als Dokument (*.crypt), das sie erhält, oder entferne solche Zeichen (Emojis und Ähnliches).</translation>
     </message>
@@ -3507,7 +3576,7 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>Weitere Operationen, der Rechenweg und die Lektionen zu RSA und Diffie-Hellman</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>%1; read only</source>
         <translation>%1; schreibgeschützt</translation>
     </message>
@@ -3528,23 +3597,23 @@ Möchtest du die Datei ersetzen?</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+83"/>
+        <location line="+92"/>
         <source>a</source>
         <translation>a</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-91"/>
         <source>a of more operations</source>
         <translation>a der weiteren Operationen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+83"/>
+        <location line="+92"/>
         <source>b</source>
         <translation>b</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-91"/>
         <source>b of more operations</source>
         <translation>b der weiteren Operationen</translation>
     </message>
@@ -3634,7 +3703,7 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>a^(-1)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Is Generator?</source>
         <translation>Erzeuger?</translation>
     </message>
@@ -3644,18 +3713,18 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>Exponent finden</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show the working of the helper&apos;s section:</source>
         <translation>Rechenweg des Helferabschnitts zeigen:</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+46"/>
+        <location line="+56"/>
         <source>Working</source>
         <translation>Rechenweg</translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location line="-51"/>
         <source>bits of p, q</source>
         <translation>Bit von p, q</translation>
     </message>
@@ -3671,12 +3740,12 @@ Möchtest du die Datei ersetzen?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>p</source>
         <translation>p</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-26"/>
         <source>q</source>
         <translation>q</translation>
     </message>
@@ -3697,6 +3766,7 @@ Möchtest du die Datei ersetzen?</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+1"/>
         <source>phi</source>
         <translation>phi</translation>
     </message>
@@ -3712,7 +3782,7 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>Nachricht</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>3. Encrypt with (n, e)</source>
         <translation>3. Mit (n, e) verschlüsseln</translation>
     </message>
@@ -3727,7 +3797,7 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>Geheimtext</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>4. Decrypt with d</source>
         <translation>4. Mit d entschlüsseln</translation>
     </message>
@@ -3744,6 +3814,7 @@ Möchtest du die Datei ersetzen?</translation>
     </message>
     <message>
         <location line="+5"/>
+        <location line="+1"/>
         <source>bits of p</source>
         <translation>Bit von p</translation>
     </message>
@@ -3758,7 +3829,7 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>g</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>2. Secrets a and b</source>
         <translation>2. Geheimnisse a und b</translation>
     </message>
@@ -3768,12 +3839,12 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>a (Alice)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>b (Bob)</source>
         <translation>b (Bob)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>3. Exchange A and B</source>
         <translation>3. A und B austauschen</translation>
     </message>
@@ -3783,7 +3854,7 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>A = g^a</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>A</source>
         <translation>A</translation>
     </message>
@@ -3793,7 +3864,7 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>B = g^b</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>B</source>
         <translation>B</translation>
     </message>
@@ -3859,12 +3930,12 @@ Möchtest du die Datei ersetzen?</translation>
 <context>
     <name>ciphendo::gui::MainWindow</name>
     <message>
-        <location filename="../src/gui/app/main_window.cpp" line="+129"/>
+        <location filename="../src/gui/app/main_window.cpp" line="+123"/>
         <source>Modular Arithmetic	Ctrl+M</source>
         <translation>Modulare Arithmetik	Strg+M</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Modular Arithmetic</source>
         <translation>Modulare Arithmetik</translation>
     </message>
@@ -3929,7 +4000,7 @@ Arrange Icons</source>
 Symbole anordnen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Reset all locks</source>
         <translation>Alle Sperren zurücksetzen</translation>
     </message>
@@ -4006,12 +4077,12 @@ Copy</source>
 Kopieren</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Paste</source>
         <translation>Einfügen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Insert Clipboard contents
 Paste</source>
         <translation>Fügt den Inhalt der Zwischenablage ein
@@ -4019,12 +4090,12 @@ Einfügen</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+300"/>
+        <location line="+294"/>
         <source>Print</source>
         <translation>Drucken</translation>
     </message>
     <message>
-        <location line="-294"/>
+        <location line="-288"/>
         <source>Next Pane</source>
         <translation>Nächster Bereich</translation>
     </message>
@@ -4048,7 +4119,7 @@ Previous Pane</source>
 Vorheriger Bereich</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>&amp;New	Ctrl+N</source>
         <translation>&amp;Neu	Strg+N</translation>
     </message>
@@ -4060,24 +4131,24 @@ New</source>
 Neu</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>&amp;Open...</source>
         <translation>Ö&amp;ffnen…</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Open an existing document
 Open</source>
         <translation>Öffnet ein vorhandenes Dokument
 Öffnen</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>&amp;Close</source>
         <translation>S&amp;chließen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Close the active document
 Close</source>
         <translation>Schließt das aktive Dokument
@@ -4132,7 +4203,7 @@ Export</source>
 Exportieren</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Pre&amp;ferences...</source>
         <translation>Einste&amp;llungen…</translation>
     </message>
@@ -4144,7 +4215,7 @@ Preferences</source>
 Einstellungen</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Open this document</source>
         <translation>Öffnet dieses Dokument</translation>
     </message>
@@ -4176,7 +4247,7 @@ Beenden</translation>
         <translation>&amp;Beispiele</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Open an example exercise</source>
         <translation>Öffnet eine Beispielübung</translation>
     </message>
@@ -4206,7 +4277,7 @@ Beenden</translation>
         <translation>Standard</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+23"/>
         <source>&amp;Toolbar</source>
         <translation>&amp;Werkzeugleiste</translation>
     </message>

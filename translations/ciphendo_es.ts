@@ -425,12 +425,12 @@
         <translation>La longitud de la clave es mayor que el texto cifrado.</translation>
     </message>
     <message>
-        <location filename="../src/core/breaking/solve_result.h" line="+79"/>
+        <location filename="../src/core/breaking/solve_result.h" line="+87"/>
         <source>The cipher text holds no letters.</source>
         <translation>El texto cifrado no contiene letras.</translation>
     </message>
     <message>
-        <location filename="../src/core/breaking/solver.cpp" line="+22"/>
+        <location filename="../src/core/breaking/solver.cpp" line="+25"/>
         <source>Unknown cipher.</source>
         <translation>Cifrado desconocido.</translation>
     </message>
@@ -490,7 +490,7 @@
         <translation>Error: el cifrado Vigenère necesita una clave con al menos una letra.</translation>
     </message>
     <message>
-        <location filename="../src/core/locks/lock_table.cpp" line="+15"/>
+        <location filename="../src/core/locks/lock_table.cpp" line="+14"/>
         <source>Type the code to unlock the Caesar Shift cipher.</source>
         <translation>Escribe el código para desbloquear el desplazamiento César.</translation>
     </message>
@@ -540,12 +540,12 @@
         <translation>¡Autoclave desbloqueado!</translation>
     </message>
     <message>
-        <location filename="../src/core/locks/lock_table.h" line="+29"/>
+        <location filename="../src/core/locks/lock_table.h" line="+30"/>
         <source>Incorrect code</source>
         <translation>Código incorrecto</translation>
     </message>
     <message>
-        <location filename="../src/core/modarith/panels_controller.cpp" line="+103"/>
+        <location filename="../src/core/modarith/panels_controller.cpp" line="+105"/>
         <source>Error, %1 is empty.</source>
         <translation>Error: %1 está vacío.</translation>
     </message>
@@ -561,12 +561,12 @@
     </message>
     <message>
         <location line="+5"/>
-        <location line="+302"/>
+        <location line="+307"/>
         <source>Looking for a safe prime...</source>
         <translation>Buscando un primo seguro…</translation>
     </message>
     <message>
-        <location line="-287"/>
+        <location line="-290"/>
         <location filename="../src/core/modarith/prime_messages.h" line="+34"/>
         <source>Error, you didn&apos;t select a modulus</source>
         <translation>Error: no has indicado un módulo</translation>
@@ -583,29 +583,29 @@
     </message>
     <message>
         <location line="+14"/>
-        <location line="+11"/>
+        <location line="+12"/>
         <location line="+9"/>
         <location line="+30"/>
         <source>the modulus</source>
         <translation>el módulo</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-48"/>
         <source>a of a^b</source>
         <translation>a de a^b</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>b of a^b</source>
         <translation>b de a^b</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>a of a^(-1)</source>
         <translation>a de a^(-1)</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <location filename="../src/core/modarith/prime_messages.h" line="+36"/>
         <source>Factoring n - 1...</source>
         <translation>Factorizando n - 1…</translation>
@@ -638,7 +638,7 @@
         <translation>Buscando p y q…</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>p and q: two different random primes of %1 bits. Next: n, phi and d.</source>
         <translation>p y q: dos primos aleatorios distintos de %1 bits. Después: n, phi y d.</translation>
     </message>
@@ -648,7 +648,7 @@
         <translation>Comprobando p y q…</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Error, p and q must be two different primes.</source>
         <translation>Error: p y q deben ser dos primos distintos.</translation>
     </message>
@@ -717,7 +717,7 @@ Bloques de %2 letras, cada uno un número m menor que n, enviado como c = m^e mo
         <translation>El número de bits de p debe estar entre 8 y 4096.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>p = 2q + 1 = %1, a safe prime: q = %2 is prime too.
 g = %3 generates every non-zero residue: g^2 mod p = %4 and g^q mod p = %5, neither is 1.
 Next: Alice and Bob pick their secrets a and b.</source>
@@ -736,7 +736,7 @@ Después: Alice y Bob eligen sus secretos a y b.</translation>
         <translation>a y b: secretos aleatorios entre 2 y p - 2, que cada uno guarda para sí. Después: el intercambio.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Checking p and g...</source>
         <translation>Comprobando p y g...</translation>
     </message>
@@ -900,7 +900,7 @@ Un espía ve p, g, A y B; hallar a a partir de A es el logaritmo discreto.</tran
         <translation>Buscando un primo…</translation>
     </message>
     <message>
-        <location filename="../src/core/workbench/workbench_controller.cpp" line="+114"/>
+        <location filename="../src/core/workbench/workbench_controller.cpp" line="+95"/>
         <source>Computing the autocorrelation...</source>
         <translation>Calculando la autocorrelación…</translation>
     </message>
@@ -1026,7 +1026,7 @@ Un espía ve p, g, A y B; hallar a a partir de A es el logaritmo discreto.</tran
         <translation>No es un documento de Ciphendo (es JSON, pero no un objeto).</translation>
     </message>
     <message>
-        <location filename="../src/platform/profile.cpp" line="+128"/>
+        <location filename="../src/platform/profile.cpp" line="+113"/>
         <source>The profile %1 is not a regular file and was not read; every cipher counts as locked.</source>
         <translation>El perfil %1 no es un archivo normal y no se ha leído; todos los cifrados cuentan como bloqueados.</translation>
     </message>
@@ -1430,7 +1430,7 @@ Un espía ve p, g, A y B; hallar a a partir de A es el logaritmo discreto.</tran
         <translation>calculando…</translation>
     </message>
     <message>
-        <location filename="../src/core/modarith/mod_arith_controller.cpp" line="+454"/>
+        <location filename="../src/core/modarith/mod_arith_controller.cpp" line="+457"/>
         <source>The largest prime factor of n - 1 has %1 bits: about 2^%2 steps. This search cannot finish in a lifetime. Start it anyway?</source>
         <translation>El mayor factor primo de n - 1 tiene %1 bits: unos 2^%2 pasos. Esta búsqueda no puede terminar en toda una vida. ¿La empiezas de todos modos?</translation>
     </message>
@@ -1668,7 +1668,7 @@ x es un generador si x^((n-1)/q) mod n no es 1 para ningún q
         <translation>El número de columnas debe ser como mucho 100 y como mucho la longitud del texto cifrado.</translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location line="+152"/>
         <source>No column order that a key of the letters A to Z can give fits.</source>
         <translation>Ningún orden de columnas que pueda dar una clave de las letras A a Z encaja.</translation>
     </message>
@@ -1686,6 +1686,41 @@ x es un generador si x^((n-1)/q) mod n no es 1 para ningún q
         <location line="+8"/>
         <source>A composite part of %1 bits is left to split. If it is two primes of about %2 digits each, as an RSA modulus is, the elliptic-curve method needs some %3 days. Start it anyway?</source>
         <translation>Queda por descomponer una parte compuesta de %1 bits. Si son dos primos de unas %2 cifras cada uno, como un módulo RSA, el método de curvas elípticas necesita cerca de %3 días. ¿Lo empiezas de todos modos?</translation>
+    </message>
+    <message>
+        <location filename="../src/core/breaking/confidence.cpp" line="+56"/>
+        <source>English</source>
+        <translation>inglés</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>German</source>
+        <translation>alemán</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>French</source>
+        <translation>francés</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Spanish</source>
+        <translation>español</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>No key makes the text read as language that chance cannot explain: the best key found, %1, is too long for the text, with %2 letters for each of its letters where %3 are needed.</source>
+        <translation>Ninguna clave hace que el texto se lea de un modo que el azar no pueda explicar: la mejor clave encontrada, %1, es demasiado larga para el texto, con %2 letras por cada una de sus letras donde se necesitan %3.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>No key makes the text read as %1: the best key found, %2, scores %3, where typical %1 text scores 0 and random letters about %5; %4 is needed.</source>
+        <translation>Ninguna clave hace que el texto se lea como %1: la mejor clave encontrada, %2, obtiene %3, donde un texto típico en %1 obtiene 0 y letras al azar cerca de %5; se necesita %4.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No key makes the text read as any language: the best key found, %2, scores %3 as %1, where typical %1 text scores 0 and random letters about %5; %4 is needed.</source>
+        <translation>Ninguna clave hace que el texto se lea en algún idioma: la mejor clave encontrada, %2, obtiene %3 como %1, donde un texto típico en %1 obtiene 0 y letras al azar cerca de %5; se necesita %4.</translation>
     </message>
 </context>
 <context>
@@ -1711,8 +1746,8 @@ x es un generador si x^((n-1)/q) mod n no es 1 para ningún q
         <location line="+14"/>
         <location filename="../src/cli/cli_mod_commands.cpp" line="+104"/>
         <location filename="../src/cli/cli_set_code_command.cpp" line="+80"/>
-        <location filename="../src/cli/cli_solve_command.cpp" line="+113"/>
-        <location line="+101"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="+116"/>
+        <location line="+106"/>
         <source>Too many arguments.</source>
         <translation>Demasiados argumentos.</translation>
     </message>
@@ -2676,7 +2711,7 @@ uso, 3 el cifrado de ese cifrado está bloqueado.
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/cli/cli_solve_command.cpp" line="-95"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="-100"/>
         <source>Unknown cipher &quot;%1&quot;.</source>
         <translation>Cifrado desconocido &quot;%1&quot;.</translation>
     </message>
@@ -2707,12 +2742,12 @@ uso, 3 el cifrado de ese cifrado está bloqueado.
     </message>
     <message>
         <location filename="../src/cli/cli_solve_command.cpp" line="-31"/>
-        <location line="+116"/>
+        <location line="+121"/>
         <source>The plain text&apos;s language.</source>
         <translation>El idioma del texto claro.</translation>
     </message>
     <message>
-        <location line="-112"/>
+        <location line="-117"/>
         <source>The key length.</source>
         <translation>La longitud de la clave.</translation>
     </message>
@@ -2733,48 +2768,17 @@ uso, 3 el cifrado de ese cifrado está bloqueado.
     </message>
     <message>
         <location line="+21"/>
-        <location line="+94"/>
+        <location line="+99"/>
         <source>Unknown language &quot;%1&quot; (%2).</source>
         <translation>Idioma desconocido &quot;%1&quot; (%2).</translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-91"/>
         <source>--key-length applies to vigenere, autokey and columnar only.</source>
         <translation>--key-length solo se aplica a vigenere, autokey y columnar.</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_analyze_command.cpp" line="-44"/>
-        <location filename="../src/cli/cli_solve_command.cpp" line="+5"/>
-        <source>--key-length needs a positive whole number.</source>
-        <translation>--key-length necesita un número entero positivo.</translation>
-    </message>
-    <message>
-        <location filename="../src/cli/cli_solve_command.cpp" line="+8"/>
-        <source>--fix applies to substitution only.</source>
-        <translation>--fix solo se aplica a substitution.</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>Solving...</source>
-        <translation>Resolviendo…</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>The key reads the unpadded form: decrypt columnar --unpadded.</source>
-        <translation>La clave lee la forma sin relleno: decrypt columnar --unpadded.</translation>
-    </message>
-    <message>
-        <location line="+42"/>
-        <source>--language does not apply to the language mode.</source>
-        <translation>--language no se aplica al modo language.</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>The text is too short: at least %1 letters are needed.</source>
-        <translation>El texto es demasiado corto: se necesitan al menos %1 letras.</translation>
-    </message>
-    <message>
-        <location line="+73"/>
+        <location line="+189"/>
         <source>Usage: ciphendo-cli solve CIPHER [-l LANG] [--key-length L] [--fix PARTIAL]
                          [--from-document FIELD] [FILE]
 
@@ -2804,8 +2808,12 @@ decryption always writes one run of upper-case letters.
 The search is deterministic: the same text and options give the same answer. A long solve
 shows its progress on standard error when that is a terminal; Ctrl+C stops it (exit status
 130).
-Exit status: 0 solved (the best result found), 1 refused (no letters, too short, the
-message on standard error), 2 usage error, 130 interrupted.
+The answer counts only when its plain text reads as the language: its score (0 for the
+language&apos;s typical text, far below for random letters) must clear what the solver makes of
+texts that no key explains (random letters, another cipher&apos;s text) of the same length.
+Exit status: 0 solved (the best key found, whose plain text reads as the language), 1
+refused (no letters, too short, or no key makes the text read as the language: the message,
+with the best key found and its score, on standard error), 2 usage error, 130 interrupted.
 </source>
         <translation>Uso: ciphendo-cli solve CIPHER [-l LANG] [--key-length L] [--fix PARTIAL]
                        [--from-document FIELD] [FILE]
@@ -2840,13 +2848,72 @@ letras, y el descifrado de substitution escribe siempre una única tira de mayú
 La búsqueda es determinista: el mismo texto y las mismas opciones dan la misma respuesta.
 Una resolución larga muestra su progreso en la salida de error estándar si esta es un
 terminal; Ctrl+C la detiene (estado de salida 130).
-Estado de salida: 0 resuelto (el mejor resultado encontrado), 1 rechazado (sin letras,
-demasiado corto, el mensaje en la salida de error estándar), 2 error de uso,
-130 interrumpido.
+La respuesta solo cuenta si su texto claro se lee como el idioma: su puntuación (0 para un
+texto típico del idioma, muy por debajo para letras al azar) debe superar lo que el resolvedor obtiene de
+textos de la misma longitud que ninguna clave explica (letras al azar, el texto de otro
+cifrado).
+Estado de salida: 0 resuelto (la mejor clave encontrada, cuyo texto claro se lee como el
+idioma), 1 rechazado (sin letras, demasiado corto, o ninguna clave hace legible el texto: el
+mensaje, con la mejor clave encontrada y su puntuación, en la salida de error estándar),
+2 error de uso, 130 interrumpido.
 </translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+72"/>
+        <source>
+  identify            &quot;NAME SCORE: EVIDENCE&quot; for each cipher the text may be, most likely
+                      first: NAME one of plain, caesar, substitution, vigenere, autokey,
+                      columnar; SCORE from 0 to 1, how fully the evidence for it holds; the
+                      evidence in words (the index of coincidence against the language&apos;s
+                      and random letters&apos;, the letter shares as they stand, shifted and
+                      sorted, the period whose columns coincide most, the autokey primer
+                      whose chains decrypt best). --language fixes the language compared
+                      with.
+</source>
+        <translation>
+  identify            &quot;NAME SCORE: EVIDENCE&quot; para cada cifrado que el texto puede ser, el
+                      más probable primero: NAME es plain, caesar, substitution, vigenere,
+                      autokey o columnar; SCORE de 0 a 1, cuán plenamente se cumplen los
+                      indicios a su favor; los indicios en palabras (el índice de
+                      coincidencia frente al del idioma y al de letras al azar, las
+                      proporciones de las letras tal como están, desplazadas y ordenadas, el
+                      período cuyas columnas más coinciden, la clave inicial autokey cuyas
+                      cadenas mejor se descifran). --language fija el idioma comparado.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/cli_analyze_command.cpp" line="-44"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="-256"/>
+        <source>--key-length needs a positive whole number.</source>
+        <translation>--key-length necesita un número entero positivo.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/cli_solve_command.cpp" line="+8"/>
+        <source>--fix applies to substitution only.</source>
+        <translation>--fix solo se aplica a substitution.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Solving...</source>
+        <translation>Resolviendo…</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The key reads the unpadded form: decrypt columnar --unpadded.</source>
+        <translation>La clave lee la forma sin relleno: decrypt columnar --unpadded.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>--language does not apply to the language mode.</source>
+        <translation>--language no se aplica al modo language.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The text is too short: at least %1 letters are needed.</source>
+        <translation>El texto es demasiado corto: se necesitan al menos %1 letras.</translation>
+    </message>
+    <message>
+        <location line="+119"/>
         <source>
   --words             print the plain text with its words separated by single blanks, found
                       from the language&apos;s words: for a letters-only decryption (one run, or
@@ -3209,7 +3276,7 @@ It is no longer there, so it has been taken off the list of recent files.</sourc
 Ya no existe, así que se ha quitado de la lista de archivos recientes.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>Import Cipher Text</source>
         <translation>Importar texto cifrado</translation>
     </message>
@@ -3226,7 +3293,7 @@ Ya no existe, así que se ha quitado de la lista de archivos recientes.</transla
 %2</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>The analysis splits a character beyond U+FFFF into halves that a UTF-8 text file cannot carry. Save the window as a document (*.crypt), which keeps them, or remove such characters (emoji and the like).</source>
         <translation>El análisis parte un carácter más allá de U+FFFF en dos mitades que un archivo de texto UTF-8 no puede contener. Guarda la ventana como documento (*.crypt), que las conserva, o quita esos caracteres (emojis y similares).</translation>
     </message>
@@ -3499,7 +3566,7 @@ Do you want to replace it?</source>
         <translation>Más operaciones, el desarrollo y las lecciones de RSA y Diffie-Hellman</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>%1; read only</source>
         <translation>%1; solo lectura</translation>
     </message>
@@ -3520,23 +3587,23 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+83"/>
+        <location line="+92"/>
         <source>a</source>
         <translation>a</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-91"/>
         <source>a of more operations</source>
         <translation>a de más operaciones</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+83"/>
+        <location line="+92"/>
         <source>b</source>
         <translation>b</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-91"/>
         <source>b of more operations</source>
         <translation>b de más operaciones</translation>
     </message>
@@ -3626,7 +3693,7 @@ Do you want to replace it?</source>
         <translation>a^(-1)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Is Generator?</source>
         <translation>¿Es generador?</translation>
     </message>
@@ -3636,18 +3703,18 @@ Do you want to replace it?</source>
         <translation>Buscar exponente</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show the working of the helper&apos;s section:</source>
         <translation>Mostrar el desarrollo de la sección del asistente:</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+46"/>
+        <location line="+56"/>
         <source>Working</source>
         <translation>Desarrollo</translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location line="-51"/>
         <source>bits of p, q</source>
         <translation>bits de p, q</translation>
     </message>
@@ -3663,12 +3730,12 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>p</source>
         <translation>p</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-26"/>
         <source>q</source>
         <translation>q</translation>
     </message>
@@ -3689,6 +3756,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+1"/>
         <source>phi</source>
         <translation>phi</translation>
     </message>
@@ -3704,7 +3772,7 @@ Do you want to replace it?</source>
         <translation>mensaje</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>3. Encrypt with (n, e)</source>
         <translation>3. Cifrar con (n, e)</translation>
     </message>
@@ -3719,7 +3787,7 @@ Do you want to replace it?</source>
         <translation>texto cifrado</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>4. Decrypt with d</source>
         <translation>4. Descifrar con d</translation>
     </message>
@@ -3736,6 +3804,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+5"/>
+        <location line="+1"/>
         <source>bits of p</source>
         <translation>bits de p</translation>
     </message>
@@ -3750,7 +3819,7 @@ Do you want to replace it?</source>
         <translation>g</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>2. Secrets a and b</source>
         <translation>2. Secretos a y b</translation>
     </message>
@@ -3760,12 +3829,12 @@ Do you want to replace it?</source>
         <translation>a (Alice)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>b (Bob)</source>
         <translation>b (Bob)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>3. Exchange A and B</source>
         <translation>3. Intercambiar A y B</translation>
     </message>
@@ -3775,7 +3844,7 @@ Do you want to replace it?</source>
         <translation>A = g^a</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>A</source>
         <translation>A</translation>
     </message>
@@ -3785,7 +3854,7 @@ Do you want to replace it?</source>
         <translation>B = g^b</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>B</source>
         <translation>B</translation>
     </message>
@@ -3851,12 +3920,12 @@ Do you want to replace it?</source>
 <context>
     <name>ciphendo::gui::MainWindow</name>
     <message>
-        <location filename="../src/gui/app/main_window.cpp" line="+129"/>
+        <location filename="../src/gui/app/main_window.cpp" line="+123"/>
         <source>Modular Arithmetic	Ctrl+M</source>
         <translation>Aritmética modular	Control+M</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Modular Arithmetic</source>
         <translation>Aritmética modular</translation>
     </message>
@@ -3921,7 +3990,7 @@ Arrange Icons</source>
 Organizar iconos</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Reset all locks</source>
         <translation>Restablecer todos los bloqueos</translation>
     </message>
@@ -3998,12 +4067,12 @@ Copy</source>
 Copiar</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Paste</source>
         <translation>Pegar</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Insert Clipboard contents
 Paste</source>
         <translation>Inserta el contenido del portapapeles
@@ -4011,12 +4080,12 @@ Pegar</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+300"/>
+        <location line="+294"/>
         <source>Print</source>
         <translation>Imprimir</translation>
     </message>
     <message>
-        <location line="-294"/>
+        <location line="-288"/>
         <source>Next Pane</source>
         <translation>Panel siguiente</translation>
     </message>
@@ -4040,7 +4109,7 @@ Previous Pane</source>
 Panel anterior</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>&amp;New	Ctrl+N</source>
         <translation>&amp;Nuevo	Control+N</translation>
     </message>
@@ -4052,24 +4121,24 @@ New</source>
 Nuevo</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>&amp;Open...</source>
         <translation>&amp;Abrir…</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Open an existing document
 Open</source>
         <translation>Abre un documento existente
 Abrir</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Close the active document
 Close</source>
         <translation>Cierra el documento activo
@@ -4124,7 +4193,7 @@ Export</source>
 Exportar</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Pre&amp;ferences...</source>
         <translation>Pre&amp;ferencias…</translation>
     </message>
@@ -4136,7 +4205,7 @@ Preferences</source>
 Preferencias</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Open this document</source>
         <translation>Abre este documento</translation>
     </message>
@@ -4168,7 +4237,7 @@ Salir</translation>
         <translation>&amp;Ejemplos</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Open an example exercise</source>
         <translation>Abre un ejercicio de ejemplo</translation>
     </message>
@@ -4198,7 +4267,7 @@ Salir</translation>
         <translation>Estándar</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+23"/>
         <source>&amp;Toolbar</source>
         <translation>Barra de &amp;herramientas</translation>
     </message>

@@ -425,12 +425,12 @@
         <translation>La longueur de la clé dépasse celle du texte chiffré.</translation>
     </message>
     <message>
-        <location filename="../src/core/breaking/solve_result.h" line="+79"/>
+        <location filename="../src/core/breaking/solve_result.h" line="+87"/>
         <source>The cipher text holds no letters.</source>
         <translation>Le texte chiffré ne contient aucune lettre.</translation>
     </message>
     <message>
-        <location filename="../src/core/breaking/solver.cpp" line="+22"/>
+        <location filename="../src/core/breaking/solver.cpp" line="+25"/>
         <source>Unknown cipher.</source>
         <translation>Chiffre inconnu.</translation>
     </message>
@@ -490,7 +490,7 @@
         <translation>Erreur, le chiffre de Vigenère attend une clé d&apos;au moins une lettre.</translation>
     </message>
     <message>
-        <location filename="../src/core/locks/lock_table.cpp" line="+15"/>
+        <location filename="../src/core/locks/lock_table.cpp" line="+14"/>
         <source>Type the code to unlock the Caesar Shift cipher.</source>
         <translation>Saisis le code pour déverrouiller le chiffre de César.</translation>
     </message>
@@ -540,12 +540,12 @@
         <translation>Autoclave déverrouillé&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../src/core/locks/lock_table.h" line="+29"/>
+        <location filename="../src/core/locks/lock_table.h" line="+30"/>
         <source>Incorrect code</source>
         <translation>Code incorrect</translation>
     </message>
     <message>
-        <location filename="../src/core/modarith/panels_controller.cpp" line="+103"/>
+        <location filename="../src/core/modarith/panels_controller.cpp" line="+105"/>
         <source>Error, %1 is empty.</source>
         <translation>Erreur, %1 est vide.</translation>
     </message>
@@ -561,12 +561,12 @@
     </message>
     <message>
         <location line="+5"/>
-        <location line="+302"/>
+        <location line="+307"/>
         <source>Looking for a safe prime...</source>
         <translation>Recherche d&apos;un nombre premier sûr…</translation>
     </message>
     <message>
-        <location line="-287"/>
+        <location line="-290"/>
         <location filename="../src/core/modarith/prime_messages.h" line="+34"/>
         <source>Error, you didn&apos;t select a modulus</source>
         <translation>Erreur, tu n&apos;as pas choisi de module</translation>
@@ -583,29 +583,29 @@
     </message>
     <message>
         <location line="+14"/>
-        <location line="+11"/>
+        <location line="+12"/>
         <location line="+9"/>
         <location line="+30"/>
         <source>the modulus</source>
         <translation>le module</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-48"/>
         <source>a of a^b</source>
         <translation>a de a^b</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>b of a^b</source>
         <translation>b de a^b</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>a of a^(-1)</source>
         <translation>a de a^(-1)</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <location filename="../src/core/modarith/prime_messages.h" line="+36"/>
         <source>Factoring n - 1...</source>
         <translation>Factorisation de n - 1…</translation>
@@ -638,7 +638,7 @@
         <translation>Recherche de p et q…</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>p and q: two different random primes of %1 bits. Next: n, phi and d.</source>
         <translation>p et q&#xa0;: deux nombres premiers aléatoires différents de %1 bits. Ensuite&#xa0;: n, phi et d.</translation>
     </message>
@@ -648,7 +648,7 @@
         <translation>Test de p et q…</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Error, p and q must be two different primes.</source>
         <translation>Erreur, p et q doivent être deux nombres premiers différents.</translation>
     </message>
@@ -717,7 +717,7 @@ Blocs de %2 lettres, chacun un nombre m inférieur à n, envoyé en c = m^e mod 
         <translation>Le nombre de bits de p doit être compris entre 8 et 4096.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>p = 2q + 1 = %1, a safe prime: q = %2 is prime too.
 g = %3 generates every non-zero residue: g^2 mod p = %4 and g^q mod p = %5, neither is 1.
 Next: Alice and Bob pick their secrets a and b.</source>
@@ -736,7 +736,7 @@ Ensuite&#xa0;: Alice et Bob choisissent leurs secrets a et b.</translation>
         <translation>a et b&#xa0;: secrets aléatoires de 2 à p - 2, que chacun garde pour soi. Ensuite&#xa0;: l&apos;échange.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Checking p and g...</source>
         <translation>Vérification de p et g...</translation>
     </message>
@@ -900,7 +900,7 @@ Un espion voit p, g, A et B&#xa0;; retrouver a à partir de A, c&apos;est le log
         <translation>Recherche d&apos;un nombre premier…</translation>
     </message>
     <message>
-        <location filename="../src/core/workbench/workbench_controller.cpp" line="+114"/>
+        <location filename="../src/core/workbench/workbench_controller.cpp" line="+95"/>
         <source>Computing the autocorrelation...</source>
         <translation>Calcul de l&apos;autocorrélation…</translation>
     </message>
@@ -1026,7 +1026,7 @@ Un espion voit p, g, A et B&#xa0;; retrouver a à partir de A, c&apos;est le log
         <translation>Ce n&apos;est pas un document Ciphendo (c&apos;est du JSON, mais pas un objet).</translation>
     </message>
     <message>
-        <location filename="../src/platform/profile.cpp" line="+128"/>
+        <location filename="../src/platform/profile.cpp" line="+113"/>
         <source>The profile %1 is not a regular file and was not read; every cipher counts as locked.</source>
         <translation>Le profil %1 n&apos;est pas un fichier ordinaire et n&apos;a pas été lu&#xa0;; tous les chiffres sont considérés comme verrouillés.</translation>
     </message>
@@ -1430,7 +1430,7 @@ Un espion voit p, g, A et B&#xa0;; retrouver a à partir de A, c&apos;est le log
         <translation>calcul en cours…</translation>
     </message>
     <message>
-        <location filename="../src/core/modarith/mod_arith_controller.cpp" line="+454"/>
+        <location filename="../src/core/modarith/mod_arith_controller.cpp" line="+457"/>
         <source>The largest prime factor of n - 1 has %1 bits: about 2^%2 steps. This search cannot finish in a lifetime. Start it anyway?</source>
         <translation>Le plus grand facteur premier de n - 1 a %1 bits&#xa0;: environ 2^%2 pas. Cette recherche ne peut pas aboutir en une vie humaine. La lancer quand même&#xa0;?</translation>
     </message>
@@ -1668,7 +1668,7 @@ x est un générateur quand x^((n-1)/q) mod n est différent de 1 pour chaque q
         <translation>Le nombre de colonnes doit être au plus 100 et au plus la longueur du texte chiffré.</translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location line="+152"/>
         <source>No column order that a key of the letters A to Z can give fits.</source>
         <translation>Aucun ordre des colonnes qu&apos;une clé des lettres A à Z peut donner ne convient.</translation>
     </message>
@@ -1686,6 +1686,41 @@ x est un générateur quand x^((n-1)/q) mod n est différent de 1 pour chaque q
         <location line="+8"/>
         <source>A composite part of %1 bits is left to split. If it is two primes of about %2 digits each, as an RSA modulus is, the elliptic-curve method needs some %3 days. Start it anyway?</source>
         <translation>Il reste à décomposer une partie composée de %1 bits. Si elle est le produit de deux nombres premiers d&apos;environ %2 chiffres chacun, comme un module RSA, la méthode des courbes elliptiques demande environ %3 jours. La lancer quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <location filename="../src/core/breaking/confidence.cpp" line="+56"/>
+        <source>English</source>
+        <translation>anglais</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>German</source>
+        <translation>allemand</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>French</source>
+        <translation>français</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Spanish</source>
+        <translation>espagnol</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>No key makes the text read as language that chance cannot explain: the best key found, %1, is too long for the text, with %2 letters for each of its letters where %3 are needed.</source>
+        <translation>Aucune clé ne rend le texte lisible d&apos;une façon que le hasard ne puisse expliquer&#xa0;: la meilleure clé trouvée, %1, est trop longue pour le texte, avec %2 lettres pour chacune de ses lettres là où il en faut %3.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>No key makes the text read as %1: the best key found, %2, scores %3, where typical %1 text scores 0 and random letters about %5; %4 is needed.</source>
+        <translation>Aucune clé ne rend le texte lisible en %1&#xa0;: la meilleure clé trouvée, %2, obtient %3, là où un texte typique en %1 obtient 0 et des lettres au hasard environ %5&#xa0;; il faut %4.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No key makes the text read as any language: the best key found, %2, scores %3 as %1, where typical %1 text scores 0 and random letters about %5; %4 is needed.</source>
+        <translation>Aucune clé ne rend le texte lisible dans une langue&#xa0;: la meilleure clé trouvée, %2, obtient %3 en %1, là où un texte typique en %1 obtient 0 et des lettres au hasard environ %5&#xa0;; il faut %4.</translation>
     </message>
 </context>
 <context>
@@ -1711,8 +1746,8 @@ x est un générateur quand x^((n-1)/q) mod n est différent de 1 pour chaque q
         <location line="+14"/>
         <location filename="../src/cli/cli_mod_commands.cpp" line="+104"/>
         <location filename="../src/cli/cli_set_code_command.cpp" line="+80"/>
-        <location filename="../src/cli/cli_solve_command.cpp" line="+113"/>
-        <location line="+101"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="+116"/>
+        <location line="+106"/>
         <source>Too many arguments.</source>
         <translation>Trop d&apos;arguments.</translation>
     </message>
@@ -2673,7 +2708,7 @@ Code de sortie : 0 fait (check : juste), 1 refusé ou (check) pas encore, 2 erre
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/cli/cli_solve_command.cpp" line="-95"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="-100"/>
         <source>Unknown cipher &quot;%1&quot;.</source>
         <translation>Chiffre «&#xa0;%1&#xa0;» inconnu.</translation>
     </message>
@@ -2704,12 +2739,12 @@ Code de sortie : 0 fait (check : juste), 1 refusé ou (check) pas encore, 2 erre
     </message>
     <message>
         <location filename="../src/cli/cli_solve_command.cpp" line="-31"/>
-        <location line="+116"/>
+        <location line="+121"/>
         <source>The plain text&apos;s language.</source>
         <translation>La langue du texte clair.</translation>
     </message>
     <message>
-        <location line="-112"/>
+        <location line="-117"/>
         <source>The key length.</source>
         <translation>La longueur de la clé.</translation>
     </message>
@@ -2730,48 +2765,17 @@ Code de sortie : 0 fait (check : juste), 1 refusé ou (check) pas encore, 2 erre
     </message>
     <message>
         <location line="+21"/>
-        <location line="+94"/>
+        <location line="+99"/>
         <source>Unknown language &quot;%1&quot; (%2).</source>
         <translation>Langue «&#xa0;%1&#xa0;» inconnue (%2).</translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-91"/>
         <source>--key-length applies to vigenere, autokey and columnar only.</source>
         <translation>--key-length ne s&apos;applique qu&apos;à vigenere, autokey et columnar.</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_analyze_command.cpp" line="-44"/>
-        <location filename="../src/cli/cli_solve_command.cpp" line="+5"/>
-        <source>--key-length needs a positive whole number.</source>
-        <translation>--key-length attend un nombre entier positif.</translation>
-    </message>
-    <message>
-        <location filename="../src/cli/cli_solve_command.cpp" line="+8"/>
-        <source>--fix applies to substitution only.</source>
-        <translation>--fix ne s&apos;applique qu&apos;à substitution.</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>Solving...</source>
-        <translation>Résolution...</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>The key reads the unpadded form: decrypt columnar --unpadded.</source>
-        <translation>La clé lit la forme sans remplissage&#xa0;: decrypt columnar --unpadded.</translation>
-    </message>
-    <message>
-        <location line="+42"/>
-        <source>--language does not apply to the language mode.</source>
-        <translation>--language ne s&apos;applique pas au mode language.</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>The text is too short: at least %1 letters are needed.</source>
-        <translation>Le texte est trop court&#xa0;: il faut au moins %1 lettres.</translation>
-    </message>
-    <message>
-        <location line="+73"/>
+        <location line="+189"/>
         <source>Usage: ciphendo-cli solve CIPHER [-l LANG] [--key-length L] [--fix PARTIAL]
                          [--from-document FIELD] [FILE]
 
@@ -2801,8 +2805,12 @@ decryption always writes one run of upper-case letters.
 The search is deterministic: the same text and options give the same answer. A long solve
 shows its progress on standard error when that is a terminal; Ctrl+C stops it (exit status
 130).
-Exit status: 0 solved (the best result found), 1 refused (no letters, too short, the
-message on standard error), 2 usage error, 130 interrupted.
+The answer counts only when its plain text reads as the language: its score (0 for the
+language&apos;s typical text, far below for random letters) must clear what the solver makes of
+texts that no key explains (random letters, another cipher&apos;s text) of the same length.
+Exit status: 0 solved (the best key found, whose plain text reads as the language), 1
+refused (no letters, too short, or no key makes the text read as the language: the message,
+with the best key found and its score, on standard error), 2 usage error, 130 interrupted.
 </source>
         <translation>Utilisation&#xa0;: ciphendo-cli solve CIPHER [-l LANG] [--key-length L] [--fix PARTIAL]
                                 [--from-document FIELD] [FILE]
@@ -2839,12 +2847,72 @@ d&apos;un seul tenant.
 La recherche est déterministe&#xa0;: le même texte et les mêmes options donnent la même réponse.
 Une longue résolution affiche sa progression sur la sortie d&apos;erreur quand c&apos;est un terminal&#xa0;;
 Ctrl+C l&apos;arrête (code de sortie 130).
-Code de sortie&#xa0;: 0 résolu (le meilleur résultat trouvé), 1 refusé (pas de lettres, texte trop
-court, le message sur la sortie d&apos;erreur), 2 erreur d&apos;utilisation, 130 interrompu.
+La réponse ne compte que si son texte clair se lit comme la langue&#xa0;: son score (0 pour un
+texte typique de la langue, bien moins pour des lettres au hasard) doit dépasser ce que le solveur tire
+de textes de même longueur qu&apos;aucune clé n&apos;explique (lettres au hasard, texte d&apos;un autre
+chiffre).
+Code de sortie&#xa0;: 0 résolu (la meilleure clé trouvée, dont le texte clair se lit comme la
+langue), 1 refusé (pas de lettres, texte trop court, ou aucune clé ne rend le texte lisible&#xa0;:
+le message, avec la meilleure clé trouvée et son score, sur la sortie d&apos;erreur), 2 erreur
+d&apos;utilisation, 130 interrompu.
 </translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+72"/>
+        <source>
+  identify            &quot;NAME SCORE: EVIDENCE&quot; for each cipher the text may be, most likely
+                      first: NAME one of plain, caesar, substitution, vigenere, autokey,
+                      columnar; SCORE from 0 to 1, how fully the evidence for it holds; the
+                      evidence in words (the index of coincidence against the language&apos;s
+                      and random letters&apos;, the letter shares as they stand, shifted and
+                      sorted, the period whose columns coincide most, the autokey primer
+                      whose chains decrypt best). --language fixes the language compared
+                      with.
+</source>
+        <translation>
+  identify            &quot;NAME SCORE: EVIDENCE&quot; pour chaque chiffre que le texte peut être, le
+                      plus probable d&apos;abord&#xa0;: NAME vaut plain, caesar, substitution,
+                      vigenere, autokey ou columnar&#xa0;; SCORE de 0 à 1, à quel point les
+                      indices en sa faveur tiennent&#xa0;; les indices en mots (l&apos;indice de
+                      coïncidence face à celui de la langue et de lettres au hasard, les
+                      parts des lettres telles quelles, décalées et triées, la période dont
+                      les colonnes coïncident le plus, la clé initiale autokey dont les
+                      chaînes se déchiffrent le mieux). --language fixe la langue comparée.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/cli_analyze_command.cpp" line="-44"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="-256"/>
+        <source>--key-length needs a positive whole number.</source>
+        <translation>--key-length attend un nombre entier positif.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/cli_solve_command.cpp" line="+8"/>
+        <source>--fix applies to substitution only.</source>
+        <translation>--fix ne s&apos;applique qu&apos;à substitution.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Solving...</source>
+        <translation>Résolution...</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The key reads the unpadded form: decrypt columnar --unpadded.</source>
+        <translation>La clé lit la forme sans remplissage&#xa0;: decrypt columnar --unpadded.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>--language does not apply to the language mode.</source>
+        <translation>--language ne s&apos;applique pas au mode language.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The text is too short: at least %1 letters are needed.</source>
+        <translation>Le texte est trop court&#xa0;: il faut au moins %1 lettres.</translation>
+    </message>
+    <message>
+        <location line="+119"/>
         <source>
   --words             print the plain text with its words separated by single blanks, found
                       from the language&apos;s words: for a letters-only decryption (one run, or
@@ -3206,7 +3274,7 @@ It is no longer there, so it has been taken off the list of recent files.</sourc
 Il n&apos;existe plus, il a donc été retiré de la liste des fichiers récents.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>Import Cipher Text</source>
         <translation>Importer le texte chiffré</translation>
     </message>
@@ -3223,7 +3291,7 @@ Il n&apos;existe plus, il a donc été retiré de la liste des fichiers récents
 %2</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>The analysis splits a character beyond U+FFFF into halves that a UTF-8 text file cannot carry. Save the window as a document (*.crypt), which keeps them, or remove such characters (emoji and the like).</source>
         <translation>L&apos;analyse coupe en deux moitiés un caractère au-delà de U+FFFF, ce qu&apos;un fichier texte UTF-8 ne peut pas transporter. Enregistre la fenêtre comme document (*.crypt), qui les conserve, ou supprime ces caractères (émojis et autres).</translation>
     </message>
@@ -3496,7 +3564,7 @@ Veux-tu le remplacer&#xa0;?</translation>
         <translation>Autres opérations, étapes du calcul et leçons RSA et Diffie-Hellman</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>%1; read only</source>
         <translation>%1&#xa0;; lecture seule</translation>
     </message>
@@ -3517,23 +3585,23 @@ Veux-tu le remplacer&#xa0;?</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+83"/>
+        <location line="+92"/>
         <source>a</source>
         <translation>a</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-91"/>
         <source>a of more operations</source>
         <translation>a des autres opérations</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+83"/>
+        <location line="+92"/>
         <source>b</source>
         <translation>b</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-91"/>
         <source>b of more operations</source>
         <translation>b des autres opérations</translation>
     </message>
@@ -3623,7 +3691,7 @@ Veux-tu le remplacer&#xa0;?</translation>
         <translation>a^(-1)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Is Generator?</source>
         <translation>Générateur&#xa0;?</translation>
     </message>
@@ -3633,18 +3701,18 @@ Veux-tu le remplacer&#xa0;?</translation>
         <translation>Trouver l&apos;exposant</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show the working of the helper&apos;s section:</source>
         <translation>Afficher les étapes du calcul de la section de l&apos;assistant&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+46"/>
+        <location line="+56"/>
         <source>Working</source>
         <translation>Étapes du calcul</translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location line="-51"/>
         <source>bits of p, q</source>
         <translation>bits de p, q</translation>
     </message>
@@ -3660,12 +3728,12 @@ Veux-tu le remplacer&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>p</source>
         <translation>p</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-26"/>
         <source>q</source>
         <translation>q</translation>
     </message>
@@ -3686,6 +3754,7 @@ Veux-tu le remplacer&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+1"/>
         <source>phi</source>
         <translation>phi</translation>
     </message>
@@ -3701,7 +3770,7 @@ Veux-tu le remplacer&#xa0;?</translation>
         <translation>message</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>3. Encrypt with (n, e)</source>
         <translation>3. Chiffrer avec (n, e)</translation>
     </message>
@@ -3716,7 +3785,7 @@ Veux-tu le remplacer&#xa0;?</translation>
         <translation>texte chiffré</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>4. Decrypt with d</source>
         <translation>4. Déchiffrer avec d</translation>
     </message>
@@ -3733,6 +3802,7 @@ Veux-tu le remplacer&#xa0;?</translation>
     </message>
     <message>
         <location line="+5"/>
+        <location line="+1"/>
         <source>bits of p</source>
         <translation>bits de p</translation>
     </message>
@@ -3747,7 +3817,7 @@ Veux-tu le remplacer&#xa0;?</translation>
         <translation>g</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>2. Secrets a and b</source>
         <translation>2. Secrets a et b</translation>
     </message>
@@ -3757,12 +3827,12 @@ Veux-tu le remplacer&#xa0;?</translation>
         <translation>a (Alice)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>b (Bob)</source>
         <translation>b (Bob)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>3. Exchange A and B</source>
         <translation>3. Échanger A et B</translation>
     </message>
@@ -3772,7 +3842,7 @@ Veux-tu le remplacer&#xa0;?</translation>
         <translation>A = g^a</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>A</source>
         <translation>A</translation>
     </message>
@@ -3782,7 +3852,7 @@ Veux-tu le remplacer&#xa0;?</translation>
         <translation>B = g^b</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>B</source>
         <translation>B</translation>
     </message>
@@ -3848,12 +3918,12 @@ Veux-tu le remplacer&#xa0;?</translation>
 <context>
     <name>ciphendo::gui::MainWindow</name>
     <message>
-        <location filename="../src/gui/app/main_window.cpp" line="+129"/>
+        <location filename="../src/gui/app/main_window.cpp" line="+123"/>
         <source>Modular Arithmetic	Ctrl+M</source>
         <translation>Arithmétique modulaire	Ctrl+M</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Modular Arithmetic</source>
         <translation>Arithmétique modulaire</translation>
     </message>
@@ -3918,7 +3988,7 @@ Arrange Icons</source>
 Réorganiser les icônes</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Reset all locks</source>
         <translation>Réinitialiser tous les verrous</translation>
     </message>
@@ -3995,12 +4065,12 @@ Copy</source>
 Copier</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Paste</source>
         <translation>Coller</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Insert Clipboard contents
 Paste</source>
         <translation>Insérer le contenu du presse-papiers
@@ -4008,12 +4078,12 @@ Coller</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+300"/>
+        <location line="+294"/>
         <source>Print</source>
         <translation>Imprimer</translation>
     </message>
     <message>
-        <location line="-294"/>
+        <location line="-288"/>
         <source>Next Pane</source>
         <translation>Volet suivant</translation>
     </message>
@@ -4037,7 +4107,7 @@ Previous Pane</source>
 Volet précédent</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>&amp;New	Ctrl+N</source>
         <translation>&amp;Nouveau	Ctrl+N</translation>
     </message>
@@ -4049,24 +4119,24 @@ New</source>
 Nouveau</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>&amp;Open...</source>
         <translation>&amp;Ouvrir…</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Open an existing document
 Open</source>
         <translation>Ouvrir un document existant
 Ouvrir</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Close the active document
 Close</source>
         <translation>Fermer le document actif
@@ -4121,7 +4191,7 @@ Export</source>
 Exporter</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Pre&amp;ferences...</source>
         <translation>&amp;Préférences…</translation>
     </message>
@@ -4133,7 +4203,7 @@ Preferences</source>
 Préférences</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Open this document</source>
         <translation>Ouvrir ce document</translation>
     </message>
@@ -4165,7 +4235,7 @@ Quitter</translation>
         <translation>&amp;Exemples</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Open an example exercise</source>
         <translation>Ouvrir un exercice d&apos;exemple</translation>
     </message>
@@ -4195,7 +4265,7 @@ Quitter</translation>
         <translation>Standard</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+23"/>
         <source>&amp;Toolbar</source>
         <translation>&amp;Barre d&apos;outils</translation>
     </message>
