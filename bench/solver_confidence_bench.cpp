@@ -54,7 +54,7 @@ struct Outcome {
 };
 
 bool rightAnswer(Cipher cipher, const std::u16string& plain, const breaking::Candidate& best) {
-    const std::u16string got = text::StripToLetters(best.plainText);
+    const std::u16string got = text::stripToLetters(best.plainText);
     if (cipher != Cipher::Substitution)
         return got.substr(0, plain.size()) == plain;
     std::size_t same = 0;
