@@ -425,7 +425,7 @@
         <translation>Die Schlüssellänge ist größer als der Geheimtext.</translation>
     </message>
     <message>
-        <location filename="../src/core/breaking/solve_result.h" line="+87"/>
+        <location filename="../src/core/breaking/solve_result.h" line="+88"/>
         <source>The cipher text holds no letters.</source>
         <translation>Der Geheimtext enthält keine Buchstaben.</translation>
     </message>
@@ -1694,7 +1694,7 @@ Die Potenzen von x wurden eine nach der anderen probiert
         <translation>Ein zusammengesetzter Teil von %1 Bit bleibt zu zerlegen. Besteht er aus zwei Primzahlen von je etwa %2 Stellen, wie ein RSA-Modul, braucht die Methode der elliptischen Kurven etwa %3 Tage. Trotzdem starten?</translation>
     </message>
     <message>
-        <location filename="../src/core/breaking/confidence.cpp" line="+56"/>
+        <location filename="../src/core/breaking/confidence.cpp" line="+53"/>
         <source>English</source>
         <translation>Englisch</translation>
     </message>
@@ -1714,12 +1714,7 @@ Die Potenzen von x wurden eine nach der anderen probiert
         <translation>Spanisch</translation>
     </message>
     <message>
-        <location line="+82"/>
-        <source>No key makes the text read as language that chance cannot explain: the best key found, %1, is too long for the text, with %2 letters for each of its letters where %3 are needed.</source>
-        <translation>Kein Schlüssel macht den Text so lesbar, dass der Zufall es nicht erklären könnte: Der beste gefundene Schlüssel, %1, ist zu lang für den Text, mit %2 Buchstaben für jeden seiner Buchstaben, wo %3 nötig sind.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location line="+84"/>
         <source>No key makes the text read as %1: the best key found, %2, scores %3, where typical %1 text scores 0 and random letters about %5; %4 is needed.</source>
         <translation>Kein Schlüssel macht den Text zu lesbarem %1: Der beste gefundene Schlüssel, %2, erreicht %3, wo ein typischer Text auf %1 0 und zufällige Buchstaben etwa %5 erreichen; nötig ist %4.</translation>
     </message>

@@ -425,7 +425,7 @@
         <translation>La longitud de la clave es mayor que el texto cifrado.</translation>
     </message>
     <message>
-        <location filename="../src/core/breaking/solve_result.h" line="+87"/>
+        <location filename="../src/core/breaking/solve_result.h" line="+88"/>
         <source>The cipher text holds no letters.</source>
         <translation>El texto cifrado no contiene letras.</translation>
     </message>
@@ -1688,7 +1688,7 @@ x es un generador si x^((n-1)/q) mod n no es 1 para ningún q
         <translation>Queda por descomponer una parte compuesta de %1 bits. Si son dos primos de unas %2 cifras cada uno, como un módulo RSA, el método de curvas elípticas necesita cerca de %3 días. ¿Lo empiezas de todos modos?</translation>
     </message>
     <message>
-        <location filename="../src/core/breaking/confidence.cpp" line="+56"/>
+        <location filename="../src/core/breaking/confidence.cpp" line="+53"/>
         <source>English</source>
         <translation>inglés</translation>
     </message>
@@ -1708,12 +1708,7 @@ x es un generador si x^((n-1)/q) mod n no es 1 para ningún q
         <translation>español</translation>
     </message>
     <message>
-        <location line="+82"/>
-        <source>No key makes the text read as language that chance cannot explain: the best key found, %1, is too long for the text, with %2 letters for each of its letters where %3 are needed.</source>
-        <translation>Ninguna clave hace que el texto se lea de un modo que el azar no pueda explicar: la mejor clave encontrada, %1, es demasiado larga para el texto, con %2 letras por cada una de sus letras donde se necesitan %3.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location line="+84"/>
         <source>No key makes the text read as %1: the best key found, %2, scores %3, where typical %1 text scores 0 and random letters about %5; %4 is needed.</source>
         <translation>Ninguna clave hace que el texto se lea como %1: la mejor clave encontrada, %2, obtiene %3, donde un texto típico en %1 obtiene 0 y letras al azar cerca de %5; se necesita %4.</translation>
     </message>

@@ -425,7 +425,7 @@
         <translation>La longueur de la clé dépasse celle du texte chiffré.</translation>
     </message>
     <message>
-        <location filename="../src/core/breaking/solve_result.h" line="+87"/>
+        <location filename="../src/core/breaking/solve_result.h" line="+88"/>
         <source>The cipher text holds no letters.</source>
         <translation>Le texte chiffré ne contient aucune lettre.</translation>
     </message>
@@ -1688,7 +1688,7 @@ x est un générateur quand x^((n-1)/q) mod n est différent de 1 pour chaque q
         <translation>Il reste à décomposer une partie composée de %1 bits. Si elle est le produit de deux nombres premiers d&apos;environ %2 chiffres chacun, comme un module RSA, la méthode des courbes elliptiques demande environ %3 jours. La lancer quand même&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../src/core/breaking/confidence.cpp" line="+56"/>
+        <location filename="../src/core/breaking/confidence.cpp" line="+53"/>
         <source>English</source>
         <translation>anglais</translation>
     </message>
@@ -1708,12 +1708,7 @@ x est un générateur quand x^((n-1)/q) mod n est différent de 1 pour chaque q
         <translation>espagnol</translation>
     </message>
     <message>
-        <location line="+82"/>
-        <source>No key makes the text read as language that chance cannot explain: the best key found, %1, is too long for the text, with %2 letters for each of its letters where %3 are needed.</source>
-        <translation>Aucune clé ne rend le texte lisible d&apos;une façon que le hasard ne puisse expliquer&#xa0;: la meilleure clé trouvée, %1, est trop longue pour le texte, avec %2 lettres pour chacune de ses lettres là où il en faut %3.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location line="+84"/>
         <source>No key makes the text read as %1: the best key found, %2, scores %3, where typical %1 text scores 0 and random letters about %5; %4 is needed.</source>
         <translation>Aucune clé ne rend le texte lisible en %1&#xa0;: la meilleure clé trouvée, %2, obtient %3, là où un texte typique en %1 obtient 0 et des lettres au hasard environ %5&#xa0;; il faut %4.</translation>
     </message>

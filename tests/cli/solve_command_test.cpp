@@ -112,10 +112,7 @@ TEST(CliSolve, NoKeyThatReadsAsLanguageIsARefusal) {
         const CliRun english = cli.run({"solve", cipher, "-l", "en"}, noise);
         EXPECT_EQ(english.exitCode, 1);
         EXPECT_TRUE(english.out.isEmpty());
-        // A Vigenère key as long as a quarter of the text can make random letters read;
-        // the refusal then says the key is too long to tell from chance.
-        EXPECT_TRUE(english.err.contains("read as English: the best key found, ") ||
-                    english.err.contains("is too long for the text"))
+        EXPECT_TRUE(english.err.contains("read as English: the best key found, "))
             << english.err.toStdString();
         EXPECT_TRUE(english.err.contains(" needed.")) << english.err.toStdString();
     }

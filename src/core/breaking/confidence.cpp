@@ -25,19 +25,16 @@ constexpr ReadingThresholdPoint kSubstitution[] = {
     {40, 1.48}, {60, 0.60}, {100, -1.53}, {150, -1.63}, {200, -3.59}, {300, -4.67}, {450, -6.0}};
 constexpr ReadingThresholdPoint kVigenere[] = {
     {40, -1.90}, {60, -2.35}, {100, -3.95}, {150, -5.60}, {200, -6.0}};
+// The rows above hold for keys that leave at least ten letters of text to each key letter.
+// The Vigenère solver also tries longer keys on a short text, and a key a quarter of the
+// text long makes random letters read nearly as well as prose: such an answer must clear
+// these rows, 0.5 above the highest score of random letters and other ciphers' texts.
+constexpr std::size_t kLettersPerKeyLetter = 10;
+constexpr ReadingThresholdPoint kVigenereLongKey[] = {{40, -0.73},  {60, -1.02},  {100, -1.80},
+                                                      {150, -1.91}, {300, -1.91}, {450, -6.0}};
 constexpr ReadingThresholdPoint kColumnar[] = {{40, -1.04}, {100, -6.0}};
 constexpr ReadingThresholdPoint kAutokey[] = {
     {40, 0.20}, {60, 0.05}, {100, -1.57}, {150, -4.67}, {200, -6.0}};
-
-// A periodic key with few letters of text for each of its letters can make any letters read:
-// 300 random letters under a 75-letter Vigenère key read nearly as well as prose. Below this
-// many letters per key letter an answer cannot be told from chance, whatever it scores; the
-// Vigenère and autokey rows were measured with keys that leave at least this many.
-constexpr std::size_t kLettersPerKeyLetter = 10;
-
-bool periodicKey(ciphers::Cipher cipher) {
-    return cipher == ciphers::Cipher::Vigenere || cipher == ciphers::Cipher::Autokey;
-}
 
 // A score settles long before a long text ends; scoring its start keeps a Caesar answer of
 // a whole book (26 candidates in four languages) quick.
@@ -86,8 +83,11 @@ std::span<const ReadingThresholdPoint> readingThresholds(ciphers::Cipher cipher)
     return kCaesar;
 }
 
-double readingThreshold(ciphers::Cipher cipher, std::size_t letters) {
-    const std::span<const ReadingThresholdPoint> rows = readingThresholds(cipher);
+double readingThreshold(ciphers::Cipher cipher, std::size_t letters, std::size_t keyLength) {
+    const std::span<const ReadingThresholdPoint> rows =
+        cipher == ciphers::Cipher::Vigenere && letters < kLettersPerKeyLetter * keyLength
+            ? std::span<const ReadingThresholdPoint>(kVigenereLongKey)
+            : readingThresholds(cipher);
     if (letters <= rows.front().letters)
         return rows.front().score;
     for (std::size_t i = 1; i < rows.size(); ++i) {
@@ -107,8 +107,8 @@ void assessReading(ciphers::Cipher cipher, std::u16string_view cipherText,
     std::size_t letters = 0;
     for (char16_t c : cipherText)
         letters += text::isLetter(c);
-    result.readingThreshold = readingThreshold(cipher, letters);
     for (Candidate& candidate : result.candidates) {
+        const double threshold = readingThreshold(cipher, letters, candidate.key.size());
         language::Letters plain = language::letterIndices(candidate.plainText);
         if (plain.size() > kScoredLetters)
             plain.resize(kScoredLetters);
@@ -128,28 +128,15 @@ void assessReading(ciphers::Cipher cipher, std::u16string_view cipherText,
                 score(stats);
         candidate.score = bestScore;
         candidate.language = bestLanguage;
-        candidate.readsAsLanguage =
-            candidate.score >= result.readingThreshold &&
-            !(periodicKey(cipher) && letters < kLettersPerKeyLetter * candidate.key.size());
+        candidate.readsAsLanguage = candidate.score >= threshold;
+        if (&candidate == &result.candidates.front())
+            result.readingThreshold = threshold;
     }
 }
 
 Message notReadingMessage(const SolveResult& result, const SolveOptions& options) {
     const Candidate& best = result.best();
     const std::size_t letters = language::letterIndices(best.plainText).size();
-    if (best.score >= result.readingThreshold) {
-        const std::string perKey =
-            std::to_string(letters / std::max<std::size_t>(1, best.key.size()));
-        const std::string needed = std::to_string(kLettersPerKeyLetter);
-        return Message(CIPHENDO_TR_NOOP("ciphendo",
-                                        "No key makes the text read as language that chance "
-                                        "cannot explain: the best key found, %1, is too long "
-                                        "for the text, with %2 letters for each of its "
-                                        "letters where %3 are needed."))
-            .arg(best.key)
-            .arg(std::u16string(perKey.begin(), perKey.end()))
-            .arg(std::u16string(needed.begin(), needed.end()));
-    }
     const Message language = languageTitle(*best.language);
     Message message =
         options.language

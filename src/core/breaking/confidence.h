@@ -28,8 +28,9 @@ double languageScore(const language::LanguageStats& language,
                      std::span<const std::uint8_t> letters);
 
 // The score from which the answer of the solver of `cipher` to a cipher text of `letters`
-// letters reads as language.
-double readingThreshold(ciphers::Cipher cipher, std::size_t letters);
+// letters reads as language; a Vigenère key of `keyLength` letters that leaves fewer than ten
+// letters to each of its letters has a higher threshold of its own.
+double readingThreshold(ciphers::Cipher cipher, std::size_t letters, std::size_t keyLength = 0);
 
 // One row of the measured thresholds: from `letters` letters on (to the next row's, linear in
 // the logarithm of the length between them), a candidate reads as language from `score`.

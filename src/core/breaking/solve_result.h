@@ -65,7 +65,8 @@ struct SolveResult {
     // Empty but when refused.
     Message message;
     std::vector<Candidate> candidates;
-    // The score from which a candidate reads as language, for this cipher and length.
+    // The score from which the best candidate reads as language, for this cipher, length
+    // and key.
     double readingThreshold = 0;
 
     bool solved() const { return status == SolveStatus::Solved; }
