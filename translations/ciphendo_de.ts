@@ -3031,8 +3031,8 @@ Zeile eine Angabe aus:
     </message>
     <message>
         <location line="+3"/>
-        <source>Reference language</source>
-        <translation>Vergleichssprache</translation>
+        <source>The language whose letter shares the chart shows beside the text&apos;s; Guessed language takes the one the text reads as</source>
+        <translation>Die Sprache, deren Buchstabenanteile das Diagramm neben denen des Textes zeigt; Vermutete Sprache nimmt die, in der der Text geschrieben scheint</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -3021,8 +3021,8 @@ por línea:
     </message>
     <message>
         <location line="+3"/>
-        <source>Reference language</source>
-        <translation>Idioma de referencia</translation>
+        <source>The language whose letter shares the chart shows beside the text&apos;s; Guessed language takes the one the text reads as</source>
+        <translation>El idioma cuyas proporciones de letras muestra el gráfico junto a las del texto; Idioma deducido toma aquel en el que parece escrito el texto</translation>
     </message>
     <message>
         <location line="+2"/>

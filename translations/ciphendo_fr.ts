@@ -3019,8 +3019,8 @@ par ligne&#xa0;:
     </message>
     <message>
         <location line="+3"/>
-        <source>Reference language</source>
-        <translation>Langue de référence</translation>
+        <source>The language whose letter shares the chart shows beside the text&apos;s; Guessed language takes the one the text reads as</source>
+        <translation>La langue dont le graphique montre les parts de lettres à côté de celles du texte ; Langue devinée prend celle dans laquelle le texte semble écrit</translation>
     </message>
     <message>
         <location line="+2"/>

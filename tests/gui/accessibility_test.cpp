@@ -10,13 +10,17 @@
 #include "gui_test_support.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace ciphendo;
@@ -48,13 +52,18 @@ QStringList roundTrip(QStringList order) {
     return order;
 }
 
-// The controls a user works with: buttons, boxes and check marks, as they are shown.
+// The controls a user works with: buttons, boxes, check marks, lists to choose from, sliders
+// and number boxes, as they are shown.
 QList<QWidget*> controlsOf(QWidget* window) {
     QList<QWidget*> controls;
     for (QWidget* w : window->findChildren<QWidget*>()) {
         const bool control = qobject_cast<QAbstractButton*>(w) != nullptr ||
                              qobject_cast<QLineEdit*>(w) != nullptr ||
-                             qobject_cast<QPlainTextEdit*>(w) != nullptr;
+                             qobject_cast<QPlainTextEdit*>(w) != nullptr ||
+                             qobject_cast<QComboBox*>(w) != nullptr ||
+                             (qobject_cast<QAbstractSlider*>(w) != nullptr &&
+                              qobject_cast<QScrollBar*>(w) == nullptr) ||
+                             qobject_cast<QAbstractSpinBox*>(w) != nullptr;
         if (control && w->isVisibleTo(window) && !w->objectName().startsWith(u"qt_"))
             controls << w;
     }
@@ -123,6 +132,11 @@ private slots:
         // The whole main window: the form, and the toolbar, whose buttons describe
         // themselves by their tool tips.
         checkNamesAndDescriptions(frame);
+        // A list to choose from is named by its label, not by the item it shows.
+        QAccessibleInterface* language =
+            QAccessible::queryAccessibleInterface(child(view, "comboLanguage"));
+        QCOMPARE(language->text(QAccessible::Name), QStringLiteral("Compare with"));
+        QCOMPARE(language->text(QAccessible::Value), QStringLiteral("Guessed language"));
     }
 
     // Alt alone takes the keyboard to the menu bar, so a menu without a mnemonic ("Reset

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/analysis/analysis_charts.h"
 
+#include "gui/common/labelled_combo_box.h"
+
 #include "gui/analysis/chart_export.h"
 #include "gui/analysis/column_profile_chart.h"
 #include "gui/analysis/language_name.h"
@@ -52,8 +54,17 @@ AnalysisCharts::AnalysisCharts(QWidget* parent) : QWidget(parent) {
     auto* languageRow = new QHBoxLayout;
     auto* languageLabel = new QLabel(tr("Compare with:"), this);
     m_language = new QComboBox(this);
+    nameComboBoxByLabel(m_language);
     m_language->setObjectName(QStringLiteral("comboLanguage"));
-    m_language->setAccessibleName(tr("Reference language"));
+    // Named by its label as a screen reader announces it, without the colon.
+    QString name = languageLabel->text();
+    name.remove(u'&');
+    while (name.endsWith(u':') || name.endsWith(u' ') || name.endsWith(QChar(0xA0)))
+        name.chop(1);
+    m_language->setAccessibleName(name);
+    m_language->setAccessibleDescription(
+        tr("The language whose letter shares the chart shows beside the text's; Guessed "
+           "language takes the one the text reads as"));
     languageLabel->setBuddy(m_language);
     m_language->addItem(tr("Guessed language"));
     for (const language::LanguageStats& language : language::languages())
