@@ -127,7 +127,7 @@ TEST(ChartSuggestions, AKeyLengthFromTheAutocorrelationRunsFrequencyForVigenere)
     const auto& a = std::get<AutocorrelationFigures>(w.host.figures.back());
     ASSERT_FALSE(a.keyLengths.empty());
     EXPECT_EQ(a.keyLengths.front().keyLength, 5u);
-    w.controller.AnalyzeVigenereFrequencyWith(5);
+    w.controller.analyzeVigenereFrequencyWith(5);
     EXPECT_TRUE(w.form.isChecked(WorkbenchControl::VigenereFrequency));
     EXPECT_TRUE(w.host.keyLengths.empty()); // nothing was asked
     EXPECT_EQ(std::get<VigenereFigures>(w.host.figures.back()).key, u"LEMON");

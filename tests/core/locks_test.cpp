@@ -134,7 +134,7 @@ TEST(Locks, EveryRowHasItsPromptAndMessage) {
         FakeWorkbenchHost host{FakeWorkbenchHost::Profile::Fresh};
         Window w(host);
         host.unlockAnswers.push_back(host.verifier.codes[row.cipher]);
-        EXPECT_TRUE(w.controller.UnlockCipher(locks::lockRow(row.cipher)));
+        EXPECT_TRUE(w.controller.unlockCipher(locks::lockRow(row.cipher)));
         EXPECT_EQ(host.prompts, std::vector<std::u16string>{row.prompt});
         EXPECT_EQ(host.messages, std::vector<std::u16string>{row.success});
         EXPECT_EQ(writtenCiphers(host.profile), std::vector<std::vector<Cipher>>{{row.cipher}});

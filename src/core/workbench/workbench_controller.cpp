@@ -61,23 +61,23 @@ void WorkbenchController::decrypt() {
 // The analysis radio buttons are asked in this fixed order; the first checked one decides.
 void WorkbenchController::analyze() {
     if (m_form.isChecked(WorkbenchControl::Frequency))
-        AnalyzeFrequency();
+        analyzeFrequency();
     else if (m_form.isChecked(WorkbenchControl::Autocorrelation))
-        AnalyzeAutocorrelation();
+        analyzeAutocorrelation();
     else if (m_form.isChecked(WorkbenchControl::VigenereFrequency))
-        AnalyzeVigenereFrequency();
+        analyzeVigenereFrequency();
     else if (m_form.isChecked(WorkbenchControl::Digraphs))
-        AnalyzeDigraphs();
+        analyzeDigraphs();
 }
 
-void WorkbenchController::AnalyzeFrequency() {
+void WorkbenchController::analyzeFrequency() {
     const std::u16string cipherText = m_form.text(WorkbenchControl::Cipher);
     m_form.setText(WorkbenchControl::Analysis, analysis::frequencyReport(cipherText));
     showFigures(
         analysis::frequencyFigures(analysis::letterCounts(cipherText), m_referenceLanguage));
 }
 
-void WorkbenchController::AnalyzeDigraphs() {
+void WorkbenchController::analyzeDigraphs() {
     const std::u16string cipherText = m_form.text(WorkbenchControl::Cipher);
     m_form.setText(WorkbenchControl::Analysis, analysis::digraphReport(cipherText));
     showFigures(analysis::digraphFigures(cipherText));
@@ -86,7 +86,7 @@ void WorkbenchController::AnalyzeDigraphs() {
 // Long texts take a while, so the counting runs as a job. The report keeps the counts and
 // makes its lines as the box shows them: the text of a long cipher text would run to
 // millions of lines. A cancelled job leaves the box as it was.
-void WorkbenchController::AnalyzeAutocorrelation() {
+void WorkbenchController::analyzeAutocorrelation() {
     std::u16string cipherText = m_form.text(WorkbenchControl::Cipher);
     std::optional<std::vector<std::int64_t>> counts;
     analysis::AutocorrelationFigures figures;
@@ -120,12 +120,12 @@ void WorkbenchController::AnalyzeAutocorrelation() {
     }
 }
 
-void WorkbenchController::AnalyzeVigenereFrequency() {
+void WorkbenchController::analyzeVigenereFrequency() {
     const std::u16string cipherText = m_form.text(WorkbenchControl::Cipher);
     writeVigenereFrequency(cipherText, m_host.askKeyLength());
 }
 
-void WorkbenchController::AnalyzeVigenereFrequencyWith(int keyLength) {
+void WorkbenchController::analyzeVigenereFrequencyWith(int keyLength) {
     m_form.setChecked(WorkbenchControl::VigenereFrequency, true);
     writeVigenereFrequency(m_form.text(WorkbenchControl::Cipher), keyLength);
 }
@@ -236,7 +236,7 @@ void WorkbenchController::resetAllLocks() {
         m_host.showMessage(problem);
 }
 
-bool WorkbenchController::UnlockCipher(const locks::LockRow& row) {
+bool WorkbenchController::unlockCipher(const locks::LockRow& row) {
     // After Cancel the dialog hands back the prompt, which never matches a code.
     const std::u16string answer = m_host.askUnlockCode(row.prompt);
     const locks::UnlockOutcome outcome =
@@ -265,7 +265,7 @@ void WorkbenchController::openManualSubstitution() {
 bool WorkbenchController::passLockGate(const CipherInfo& cipher) {
     if (m_unlocked[cipher.cipher])
         return true;
-    return UnlockCipher(locks::lockRow(cipher.cipher));
+    return unlockCipher(locks::lockRow(cipher.cipher));
 }
 
 void WorkbenchController::encryptWith(const CipherInfo& cipher) {

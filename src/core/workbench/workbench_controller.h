@@ -27,18 +27,18 @@ public:
 
     // One unlock attempt for the row's cipher (asked only while it is locked in this view);
     // true when the cipher is unlocked afterwards.
-    bool UnlockCipher(const locks::LockRow& row);
+    bool unlockCipher(const locks::LockRow& row);
     bool isUnlocked(ciphers::Cipher cipher) const;
 
     // The analyses read the cipher text box only and write the analysis box only.
-    void AnalyzeFrequency();
-    void AnalyzeDigraphs();
-    void AnalyzeAutocorrelation();
-    void AnalyzeVigenereFrequency();
+    void analyzeFrequency();
+    void analyzeDigraphs();
+    void analyzeAutocorrelation();
+    void analyzeVigenereFrequency();
 
     // With a key length already known (a key length picked from the autocorrelation's
     // list): "Frequency for Vigenère" is checked and runs without asking.
-    void AnalyzeVigenereFrequencyWith(int keyLength);
+    void analyzeVigenereFrequencyWith(int keyLength);
 
     // The chart's reference language; null lets each analysis guess it. Redraws the chart
     // of the last analysis against the new language.

@@ -218,7 +218,7 @@ void WorkbenchView::createControls() {
                 m_controller.setReferenceLanguage(language);
             });
     connect(m_charts, &AnalysisCharts::keyLengthChosen, this,
-            [this](int keyLength) { m_controller.AnalyzeVigenereFrequencyWith(keyLength); });
+            [this](int keyLength) { m_controller.analyzeVigenereFrequencyWith(keyLength); });
     connect(m_charts, &AnalysisCharts::applyKeyClicked, this,
             [this] { m_controller.applySuggestedKey(); });
 }
