@@ -107,6 +107,14 @@ private slots:
     }
     void cleanupTestCase() { m_fixture.reset(); }
 
+    // Without a window manager to grant the maximised state, the main window still opens
+    // over the screen's room rather than at its designed minimum.
+    void mainWindowOpensAtTheScreenRoom() {
+        gui::MainWindow* frame = m_fixture->mainWindow();
+        QCOMPARE(frame->normalGeometry(), screenRoom());
+        QVERIFY(!m_fixture->view()->horizontalScrollBar()->isVisible());
+    }
+
     // The main window maximised on this screen: the whole workbench shows, unscrolled.
     void workbenchFits() {
         gui::MainWindow* frame = m_fixture->mainWindow();

@@ -27,6 +27,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMdiArea>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QStatusBar>
 
@@ -139,6 +140,10 @@ bool CiphendoApplication::start(const QStringList& arguments) {
     const QStringList files = parseCommandLine(arguments);
 
     m_mainWindow = std::make_unique<MainWindow>(*this);
+    // Maximising is a request a window manager grants; without one the window would keep
+    // its small designed size and scroll. Its normal size is the screen's room beforehand.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        m_mainWindow->setGeometry(screen->availableGeometry());
     m_mainWindow->showMaximized();
 
     if (files.isEmpty()) {
