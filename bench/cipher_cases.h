@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the breaking benchmarks measure on: windows of held-out prose in each language (the
-// files bench/language_held_out.py writes: genres no language table holds), encrypted with our own ciphers and random keys of
-// the sizes a class uses, and random letters for the texts no key explains.
+// files bench/language_held_out.py writes: genres no language table holds), encrypted with our own
+// ciphers and random keys of the sizes a class uses, and random letters for the texts no key
+// explains.
 
 #include "core/breaking/columnar_solver.h"
 #include "core/ciphers/autokey.h"
