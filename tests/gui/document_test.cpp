@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QWindow>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -700,9 +701,16 @@ private slots:
         fixture.mainWindow()->show();
         QVERIFY(QTest::qWaitForWindowActive(fixture.mainWindow()));
         QTest::keyClick(fixture.mainWindow(), Qt::Key_F1);
-        auto* page = child<QDialog>(fixture.mainWindow(), "gettingStartedDlg");
+        QDialog* page = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->objectName() == u"gettingStartedDlg")
+                page = qobject_cast<QDialog*>(window);
+        QVERIFY(page != nullptr);
         QTRY_VERIFY(page->isVisible());
         QVERIFY(!page->isModal());
+        // A window of its own: not transient over the workbench, so it minimises alone.
+        QVERIFY(page->parentWidget() == nullptr);
+        QVERIFY(page->windowHandle()->transientParent() == nullptr);
         QCOMPARE(page->windowTitle(), QStringLiteral("Getting Started"));
         QVERIFY(child<QTextBrowser>(page, "browserGettingStarted")
                     ->toPlainText()

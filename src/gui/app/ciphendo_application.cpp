@@ -104,6 +104,7 @@ CiphendoApplication::CiphendoApplication() = default;
 
 CiphendoApplication::~CiphendoApplication() {
     // The windows go first; each tells its document, which then goes too.
+    delete m_gettingStarted;
     m_mainWindow.reset();
 }
 
@@ -329,7 +330,9 @@ void CiphendoApplication::showExercises() {
 
 void CiphendoApplication::showGettingStarted() {
     if (m_gettingStarted == nullptr) {
-        m_gettingStarted = new GettingStartedDialog(m_mainWindow.get());
+        // A window of its own, not one over the workbench: the student reads it beside the
+        // boxes it speaks of, and minimising it leaves the workbench where it is.
+        m_gettingStarted = new GettingStartedDialog;
         connect(m_gettingStarted, &GettingStartedDialog::exercisesRequested, this,
                 &CiphendoApplication::showExercises);
     }
