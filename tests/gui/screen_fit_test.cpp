@@ -131,6 +131,26 @@ private slots:
                      qPrintable(w->objectName()));
     }
 
+    // Getting Started opens clear of the text boxes it tells the student about.
+    void gettingStartedCoversNoTextBox() {
+        gui::MainWindow* frame = m_fixture->mainWindow();
+        frame->showMaximized();
+        settle(frame);
+        m_fixture->app().showGettingStarted();
+        QWidget* page = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->objectName() == u"gettingStartedDlg")
+                page = window;
+        QVERIFY(page != nullptr);
+        settle(page);
+        QVERIFY(screenRoom().contains(page->frameGeometry()));
+        for (QWidget* box : m_fixture->view()->textBoxes())
+            QVERIFY2(
+                !page->frameGeometry().intersects(QRect(box->mapToGlobal(QPoint()), box->size())),
+                qPrintable(box->objectName()));
+        page->close();
+    }
+
     void dialogFits_data() {
         QTest::addColumn<QString>("dialog");
         for (const char* name : {"manual", "modarith", "unlock", "keyLength", "about"})

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/app/ciphendo_application.h"
 #include "gui/app/exercises_dialog.h"
+#include "gui/common/window_placement.h"
 
 #include "core/analysis/messages.h"
 #include "core/workbench/workbench_controls.h"
@@ -336,6 +337,9 @@ void CiphendoApplication::showGettingStarted() {
         connect(m_gettingStarted, &GettingStartedDialog::exercisesRequested, this,
                 &CiphendoApplication::showExercises);
     }
+    if (!m_gettingStarted->isVisible())
+        if (const WorkbenchView* view = m_mainWindow->activeView())
+            placeClearOf(m_gettingStarted, view->textBoxes());
     m_gettingStarted->show();
     m_gettingStarted->raise();
     m_gettingStarted->activateWindow();

@@ -145,6 +145,10 @@ void WorkbenchView::addShortcuts() {
 
 WorkbenchView::~WorkbenchView() = default;
 
+QList<QWidget*> WorkbenchView::textBoxes() const {
+    return {m_editPlain, m_editCipher};
+}
+
 QSize WorkbenchView::sizeHint() const {
     return m_page->sizeHint();
 }

@@ -36,6 +36,8 @@ class WorkbenchView final : public QScrollArea, public workbench::WorkbenchHost 
     Q_OBJECT
 
 public:
+    // The Plain Text and Cipher Text boxes, which a helper window keeps clear of.
+    QList<QWidget*> textBoxes() const;
     explicit WorkbenchView(QWidget* parent = nullptr);
     ~WorkbenchView() override;
 
