@@ -11,6 +11,7 @@
 #include "gui/common/message_box.h"
 #include "gui/locks/unlock_code_dialog.h"
 #include "gui/modarith/modular_arithmetic_dialog.h"
+#include "gui/workbench/working_dialog.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -131,16 +132,30 @@ private slots:
                      qPrintable(w->objectName()));
     }
 
-    // Getting Started opens clear of the text boxes it tells the student about.
-    void gettingStartedCoversNoTextBox() {
+    // Getting Started and Show Working open clear of the text boxes they speak of.
+    void helperCoversNoTextBox_data() {
+        QTest::addColumn<QString>("helper");
+        QTest::newRow("Getting Started") << "gettingStarted";
+        QTest::newRow("Show Working") << "working";
+    }
+
+    void helperCoversNoTextBox() {
+        QFETCH(QString, helper);
         gui::MainWindow* frame = m_fixture->mainWindow();
         frame->showMaximized();
         settle(frame);
-        m_fixture->app().showGettingStarted();
         QWidget* page = nullptr;
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->objectName() == u"gettingStartedDlg")
-                page = window;
+        if (helper == u"working") {
+            click(m_fixture->view(), "radioCaesar");
+            setBoxText(m_fixture->view(), "editKey", "3");
+            setBoxText(m_fixture->view(), "editPlain", "attack at dawn");
+            page = gui::WorkingDialog::showFor(m_fixture->view());
+        } else {
+            m_fixture->app().showGettingStarted();
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->objectName() == u"gettingStartedDlg")
+                    page = window;
+        }
         QVERIFY(page != nullptr);
         settle(page);
         QVERIFY(screenRoom().contains(page->frameGeometry()));

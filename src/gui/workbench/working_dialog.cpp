@@ -3,6 +3,7 @@
 
 #include "core/workbench/working_trace.h"
 #include "gui/common/box_text_edit.h"
+#include "gui/common/window_placement.h"
 #include "gui/workbench/workbench_view.h"
 #include "gui/workbench/working_board.h"
 #include "platform/translations.h"
@@ -141,6 +142,9 @@ WorkingDialog* WorkingDialog::showFor(WorkbenchView* view) {
         dlg = new WorkingDialog(view);
     else
         dlg->refresh();
+    // The working marks what it shows in both text boxes: it opens where it covers neither.
+    if (!dlg->isVisible())
+        placeClearOf(dlg, view->textBoxes());
     dlg->show();
     dlg->raise();
     dlg->activateWindow();
