@@ -8,6 +8,8 @@
 #include "core/workbench/workbench_controller.h"
 #include "core/workbench/workbench_controls.h"
 #include "support/fake_workbench_host.h"
+#include "support/plain_ciphers.h"
+#include "support/public_domain_passages.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +125,19 @@ TEST(AnalyzeDispatch, VigenereFrequencyAsksForTheKeyLengthEachTime) {
     w.controller.analyze(); // the queue is empty: the question was cancelled
     EXPECT_EQ(w.form.text(WorkbenchControl::Analysis), std::u16string(26, u'\n'));
     EXPECT_TRUE(w.host.keyLengths.empty());
+}
+
+// The question offers the best-ranked key length first; a text too short to rank offers none.
+TEST(AnalyzeDispatch, VigenereFrequencyOffersTheBestRankedKeyLength) {
+    Workbench w;
+    w.check({WorkbenchControl::VigenereFrequency});
+    w.form.setText(WorkbenchControl::Cipher,
+                   plain::vigenere(passages::kEnglishPassage, u"LEMON", false, false));
+    w.host.keyLengths = {5};
+    w.controller.analyze();
+    w.form.setText(WorkbenchControl::Cipher, u"abAB");
+    w.controller.analyze();
+    EXPECT_EQ(w.host.suggestedKeyLengths, (std::vector<int>{5, 0}));
 }
 
 TEST(AnalyzeDispatch, AbsurdKeyLengthShowsOutOfMemoryAndKeepsTheBox) {

@@ -186,7 +186,7 @@ private slots:
                 QStringLiteral("Type the code to unlock the Columnar Transposition cipher."),
                 owner);
         } else if (dialog == u"keyLength") {
-            dlg = std::make_unique<gui::KeyLengthDialog>(owner);
+            dlg = std::make_unique<gui::KeyLengthDialog>(0, owner);
         } else {
             dlg = std::make_unique<gui::AboutDialog>(owner);
         }

@@ -44,7 +44,10 @@ public:
 
     const ciphendo::locks::CodeVerifier& codeVerifier() override { return verifier; }
 
-    int askKeyLength() override {
+    // The length each question offered first.
+    std::vector<int> suggestedKeyLengths;
+    int askKeyLength(int suggested) override {
+        suggestedKeyLengths.push_back(suggested);
         if (keyLengths.empty())
             return -1;
         const int length = keyLengths.front();

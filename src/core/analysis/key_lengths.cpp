@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/analysis/key_lengths.h"
 
+#include "core/language/fitness.h"
+
 #include "core/analysis/kasiski.h"
 
 #include <algorithm>
@@ -101,6 +103,13 @@ std::vector<KeyLengthCandidate> rankKeyLengths(LetterSpan letters,
         out.begin(), out.end(),
         [](const KeyLengthCandidate& a, const KeyLengthCandidate& b) { return a.score > b.score; });
     return out;
+}
+
+std::size_t suggestedKeyLength(std::u16string_view cipherText,
+                               const language::LanguageStats& language) {
+    const language::Letters letters = language::letterIndices(cipherText);
+    const auto ranked = rankKeyLengths(letters, language, maxKeyLengthFor(letters.size()));
+    return ranked.empty() ? 0 : ranked.front().keyLength;
 }
 
 } // namespace ciphendo::analysis

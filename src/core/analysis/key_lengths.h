@@ -46,4 +46,9 @@ std::vector<KeyLengthCandidate> rankKeyLengths(LetterSpan letters,
                                                const language::LanguageStats& language,
                                                std::size_t maxKeyLength);
 
+// The best-ranked key length of a cipher text, the one the key-length question offers first;
+// 0 when the text has too few letters to rank any.
+std::size_t suggestedKeyLength(std::u16string_view cipherText,
+                               const language::LanguageStats& language);
+
 } // namespace ciphendo::analysis

@@ -122,7 +122,10 @@ void WorkbenchController::analyzeAutocorrelation() {
 
 void WorkbenchController::analyzeVigenereFrequency() {
     const std::u16string cipherText = m_form.text(WorkbenchControl::Cipher);
-    writeVigenereFrequency(cipherText, m_host.askKeyLength());
+    const language::LanguageStats& language =
+        m_referenceLanguage != nullptr ? *m_referenceLanguage : language::english();
+    const auto suggested = analysis::suggestedKeyLength(cipherText, language);
+    writeVigenereFrequency(cipherText, m_host.askKeyLength(static_cast<int>(suggested)));
 }
 
 void WorkbenchController::analyzeVigenereFrequencyWith(int keyLength) {

@@ -35,9 +35,9 @@ public:
     // command line use platform::unlockCodeVerifier()).
     virtual const locks::CodeVerifier& codeVerifier() = 0;
 
-    // Runs the "Vigenère Analysis" question and returns the key length it read, -1 when it
-    // was cancelled.
-    virtual int askKeyLength() = 0;
+    // Runs the "Vigenère Analysis" question, its box holding `suggested` (the best-ranked
+    // length; 0 for none), and returns the key length it read, -1 when it was cancelled.
+    virtual int askKeyLength(int suggested) = 0;
 
     // The lock values of the application profile (the GUI and the command line use
     // platform::Profile).

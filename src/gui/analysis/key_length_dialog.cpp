@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/analysis/key_length_dialog.h"
 
+#include <QLineEdit>
+
 #include "core/text/text.h"
 #include "gui/common/form_page.h"
 
@@ -26,8 +28,10 @@ const ControlRow<> kTable[] = {
 
 } // namespace
 
-KeyLengthDialog::KeyLengthDialog(QWidget* parent)
+KeyLengthDialog::KeyLengthDialog(int suggested, QWidget* parent)
     : PromptDialog("vigenereQuestionDlg", staticMetaObject.className(), kTable, parent) {
+    if (suggested > 0)
+        answerBox()->setText(QString::number(suggested));
     setWindowTitle(tr("Vigenère Analysis"));
     prompt()->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     grid()->setColumnStretch(1, 1);

@@ -13,7 +13,8 @@ class KeyLengthDialog final : public PromptDialog {
     Q_OBJECT
 
 public:
-    explicit KeyLengthDialog(QWidget* parent = nullptr);
+    // `suggested` fills the box, selected so that typing replaces it; 0 leaves it empty.
+    explicit KeyLengthDialog(int suggested = 0, QWidget* parent = nullptr);
 
     // After exec(): the box read as a number from its front ("3 letters" is 3, no digits 0),
     // or nothing after Cancel, Esc or the close box.

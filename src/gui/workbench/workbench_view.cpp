@@ -399,8 +399,8 @@ bool WorkbenchView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // One question per press, owned by the main window; -1 after Cancel, Esc or the close box.
-int WorkbenchView::askKeyLength() {
-    KeyLengthDialog dialog(window());
+int WorkbenchView::askKeyLength(int suggested) {
+    KeyLengthDialog dialog(suggested, window());
     dialog.exec();
     return dialog.keyLength().value_or(-1);
 }

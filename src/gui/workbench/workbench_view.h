@@ -71,7 +71,7 @@ public:
     void showMessage(const Message& text) override;
     std::u16string askUnlockCode(std::u16string_view prompt) override;
     const locks::CodeVerifier& codeVerifier() override;
-    int askKeyLength() override;
+    int askKeyLength(int suggested) override;
     locks::LockProfile& lockProfile() override;
     bool runJob(std::u16string_view title, const Job& job) override;
     bool runJobIntoControl(std::u16string_view title, workbench::WorkbenchForm& form,
