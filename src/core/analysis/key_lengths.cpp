@@ -107,7 +107,12 @@ std::vector<KeyLengthCandidate> rankKeyLengths(LetterSpan letters,
 
 std::size_t suggestedKeyLength(std::u16string_view cipherText,
                                const language::LanguageStats& language) {
-    const language::Letters letters = language::letterIndices(cipherText);
+    // The question comes at once, so the ranking looks at the text's beginning only: a few
+    // thousand letters settle it, and a whole book would keep the window waiting.
+    constexpr std::size_t kSuggestionLetters = 5000;
+    const language::Letters all = language::letterIndices(
+        cipherText.substr(0, std::min(cipherText.size(), kSuggestionLetters * 4)));
+    const LetterSpan letters(all.data(), std::min(all.size(), kSuggestionLetters));
     const auto ranked = rankKeyLengths(letters, language, maxKeyLengthFor(letters.size()));
     return ranked.empty() ? 0 : ranked.front().keyLength;
 }
