@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The keys of everyday work pressed where the hands are: Encrypt, Decrypt and Analyze from
+// The keys of everyday work pressed where the hands are: Encrypt, Decrypt, Break and Analyze from
 // any box of the workbench, and every copy route out of the analysis report.
 #include "gui_test_support.h"
 
@@ -74,6 +74,15 @@ private slots:
         focus->setFocus();
         QTest::keyClick(focus, Qt::Key_F5);
         QVERIFY(!boxText(view(), "editAnalysis").isEmpty());
+
+        // Break on three letters says why it cannot: the key reached the solver.
+        click(view(), "radioCaesar");
+        focus->setFocus();
+        {
+            ModalCatcher answered;
+            QTest::keyClick(focus, Qt::Key_B, Qt::ControlModifier);
+            QTRY_VERIFY(!answered.texts().isEmpty());
+        }
     }
 
     // Ctrl+A and Ctrl+C in the report, Ctrl+Insert, Edit > Copy and the report's context

@@ -116,7 +116,7 @@ WorkbenchView::WorkbenchView(QWidget* parent) : QScrollArea(parent), m_controlle
     addShortcuts();
 }
 
-// The three presses of everyday work have keys of their own. They belong to this view, not
+// The four presses of everyday work have keys of their own. They belong to this view, not
 // to its buttons: a button's own shortcut is replaced by its mnemonic whenever its caption is
 // set, which the controller does as the cipher changes. Scoped to the view and its children,
 // the keys act from every box of the document window that has the focus, and each open
@@ -127,6 +127,7 @@ void WorkbenchView::addShortcuts() {
         {m_encryptButton, QKeySequence(Qt::CTRL | Qt::Key_E)},
         {m_decryptButton, QKeySequence(Qt::CTRL | Qt::Key_D)},
         {m_analyzeButton, QKeySequence(Qt::Key_F5)},
+        {findChild<QPushButton*>(u"btnBreak"_s), QKeySequence(Qt::CTRL | Qt::Key_B)},
     };
     for (const auto& [button, key] : keys) {
         auto* shortcut = new QShortcut(key, this);
