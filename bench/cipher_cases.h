@@ -15,6 +15,7 @@
 #include "core/text/text.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <numeric>
@@ -49,6 +50,21 @@ inline std::u16string heldOutLetters(const std::string& dir, const std::string& 
                 letters.push_back(text::toUpperAscii(static_cast<char16_t>(c)));
     }
     return letters;
+}
+
+// heldOutLetters() of every bench language, in kBenchLanguages' order; nullopt, after saying
+// which file is missing, when a language has too few letters to draw windows from.
+inline std::optional<std::vector<std::u16string>> heldOutSources(const std::string& dir) {
+    std::vector<std::u16string> sources;
+    for (const char* code : kBenchLanguages) {
+        sources.push_back(heldOutLetters(dir, code));
+        if (sources.back().size() < 20000) {
+            std::fprintf(stderr, "%s/%s.txt is missing or short: run bench/language_held_out.py\n",
+                         dir.c_str(), code);
+            return std::nullopt;
+        }
+    }
+    return sources;
 }
 
 inline std::u16string randomLetters(std::mt19937_64& random, std::size_t n) {

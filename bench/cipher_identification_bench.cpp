@@ -83,15 +83,10 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    std::vector<std::u16string> sources;
-    for (const char* code : bench::kBenchLanguages) {
-        sources.push_back(bench::heldOutLetters(texts, code));
-        if (sources.back().size() < 20000) {
-            std::fprintf(stderr, "%s/%s.txt is missing or short: run bench/language_held_out.py\n",
-                         texts.c_str(), code);
-            return 1;
-        }
-    }
+    const std::optional<std::vector<std::u16string>> held = bench::heldOutSources(texts);
+    if (!held)
+        return 1;
+    const std::vector<std::u16string>& sources = *held;
     std::vector<Trial> jobs;
     std::uint64_t seed = 1;
     for (std::size_t n : lengths)

@@ -133,15 +133,10 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    std::vector<std::u16string> sources;
-    for (const char* code : bench::kBenchLanguages) {
-        sources.push_back(bench::heldOutLetters(texts, code));
-        if (sources.back().size() < 20000) {
-            std::fprintf(stderr, "%s/%s.txt is missing or short: run bench/language_held_out.py\n",
-                         texts.c_str(), code);
-            return 1;
-        }
-    }
+    const std::optional<std::vector<std::u16string>> held = bench::heldOutSources(texts);
+    if (!held)
+        return 1;
+    const std::vector<std::u16string>& sources = *held;
 
     std::vector<Cipher> ciphersRun;
     for (Cipher c : {Cipher::Caesar, Cipher::Substitution, Cipher::Vigenere, Cipher::Columnar,

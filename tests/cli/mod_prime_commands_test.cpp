@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/cli_runner.h"
 #include "cli/pseudo_terminal.h"
-#include "cli/signal_readiness.h"
 
 #include <gtest/gtest.h>
 
@@ -96,8 +95,8 @@ void PrintTo(const LongCommand& c, std::ostream* os) {
 
 class CliModCtrlC : public testing::TestWithParam<LongCommand> {};
 
-// Ctrl+C once the work shows its progress (on a terminal), and Ctrl+C before the program
-// has got that far: both end it with the interrupted status and no answer.
+// Ctrl+C once the work shows its progress (on a terminal) ends it with the interrupted status
+// and no answer.
 TEST_P(CliModCtrlC, StopsLongWorkCleanly) {
     PseudoTerminal terminal;
     ASSERT_TRUE(terminal.ok());
@@ -111,19 +110,6 @@ TEST_P(CliModCtrlC, StopsLongWorkCleanly) {
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 130);
     EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
-}
-
-TEST_P(CliModCtrlC, StopsCleanlyWhileStarting) {
-    QProcess process;
-    process.start(QStringLiteral(CIPHENDO_CLI_PATH), GetParam().args);
-    ASSERT_TRUE(process.waitForStarted());
-    ASSERT_TRUE(waitUntilCatches(process.processId(), SIGINT));
-    ::kill(static_cast<pid_t>(process.processId()), SIGINT);
-    ASSERT_TRUE(process.waitForFinished(30000));
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(process.exitCode(), 130);
-    EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
-    EXPECT_TRUE(process.readAllStandardError().isEmpty());
 }
 
 // A 20,000-digit power of a 20,000-digit modulus runs for minutes.

@@ -54,7 +54,7 @@ protected:
 // Residues modulo an odd n < 2^64, kept in Montgomery form (x * 2^64 mod n).
 class Mont64 : public MontgomeryOps<Mont64, u64> {
 public:
-    explicit Mont64(u64 n) : MontgomeryOps(n), m_nInv(negInverse64(n)) {
+    explicit Mont64(u64 n) : MontgomeryOps(n), m_negInverse(negInverse64(n)) {
         const u128 r = (static_cast<u128>(1) << 64) % n;
         m_r2 = static_cast<u64>((r * r) % n);
         m_one = static_cast<u64>(r);
@@ -69,14 +69,14 @@ private:
     // (t + m n) / 2^64 with m chosen to clear the low word; for t < n 2^64 it is below 2n.
     u64 reduce(u128 t) const {
         const u64 tLo = static_cast<u64>(t);
-        const u64 m = tLo * m_nInv;
+        const u64 m = tLo * m_negInverse;
         const u128 mn = static_cast<u128>(m) * m_n;
         // The low words add up to 0 or 2^64, never anything else.
         const u128 s = (t >> 64) + (mn >> 64) + (tLo != 0 ? 1 : 0);
         return static_cast<u64>(s >= m_n ? s - m_n : s);
     }
 
-    u64 m_nInv;
+    u64 m_negInverse;
     u64 m_r2;
 };
 
@@ -85,7 +85,7 @@ class Mont128 : public MontgomeryOps<Mont128, u128> {
 public:
     explicit Mont128(u128 n)
         : MontgomeryOps(n), m_n0(static_cast<u64>(n)), m_n1(static_cast<u64>(n >> 64)),
-          m_nInv(negInverse64(static_cast<u64>(n))) {
+          m_negInverse(negInverse64(static_cast<u64>(n))) {
         // 2^128 mod n, then 2^256 mod n by doubling 128 times.
         u128 r = (~static_cast<u128>(0)) % n + 1;
         if (r == n)
@@ -124,7 +124,7 @@ private:
         t2 = static_cast<u64>(p);
         const u64 t3 = static_cast<u64>(p >> 64);
 
-        const u64 m = t0 * m_nInv;
+        const u64 m = t0 * m_negInverse;
         p = static_cast<u128>(m) * m_n0 + t0;
         p = static_cast<u128>(m) * m_n1 + t1 + (p >> 64);
         t0 = static_cast<u64>(p);
@@ -135,7 +135,7 @@ private:
 
     u64 m_n0;
     u64 m_n1;
-    u64 m_nInv;
+    u64 m_negInverse;
     u128 m_r2;
 };
 

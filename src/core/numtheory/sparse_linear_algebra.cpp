@@ -260,7 +260,7 @@ class WideReducer {
 public:
     explicit WideReducer(u128 q)
         : m_q(q), m_n0(static_cast<u64>(q)), m_n1(static_cast<u64>(q >> 64)),
-          m_nInv(detail::negInverse64(static_cast<u64>(q))) {
+          m_negInverse(detail::negInverse64(static_cast<u64>(q))) {
         const bigint::Integer r2 =
             bigint::mod(bigint::Integer::powerOfTwo(256), detail::fromU128(q));
         m_r2 = detail::toU128(r2);
@@ -288,7 +288,7 @@ private:
     // T R^-1 mod q for T < q R, T in four words.
     u128 redc(u64 (&t)[4]) const {
         for (int i = 0; i < 2; ++i) {
-            const u64 m = t[i] * m_nInv;
+            const u64 m = t[i] * m_negInverse;
             u128 p = static_cast<u128>(m) * m_n0 + t[i];
             p = static_cast<u128>(m) * m_n1 + t[i + 1] + (p >> 64);
             t[i + 1] = static_cast<u64>(p);
@@ -304,7 +304,7 @@ private:
     }
 
     u128 m_q;
-    u64 m_n0, m_n1, m_nInv;
+    u64 m_n0, m_n1, m_negInverse;
     u128 m_r2;
 };
 
