@@ -540,7 +540,7 @@
         <translation>Autokey entsperrt!</translation>
     </message>
     <message>
-        <location filename="../src/core/locks/lock_table.h" line="+30"/>
+        <location filename="../src/core/locks/lock_table.h" line="+32"/>
         <source>Incorrect code</source>
         <translation>Falscher Code</translation>
     </message>
@@ -909,7 +909,7 @@ Ein Lauscher sieht p, g, A und B; a aus A zu finden ist der diskrete Logarithmus
         <translation>Autokorrelation wird berechnet…</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+102"/>
         <source>Breaking the cipher...</source>
         <translation>Chiffre wird geknackt…</translation>
     </message>
@@ -1738,17 +1738,15 @@ Die Potenzen von x wurden eine nach der anderen probiert
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/cli/cli_cipher_commands.cpp" line="+197"/>
-        <location filename="../src/cli/cli_exercise_command.cpp" line="+134"/>
-        <location line="+72"/>
+        <location filename="../src/cli/cli_cipher_argument.cpp" line="+29"/>
+        <location filename="../src/cli/cli_exercise_command.cpp" line="+185"/>
         <location line="+47"/>
-        <location filename="../src/cli/cli_lock_commands.cpp" line="+65"/>
+        <location filename="../src/cli/cli_lock_commands.cpp" line="+63"/>
         <location line="+18"/>
         <location line="+14"/>
         <location filename="../src/cli/cli_mod_commands.cpp" line="+104"/>
         <location filename="../src/cli/cli_set_code_command.cpp" line="+80"/>
-        <location filename="../src/cli/cli_solve_command.cpp" line="+116"/>
-        <location line="+106"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="+211"/>
         <source>Too many arguments.</source>
         <translation>Zu viele Argumente.</translation>
     </message>
@@ -1768,8 +1766,8 @@ Die Potenzen von x wurden eine nach der anderen probiert
         <translation>Autokorrelation wird berechnet…</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_cipher_commands.cpp" line="-31"/>
-        <location filename="../src/cli/cli_exercise_command.cpp" line="-151"/>
+        <location filename="../src/cli/cli_cipher_commands.cpp" line="+163"/>
+        <location filename="../src/cli/cli_exercise_command.cpp" line="-132"/>
         <source>The key box.</source>
         <translation>Das Schlüsselfeld.</translation>
     </message>
@@ -1791,21 +1789,19 @@ Die Potenzen von x wurden eine nach der anderen probiert
         <translation>Spaltentransposition: die Form ohne Auffüllung, deren letzte Zeile kurz ist.</translation>
     </message>
     <message>
-        <location line="+17"/>
-        <location filename="../src/cli/cli_exercise_command.cpp" line="+8"/>
+        <location filename="../src/cli/cli_cipher_argument.cpp" line="-5"/>
         <location filename="../src/cli/cli_lock_commands.cpp" line="-34"/>
         <source>Missing CIPHER (%1).</source>
         <translation>CIPHER fehlt (%1).</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location filename="../src/cli/cli_exercise_command.cpp" line="+7"/>
+        <location line="+12"/>
         <location filename="../src/cli/cli_lock_commands.cpp" line="+6"/>
         <source>Unknown cipher &quot;%1&quot; (%2).</source>
         <translation>Unbekannte Chiffre „%1“ (%2).</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../src/cli/cli_cipher_commands.cpp" line="+22"/>
         <source>--unpadded applies to columnar only.</source>
         <translation>--unpadded gilt nur für columnar.</translation>
     </message>
@@ -2456,7 +2452,7 @@ Exit-Status: 0 erledigt, 1 abgelehnt (die Meldung auf der Standardfehlerausgabe)
         <translation>Das Verschlüsseln mit %1 ist gesperrt: Führe &quot;ciphendo-cli unlock %1&quot; aus und gib den Code ein, oder füge --unlock CODE hinzu.</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_exercise_command.cpp" line="-88"/>
+        <location filename="../src/cli/cli_exercise_command.cpp" line="-73"/>
         <source>%1 is not an exercise: it has no &quot;exercise&quot;.</source>
         <translation>%1 ist keine Übung: es hat kein &quot;exercise&quot;.</translation>
     </message>
@@ -2501,7 +2497,7 @@ Exit-Status: 0 erledigt, 1 abgelehnt (die Meldung auf der Standardfehlerausgabe)
         <translation>Ein Hinweis.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+29"/>
         <source>The text has no letters A to Z, so it has no answer to find.</source>
         <translation>Der Text hat keine Buchstaben A bis Z, also keine Antwort, die zu finden wäre.</translation>
     </message>
@@ -2715,7 +2711,6 @@ fehler, 3 die Verschlüsselung der Chiffre ist gesperrt.
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/cli/cli_solve_command.cpp" line="-100"/>
         <source>Unknown cipher &quot;%1&quot;.</source>
         <translation>Unbekannte Chiffre „%1“.</translation>
     </message>
@@ -2745,13 +2740,13 @@ fehler, 3 die Verschlüsselung der Chiffre ist gesperrt.
         <translation>Der Code für %1 ist in %2 gesetzt.</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_solve_command.cpp" line="-31"/>
-        <location line="+121"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="-120"/>
+        <location line="+110"/>
         <source>The plain text&apos;s language.</source>
         <translation>Die Sprache des Klartexts.</translation>
     </message>
     <message>
-        <location line="-117"/>
+        <location line="-106"/>
         <source>The key length.</source>
         <translation>Die Schlüssellänge.</translation>
     </message>
@@ -2766,12 +2761,7 @@ fehler, 3 die Verschlüsselung der Chiffre ist gesperrt.
         <translation>Der Klartext mit Leerzeichen zwischen seinen Wörtern.</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Missing CIPHER (caesar | substitution | vigenere | columnar | autokey).</source>
-        <translation>CIPHER fehlt (caesar | substitution | vigenere | columnar | autokey).</translation>
-    </message>
-    <message>
-        <location line="+21"/>
+        <location line="+20"/>
         <location line="+99"/>
         <source>Unknown language &quot;%1&quot; (%2).</source>
         <translation>Unbekannte Sprache „%1“ (%2).</translation>
@@ -3025,17 +3015,17 @@ Zeile eine Angabe aus:
 <context>
     <name>ciphendo::gui::AnalysisCharts</name>
     <message>
-        <location filename="../src/gui/analysis/analysis_charts.cpp" line="+53"/>
+        <location filename="../src/gui/analysis/analysis_charts.cpp" line="+55"/>
         <source>Compare with:</source>
         <translation>Vergleichen mit:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+11"/>
         <source>The language whose letter shares the chart shows beside the text&apos;s; Guessed language takes the one the text reads as</source>
         <translation>Die Sprache, deren Buchstabenanteile das Diagramm neben denen des Textes zeigt; Vermutete Sprache nimmt die, in der der Text geschrieben scheint</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Guessed language</source>
         <translation>Vermutete Sprache</translation>
     </message>
@@ -3231,7 +3221,7 @@ Zeile eine Angabe aus:
 <context>
     <name>ciphendo::gui::CiphendoApplication</name>
     <message>
-        <location filename="../src/gui/app/ciphendo_application.cpp" line="+46"/>
+        <location filename="../src/gui/app/ciphendo_application.cpp" line="+48"/>
         <source>Text Files</source>
         <translation>Textdateien</translation>
     </message>
@@ -3242,14 +3232,14 @@ Zeile eine Angabe aus:
     </message>
     <message>
         <location line="+27"/>
-        <location line="+133"/>
+        <location line="+138"/>
         <source>Cannot open %1:
 %2</source>
         <translation>%1 kann nicht geöffnet werden:
 %2</translation>
     </message>
     <message>
-        <location line="-96"/>
+        <location line="-100"/>
         <source>A workbench for teaching classical cryptography.</source>
         <translation>Eine Werkbank für den Unterricht in klassischer Kryptographie.</translation>
     </message>
@@ -3269,7 +3259,7 @@ Zeile eine Angabe aus:
         <translation>[DATEI...]</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+71"/>
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
@@ -3883,7 +3873,7 @@ Möchtest du die Datei ersetzen?</translation>
 <context>
     <name>ciphendo::gui::KeyLengthDialog</name>
     <message>
-        <location filename="../src/gui/analysis/key_length_dialog.cpp" line="+20"/>
+        <location filename="../src/gui/analysis/key_length_dialog.cpp" line="+22"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -3899,7 +3889,7 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>Gib die Länge des erwarteten Vigenère-Schlüssels ein.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Vigenère Analysis</source>
         <translation>Vigenère-Analyse</translation>
     </message>
@@ -4693,7 +4683,7 @@ Beenden</translation>
 <context>
     <name>ciphendo::gui::WorkbenchView</name>
     <message>
-        <location filename="../src/gui/workbench/workbench_view.cpp" line="+58"/>
+        <location filename="../src/gui/workbench/workbench_view.cpp" line="+59"/>
         <source>Cipher</source>
         <translation>Chiffre</translation>
     </message>
@@ -4814,7 +4804,7 @@ Substitution</translation>
         <translation>Analysediagramm</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+53"/>
         <source>%1. Shortcut: %2</source>
         <translation>%1. Tastenkürzel: %2</translation>
     </message>
@@ -4830,7 +4820,7 @@ Substitution</translation>
 <context>
     <name>ciphendo::gui::WorkingDialog</name>
     <message>
-        <location filename="../src/gui/workbench/working_dialog.cpp" line="+60"/>
+        <location filename="../src/gui/workbench/working_dialog.cpp" line="+61"/>
         <source>Show Working — %1</source>
         <translation>Rechenweg — %1</translation>
     </message>
@@ -4865,7 +4855,7 @@ Substitution</translation>
         <translation>Schritte</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+95"/>
         <source>Choose a cipher in the workbench to see its working.</source>
         <translation>Wähle in der Werkbank eine Chiffre, um ihren Rechenweg zu sehen.</translation>
     </message>

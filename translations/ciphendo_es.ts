@@ -540,7 +540,7 @@
         <translation>¡Autoclave desbloqueado!</translation>
     </message>
     <message>
-        <location filename="../src/core/locks/lock_table.h" line="+30"/>
+        <location filename="../src/core/locks/lock_table.h" line="+32"/>
         <source>Incorrect code</source>
         <translation>Código incorrecto</translation>
     </message>
@@ -905,7 +905,7 @@ Un espía ve p, g, A y B; hallar a a partir de A es el logaritmo discreto.</tran
         <translation>Calculando la autocorrelación…</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+102"/>
         <source>Breaking the cipher...</source>
         <translation>Rompiendo el cifrado…</translation>
     </message>
@@ -1732,17 +1732,15 @@ x es un generador si x^((n-1)/q) mod n no es 1 para ningún q
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/cli/cli_cipher_commands.cpp" line="+197"/>
-        <location filename="../src/cli/cli_exercise_command.cpp" line="+134"/>
-        <location line="+72"/>
+        <location filename="../src/cli/cli_cipher_argument.cpp" line="+29"/>
+        <location filename="../src/cli/cli_exercise_command.cpp" line="+185"/>
         <location line="+47"/>
-        <location filename="../src/cli/cli_lock_commands.cpp" line="+65"/>
+        <location filename="../src/cli/cli_lock_commands.cpp" line="+63"/>
         <location line="+18"/>
         <location line="+14"/>
         <location filename="../src/cli/cli_mod_commands.cpp" line="+104"/>
         <location filename="../src/cli/cli_set_code_command.cpp" line="+80"/>
-        <location filename="../src/cli/cli_solve_command.cpp" line="+116"/>
-        <location line="+106"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="+211"/>
         <source>Too many arguments.</source>
         <translation>Demasiados argumentos.</translation>
     </message>
@@ -1762,8 +1760,8 @@ x es un generador si x^((n-1)/q) mod n no es 1 para ningún q
         <translation>Calculando la autocorrelación…</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_cipher_commands.cpp" line="-31"/>
-        <location filename="../src/cli/cli_exercise_command.cpp" line="-151"/>
+        <location filename="../src/cli/cli_cipher_commands.cpp" line="+163"/>
+        <location filename="../src/cli/cli_exercise_command.cpp" line="-132"/>
         <source>The key box.</source>
         <translation>El cuadro de la clave.</translation>
     </message>
@@ -1785,21 +1783,19 @@ x es un generador si x^((n-1)/q) mod n no es 1 para ningún q
         <translation>Transposición columnar: la forma sin relleno, cuya última fila es corta.</translation>
     </message>
     <message>
-        <location line="+17"/>
-        <location filename="../src/cli/cli_exercise_command.cpp" line="+8"/>
+        <location filename="../src/cli/cli_cipher_argument.cpp" line="-5"/>
         <location filename="../src/cli/cli_lock_commands.cpp" line="-34"/>
         <source>Missing CIPHER (%1).</source>
         <translation>Falta CIPHER (%1).</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location filename="../src/cli/cli_exercise_command.cpp" line="+7"/>
+        <location line="+12"/>
         <location filename="../src/cli/cli_lock_commands.cpp" line="+6"/>
         <source>Unknown cipher &quot;%1&quot; (%2).</source>
         <translation>Cifrado desconocido &quot;%1&quot; (%2).</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../src/cli/cli_cipher_commands.cpp" line="+22"/>
         <source>--unpadded applies to columnar only.</source>
         <translation>--unpadded solo se aplica a columnar.</translation>
     </message>
@@ -2448,7 +2444,7 @@ Estado de salida: 0 hecho, 1 rechazado (el mensaje en la salida de error estánd
         <translation>Cifrar con %1 está bloqueado: ejecuta &quot;ciphendo-cli unlock %1&quot; y escribe el código, o añade --unlock CODE.</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_exercise_command.cpp" line="-88"/>
+        <location filename="../src/cli/cli_exercise_command.cpp" line="-73"/>
         <source>%1 is not an exercise: it has no &quot;exercise&quot;.</source>
         <translation>%1 no es un ejercicio: no tiene &quot;exercise&quot;.</translation>
     </message>
@@ -2493,7 +2489,7 @@ Estado de salida: 0 hecho, 1 rechazado (el mensaje en la salida de error estánd
         <translation>Una pista.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+29"/>
         <source>The text has no letters A to Z, so it has no answer to find.</source>
         <translation>El texto no tiene letras de la A a la Z, así que no hay respuesta que encontrar.</translation>
     </message>
@@ -2706,7 +2702,6 @@ uso, 3 el cifrado de ese cifrado está bloqueado.
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/cli/cli_solve_command.cpp" line="-100"/>
         <source>Unknown cipher &quot;%1&quot;.</source>
         <translation>Cifrado desconocido &quot;%1&quot;.</translation>
     </message>
@@ -2736,13 +2731,13 @@ uso, 3 el cifrado de ese cifrado está bloqueado.
         <translation>El código de %1 queda fijado en %2.</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_solve_command.cpp" line="-31"/>
-        <location line="+121"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="-120"/>
+        <location line="+110"/>
         <source>The plain text&apos;s language.</source>
         <translation>El idioma del texto claro.</translation>
     </message>
     <message>
-        <location line="-117"/>
+        <location line="-106"/>
         <source>The key length.</source>
         <translation>La longitud de la clave.</translation>
     </message>
@@ -2757,12 +2752,7 @@ uso, 3 el cifrado de ese cifrado está bloqueado.
         <translation>El texto claro con sus palabras separadas por espacios.</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Missing CIPHER (caesar | substitution | vigenere | columnar | autokey).</source>
-        <translation>Falta CIPHER (caesar | substitution | vigenere | columnar | autokey).</translation>
-    </message>
-    <message>
-        <location line="+21"/>
+        <location line="+20"/>
         <location line="+99"/>
         <source>Unknown language &quot;%1&quot; (%2).</source>
         <translation>Idioma desconocido &quot;%1&quot; (%2).</translation>
@@ -3015,17 +3005,17 @@ por línea:
 <context>
     <name>ciphendo::gui::AnalysisCharts</name>
     <message>
-        <location filename="../src/gui/analysis/analysis_charts.cpp" line="+53"/>
+        <location filename="../src/gui/analysis/analysis_charts.cpp" line="+55"/>
         <source>Compare with:</source>
         <translation>Comparar con:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+11"/>
         <source>The language whose letter shares the chart shows beside the text&apos;s; Guessed language takes the one the text reads as</source>
         <translation>El idioma cuyas proporciones de letras muestra el gráfico junto a las del texto; Idioma deducido toma aquel en el que parece escrito el texto</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Guessed language</source>
         <translation>Idioma deducido</translation>
     </message>
@@ -3221,7 +3211,7 @@ por línea:
 <context>
     <name>ciphendo::gui::CiphendoApplication</name>
     <message>
-        <location filename="../src/gui/app/ciphendo_application.cpp" line="+46"/>
+        <location filename="../src/gui/app/ciphendo_application.cpp" line="+48"/>
         <source>Text Files</source>
         <translation>Archivos de texto</translation>
     </message>
@@ -3232,14 +3222,14 @@ por línea:
     </message>
     <message>
         <location line="+27"/>
-        <location line="+133"/>
+        <location line="+138"/>
         <source>Cannot open %1:
 %2</source>
         <translation>No se puede abrir %1:
 %2</translation>
     </message>
     <message>
-        <location line="-96"/>
+        <location line="-100"/>
         <source>A workbench for teaching classical cryptography.</source>
         <translation>Un banco de trabajo para enseñar criptografía clásica.</translation>
     </message>
@@ -3259,7 +3249,7 @@ por línea:
         <translation>[ARCHIVO...]</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+71"/>
         <source>Open</source>
         <translation>Abrir</translation>
     </message>
@@ -3873,7 +3863,7 @@ Do you want to replace it?</source>
 <context>
     <name>ciphendo::gui::KeyLengthDialog</name>
     <message>
-        <location filename="../src/gui/analysis/key_length_dialog.cpp" line="+20"/>
+        <location filename="../src/gui/analysis/key_length_dialog.cpp" line="+22"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
@@ -3889,7 +3879,7 @@ Do you want to replace it?</source>
         <translation>Escribe la longitud esperada de la clave Vigenère.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Vigenère Analysis</source>
         <translation>Análisis Vigenère</translation>
     </message>
@@ -4683,7 +4673,7 @@ Salir</translation>
 <context>
     <name>ciphendo::gui::WorkbenchView</name>
     <message>
-        <location filename="../src/gui/workbench/workbench_view.cpp" line="+58"/>
+        <location filename="../src/gui/workbench/workbench_view.cpp" line="+59"/>
         <source>Cipher</source>
         <translation>Cifrado</translation>
     </message>
@@ -4804,7 +4794,7 @@ manual</translation>
         <translation>Gráfico del análisis</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+53"/>
         <source>%1. Shortcut: %2</source>
         <translation>%1. Atajo: %2</translation>
     </message>
@@ -4820,7 +4810,7 @@ manual</translation>
 <context>
     <name>ciphendo::gui::WorkingDialog</name>
     <message>
-        <location filename="../src/gui/workbench/working_dialog.cpp" line="+60"/>
+        <location filename="../src/gui/workbench/working_dialog.cpp" line="+61"/>
         <source>Show Working — %1</source>
         <translation>Mostrar el desarrollo — %1</translation>
     </message>
@@ -4855,7 +4845,7 @@ manual</translation>
         <translation>Pasos</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+95"/>
         <source>Choose a cipher in the workbench to see its working.</source>
         <translation>Elige un cifrado en el banco de trabajo para ver su desarrollo.</translation>
     </message>

@@ -540,7 +540,7 @@
         <translation>Autoclave déverrouillé&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../src/core/locks/lock_table.h" line="+30"/>
+        <location filename="../src/core/locks/lock_table.h" line="+32"/>
         <source>Incorrect code</source>
         <translation>Code incorrect</translation>
     </message>
@@ -905,7 +905,7 @@ Un espion voit p, g, A et B&#xa0;; retrouver a à partir de A, c&apos;est le log
         <translation>Calcul de l&apos;autocorrélation…</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+102"/>
         <source>Breaking the cipher...</source>
         <translation>Cassage du chiffre…</translation>
     </message>
@@ -1732,17 +1732,15 @@ x est un générateur quand x^((n-1)/q) mod n est différent de 1 pour chaque q
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/cli/cli_cipher_commands.cpp" line="+197"/>
-        <location filename="../src/cli/cli_exercise_command.cpp" line="+134"/>
-        <location line="+72"/>
+        <location filename="../src/cli/cli_cipher_argument.cpp" line="+29"/>
+        <location filename="../src/cli/cli_exercise_command.cpp" line="+185"/>
         <location line="+47"/>
-        <location filename="../src/cli/cli_lock_commands.cpp" line="+65"/>
+        <location filename="../src/cli/cli_lock_commands.cpp" line="+63"/>
         <location line="+18"/>
         <location line="+14"/>
         <location filename="../src/cli/cli_mod_commands.cpp" line="+104"/>
         <location filename="../src/cli/cli_set_code_command.cpp" line="+80"/>
-        <location filename="../src/cli/cli_solve_command.cpp" line="+116"/>
-        <location line="+106"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="+211"/>
         <source>Too many arguments.</source>
         <translation>Trop d&apos;arguments.</translation>
     </message>
@@ -1762,8 +1760,8 @@ x est un générateur quand x^((n-1)/q) mod n est différent de 1 pour chaque q
         <translation>Calcul de l&apos;autocorrélation...</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_cipher_commands.cpp" line="-31"/>
-        <location filename="../src/cli/cli_exercise_command.cpp" line="-151"/>
+        <location filename="../src/cli/cli_cipher_commands.cpp" line="+163"/>
+        <location filename="../src/cli/cli_exercise_command.cpp" line="-132"/>
         <source>The key box.</source>
         <translation>La case de la clé.</translation>
     </message>
@@ -1785,21 +1783,19 @@ x est un générateur quand x^((n-1)/q) mod n est différent de 1 pour chaque q
         <translation>Transposition par colonnes&#xa0;: la forme sans remplissage, dont la dernière ligne est courte.</translation>
     </message>
     <message>
-        <location line="+17"/>
-        <location filename="../src/cli/cli_exercise_command.cpp" line="+8"/>
+        <location filename="../src/cli/cli_cipher_argument.cpp" line="-5"/>
         <location filename="../src/cli/cli_lock_commands.cpp" line="-34"/>
         <source>Missing CIPHER (%1).</source>
         <translation>CIPHER manquant (%1).</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location filename="../src/cli/cli_exercise_command.cpp" line="+7"/>
+        <location line="+12"/>
         <location filename="../src/cli/cli_lock_commands.cpp" line="+6"/>
         <source>Unknown cipher &quot;%1&quot; (%2).</source>
         <translation>Chiffre «&#xa0;%1&#xa0;» inconnu (%2).</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../src/cli/cli_cipher_commands.cpp" line="+22"/>
         <source>--unpadded applies to columnar only.</source>
         <translation>--unpadded ne s&apos;applique qu&apos;à columnar.</translation>
     </message>
@@ -2444,7 +2440,7 @@ Code de sortie&#xa0;: 0 terminé, 1 refusé (le message sur la sortie d&apos;err
         <translation>Le chiffrement avec %1 est verrouillé&#xa0;: lance «&#xa0;ciphendo-cli unlock %1&#xa0;» et saisis le code, ou ajoute --unlock CODE.</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_exercise_command.cpp" line="-88"/>
+        <location filename="../src/cli/cli_exercise_command.cpp" line="-73"/>
         <source>%1 is not an exercise: it has no &quot;exercise&quot;.</source>
         <translation>%1 n&apos;est pas un exercice : il n&apos;a pas de &quot;exercise&quot;.</translation>
     </message>
@@ -2489,7 +2485,7 @@ Code de sortie&#xa0;: 0 terminé, 1 refusé (le message sur la sortie d&apos;err
         <translation>Un indice.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+29"/>
         <source>The text has no letters A to Z, so it has no answer to find.</source>
         <translation>Le texte n&apos;a aucune lettre de A à Z, donc aucune réponse à trouver.</translation>
     </message>
@@ -2703,7 +2699,6 @@ Code de sortie : 0 fait (check : juste), 1 refusé ou (check) pas encore, 2 erre
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/cli/cli_solve_command.cpp" line="-100"/>
         <source>Unknown cipher &quot;%1&quot;.</source>
         <translation>Chiffre «&#xa0;%1&#xa0;» inconnu.</translation>
     </message>
@@ -2733,13 +2728,13 @@ Code de sortie : 0 fait (check : juste), 1 refusé ou (check) pas encore, 2 erre
         <translation>Le code de %1 est réglé dans %2.</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_solve_command.cpp" line="-31"/>
-        <location line="+121"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="-120"/>
+        <location line="+110"/>
         <source>The plain text&apos;s language.</source>
         <translation>La langue du texte clair.</translation>
     </message>
     <message>
-        <location line="-117"/>
+        <location line="-106"/>
         <source>The key length.</source>
         <translation>La longueur de la clé.</translation>
     </message>
@@ -2754,12 +2749,7 @@ Code de sortie : 0 fait (check : juste), 1 refusé ou (check) pas encore, 2 erre
         <translation>Le texte clair avec ses mots séparés par des espaces.</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Missing CIPHER (caesar | substitution | vigenere | columnar | autokey).</source>
-        <translation>CIPHER manquant (caesar | substitution | vigenere | columnar | autokey).</translation>
-    </message>
-    <message>
-        <location line="+21"/>
+        <location line="+20"/>
         <location line="+99"/>
         <source>Unknown language &quot;%1&quot; (%2).</source>
         <translation>Langue «&#xa0;%1&#xa0;» inconnue (%2).</translation>
@@ -3013,17 +3003,17 @@ par ligne&#xa0;:
 <context>
     <name>ciphendo::gui::AnalysisCharts</name>
     <message>
-        <location filename="../src/gui/analysis/analysis_charts.cpp" line="+53"/>
+        <location filename="../src/gui/analysis/analysis_charts.cpp" line="+55"/>
         <source>Compare with:</source>
         <translation>Comparer avec&#xa0;:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+11"/>
         <source>The language whose letter shares the chart shows beside the text&apos;s; Guessed language takes the one the text reads as</source>
         <translation>La langue dont le graphique montre les parts de lettres à côté de celles du texte ; Langue devinée prend celle dans laquelle le texte semble écrit</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Guessed language</source>
         <translation>Langue devinée</translation>
     </message>
@@ -3219,7 +3209,7 @@ par ligne&#xa0;:
 <context>
     <name>ciphendo::gui::CiphendoApplication</name>
     <message>
-        <location filename="../src/gui/app/ciphendo_application.cpp" line="+46"/>
+        <location filename="../src/gui/app/ciphendo_application.cpp" line="+48"/>
         <source>Text Files</source>
         <translation>Fichiers texte</translation>
     </message>
@@ -3230,14 +3220,14 @@ par ligne&#xa0;:
     </message>
     <message>
         <location line="+27"/>
-        <location line="+133"/>
+        <location line="+138"/>
         <source>Cannot open %1:
 %2</source>
         <translation>Impossible d&apos;ouvrir %1&#xa0;:
 %2</translation>
     </message>
     <message>
-        <location line="-96"/>
+        <location line="-100"/>
         <source>A workbench for teaching classical cryptography.</source>
         <translation>Un atelier pour enseigner la cryptographie classique.</translation>
     </message>
@@ -3257,7 +3247,7 @@ par ligne&#xa0;:
         <translation>[FICHIER...]</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+71"/>
         <source>Open</source>
         <translation>Ouvrir</translation>
     </message>
@@ -3871,7 +3861,7 @@ Veux-tu le remplacer&#xa0;?</translation>
 <context>
     <name>ciphendo::gui::KeyLengthDialog</name>
     <message>
-        <location filename="../src/gui/analysis/key_length_dialog.cpp" line="+20"/>
+        <location filename="../src/gui/analysis/key_length_dialog.cpp" line="+22"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -3887,7 +3877,7 @@ Veux-tu le remplacer&#xa0;?</translation>
         <translation>Indique la longueur attendue de la clé de Vigenère.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Vigenère Analysis</source>
         <translation>Analyse de Vigenère</translation>
     </message>
@@ -4681,7 +4671,7 @@ Quitter</translation>
 <context>
     <name>ciphendo::gui::WorkbenchView</name>
     <message>
-        <location filename="../src/gui/workbench/workbench_view.cpp" line="+58"/>
+        <location filename="../src/gui/workbench/workbench_view.cpp" line="+59"/>
         <source>Cipher</source>
         <translation>Chiffre</translation>
     </message>
@@ -4802,7 +4792,7 @@ manuelle</translation>
         <translation>Graphique d&apos;analyse</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+53"/>
         <source>%1. Shortcut: %2</source>
         <translation>%1. Raccourci&#xa0;: %2</translation>
     </message>
@@ -4818,7 +4808,7 @@ manuelle</translation>
 <context>
     <name>ciphendo::gui::WorkingDialog</name>
     <message>
-        <location filename="../src/gui/workbench/working_dialog.cpp" line="+60"/>
+        <location filename="../src/gui/workbench/working_dialog.cpp" line="+61"/>
         <source>Show Working — %1</source>
         <translation>Étapes du calcul — %1</translation>
     </message>
@@ -4853,7 +4843,7 @@ manuelle</translation>
         <translation>Étapes</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+95"/>
         <source>Choose a cipher in the workbench to see its working.</source>
         <translation>Choisis un chiffre dans l&apos;atelier pour voir les étapes de son calcul.</translation>
     </message>

@@ -22,9 +22,6 @@ namespace ciphendo::cli {
 
 namespace {
 
-const QString kCipherNames =
-    QStringLiteral("caesar | substitution | vigenere | columnar | autokey");
-
 // A cipher that works a block at a time reads, enciphers and writes one block after the
 // other through the same buffers, so any length of text runs in the same little memory.
 int runStream(ciphers::CipherStream& stream, const QCommandLineParser& parser,
@@ -189,18 +186,10 @@ int runCipher(const QStringList& args, bool encrypt) {
         return usageError(*bad, usage);
 
     const QStringList positional = parser.positionalArguments();
-    if (positional.isEmpty())
-        return usageError(
-            QCoreApplication::translate("ciphendo-cli", "Missing CIPHER (%1).").arg(kCipherNames),
-            usage);
-    if (positional.size() > 2)
-        return usageError(QCoreApplication::translate("ciphendo-cli", "Too many arguments."),
-                          usage);
-    const ciphers::CipherInfo* cipher = ciphers::findCipher(positional[0].toStdString());
+    int failure = kExitOk;
+    const ciphers::CipherInfo* cipher = cipherArgument(positional, usage, failure);
     if (cipher == nullptr)
-        return usageError(QCoreApplication::translate("ciphendo-cli", "Unknown cipher \"%1\" (%2).")
-                              .arg(positional[0], kCipherNames),
-                          usage);
+        return failure;
 
     if (!encrypt && parser.isSet(unpadded) && cipher->cipher != ciphers::Cipher::Columnar)
         return usageError(
@@ -209,19 +198,7 @@ int runCipher(const QStringList& args, bool encrypt) {
 
     // Locked: refused before any input is read, so nothing waits on a terminal.
     if (encrypt) {
-        std::optional<QString> unlockCode;
-        if (parser.isSet(unlock))
-            unlockCode = parser.value(unlock);
-        // "-": the first line of standard input, read whether or not the cipher is locked, so
-        // that the text that follows is the same either way.
-        if (unlockCode == QLatin1String("-")) {
-            QString error;
-            const auto code = readCodeLine(error);
-            if (!code)
-                return refuse(error);
-            unlockCode = toQString(*code);
-        }
-        if (const auto refused = passEncryptLockGate(cipher->cipher, unlockCode))
+        if (const auto refused = passEncryptLockGate(cipher->cipher, parser, unlock))
             return *refused;
     }
 

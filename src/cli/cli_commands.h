@@ -3,6 +3,8 @@
 
 #include "core/ciphers/cipher.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QStringList>
 
 #include <optional>
@@ -27,6 +29,17 @@ QString exerciseHelp();
 // the --unlock code); otherwise the exit status, with the reason already on standard error.
 std::optional<int> passEncryptLockGate(ciphers::Cipher cipher,
                                        const std::optional<QString>& unlockCode);
+// The same with the code as the --unlock option gives it ("-": the first line of standard
+// input).
+std::optional<int> passEncryptLockGate(ciphers::Cipher cipher, const QCommandLineParser& parser,
+                                       const QCommandLineOption& unlock);
+
+// The command line's names of the ciphers, "caesar | substitution | ...", from the cipher table.
+QString cipherNames();
+// CIPHER [FILE], the positional arguments of encrypt, decrypt, solve and exercise make: the
+// cipher named first, or null with the usage error printed and its exit status in `failure`.
+const ciphers::CipherInfo* cipherArgument(const QStringList& positional, const QString& usage,
+                                          int& failure);
 // mod SUBCOMMAND ...: the modular-arithmetic helper (cli_mod_commands.cpp).
 int runMod(const QStringList& args);
 // analyze MODE ...: the workbench's analysis reports (cli_analyze_command.cpp).

@@ -22,8 +22,6 @@ namespace ciphendo::cli {
 
 namespace {
 
-const QString kCipherNames =
-    QStringLiteral("caesar | substitution | vigenere | columnar | autokey");
 const QString kMakeUsage = QStringLiteral(
     "ciphendo-cli exercise make CIPHER (-k KEY | --random-key SIZE) [-p] [--title TEXT] "
     "[--instructions TEXT] [--hint TEXT]... [--unlock CODE|-] [FILE]");
@@ -125,37 +123,18 @@ int runMake(const QStringList& args) {
     parser.addOptions({key, randomKey, preserve, title, instructions, hint, unlock});
     if (!parser.parse(args))
         return usageError(parser.errorText(), kMakeUsage);
-    QStringList positional = parser.positionalArguments();
-    if (positional.isEmpty())
-        return usageError(
-            QCoreApplication::translate("ciphendo-cli", "Missing CIPHER (%1).").arg(kCipherNames),
-            kMakeUsage);
-    if (positional.size() > 2)
-        return usageError(QCoreApplication::translate("ciphendo-cli", "Too many arguments."),
-                          kMakeUsage);
-    const ciphers::CipherInfo* cipher = ciphers::findCipher(positional[0].toStdString());
-    if (cipher == nullptr)
-        return usageError(QCoreApplication::translate("ciphendo-cli", "Unknown cipher \"%1\" (%2).")
-                              .arg(positional[0], kCipherNames),
-                          kMakeUsage);
+    const QStringList positional = parser.positionalArguments();
     int failure = kExitOk;
+    const ciphers::CipherInfo* cipher = cipherArgument(positional, kMakeUsage, failure);
+    if (cipher == nullptr)
+        return failure;
     const std::optional<std::u16string> keyBox =
         makeKey(parser, key, randomKey, cipher->cipher, failure);
     if (!keyBox)
         return failure;
 
     // Encryption keeps its lock: the same gate as encrypt, before any text is read.
-    std::optional<QString> unlockCode;
-    if (parser.isSet(unlock))
-        unlockCode = parser.value(unlock);
-    if (unlockCode == QLatin1String("-")) {
-        QString error;
-        const auto code = readCodeLine(error);
-        if (!code)
-            return refuse(error);
-        unlockCode = toQString(*code);
-    }
-    if (const auto refused = passEncryptLockGate(cipher->cipher, unlockCode))
+    if (const auto refused = passEncryptLockGate(cipher->cipher, parser, unlock))
         return *refused;
 
     QString error;

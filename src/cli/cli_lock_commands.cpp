@@ -15,8 +15,6 @@ namespace ciphendo::cli {
 
 namespace {
 
-const QString kLockNames = QStringLiteral("caesar | substitution | vigenere | columnar | autokey");
-
 enum class Attempt { Unlocked, Incorrect, NotSaved };
 
 // Runs one attempt and prints its message: on standard output for `unlock`, on standard
@@ -61,13 +59,13 @@ int runUnlock(const QStringList& args) {
     if (args.size() != 2)
         return usageError(args.size() < 2
                               ? QCoreApplication::translate("ciphendo-cli", "Missing CIPHER (%1).")
-                                    .arg(kLockNames)
+                                    .arg(cipherNames())
                               : QCoreApplication::translate("ciphendo-cli", "Too many arguments."),
                           usage);
     const locks::LockRow* row = locks::findLockRow(args[1].toStdString());
     if (row == nullptr)
         return usageError(QCoreApplication::translate("ciphendo-cli", "Unknown cipher \"%1\" (%2).")
-                              .arg(args[1], kLockNames),
+                              .arg(args[1], cipherNames()),
                           usage);
     QString error;
     const auto code = readCodeLine(error);
@@ -86,7 +84,7 @@ int runLocks(const QStringList& args) {
     for (const locks::LockRow& row : locks::lockTable()) {
         const bool unlocked = flags.of(row.cipher) != locks::kLockedValue;
         writeStdoutLine(toU16(QStringLiteral("%1 %2").arg(
-            QString::fromUtf8(row.name.data(), static_cast<qsizetype>(row.name.size())),
+            QString::fromLatin1(row.name().data(), static_cast<qsizetype>(row.name().size())),
             unlocked ? QStringLiteral("unlocked") : QStringLiteral("locked"))));
     }
     return kExitOk;
@@ -111,7 +109,7 @@ std::optional<int> passEncryptLockGate(ciphers::Cipher cipher,
         return std::nullopt;
     if (!unlockCode) {
         const QString name =
-            QString::fromUtf8(row.name.data(), static_cast<qsizetype>(row.name.size()));
+            QString::fromLatin1(row.name().data(), static_cast<qsizetype>(row.name().size()));
         writeStderrLine(QCoreApplication::translate(
                             "ciphendo-cli",
                             "Encryption with %1 is locked: run \"ciphendo-cli unlock %1\" "

@@ -52,7 +52,7 @@ int listSchoolCodes(const QString& path) {
     for (const locks::LockRow& row : locks::lockTable()) {
         const bool school = codes.digests.count(row.cipher) != 0;
         writeStdoutLine(toU16(QStringLiteral("%1 %2").arg(
-            QString::fromLatin1(row.name.data(), static_cast<qsizetype>(row.name.size())),
+            QString::fromLatin1(row.name().data(), static_cast<qsizetype>(row.name().size())),
             school ? QStringLiteral("school code") : QStringLiteral("built-in code"))));
     }
     return kExitOk;

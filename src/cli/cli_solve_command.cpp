@@ -107,21 +107,10 @@ int runSolve(const QStringList& args) {
     if (const auto bad = checkFromDocument(parser))
         return usageError(*bad, kSolveUsage);
     const QStringList positional = parser.positionalArguments();
-    if (positional.isEmpty())
-        return usageError(QCoreApplication::translate(
-                              "ciphendo-cli", "Missing CIPHER (caesar | substitution | vigenere | "
-                                              "columnar | autokey)."),
-                          kSolveUsage);
-    if (positional.size() > 2)
-        return usageError(QCoreApplication::translate("ciphendo-cli", "Too many arguments."),
-                          kSolveUsage);
-    const QByteArray cipherName = positional[0].toUtf8();
-    const ciphers::CipherInfo* info = ciphers::findCipher(
-        std::string_view(cipherName.constData(), static_cast<std::size_t>(cipherName.size())));
-    if (!info)
-        return usageError(QCoreApplication::translate("ciphendo-cli", "Unknown cipher \"%1\".")
-                              .arg(positional[0]),
-                          kSolveUsage);
+    int failure = kExitOk;
+    const ciphers::CipherInfo* info = cipherArgument(positional, kSolveUsage, failure);
+    if (info == nullptr)
+        return failure;
 
     breaking::SolveOptions options;
     if (parser.isSet(languageOption)) {

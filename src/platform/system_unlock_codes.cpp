@@ -87,7 +87,7 @@ bool isPseudoFileSystem(const struct statfs& fs) {
 #endif
 
 QByteArray cipherName(ciphers::Cipher cipher) {
-    const std::string_view name = locks::lockRow(cipher).name;
+    const std::string_view name = locks::lockRow(cipher).name();
     return QByteArray(name.data(), static_cast<qsizetype>(name.size()));
 }
 

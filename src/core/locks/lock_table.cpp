@@ -10,20 +10,20 @@ using ciphers::Cipher;
 namespace {
 // Students and teachers quote the prompts and messages: they change with care.
 constexpr std::array kLocks{
-    LockRow{Cipher::Caesar, "caesar",
+    LockRow{Cipher::Caesar,
             CIPHENDO_TR_NOOP("ciphendo", "Type the code to unlock the Caesar Shift cipher."),
             CIPHENDO_TR_NOOP("ciphendo", "Caesar Shift unlocked!"), "Caesar"},
-    LockRow{Cipher::Substitution, "substitution",
+    LockRow{Cipher::Substitution,
             CIPHENDO_TR_NOOP("ciphendo", "Type the code to unlock the Substitution cipher."),
             CIPHENDO_TR_NOOP("ciphendo", "Substitution unlocked!"), "Substitution"},
-    LockRow{Cipher::Vigenere, "vigenere",
+    LockRow{Cipher::Vigenere,
             CIPHENDO_TR_NOOP("ciphendo", "Type the code to unlock the Vigenère cipher."),
             CIPHENDO_TR_NOOP("ciphendo", "Vigenere unlocked!"), "Vigenere"},
     LockRow{
-        Cipher::Columnar, "columnar",
+        Cipher::Columnar,
         CIPHENDO_TR_NOOP("ciphendo", "Type the code to unlock the Columnar Transposition cipher."),
         CIPHENDO_TR_NOOP("ciphendo", "Columnar Transposition unlocked!"), "Columnar"},
-    LockRow{Cipher::Autokey, "autokey",
+    LockRow{Cipher::Autokey,
             CIPHENDO_TR_NOOP("ciphendo", "Type the code to unlock the Autokey cipher."),
             CIPHENDO_TR_NOOP("ciphendo", "Autokey unlocked!"), "Autokey"},
 };
@@ -42,11 +42,13 @@ const LockRow& lockRow(Cipher cipher) {
     return kLocks.front(); // unreachable: every cipher has a row
 }
 
+std::string_view LockRow::name() const {
+    return ciphers::findCipher(cipher)->name;
+}
+
 const LockRow* findLockRow(std::string_view name) {
-    for (const LockRow& row : kLocks)
-        if (row.name == name)
-            return &row;
-    return nullptr;
+    const ciphers::CipherInfo* info = ciphers::findCipher(name);
+    return info == nullptr ? nullptr : &lockRow(info->cipher);
 }
 
 } // namespace ciphendo::locks

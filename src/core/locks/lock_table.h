@@ -15,11 +15,13 @@ namespace ciphendo::locks {
 // salted digest is compiled into the program (see CodeVerifier).
 struct LockRow {
     ciphers::Cipher cipher;
-    std::string_view name;              // as the command line spells the cipher
     std::u16string_view prompt;         // shown by the "Unlock cipher" dialog
     std::u16string_view successMessage; // shown after the right code
     // The name of the cipher's value in the profile, as every stored profile spells it.
     std::string_view profileName;
+
+    // As the command line spells the cipher (the cipher table's name).
+    std::string_view name() const;
 };
 
 // The profile holds one integer per cipher: 0 locked, anything else unlocked.
