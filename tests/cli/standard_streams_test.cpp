@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 namespace {
 
 TEST(CliStreams, DashIsStandardInput) {
@@ -168,6 +170,27 @@ TEST(CliStreams, FullStandardOutputFailsEveryCommand) {
         EXPECT_EQ(r.err, messageLines("Cannot write to standard output: No space left on device."))
             << c.args.join(' ').toStdString();
     }
+}
+
+// Ctrl+C outside a job (here while a cipher waits for the rest of its text, its first blocks
+// written) ends the run with the interrupted status and nothing more on standard output.
+TEST(CliStreams, CtrlCWhileReadingEndsWithTheInterruptedStatus) {
+    QProcess process;
+    process.start(QStringLiteral(CIPHENDO_CLI_PATH), {"decrypt", "caesar", "-k", "3"});
+    ASSERT_TRUE(process.waitForStarted());
+    process.write(QByteArray(300000, 'd'));
+    // The first block out: the program is past its start and reads standard input again.
+    QByteArray out;
+    while (out.isEmpty() && process.waitForReadyRead(60000))
+        out += process.readAllStandardOutput();
+    ASSERT_FALSE(out.isEmpty());
+    ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+    ASSERT_TRUE(process.waitForFinished(30000));
+    out += process.readAllStandardOutput();
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 130);
+    EXPECT_LT(out.size(), 300000);
+    EXPECT_EQ(out.count('a'), out.size());
 }
 
 } // namespace
