@@ -234,7 +234,8 @@ int main(int argc, char* argv[]) {
         const auto result =
             ciphendo::breaking::solve(ciphendo::ciphers::Cipher::Substitution, letters, options);
         if (result.solved()) {
-            CandidatesDialog breakDialog(QStringLiteral("Substitution"), result.candidates, frame);
+            CandidatesDialog breakDialog(QStringLiteral("Substitution"), result.candidates, {},
+                                         frame);
             if (auto* check =
                     breakDialog.findChild<QAbstractButton*>(QStringLiteral("checkWordBreaks")))
                 check->setChecked(true);

@@ -55,6 +55,11 @@
     </message>
     <message>
         <location line="+5"/>
+        <source>Analysis of the cipher text: which cipher it most likely is, plain text and the five ciphers ranked by the letters&apos; statistics</source>
+        <translation>Analyse des Geheimtexts: mit welcher Chiffre er am wahrscheinlichsten verschlüsselt ist; Klartext und die fünf Chiffren nach der Statistik der Buchstaben geordnet</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Runs the chosen analysis on the cipher text and writes the report into the analysis box</source>
         <translation>Führt die gewählte Analyse auf dem Geheimtext aus und schreibt den Bericht in das Analysefeld</translation>
     </message>
@@ -904,17 +909,37 @@ Ein Lauscher sieht p, g, A und B; a aus A zu finden ist der diskrete Logarithmus
         <translation>Primzahl wird gesucht…</translation>
     </message>
     <message>
-        <location filename="../src/core/workbench/workbench_controller.cpp" line="+95"/>
+        <location filename="../src/core/workbench/workbench_controller.cpp" line="+100"/>
         <source>Computing the autocorrelation...</source>
         <translation>Autokorrelation wird berechnet…</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+69"/>
+        <source>Identifying the cipher...</source>
+        <translation>Chiffre wird bestimmt…</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>The cipher text is too short to tell which cipher it is: at least %1 letters are needed.</source>
+        <translation>Der Geheimtext ist zu kurz, um die Chiffre zu bestimmen: Es werden mindestens %1 Buchstaben gebraucht.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The text ranks as plain text first (score %1), so there is nothing to break. The analysis box shows the evidence.</source>
+        <translation>Der Text steht als Klartext an erster Stelle (Bewertung %1), es gibt also nichts zu knacken. Das Analysefeld zeigt die Belege.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>No cipher is chosen. &quot;Which cipher?&quot; ranks %1 first (score %2). Break the text as %1?</source>
+        <translation>Keine Chiffre ist gewählt. „Welche Chiffre?“ setzt %1 an die erste Stelle (Bewertung %2). Den Text als %1 knacken?</translation>
+    </message>
+    <message>
+        <location line="+56"/>
         <source>Breaking the cipher...</source>
         <translation>Chiffre wird geknackt…</translation>
     </message>
     <message>
-        <location filename="../src/platform/crypt_document.cpp" line="+88"/>
+        <location filename="../src/platform/crypt_document.cpp" line="+86"/>
         <source>It has a field &quot;%1&quot;%2 that documents of version %3 do not have.</source>
         <translation>Das Dokument hat ein Feld „%1“%2, das Dokumente der Version %3 nicht haben.</translation>
     </message>
@@ -1722,6 +1747,11 @@ Die Potenzen von x wurden eine nach der anderen probiert
         <location line="+4"/>
         <source>No key makes the text read as any language: the best key found, %2, scores %3 as %1, where typical %1 text scores 0 and random letters about %5; %4 is needed.</source>
         <translation>Kein Schlüssel macht den Text in irgendeiner Sprache lesbar: Der beste gefundene Schlüssel, %2, erreicht %3 als %1, wo ein typischer Text auf %1 0 und zufällige Buchstaben etwa %5 erreichen; nötig ist %4.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/analysis/cipher_identification.cpp" line="+141"/>
+        <source>plain text</source>
+        <translation>Klartext</translation>
     </message>
 </context>
 <context>
@@ -3015,7 +3045,7 @@ Zeile eine Angabe aus:
 <context>
     <name>ciphendo::gui::AnalysisCharts</name>
     <message>
-        <location filename="../src/gui/analysis/analysis_charts.cpp" line="+55"/>
+        <location filename="../src/gui/analysis/analysis_charts.cpp" line="+57"/>
         <source>Compare with:</source>
         <translation>Vergleichen mit:</translation>
     </message>
@@ -3045,6 +3075,11 @@ Zeile eine Angabe aus:
         <translation>Bigrammdiagramm</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Which cipher? chart</source>
+        <translation>Diagramm zu „Welche Chiffre?“</translation>
+    </message>
+    <message>
         <location line="+6"/>
         <source>Autocorrelation chart</source>
         <translation>Autokorrelationsdiagramm</translation>
@@ -3061,7 +3096,7 @@ Zeile eine Angabe aus:
         <translation>Schlüssel übernehmen</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+45"/>
         <source>Guessed: %1</source>
         <translation>Vermutet: %1</translation>
     </message>
@@ -3156,6 +3191,21 @@ Zeile eine Angabe aus:
         <source>Suggested key: %1 (against %2)</source>
         <translation>Vorgeschlagener Schlüssel: %1 (verglichen mit %2)</translation>
     </message>
+    <message>
+        <location line="+13"/>
+        <source>Which cipher is it? Score from 0 to 1</source>
+        <translation>Welche Chiffre ist es? Bewertung von 0 bis 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Score</source>
+        <translation>Bewertung</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Most likely %1 (score %2). %3 letters; index of coincidence %4, %5 %6, random letters %7.</source>
+        <translation>Am wahrscheinlichsten %1 (Bewertung %2). %3 Buchstaben; Koinzidenzindex %4, %5 %6, zufällige Buchstaben %7.</translation>
+    </message>
 </context>
 <context>
     <name>ciphendo::gui::BoardLetterShares</name>
@@ -3173,17 +3223,17 @@ Zeile eine Angabe aus:
 <context>
     <name>ciphendo::gui::CandidatesDialog</name>
     <message>
-        <location filename="../src/gui/analysis/candidates_dialog.cpp" line="+33"/>
+        <location filename="../src/gui/analysis/candidates_dialog.cpp" line="+52"/>
         <source>Break %1</source>
         <translation>%1 knacken</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+26"/>
         <source>Choose a key to decrypt with:</source>
         <translation>Wähle einen Schlüssel zum Entschlüsseln:</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+40"/>
         <source>Show &amp;word breaks</source>
         <translation>&amp;Wortgrenzen zeigen</translation>
     </message>
@@ -3193,12 +3243,27 @@ Zeile eine Angabe aus:
         <translation>Wortgrenzen zeigen</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-38"/>
         <source>Candidates</source>
         <translation>Kandidaten</translation>
     </message>
     <message>
+        <location line="-18"/>
+        <source>W&amp;hich cipher?</source>
+        <translation>Welche &amp;Chiffre?</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Which cipher?</source>
+        <translation>Welche Chiffre?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Closes the list and ranks which cipher the text most likely is</source>
+        <translation>Schließt die Liste und ordnet, mit welcher Chiffre der Text am wahrscheinlichsten verschlüsselt ist</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Key</source>
         <translation>Schlüssel</translation>
     </message>
@@ -3213,7 +3278,7 @@ Zeile eine Angabe aus:
         <translation>Klartext</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+39"/>
         <source>Decrypt</source>
         <translation>Entschlüsseln</translation>
     </message>
@@ -4689,18 +4754,18 @@ Beenden</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Key</source>
         <translation>Schlüssel</translation>
     </message>
     <message>
-        <location line="-16"/>
-        <location line="+24"/>
+        <location line="-17"/>
+        <location line="+25"/>
         <source>Analysis</source>
         <translation>Analyse</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="-21"/>
         <source>None</source>
         <translation>Keine</translation>
     </message>
@@ -4751,6 +4816,11 @@ Beenden</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Which cipher?</source>
+        <translation>Welche Chiffre?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Analyze</source>
         <translation>Analysieren</translation>
     </message>
@@ -4790,13 +4860,13 @@ Substitution</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Break…</source>
-        <translation>Knacken…</translation>
+        <source>Break</source>
+        <translation>Knacken</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Break</source>
-        <translation>Knacken</translation>
+        <source>&amp;Break…</source>
+        <translation>&amp;Knacken…</translation>
     </message>
     <message>
         <location line="+1"/>

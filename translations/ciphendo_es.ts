@@ -55,6 +55,11 @@
     </message>
     <message>
         <location line="+5"/>
+        <source>Analysis of the cipher text: which cipher it most likely is, plain text and the five ciphers ranked by the letters&apos; statistics</source>
+        <translation>Análisis del texto cifrado: el cifrado más probable; el texto claro y los cinco cifrados ordenados según la estadística de las letras</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Runs the chosen analysis on the cipher text and writes the report into the analysis box</source>
         <translation>Ejecuta el análisis elegido sobre el texto cifrado y escribe el informe en el cuadro de análisis</translation>
     </message>
@@ -900,17 +905,37 @@ Un espía ve p, g, A y B; hallar a a partir de A es el logaritmo discreto.</tran
         <translation>Buscando un primo…</translation>
     </message>
     <message>
-        <location filename="../src/core/workbench/workbench_controller.cpp" line="+95"/>
+        <location filename="../src/core/workbench/workbench_controller.cpp" line="+100"/>
         <source>Computing the autocorrelation...</source>
         <translation>Calculando la autocorrelación…</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+69"/>
+        <source>Identifying the cipher...</source>
+        <translation>Identificando el cifrado…</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>The cipher text is too short to tell which cipher it is: at least %1 letters are needed.</source>
+        <translation>El texto cifrado es demasiado corto para saber qué cifrado es: hacen falta al menos %1 letras.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The text ranks as plain text first (score %1), so there is nothing to break. The analysis box shows the evidence.</source>
+        <translation>El texto queda primero como texto claro (puntuación %1): no hay nada que romper. El cuadro de análisis muestra los indicios.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>No cipher is chosen. &quot;Which cipher?&quot; ranks %1 first (score %2). Break the text as %1?</source>
+        <translation>No hay ningún cifrado elegido. «¿Qué cifrado?» pone %1 en primer lugar (puntuación %2). ¿Romper el texto como %1?</translation>
+    </message>
+    <message>
+        <location line="+56"/>
         <source>Breaking the cipher...</source>
         <translation>Rompiendo el cifrado…</translation>
     </message>
     <message>
-        <location filename="../src/platform/crypt_document.cpp" line="+88"/>
+        <location filename="../src/platform/crypt_document.cpp" line="+86"/>
         <source>It has a field &quot;%1&quot;%2 that documents of version %3 do not have.</source>
         <translation>Tiene un campo &quot;%1&quot;%2 que los documentos de la versión %3 no tienen.</translation>
     </message>
@@ -1716,6 +1741,11 @@ x es un generador si x^((n-1)/q) mod n no es 1 para ningún q
         <location line="+4"/>
         <source>No key makes the text read as any language: the best key found, %2, scores %3 as %1, where typical %1 text scores 0 and random letters about %5; %4 is needed.</source>
         <translation>Ninguna clave hace que el texto se lea en algún idioma: la mejor clave encontrada, %2, obtiene %3 como %1, donde un texto típico en %1 obtiene 0 y letras al azar cerca de %5; se necesita %4.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/analysis/cipher_identification.cpp" line="+141"/>
+        <source>plain text</source>
+        <translation>texto claro</translation>
     </message>
 </context>
 <context>
@@ -3005,7 +3035,7 @@ por línea:
 <context>
     <name>ciphendo::gui::AnalysisCharts</name>
     <message>
-        <location filename="../src/gui/analysis/analysis_charts.cpp" line="+55"/>
+        <location filename="../src/gui/analysis/analysis_charts.cpp" line="+57"/>
         <source>Compare with:</source>
         <translation>Comparar con:</translation>
     </message>
@@ -3035,6 +3065,11 @@ por línea:
         <translation>Gráfico de bigramas</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Which cipher? chart</source>
+        <translation>Gráfico de «¿Qué cifrado?»</translation>
+    </message>
+    <message>
         <location line="+6"/>
         <source>Autocorrelation chart</source>
         <translation>Gráfico de autocorrelación</translation>
@@ -3051,7 +3086,7 @@ por línea:
         <translation>Aplicar clave</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+45"/>
         <source>Guessed: %1</source>
         <translation>Deducido: %1</translation>
     </message>
@@ -3146,6 +3181,21 @@ por línea:
         <source>Suggested key: %1 (against %2)</source>
         <translation>Clave sugerida: %1 (frente a %2)</translation>
     </message>
+    <message>
+        <location line="+13"/>
+        <source>Which cipher is it? Score from 0 to 1</source>
+        <translation>¿Qué cifrado es? Puntuación de 0 a 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Score</source>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Most likely %1 (score %2). %3 letters; index of coincidence %4, %5 %6, random letters %7.</source>
+        <translation>Lo más probable: %1 (puntuación %2). %3 letras; índice de coincidencia %4, %5 %6, letras aleatorias %7.</translation>
+    </message>
 </context>
 <context>
     <name>ciphendo::gui::BoardLetterShares</name>
@@ -3163,17 +3213,17 @@ por línea:
 <context>
     <name>ciphendo::gui::CandidatesDialog</name>
     <message>
-        <location filename="../src/gui/analysis/candidates_dialog.cpp" line="+33"/>
+        <location filename="../src/gui/analysis/candidates_dialog.cpp" line="+52"/>
         <source>Break %1</source>
         <translation>Romper %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+26"/>
         <source>Choose a key to decrypt with:</source>
         <translation>Elige una clave para descifrar:</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+40"/>
         <source>Show &amp;word breaks</source>
         <translation>Mostrar las &amp;palabras separadas</translation>
     </message>
@@ -3183,12 +3233,27 @@ por línea:
         <translation>Mostrar las palabras separadas</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-38"/>
         <source>Candidates</source>
         <translation>Candidatas</translation>
     </message>
     <message>
+        <location line="-18"/>
+        <source>W&amp;hich cipher?</source>
+        <translation>¿Qué &amp;cifrado?</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Which cipher?</source>
+        <translation>¿Qué cifrado?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Closes the list and ranks which cipher the text most likely is</source>
+        <translation>Cierra la lista y ordena los cifrados según lo probables que son para este texto</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Key</source>
         <translation>Clave</translation>
     </message>
@@ -3203,7 +3268,7 @@ por línea:
         <translation>Texto claro</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+39"/>
         <source>Decrypt</source>
         <translation>Descifrar</translation>
     </message>
@@ -4679,18 +4744,18 @@ Salir</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Key</source>
         <translation>Clave</translation>
     </message>
     <message>
-        <location line="-16"/>
-        <location line="+24"/>
+        <location line="-17"/>
+        <location line="+25"/>
         <source>Analysis</source>
         <translation>Análisis</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="-21"/>
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
@@ -4741,6 +4806,11 @@ Salir</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Which cipher?</source>
+        <translation>¿Qué cifrado?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Analyze</source>
         <translation>Analizar</translation>
     </message>
@@ -4780,13 +4850,13 @@ manual</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Break…</source>
-        <translation>Romper…</translation>
+        <source>Break</source>
+        <translation>Romper</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Break</source>
-        <translation>Romper</translation>
+        <source>&amp;Break…</source>
+        <translation>&amp;Romper…</translation>
     </message>
     <message>
         <location line="+1"/>

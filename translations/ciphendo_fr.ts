@@ -55,6 +55,11 @@
     </message>
     <message>
         <location line="+5"/>
+        <source>Analysis of the cipher text: which cipher it most likely is, plain text and the five ciphers ranked by the letters&apos; statistics</source>
+        <translation>Analyse du texte chiffré&#xa0;: le chiffre le plus probable&#xa0;; le texte clair et les cinq chiffres classés d&apos;après les statistiques des lettres</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Runs the chosen analysis on the cipher text and writes the report into the analysis box</source>
         <translation>Lance l&apos;analyse choisie sur le texte chiffré et écrit le rapport dans la case d&apos;analyse</translation>
     </message>
@@ -900,17 +905,37 @@ Un espion voit p, g, A et B&#xa0;; retrouver a à partir de A, c&apos;est le log
         <translation>Recherche d&apos;un nombre premier…</translation>
     </message>
     <message>
-        <location filename="../src/core/workbench/workbench_controller.cpp" line="+95"/>
+        <location filename="../src/core/workbench/workbench_controller.cpp" line="+100"/>
         <source>Computing the autocorrelation...</source>
         <translation>Calcul de l&apos;autocorrélation…</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+69"/>
+        <source>Identifying the cipher...</source>
+        <translation>Identification du chiffre…</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>The cipher text is too short to tell which cipher it is: at least %1 letters are needed.</source>
+        <translation>Le texte chiffré est trop court pour dire de quel chiffre il s&apos;agit&#xa0;: il faut au moins %1 lettres.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The text ranks as plain text first (score %1), so there is nothing to break. The analysis box shows the evidence.</source>
+        <translation>Le texte se classe d&apos;abord comme texte clair (score %1)&#xa0;: il n&apos;y a rien à casser. La zone d&apos;analyse en montre les indices.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>No cipher is chosen. &quot;Which cipher?&quot; ranks %1 first (score %2). Break the text as %1?</source>
+        <translation>Aucun chiffre n&apos;est choisi. «&#xa0;Quel chiffre&#xa0;?&#xa0;» classe %1 en premier (score %2). Casser le texte comme %1&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+56"/>
         <source>Breaking the cipher...</source>
         <translation>Cassage du chiffre…</translation>
     </message>
     <message>
-        <location filename="../src/platform/crypt_document.cpp" line="+88"/>
+        <location filename="../src/platform/crypt_document.cpp" line="+86"/>
         <source>It has a field &quot;%1&quot;%2 that documents of version %3 do not have.</source>
         <translation>Il contient un champ «&#xa0;%1&#xa0;»%2 que les documents de la version %3 n&apos;ont pas.</translation>
     </message>
@@ -1716,6 +1741,11 @@ x est un générateur quand x^((n-1)/q) mod n est différent de 1 pour chaque q
         <location line="+4"/>
         <source>No key makes the text read as any language: the best key found, %2, scores %3 as %1, where typical %1 text scores 0 and random letters about %5; %4 is needed.</source>
         <translation>Aucune clé ne rend le texte lisible dans une langue&#xa0;: la meilleure clé trouvée, %2, obtient %3 en %1, là où un texte typique en %1 obtient 0 et des lettres au hasard environ %5&#xa0;; il faut %4.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/analysis/cipher_identification.cpp" line="+141"/>
+        <source>plain text</source>
+        <translation>texte clair</translation>
     </message>
 </context>
 <context>
@@ -3003,7 +3033,7 @@ par ligne&#xa0;:
 <context>
     <name>ciphendo::gui::AnalysisCharts</name>
     <message>
-        <location filename="../src/gui/analysis/analysis_charts.cpp" line="+55"/>
+        <location filename="../src/gui/analysis/analysis_charts.cpp" line="+57"/>
         <source>Compare with:</source>
         <translation>Comparer avec&#xa0;:</translation>
     </message>
@@ -3033,6 +3063,11 @@ par ligne&#xa0;:
         <translation>Graphique des bigrammes</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Which cipher? chart</source>
+        <translation>Graphique «&#xa0;Quel chiffre&#xa0;?&#xa0;»</translation>
+    </message>
+    <message>
         <location line="+6"/>
         <source>Autocorrelation chart</source>
         <translation>Graphique d&apos;autocorrélation</translation>
@@ -3049,7 +3084,7 @@ par ligne&#xa0;:
         <translation>Appliquer la clé</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+45"/>
         <source>Guessed: %1</source>
         <translation>Devinée&#xa0;: %1</translation>
     </message>
@@ -3144,6 +3179,21 @@ par ligne&#xa0;:
         <source>Suggested key: %1 (against %2)</source>
         <translation>Clé suggérée&#xa0;: %1 (d&apos;après %2)</translation>
     </message>
+    <message>
+        <location line="+13"/>
+        <source>Which cipher is it? Score from 0 to 1</source>
+        <translation>Quel chiffre est-ce&#xa0;? Score de 0 à 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Most likely %1 (score %2). %3 letters; index of coincidence %4, %5 %6, random letters %7.</source>
+        <translation>Le plus probable&#xa0;: %1 (score %2). %3 lettres&#xa0;; indice de coïncidence %4, %5 %6, lettres aléatoires %7.</translation>
+    </message>
 </context>
 <context>
     <name>ciphendo::gui::BoardLetterShares</name>
@@ -3161,17 +3211,17 @@ par ligne&#xa0;:
 <context>
     <name>ciphendo::gui::CandidatesDialog</name>
     <message>
-        <location filename="../src/gui/analysis/candidates_dialog.cpp" line="+33"/>
+        <location filename="../src/gui/analysis/candidates_dialog.cpp" line="+52"/>
         <source>Break %1</source>
         <translation>Casser %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+26"/>
         <source>Choose a key to decrypt with:</source>
         <translation>Choisis une clé pour déchiffrer&#xa0;:</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+40"/>
         <source>Show &amp;word breaks</source>
         <translation>Afficher les &amp;mots séparés</translation>
     </message>
@@ -3181,12 +3231,27 @@ par ligne&#xa0;:
         <translation>Afficher les mots séparés</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-38"/>
         <source>Candidates</source>
         <translation>Candidats</translation>
     </message>
     <message>
+        <location line="-18"/>
+        <source>W&amp;hich cipher?</source>
+        <translation>Quel &amp;chiffre&#xa0;?</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Which cipher?</source>
+        <translation>Quel chiffre&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Closes the list and ranks which cipher the text most likely is</source>
+        <translation>Ferme la liste et classe les chiffres selon leur probabilité pour ce texte</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Key</source>
         <translation>Clé</translation>
     </message>
@@ -3201,7 +3266,7 @@ par ligne&#xa0;:
         <translation>Texte clair</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+39"/>
         <source>Decrypt</source>
         <translation>Déchiffrer</translation>
     </message>
@@ -4677,18 +4742,18 @@ Quitter</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Key</source>
         <translation>Clé</translation>
     </message>
     <message>
-        <location line="-16"/>
-        <location line="+24"/>
+        <location line="-17"/>
+        <location line="+25"/>
         <source>Analysis</source>
         <translation>Analyse</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="-21"/>
         <source>None</source>
         <translation>Aucun</translation>
     </message>
@@ -4739,6 +4804,11 @@ Quitter</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Which cipher?</source>
+        <translation>Quel chiffre&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Analyze</source>
         <translation>Analyser</translation>
     </message>
@@ -4778,13 +4848,13 @@ manuelle</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Break…</source>
-        <translation>Casser…</translation>
+        <source>Break</source>
+        <translation>Casser</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Break</source>
-        <translation>Casser</translation>
+        <source>&amp;Break…</source>
+        <translation>&amp;Casser…</translation>
     </message>
     <message>
         <location line="+1"/>

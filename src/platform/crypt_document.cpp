@@ -72,9 +72,7 @@ QString cipherNames() {
 
 QString analysisNames() {
     QStringList names{latin1(workbench::kNoChoice)};
-    for (AnalysisChoice choice :
-         {AnalysisChoice::Frequency, AnalysisChoice::Digraphs, AnalysisChoice::Autocorrelation,
-          AnalysisChoice::VigenereFrequency})
+    for (AnalysisChoice choice : workbench::kAnalysisChoices)
         names.append(latin1(workbench::analysisName(choice)));
     return names.join(u", "_s);
 }

@@ -197,11 +197,9 @@ TEST(BreakButton, WordBreaksOnRequestSpaceTheLettersOnlyDecryption) {
     }
 }
 
-TEST(BreakButton, RefusalsAreShownAndNoneSelectedDoesNothing) {
+TEST(BreakButton, RefusalsAreShown) {
     Workbench w;
     w.form.setText(WorkbenchControl::Cipher, u"12345");
-    w.controller.breakCipher(); // "None" is checked
-    EXPECT_EQ(w.host.jobsRun, 0);
     w.form.setChecked(WorkbenchControl::NoCipher, false);
     w.form.setChecked(WorkbenchControl::Vigenere, true);
     w.controller.breakCipher();

@@ -18,7 +18,7 @@ constexpr WorkbenchControl kCipherRadios[] = {
     WorkbenchControl::Vigenere, WorkbenchControl::Columnar, WorkbenchControl::Autokey};
 constexpr WorkbenchControl kAnalysisRadios[] = {
     WorkbenchControl::Frequency, WorkbenchControl::Digraphs, WorkbenchControl::Autocorrelation,
-    WorkbenchControl::VigenereFrequency};
+    WorkbenchControl::VigenereFrequency, WorkbenchControl::Identify};
 
 std::vector<WorkbenchControl> checked(const MapForm<WorkbenchControl>& form,
                                       std::span<const WorkbenchControl> radios) {
@@ -47,6 +47,8 @@ TEST(WorkbenchDocument, AppliesAndCapturesEveryFieldAndChoice) {
          WorkbenchControl::Autocorrelation},
         {ciphers::Cipher::Columnar, WorkbenchControl::Columnar, AnalysisChoice::VigenereFrequency,
          WorkbenchControl::VigenereFrequency},
+        {ciphers::Cipher::Autokey, WorkbenchControl::Autokey, AnalysisChoice::Identify,
+         WorkbenchControl::Identify},
         {ciphers::Cipher::Autokey, WorkbenchControl::Autokey, std::nullopt, std::nullopt},
     };
     for (const auto& row : rows) {
@@ -99,10 +101,9 @@ TEST(WorkbenchDocument, NamesOfBoxesAndAnalyses) {
         EXPECT_EQ(findBox(boxName(box)), box);
     EXPECT_EQ(boxName(DocumentBox::Cipher), "cipher");
     EXPECT_FALSE(findBox("Cipher"));
-    for (AnalysisChoice choice :
-         {AnalysisChoice::Frequency, AnalysisChoice::Digraphs, AnalysisChoice::Autocorrelation,
-          AnalysisChoice::VigenereFrequency})
+    for (AnalysisChoice choice : kAnalysisChoices)
         EXPECT_EQ(findAnalysis(analysisName(choice)), choice);
     EXPECT_EQ(analysisName(AnalysisChoice::VigenereFrequency), "vigenere-frequency");
+    EXPECT_EQ(analysisName(AnalysisChoice::Identify), "identify");
     EXPECT_FALSE(findAnalysis(kNoChoice));
 }

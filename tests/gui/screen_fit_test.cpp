@@ -5,6 +5,7 @@
 // offscreen screens of 1366x768 at scale 1, 1920x1080 at 1.25 and 1.5, and 2560x1440 at 2.
 #include "gui_test_support.h"
 
+#include "gui/analysis/candidates_dialog.h"
 #include "gui/analysis/key_length_dialog.h"
 #include "gui/analysis/manual_substitution_dialog.h"
 #include "gui/app/about_dialog.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTableWidget>
 
 using namespace ciphendo;
 using namespace ciphendo::test;
@@ -168,7 +170,7 @@ private slots:
 
     void dialogFits_data() {
         QTest::addColumn<QString>("dialog");
-        for (const char* name : {"manual", "modarith", "unlock", "keyLength", "about"})
+        for (const char* name : {"manual", "modarith", "unlock", "keyLength", "about", "break"})
             QTest::newRow(name) << name;
     }
 
@@ -187,6 +189,21 @@ private slots:
                 owner);
         } else if (dialog == u"keyLength") {
             dlg = std::make_unique<gui::KeyLengthDialog>(0, owner);
+        } else if (dialog == u"break") {
+            // Ten Vigenère keys as long as a solver finds for a text of another cipher, and
+            // the doubt above them.
+            std::vector<breaking::Candidate> candidates(10);
+            for (breaking::Candidate& c : candidates) {
+                c.key = u"PAAAAZAAWAAAAUAGQQQZAAWAAAAUAGPAAAAZAAWAAAAUAGQQQZ";
+                c.plainText = u"TKSNQWZLPXMVRUHGYTKSNQWZLPXMVRUHGYTKSNQWZLPXMVRUHGY";
+            }
+            dlg = std::make_unique<gui::CandidatesDialog>(
+                QStringLiteral("vigenere"), candidates,
+                QStringLiteral("No key makes the text read as any language: the best key found, "
+                               "PAAAAZAAWAAAAUAGQQQZAAWAAAAUAGPAAAAZAAWAAAAUAGQQQZ, scores -9.41 "
+                               "as English, where typical English text scores 0 and random "
+                               "letters about -14.2; -4.12 is needed."),
+                owner);
         } else {
             dlg = std::make_unique<gui::AboutDialog>(owner);
         }
@@ -199,6 +216,11 @@ private slots:
                                 .arg(room.width())
                                 .arg(room.height())));
         checkControls(dlg.get());
+        // The plain text, which tells whether a key is right, stays in view beside the keys.
+        if (auto* table = dlg->findChild<QTableWidget*>(QStringLiteral("tableCandidates")))
+            QVERIFY(table->columnViewportPosition(2) +
+                        table->fontMetrics().averageCharWidth() * 20 <
+                    table->viewport()->width());
     }
 
     // A message of one sentence reads on one line, in a box that fits the screen and leaves

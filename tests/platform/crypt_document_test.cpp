@@ -76,9 +76,9 @@ TEST(CryptDocument, EveryChoiceSurvivesARoundTrip) {
     std::vector<std::optional<ciphers::Cipher>> ciphers{std::nullopt};
     for (const ciphers::CipherInfo& info : ciphers::cipherTable())
         ciphers.emplace_back(info.cipher);
-    const std::optional<AnalysisChoice> analyses[] = {
-        std::nullopt, AnalysisChoice::Frequency, AnalysisChoice::Digraphs,
-        AnalysisChoice::Autocorrelation, AnalysisChoice::VigenereFrequency};
+    std::vector<std::optional<AnalysisChoice>> analyses{std::nullopt};
+    for (AnalysisChoice analysis : workbench::kAnalysisChoices)
+        analyses.emplace_back(analysis);
     for (const auto& cipher : ciphers)
         for (const auto& analysis : analyses)
             for (bool preserve : {false, true}) {

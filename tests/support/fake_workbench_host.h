@@ -71,18 +71,37 @@ public:
         figures.push_back(shown);
     }
 
+    std::vector<std::u16string> questions;
+    std::deque<bool> answers; // empty queue: No
+    bool askYesNo(const ciphendo::Message& question) override {
+        questions.push_back(question.english());
+        if (answers.empty())
+            return false;
+        const bool yes = answers.front();
+        answers.pop_front();
+        return yes;
+    }
+
+    // kWhichCipher in the queue: "Which cipher?" pressed in place of a choice.
+    static constexpr int kWhichCipher = -2;
     std::deque<int> candidateChoices; // empty queue: none chosen (-1)
     bool candidateWordBreaks = false;
     std::vector<std::vector<ciphendo::breaking::Candidate>> candidateLists;
-    CandidateChoice
-    chooseCandidate(const ciphendo::Message&,
-                    const std::vector<ciphendo::breaking::Candidate>& candidates) override {
+    std::vector<std::u16string> candidateDoubts; // as each list was headed; empty: none
+    std::vector<std::u16string> candidateCiphers;
+    CandidateChoice chooseCandidate(const ciphendo::Message& cipherName,
+                                    const std::vector<ciphendo::breaking::Candidate>& candidates,
+                                    const ciphendo::Message& doubt) override {
         candidateLists.push_back(candidates);
+        candidateDoubts.push_back(doubt.english());
+        candidateCiphers.push_back(cipherName.english());
         if (candidateChoices.empty())
             return {};
         const int choice = candidateChoices.front();
         candidateChoices.pop_front();
-        return {choice, candidateWordBreaks};
+        if (choice == kWhichCipher)
+            return {-1, false, true};
+        return {choice, candidateWordBreaks, false};
     }
 
     void showManualSubstitution(std::u16string_view cipherText) override {

@@ -218,6 +218,10 @@ std::string figuresCsv(const ChartFigures& figures) {
                 row.push_back(std::to_string(c));
             appendRow(out, row);
         }
+    } else if (const auto* id = std::get_if<Identification>(&figures)) {
+        appendRow(out, {"cipher", "score"});
+        for (const CipherGuess& guess : id->ranking)
+            appendRow(out, {std::string(cipherKindName(guess.kind)), number(guess.score)});
     }
     return out;
 }

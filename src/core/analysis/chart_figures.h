@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/analysis/cipher_identification.h"
 #include "core/analysis/digraphs.h"
 #include "core/analysis/key_lengths.h"
 #include "core/language/fitness.h"
@@ -92,8 +93,10 @@ std::vector<std::array<std::int64_t, 26>> columnCounts(std::u16string_view ciphe
 VigenereFigures vigenereFigures(const std::vector<std::array<std::int64_t, 26>>& columns,
                                 const language::LanguageStats* language);
 
+// "Which cipher?": the kinds ranked by their scores, and the evidence they were drawn from
+// (identifyCipher()).
 using ChartFigures = std::variant<std::monostate, FrequencyFigures, DigraphFigures,
-                                  AutocorrelationFigures, VigenereFigures>;
+                                  AutocorrelationFigures, VigenereFigures, Identification>;
 
 // The figures as comma-separated values with a header line, for a spreadsheet.
 std::string figuresCsv(const ChartFigures& figures);

@@ -127,6 +127,20 @@ std::string_view cipherKindName(CipherKind kind) {
     return "plain";
 }
 
+std::string guessScoreText(double score) {
+    return format("%.2f", score);
+}
+
+const ciphers::CipherInfo* cipherOfKind(CipherKind kind) {
+    return kind == CipherKind::Plain ? nullptr : ciphers::findCipher(cipherKindName(kind));
+}
+
+Message cipherKindTitle(CipherKind kind) {
+    if (const ciphers::CipherInfo* cipher = cipherOfKind(kind))
+        return cipher->title;
+    return CIPHENDO_TR_NOOP("ciphendo", "plain text");
+}
+
 Identification identifyCipher(std::span<const std::uint8_t> all,
                               const language::LanguageStats* language, std::stop_token stop) {
     Identification out;
@@ -298,7 +312,7 @@ std::u16string identificationReport(const Identification& identification,
                                     std::u16string_view lineBreak) {
     std::u16string out;
     for (const CipherGuess& guess : identification.ranking) {
-        out += ascii(std::string(cipherKindName(guess.kind)) + " " + format("%.2f", guess.score) +
+        out += ascii(std::string(cipherKindName(guess.kind)) + " " + guessScoreText(guess.score) +
                      ": ");
         out += identificationEvidenceText(guess.kind, identification.evidence);
         out += lineBreak;

@@ -7,6 +7,8 @@
 // key flattens the index, but the letters a key length apart coincide as the language's do;
 // an autokey key flattens it with no period, and its primer's chains decrypt to language.
 
+#include "core/ciphers/cipher.h"
+#include "core/common/message.h"
 #include "core/language/language_stats.h"
 
 #include <array>
@@ -26,6 +28,10 @@ inline constexpr std::size_t kCipherKinds = 6;
 // "plain", "caesar", "substitution", "vigenere", "autokey", "columnar": the command line's
 // names of the ciphers.
 std::string_view cipherKindName(CipherKind kind);
+// The cipher a kind names, from the cipher table; null for plain text.
+const ciphers::CipherInfo* cipherOfKind(CipherKind kind);
+// The kind as the user reads it: the cipher's title, or "plain text".
+Message cipherKindTitle(CipherKind kind);
 
 // Below this many letters the statistics say too little to tell.
 inline constexpr std::size_t kMinimumLettersForIdentification = 30;
@@ -82,6 +88,9 @@ Identification identifyCipher(std::span<const std::uint8_t> letters,
 
 // The evidence for and against one cipher, in words (English, as every report).
 std::u16string identificationEvidenceText(CipherKind kind, const IdentificationEvidence& evidence);
+
+// A guess's score as the report writes it: two decimals.
+std::string guessScoreText(double score);
 
 // One line for each cipher, best first: "NAME SCORE: EVIDENCE", each line ending with the
 // line break.

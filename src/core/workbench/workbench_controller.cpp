@@ -4,10 +4,12 @@
 #include "core/analysis/autocorrelation.h"
 #include "core/analysis/autocorrelation_report.h"
 #include "core/analysis/chart_figures.h"
+#include "core/analysis/cipher_identification.h"
 #include "core/analysis/digraphs.h"
 #include "core/analysis/frequency.h"
 #include "core/analysis/messages.h"
 #include "core/analysis/vigenere_frequency.h"
+#include "core/breaking/confidence.h"
 #include "core/breaking/solver.h"
 #include "core/common/message.h"
 #include "core/language/word_breaks.h"
@@ -19,6 +21,7 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace ciphendo::workbench {
@@ -68,6 +71,8 @@ void WorkbenchController::analyze() {
         analyzeVigenereFrequency();
     else if (m_form.isChecked(WorkbenchControl::Digraphs))
         analyzeDigraphs();
+    else if (m_form.isChecked(WorkbenchControl::Identify))
+        analyzeIdentification();
 }
 
 void WorkbenchController::analyzeFrequency() {
@@ -150,6 +155,76 @@ void WorkbenchController::writeVigenereFrequency(const std::u16string& cipherTex
                     : std::move(uncharted));
 }
 
+void WorkbenchController::analyzeIdentification() {
+    identifyCipherText();
+}
+
+// The ranking looks at the first letters only, but a long box still takes a moment to turn
+// into letters, so it runs as a job. Cancelled, every box stays as it was.
+std::optional<analysis::Identification> WorkbenchController::identifyCipherText() {
+    std::u16string cipherText = m_form.text(WorkbenchControl::Cipher);
+    analysis::Identification identification;
+    bool outOfMemory = false;
+    const bool finished =
+        m_host.runJob(CIPHENDO_TR_NOOP("ciphendo", "Identifying the cipher..."),
+                      [&](std::stop_token stop, const ProgressFn&) {
+                          try {
+                              const language::Letters letters = language::letterIndices(cipherText);
+                              std::u16string().swap(cipherText);
+                              identification =
+                                  analysis::identifyCipher(letters, m_referenceLanguage, stop);
+                          } catch (const std::bad_alloc&) {
+                              outOfMemory = true;
+                          }
+                      });
+    if (!finished)
+        return std::nullopt;
+    if (outOfMemory) {
+        m_host.showMessage(analysis::kOutOfMemory);
+        return std::nullopt;
+    }
+    if (identification.ranking.empty()) {
+        const std::string count = std::to_string(analysis::kMinimumLettersForIdentification);
+        m_host.showMessage(
+            Message(CIPHENDO_TR_NOOP("ciphendo", "The cipher text is too short to tell which "
+                                                 "cipher it is: at least %1 letters are needed."))
+                .arg(std::u16string(count.begin(), count.end())));
+        return std::nullopt;
+    }
+    m_form.setChecked(WorkbenchControl::Identify, true);
+    m_form.setText(WorkbenchControl::Analysis,
+                   analysis::identificationReport(identification, text::kBoxLineBreak));
+    showFigures(identification);
+    return identification;
+}
+
+const CipherInfo* WorkbenchController::offerIdentifiedCipher() {
+    const std::optional<analysis::Identification> identification = identifyCipherText();
+    if (!identification)
+        return nullptr;
+    const analysis::CipherGuess& best = identification->ranking.front();
+    const std::string score = analysis::guessScoreText(best.score);
+    const std::u16string shownScore(score.begin(), score.end());
+    const CipherInfo* cipher = analysis::cipherOfKind(best.kind);
+    if (cipher == nullptr) {
+        m_host.showMessage(
+            Message(CIPHENDO_TR_NOOP("ciphendo", "The text ranks as plain text first (score %1), "
+                                                 "so there is nothing to break. The analysis "
+                                                 "box shows the evidence."))
+                .arg(shownScore));
+        return nullptr;
+    }
+    const bool yes = m_host.askYesNo(
+        Message(CIPHENDO_TR_NOOP("ciphendo", "No cipher is chosen. \"Which cipher?\" ranks "
+                                             "%1 first (score %2). Break the text as %1?"))
+            .argMarked(cipher->title)
+            .arg(shownScore));
+    if (!yes)
+        return nullptr;
+    m_form.setChecked(cipherChoice(cipher->cipher), true);
+    return cipher;
+}
+
 void WorkbenchController::showFigures(analysis::ChartFigures figures) {
     m_figures = std::move(figures);
     m_host.showFigures(m_figures);
@@ -187,6 +262,8 @@ void WorkbenchController::applyKey(Cipher cipher, std::u16string_view key) {
 void WorkbenchController::breakCipher() {
     const CipherInfo* cipher = selectedCipher();
     if (cipher == nullptr)
+        cipher = offerIdentifiedCipher();
+    if (cipher == nullptr)
         return;
     const std::u16string cipherText = m_form.text(WorkbenchControl::Cipher);
     breaking::SolveOptions options;
@@ -214,8 +291,15 @@ void WorkbenchController::breakCipher() {
             m_host.showMessage(result.message);
         return;
     }
-    const WorkbenchHost::CandidateChoice choice =
-        m_host.chooseCandidate(cipher->title, result.candidates);
+    // A solver always has a best key; when even that does not read as language the list
+    // says so, in the words of the command line, and offers to look at the cipher again.
+    const WorkbenchHost::CandidateChoice choice = m_host.chooseCandidate(
+        cipher->title, result.candidates,
+        result.readsAsLanguage() ? Message() : breaking::notReadingMessage(result, options));
+    if (choice.whichCipher) {
+        analyzeIdentification();
+        return;
+    }
     if (choice.index < 0 || static_cast<std::size_t>(choice.index) >= result.candidates.size())
         return;
     if (cipher->cipher != Cipher::Caesar && cipher->cipher != Cipher::Substitution)

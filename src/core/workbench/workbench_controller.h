@@ -2,10 +2,13 @@
 #pragma once
 
 #include "core/analysis/chart_figures.h"
+#include "core/analysis/cipher_identification.h"
 #include "core/ciphers/cipher.h"
 #include "core/locks/lock_table.h"
 #include "core/workbench/workbench_controls.h"
 #include "core/workbench/workbench_host.h"
+
+#include <optional>
 
 namespace ciphendo::workbench {
 
@@ -35,6 +38,9 @@ public:
     void analyzeDigraphs();
     void analyzeAutocorrelation();
     void analyzeVigenereFrequency();
+    // "Which cipher?": plain text and the five ciphers ranked by the cipher text's
+    // statistics, with the evidence in words.
+    void analyzeIdentification();
 
     // With a key length already known (a key length picked from the autocorrelation's
     // list): "Frequency for Vigenère" is checked and runs without asking.
@@ -47,7 +53,8 @@ public:
     // cipher text is decrypted with Vigenère.
     void applySuggestedKey();
     // Runs the selected cipher's solver on the cipher text and lists its candidates; the
-    // chosen one's key goes into the key box and the cipher text is decrypted with it.
+    // chosen one's key goes into the key box and the cipher text is decrypted with it. With
+    // "None" selected the text is identified first, and the best-ranked cipher offered.
     void breakCipher();
     // Puts a key into the key box and decrypts with the cipher, checking its radio button.
     void applyKey(ciphers::Cipher cipher, std::u16string_view key);
@@ -66,6 +73,11 @@ private:
     void apply(ciphers::CipherFn fn, WorkbenchControl input, WorkbenchControl output);
 
     void showFigures(analysis::ChartFigures figures);
+    // The identification of the cipher text, its report and chart shown with "Which cipher?"
+    // checked; none when it was cancelled or the text is too short (the user was told).
+    std::optional<analysis::Identification> identifyCipherText();
+    // The cipher that "None" breaks as: the best-ranked one, if the user takes it.
+    const ciphers::CipherInfo* offerIdentifiedCipher();
     void writeVigenereFrequency(const std::u16string& cipherText, int keyLength);
 
     WorkbenchForm& m_form;

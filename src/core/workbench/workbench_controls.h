@@ -32,6 +32,7 @@ enum class WorkbenchControl {
     Autocorrelation,
     VigenereFrequency,
     Digraphs,
+    Identify, // "Which cipher?"
     Analyze,
     ManualSubstitution,
     Break, // "Break...": the selected cipher's solver

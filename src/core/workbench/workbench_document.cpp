@@ -15,11 +15,12 @@ struct AnalysisRow {
 
 // In the order analyze tests the buttons, so a form with two checked (only a test's map
 // form can have that) is read as the press would read it.
-constexpr std::array<AnalysisRow, 4> kAnalyses = {{
+constexpr std::array<AnalysisRow, kAnalysisChoices.size()> kAnalyses = {{
     {AnalysisChoice::Frequency, "frequency", WorkbenchControl::Frequency},
     {AnalysisChoice::Autocorrelation, "autocorrelation", WorkbenchControl::Autocorrelation},
     {AnalysisChoice::VigenereFrequency, "vigenere-frequency", WorkbenchControl::VigenereFrequency},
     {AnalysisChoice::Digraphs, "digraphs", WorkbenchControl::Digraphs},
+    {AnalysisChoice::Identify, "identify", WorkbenchControl::Identify},
 }};
 
 struct BoxRow {

@@ -13,7 +13,11 @@
 namespace ciphendo::workbench {
 
 // The analyses of the radio group, by the names the command line and the document file use.
-enum class AnalysisChoice { Frequency, Digraphs, Autocorrelation, VigenereFrequency };
+enum class AnalysisChoice { Frequency, Digraphs, Autocorrelation, VigenereFrequency, Identify };
+// Every analysis, in the order the workbench shows them.
+inline constexpr std::array<AnalysisChoice, 5> kAnalysisChoices = {
+    AnalysisChoice::Frequency, AnalysisChoice::Digraphs, AnalysisChoice::Autocorrelation,
+    AnalysisChoice::VigenereFrequency, AnalysisChoice::Identify};
 
 // The four boxes a document keeps, by the names of the document file and of
 // `ciphendo-cli --from-document`.
@@ -42,7 +46,8 @@ struct WorkbenchDocument {
 
 // Reads the document from the form's controls: the cipher as the workbench dispatches it
 // (the first checked radio button in the order Caesar, Substitution, Vigenère, Columnar,
-// Autokey), the analysis likewise (Frequency, Autocorrelation, Vigenère, Digraphs).
+// Autokey), the analysis likewise (Frequency, Autocorrelation, Vigenère, Digraphs, Which
+// cipher?).
 WorkbenchDocument captureDocument(const WorkbenchForm& form);
 // Writes the document into the form's controls; a group's other buttons are unchecked first,
 // so exactly the document's choice is checked afterwards.

@@ -68,15 +68,22 @@ public:
     // Draws the figures of the analysis just made in the chart beside its report.
     virtual void showFigures(const analysis::ChartFigures& figures) = 0;
 
+    // A yes-or-no question captioned with the application title; true for Yes.
+    virtual bool askYesNo(const Message& question) = 0;
+
     // Lists a solver's candidates, best first, and returns the index of the one the user
     // chose (-1 when none was) and whether its decryption goes into the plain text box with
-    // word breaks (the exact decryption is the default).
+    // word breaks (the exact decryption is the default). `doubt`, when not empty, says above
+    // the list that no candidate reads as language, beside the offer to ask "Which cipher?"
+    // instead, which the user took when `whichCipher` comes back true.
     struct CandidateChoice {
         int index = -1;
         bool wordBreaks = false;
+        bool whichCipher = false;
     };
     virtual CandidateChoice chooseCandidate(const Message& cipherName,
-                                            const std::vector<breaking::Candidate>& candidates) = 0;
+                                            const std::vector<breaking::Candidate>& candidates,
+                                            const Message& doubt) = 0;
 
     // Shows this window's manual-substitution board, creating it with the cipher text on
     // the first call and only showing it again afterwards.

@@ -7,6 +7,7 @@
 #include "gui/analysis/column_profile_chart.h"
 #include "gui/analysis/language_name.h"
 #include "platform/qt_text.h"
+#include "platform/translations.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QHorizontalBarSeries>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
@@ -98,6 +100,8 @@ AnalysisCharts::AnalysisCharts(QWidget* parent) : QWidget(parent) {
     m_stack->addWidget(m_frequency);
     m_digraphs = makeChartView("digraphChart", tr("Digraph chart"));
     m_stack->addWidget(m_digraphs);
+    m_identification = makeChartView("identificationChart", tr("Which cipher? chart"));
+    m_stack->addWidget(m_identification);
 
     m_autocorrelationPage = new QWidget(this);
     auto* autoLayout = new QVBoxLayout(m_autocorrelationPage);
@@ -155,6 +159,8 @@ void AnalysisCharts::showFigures(const analysis::ChartFigures& figures) {
         showAutocorrelation(*a);
     else if (const auto* v = std::get_if<analysis::VigenereFigures>(&figures))
         showVigenere(*v);
+    else if (const auto* i = std::get_if<analysis::Identification>(&figures))
+        showIdentification(*i);
     else
         m_stack->setCurrentWidget(m_empty);
     m_language->setEnabled(std::holds_alternative<analysis::FrequencyFigures>(figures) ||
@@ -347,6 +353,61 @@ void AnalysisCharts::showVigenere(const analysis::VigenereFigures& v) {
     m_stack->setCurrentWidget(m_vigenerePage);
 }
 
+// The kinds as bars of their scores, the most likely at the top; the report beside it holds
+// the evidence in words.
+void AnalysisCharts::showIdentification(const analysis::Identification& identification) {
+    auto* chart = new QChart;
+    chart->setTitle(tr("Which cipher is it? Score from 0 to 1"));
+    auto* set = new QBarSet(tr("Score"));
+    QStringList kinds;
+    QStringList listed;
+    // A category axis draws its first category at the bottom.
+    for (auto it = identification.ranking.rbegin(); it != identification.ranking.rend(); ++it) {
+        const QString kind = platform::translatedMessage(analysis::cipherKindTitle(it->kind));
+        kinds << kind;
+        set->append(it->score);
+    }
+    for (const analysis::CipherGuess& guess : identification.ranking)
+        listed << QStringLiteral("%1 %2")
+                      .arg(platform::translatedMessage(analysis::cipherKindTitle(guess.kind)))
+                      .arg(guess.score, 0, 'f', 2);
+    auto* series = new QHorizontalBarSeries;
+    series->append(set);
+    chart->addSeries(series);
+    chart->legend()->hide();
+    auto* y = new QBarCategoryAxis;
+    y->append(kinds);
+    y->setTruncateLabels(false);
+    auto* x = new QValueAxis;
+    x->setRange(0, 1);
+    x->setTickCount(6);
+    x->setLabelFormat(QStringLiteral("%.1f"));
+    chart->addAxis(y, Qt::AlignLeft);
+    chart->addAxis(x, Qt::AlignBottom);
+    series->attachAxis(y);
+    series->attachAxis(x);
+    QChart* old = m_identification->chart();
+    m_identification->setChart(chart);
+    delete old;
+    const analysis::IdentificationEvidence& e = identification.evidence;
+    QString summary;
+    if (!identification.ranking.empty()) {
+        const analysis::CipherGuess& best = identification.ranking.front();
+        summary = tr("Most likely %1 (score %2). %3 letters; index of coincidence %4, %5 %6, "
+                     "random letters %7.")
+                      .arg(platform::translatedMessage(analysis::cipherKindTitle(best.kind)))
+                      .arg(best.score, 0, 'f', 2)
+                      .arg(e.letters)
+                      .arg(e.indexOfCoincidence, 0, 'f', 4)
+                      .arg(e.language != nullptr ? languageName(e.language) : QString())
+                      .arg(e.languageIndex, 0, 'f', 4)
+                      .arg(e.randomIndex, 0, 'f', 4);
+    }
+    m_summary->setText(summary);
+    m_identification->setAccessibleDescription(summary + u' ' + listed.join(QStringLiteral(", ")));
+    m_stack->setCurrentWidget(m_identification);
+}
+
 void AnalysisCharts::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange)
         styleCharts();
@@ -354,7 +415,7 @@ void AnalysisCharts::changeEvent(QEvent* event) {
 }
 
 void AnalysisCharts::styleCharts() {
-    for (QChartView* view : {m_frequency, m_digraphs, m_autocorrelation})
+    for (QChartView* view : {m_frequency, m_digraphs, m_autocorrelation, m_identification})
         styleChart(view->chart());
 }
 
@@ -373,7 +434,7 @@ void AnalysisCharts::styleChart(QChart* chart) {
     const QColor first = pal.color(QPalette::Highlight);
     const QColor second = pal.color(QPalette::Text);
     for (QAbstractSeries* series : chart->series()) {
-        if (auto* bars = qobject_cast<QBarSeries*>(series)) {
+        if (auto* bars = qobject_cast<QAbstractBarSeries*>(series)) {
             const auto sets = bars->barSets();
             for (int i = 0; i < sets.size(); ++i) {
                 sets[i]->setColor(i == 0 ? first : second);

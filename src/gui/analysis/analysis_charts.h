@@ -44,6 +44,7 @@ private:
     void showDigraphs(const analysis::DigraphFigures& figures);
     void showAutocorrelation(const analysis::AutocorrelationFigures& figures);
     void showVigenere(const analysis::VigenereFigures& figures);
+    void showIdentification(const analysis::Identification& identification);
     void styleCharts();
     void styleChart(QChart* chart);
     void selectLanguage(const language::LanguageStats* language);
@@ -55,6 +56,7 @@ private:
     QLabel* m_empty = nullptr;
     QChartView* m_frequency = nullptr;
     QChartView* m_digraphs = nullptr;
+    QChartView* m_identification = nullptr;
     QWidget* m_autocorrelationPage = nullptr;
     QChartView* m_autocorrelation = nullptr;
     QWidget* m_keyLengths = nullptr;

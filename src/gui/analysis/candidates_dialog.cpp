@@ -6,11 +6,16 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace ciphendo::gui {
 
@@ -23,38 +28,90 @@ QString firstLine(const std::u16string& plain) {
         line = line.left(kShown) + QChar(0x2026);
     return line;
 }
+
+// A key too long for its column keeps its first and last letters in view, which tell two
+// long keys apart better than their starts alone; the whole key is in the tool tip and is
+// what a screen reader reads.
+class MiddleElidingDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->textElideMode = Qt::ElideMiddle;
+    }
+};
 } // namespace
 
 CandidatesDialog::CandidatesDialog(const QString& cipherName,
                                    const std::vector<breaking::Candidate>& candidates,
-                                   QWidget* parent)
+                                   const QString& doubt, QWidget* parent)
     : QDialog(parent), m_candidates(candidates) {
     setObjectName(QStringLiteral("dlgCandidates"));
     setWindowTitle(tr("Break %1").arg(cipherName));
     auto* layout = new QVBoxLayout(this);
+
+    // A solver always finds a best key; when not even that reads as language the student
+    // should hear it before choosing, and be pointed at the question to ask instead.
+    if (!doubt.isEmpty()) {
+        auto* doubtRow = new QHBoxLayout;
+        auto* doubtLabel = new QLabel(doubt, this);
+        doubtLabel->setObjectName(QStringLiteral("labelDoubt"));
+        doubtLabel->setWordWrap(true);
+        doubtLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        doubtRow->addWidget(doubtLabel, 1);
+        auto* whichCipher = new QPushButton(tr("W&hich cipher?"), this);
+        whichCipher->setObjectName(QStringLiteral("buttonWhichCipher"));
+        whichCipher->setAccessibleName(tr("Which cipher?"));
+        whichCipher->setAccessibleDescription(
+            tr("Closes the list and ranks which cipher the text most likely is"));
+        whichCipher->setAutoDefault(false);
+        doubtRow->addWidget(whichCipher, 0, Qt::AlignTop);
+        layout->addLayout(doubtRow);
+        connect(whichCipher, &QPushButton::clicked, this, [this] {
+            m_whichCipher = true;
+            reject();
+        });
+    }
+
     auto* label = new QLabel(tr("Choose a key to decrypt with:"), this);
     layout->addWidget(label);
     m_table = new QTableWidget(static_cast<int>(candidates.size()), 3, this);
     m_table->setObjectName(QStringLiteral("tableCandidates"));
     m_table->setAccessibleName(tr("Candidates"));
+    if (!doubt.isEmpty())
+        m_table->setAccessibleDescription(doubt);
     label->setBuddy(m_table);
     m_table->setHorizontalHeaderLabels({tr("Key"), tr("Score"), tr("Plain text")});
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setItemDelegateForColumn(0, new MiddleElidingDelegate(m_table));
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setStretchLastSection(true);
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         const auto row = static_cast<int>(i);
-        m_table->setItem(row, 0, new QTableWidgetItem(platform::toQString(candidates[i].key)));
+        const QString key = platform::toQString(candidates[i].key);
+        auto* keyItem = new QTableWidgetItem(key);
+        keyItem->setToolTip(key);
+        keyItem->setData(Qt::AccessibleTextRole, key);
+        m_table->setItem(row, 0, keyItem);
         m_table->setItem(row, 1,
                          new QTableWidgetItem(QString::number(candidates[i].score, 'f', 3)));
     }
     showPlainTexts();
     m_table->resizeColumnsToContents();
+    // A substitution alphabet shows whole; a longer key (a Vigenère key found for a text of
+    // another cipher runs to dozens of letters) is cut in the middle, so that the plain text,
+    // which tells whether a key is right, stays in view.
+    const int keyRoom =
+        m_table->fontMetrics().horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ")) +
+        m_table->fontMetrics().averageCharWidth() * 3;
+    m_table->setColumnWidth(0, std::min(m_table->columnWidth(0), keyRoom));
     if (!candidates.empty())
         m_table->selectRow(0);
-    layout->addWidget(m_table);
+    layout->addWidget(m_table, 1);
 
     // A letters-only decryption is hard to read; its words can be shown apart, and the
     // choice carries over to the plain text box. The exact decryption stays the default.
@@ -73,7 +130,20 @@ CandidatesDialog::CandidatesDialog(const QString& cipherName,
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_table, &QTableWidget::cellDoubleClicked, this, &QDialog::accept);
     connect(this, &QDialog::accepted, this, [this] { m_chosen = m_table->currentRow(); });
-    resize(fontMetrics().averageCharWidth() * 100, fontMetrics().height() * 20);
+    fitToScreen();
+}
+
+// Wide enough for a good part of the plain text, but never wider or taller than the screen
+// it opens on, with room for the window's frame.
+void CandidatesDialog::fitToScreen() {
+    QSize wanted(fontMetrics().averageCharWidth() * 100, fontMetrics().height() * 20);
+    wanted = wanted.expandedTo(minimumSizeHint());
+    if (const QScreen* shown = parentWidget() != nullptr ? parentWidget()->screen() : screen()) {
+        constexpr int kFrame = 48;
+        const QSize room = shown->availableGeometry().size() - QSize(kFrame / 3, kFrame);
+        wanted = wanted.boundedTo(room);
+    }
+    resize(wanted);
 }
 
 bool CandidatesDialog::wordBreaks() const {

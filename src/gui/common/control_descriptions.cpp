@@ -48,6 +48,10 @@ constexpr Description kDescriptions[] = {
          "ControlDescriptions",
          "Analysis of the cipher text: letter counts for each position of a Vigenère key; asks "
          "for the key length")},
+    {"ciphendoView", "radioIdentify",
+     QT_TRANSLATE_NOOP("ControlDescriptions",
+                       "Analysis of the cipher text: which cipher it most likely is, plain text "
+                       "and the five ciphers ranked by the letters' statistics")},
     {"ciphendoView", "btnAnalyze",
      QT_TRANSLATE_NOOP("ControlDescriptions", "Runs the chosen analysis on the cipher text and "
                                               "writes the report into the analysis box")},

@@ -75,8 +75,9 @@ const ControlRow<WorkbenchControl> kForm[] = {
     {K::Radio, WorkbenchControl::Digraphs, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Digraphs"), "radioDigraphs", {"staticAnalysis", 1, 0}},
     {K::Radio, WorkbenchControl::Autocorrelation, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Autocorrelation"), "radioAutocorrelation", {"staticAnalysis", 0, 1}},
     {K::Radio, WorkbenchControl::VigenereFrequency, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Frequency for Vigenère"), "radioVigenereFrequency", {"staticAnalysis", 1, 1}},
-    {K::Button, WorkbenchControl::Analyze, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Analyze"), "btnAnalyze", {"staticAnalysis", 0, 2, 2, 1}},
-    {K::Button, WorkbenchControl::ManualSubstitution, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Manual\nSubstitution"), "btnManualSubstitution", {"staticAnalysis", 0, 3, 2, 1}},
+    {K::Radio, WorkbenchControl::Identify, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Which cipher?"), "radioIdentify", {"staticAnalysis", 2, 0, 1, 2}},
+    {K::Button, WorkbenchControl::Analyze, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Analyze"), "btnAnalyze", {"staticAnalysis", 0, 2, 3, 1}},
+    {K::Button, WorkbenchControl::ManualSubstitution, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Manual\nSubstitution"), "btnManualSubstitution", {"staticAnalysis", 0, 3, 3, 1}},
     {K::Line, WorkbenchControl::Key, "", "editKey", {"staticKey", 0, 0}, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Key")},
     {K::Check, WorkbenchControl::Preserve, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Preserve case / spaces / punctuation"), "checkPreserve", {"staticKey", 1, 0}},
     {K::Label, {}, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Plain Text"), "staticPlainText", {"panePlain", 0, 0}},
@@ -86,7 +87,7 @@ const ControlRow<WorkbenchControl> kForm[] = {
     {K::Label, WorkbenchControl::CipherTextLabel, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Cipher Text"), "staticCipherText", {"paneCipher", 0, 0}},
     {K::Box, WorkbenchControl::Cipher, "", "editCipher", {"paneCipher", 1, 0}, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Cipher Text")},
     {K::Custom, WorkbenchControl::Analysis, "", "editAnalysis", {"splitterAnalysis"}, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Analysis")},
-    {K::Button, WorkbenchControl::Break, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Break…"), "btnBreak", {"staticAnalysis", 0, 4, 2, 1}, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Break")},
+    {K::Button, WorkbenchControl::Break, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "&Break…"), "btnBreak", {"staticAnalysis", 0, 4, 3, 1}, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Break")},
     {K::Custom, {}, "", "analysisCharts", {"splitterAnalysis"}, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Analysis chart")},
 };
 // clang-format on
@@ -192,9 +193,9 @@ void WorkbenchView::createControls() {
     for (const auto& [cipher, radio] : kCipherChoices)
         cipherGroup->addButton(qobject_cast<QRadioButton*>(m_form.widget(radio)));
     auto* analysisGroup = new QButtonGroup(this);
-    for (WorkbenchControl radio :
-         {WorkbenchControl::Frequency, WorkbenchControl::Digraphs,
-          WorkbenchControl::Autocorrelation, WorkbenchControl::VigenereFrequency})
+    for (WorkbenchControl radio : {WorkbenchControl::Frequency, WorkbenchControl::Digraphs,
+                                   WorkbenchControl::Autocorrelation,
+                                   WorkbenchControl::VigenereFrequency, WorkbenchControl::Identify})
         analysisGroup->addButton(qobject_cast<QRadioButton*>(m_form.widget(radio)));
 
     for (QAbstractScrollArea* edit :
@@ -453,10 +454,17 @@ void WorkbenchView::showFigures(const analysis::ChartFigures& figures) {
 
 workbench::WorkbenchHost::CandidateChoice
 WorkbenchView::chooseCandidate(const Message& cipherName,
-                               const std::vector<breaking::Candidate>& candidates) {
-    CandidatesDialog dlg(platform::translatedMessage(cipherName), candidates, window());
+                               const std::vector<breaking::Candidate>& candidates,
+                               const Message& doubt) {
+    const QString shownDoubt =
+        doubt.text().empty() ? QString() : platform::translatedMessage(doubt);
+    CandidatesDialog dlg(platform::translatedMessage(cipherName), candidates, shownDoubt, window());
     dlg.exec();
-    return {dlg.chosen(), dlg.wordBreaks()};
+    return {dlg.chosen(), dlg.wordBreaks(), dlg.whichCipherChosen()};
+}
+
+bool WorkbenchView::askYesNo(const Message& question) {
+    return gui::askYesNo(window(), platform::translatedMessage(question));
 }
 
 // A fresh dialog for every attempt, owned by the main window. After Cancel the prompt goes

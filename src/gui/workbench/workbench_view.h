@@ -78,8 +78,10 @@ public:
                            workbench::WorkbenchControl control, const TextJob& job) override;
     void showManualSubstitution(std::u16string_view cipherText) override;
     void showFigures(const analysis::ChartFigures& figures) override;
+    bool askYesNo(const Message& question) override;
     CandidateChoice chooseCandidate(const Message& cipherName,
-                                    const std::vector<breaking::Candidate>& candidates) override;
+                                    const std::vector<breaking::Candidate>& candidates,
+                                    const Message& doubt) override;
 
 signals:
     // A box, the cipher, the check box or the analysis changed, by the user or by a command:
