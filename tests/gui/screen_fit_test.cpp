@@ -12,12 +12,14 @@
 #include "gui/common/message_box.h"
 #include "gui/locks/unlock_code_dialog.h"
 #include "gui/modarith/modular_arithmetic_dialog.h"
+#include "gui/workbench/working_board.h"
 #include "gui/workbench/working_dialog.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
 
@@ -105,6 +107,8 @@ private slots:
         const QRect room = screenRoom();
         qInfo("screen %dx%d logical pixels at scale %.2f", room.width(), room.height(),
               QGuiApplication::primaryScreen()->devicePixelRatio());
+        // Show Working shows each cipher's encryption.
+        unlockAllCiphers();
         m_fixture = std::make_unique<AppFixture>();
         QVERIFY(m_fixture->started());
     }
@@ -166,6 +170,62 @@ private slots:
                 !page->frameGeometry().intersects(QRect(box->mapToGlobal(QPoint()), box->size())),
                 qPrintable(box->objectName()));
         page->close();
+    }
+
+    // Show Working as it opens beside the workbench: every cipher's picture shows whole, its
+    // letters at least as large as the interface font's, and the strip of text, key and
+    // result takes in more letters when the window is wider.
+    void workingReadsAtTheInterfaceFont_data() {
+        QTest::addColumn<QString>("radio");
+        QTest::addColumn<QString>("key");
+        for (const auto& [radio, key] :
+             {std::pair{"radioCaesar", "3"},
+              std::pair{"radioSubstitution", "QWERTYUIOPASDFGHJKLZXCVBNM"},
+              std::pair{"radioVigenere", "LEMON"}, std::pair{"radioAutokey", "Q"},
+              std::pair{"radioColumnar", "ZEBRAS"}})
+            QTest::newRow(radio) << radio << key;
+    }
+
+    void workingReadsAtTheInterfaceFont() {
+        QFETCH(QString, radio);
+        QFETCH(QString, key);
+        gui::MainWindow* frame = m_fixture->mainWindow();
+        frame->showMaximized();
+        settle(frame);
+        gui::WorkbenchView* view = m_fixture->view();
+        click(view, radio);
+        setBoxText(view, "editKey", key);
+        setBoxText(view, "editPlain",
+                   "It was the best of times, it was the worst of times, it was the age of "
+                   "wisdom, it was the age of foolishness, it was the epoch of belief.");
+        gui::WorkingDialog* dlg = gui::WorkingDialog::showFor(view);
+        dlg->refresh();
+        settle(dlg);
+        auto* board = dlg->findChild<gui::WorkingBoard*>();
+        QVERIFY(board != nullptr);
+        const int font = QFontInfo(QApplication::font()).pixelSize();
+        QVERIFY2(board->letterPixelSize() >= font,
+                 qPrintable(QStringLiteral("letters of %1 px, the font's are %2 px")
+                                .arg(board->letterPixelSize())
+                                .arg(font)));
+        auto* scroll = dlg->findChild<QScrollArea*>(QStringLiteral("scrollWorkingBoard"));
+        QVERIFY(!scroll->verticalScrollBar()->isVisible());
+        QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+        if (radio != u"radioColumnar") {
+            const int letters = board->stripLetters();
+            QVERIFY2(letters >= 26, qPrintable(QString::number(letters)));
+            dlg->resize(screenRoom().width(), dlg->height());
+            QApplication::processEvents();
+            QVERIFY2(board->stripLetters() > letters,
+                     qPrintable(QStringLiteral("%1 letters in %2 px, %3 before")
+                                    .arg(board->stripLetters())
+                                    .arg(dlg->width())
+                                    .arg(letters)));
+            QVERIFY(board->letterPixelSize() >= font);
+        }
+        dlg->close();
+        // The next row opens it anew where the placement puts it.
+        delete dlg;
     }
 
     void dialogFits_data() {

@@ -2,6 +2,7 @@
 // "Show Working": the steps of each cipher read back from the view's model for a small known
 // example, stepping moves the marks in both text boxes, the view follows the workbench, and
 // a locked cipher shows its decryption only.
+#include "gui/workbench/working_board.h"
 #include "gui/workbench/working_dialog.h"
 #include "gui_test_support.h"
 
@@ -23,6 +24,7 @@ private slots:
     void stepsOfEachCipher_data();
     void stepsOfEachCipher();
     void steppingMovesTheMarksInBothBoxes();
+    void theStripKeepsTheStepInView();
     void followsTheWorkbenchAndSaysWhenALongTextIsCut();
     void lockedCipherShowsItsDecryptionOnly();
     void cleanupTestCase();
@@ -147,6 +149,32 @@ void WorkingDialogTest::steppingMovesTheMarksInBothBoxes() {
     QCOMPARE(markedAt(plain), 4);
     QCOMPARE(markedAt(cipher), 4);
     QVERIFY(child<QPushButton>(dlg, QStringLiteral("btnWorkingPrevious"))->isEnabled());
+    dlg->hide();
+}
+
+// Stepping on reads along a still strip that moves a letter at a time near its edge; a jump
+// puts the step in the middle.
+void WorkingDialogTest::theStripKeepsTheStepInView() {
+    fill(QStringLiteral("radioVigenere"), QString(120, QChar(u'x')), QString(),
+         QStringLiteral("KEY"), false);
+    gui::WorkingDialog* dlg = gui::WorkingDialog::showFor(m_app->view());
+    dlg->setDecrypt(false);
+    dlg->refresh();
+    const auto* board = child<gui::WorkingBoard>(dlg, QStringLiteral("workingBoard"));
+    const int letters = board->stripLetters();
+    QVERIFY(letters > 5 && letters < 120);
+    QCOMPARE(board->stripFirst(), 0);
+    auto* next = child<QPushButton>(dlg, QStringLiteral("btnWorkingNext"));
+    int first = 0;
+    for (int step = 1; step < 120; ++step) {
+        next->click();
+        QVERIFY(board->stripFirst() <= step && step < board->stripFirst() + letters);
+        QVERIFY(board->stripFirst() == first || board->stripFirst() == first + 1);
+        first = board->stripFirst();
+    }
+    QCOMPARE(first + letters, 120);
+    dlg->setStep(60);
+    QCOMPARE(board->stripFirst(), 60 - letters / 2);
     dlg->hide();
 }
 

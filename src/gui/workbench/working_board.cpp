@@ -3,9 +3,12 @@
 
 #include "core/text/text.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace ciphendo::gui {
 
@@ -13,13 +16,24 @@ namespace {
 
 using ciphers::Cipher;
 
-// Rows of the grid shown at most, around the step's row.
-constexpr int kGridRows = 12;
-// Steps of the strip on each side of the current one.
-constexpr int kStripSide = 10;
+// Rows of the grid shown at least, around the step's row, when the text has them; a taller
+// board shows more.
+constexpr std::size_t kGridRows = 12;
+// Steps the strip keeps in view on either side of the current one as the working steps on.
+constexpr int kStripContext = 2;
 
 bool tabula(Cipher c) {
     return c == Cipher::Vigenere || c == Cipher::Autokey;
+}
+
+// The strip's rows: the text, the key stream where the cipher has one, the result.
+int stripRows(Cipher c) {
+    return c == Cipher::Substitution ? 2 : 3;
+}
+
+// The space around the picture, a quarter of a cell.
+int margin(int cell) {
+    return cell / 4;
 }
 
 } // namespace
@@ -33,40 +47,188 @@ WorkingBoard::WorkingBoard(QWidget* parent) : QWidget(parent) {
 void WorkingBoard::setTrace(const ciphers::CipherTrace* trace) {
     m_trace = trace;
     m_step = 0;
+    m_stripFirst = 0;
     updateGeometry();
     update();
 }
 
 void WorkingBoard::setStep(int step) {
+    const int previous = m_step;
     m_step = step;
+    followStep(previous);
     update();
 }
 
-// The cell that lets the whole picture fit the board, between a readable minimum and a
-// comfortable size for the font.
-int WorkingBoard::cell() const {
-    const int natural = fontMetrics().height() + 4;
-    int columns = 28;
-    int rows = 8;
-    if (m_trace != nullptr && m_trace->cipher == Cipher::Columnar && m_trace->grid) {
-        columns = std::max<int>(1, static_cast<int>(m_trace->grid->keyLetters.size()));
-        rows = 3 + static_cast<int>(std::min<std::size_t>(m_trace->grid->height, kGridRows));
-    } else if (m_trace != nullptr && tabula(m_trace->cipher)) {
-        rows = 32;
+// Letters take three quarters of their cell, so the smallest cell is the one whose letters
+// are as large as the interface font's.
+int WorkingBoard::minimumCell() const {
+    const int letter = QFontInfo(font()).pixelSize();
+    return (4 * letter + 2) / 3;
+}
+
+int WorkingBoard::naturalCell() const {
+    return std::max(minimumCell(), fontMetrics().height() + 4);
+}
+
+int WorkingBoard::cellSize() const {
+    return cellFor(size());
+}
+
+int WorkingBoard::letterPixelSize() const {
+    return cellSize() * 3 / 4;
+}
+
+// The largest cell whose picture fits the room, up to twice the natural size; the smallest
+// readable one where even that does not fit (the board's minimum size asks for that room).
+// A grid shows whole where it can, at any readable size, before it shows fewer rows larger.
+int WorkingBoard::cellFor(QSize room) const {
+    const auto fits = [room](QSize need) {
+        return need.width() <= room.width() && need.height() <= room.height();
+    };
+    const int least = minimumCell();
+    const int most = 2 * naturalCell();
+    if (m_trace != nullptr && m_trace->cipher == Cipher::Columnar && m_trace->grid)
+        for (int cell = most; cell >= least; --cell)
+            if (fits(gridSize(cell, m_trace->grid->height)))
+                return cell;
+    for (int cell = most; cell > least; --cell)
+        if (fits(pictureSize(cell)))
+            return cell;
+    return least;
+}
+
+QSize WorkingBoard::gridSize(int cell, std::size_t rows) const {
+    const int m = margin(cell);
+    const int columns = std::max<int>(1, static_cast<int>(m_trace->grid->keyLetters.size()));
+    return {2 * m + columns * cell, 2 * m + (2 + static_cast<int>(rows)) * cell};
+}
+
+// The picture at this cell size: the alphabets or the tabula with the strip's rows under
+// them, or the grid with its least rows.
+QSize WorkingBoard::pictureSize(int cell) const {
+    return pictureSize(cell, m_trace != nullptr ? m_trace->cipher : Cipher::Caesar);
+}
+
+QSize WorkingBoard::pictureSize(int cell, ciphers::Cipher cipher) const {
+    const int m = margin(cell);
+    if (cipher == Cipher::Columnar) {
+        if (m_trace == nullptr || !m_trace->grid)
+            return {2 * m + cell, 2 * m + cell};
+        return gridSize(cell, std::min(m_trace->grid->height, kGridRows));
     }
-    const int fit = std::min(width() / columns, height() / rows);
-    return std::clamp(fit, fontMetrics().height() / 2 + 4, 2 * natural);
+    return {2 * m + (tabula(cipher) ? 27 : 26) * cell,
+            stripTop(cell, cipher) + stripRows(cipher) * cell + m};
+}
+
+int WorkingBoard::stripTop(int cell) const {
+    return stripTop(cell, m_trace != nullptr ? m_trace->cipher : Cipher::Caesar);
+}
+
+int WorkingBoard::stripTop(int cell, ciphers::Cipher cipher) {
+    return margin(cell) + (tabula(cipher) ? 27 : 2) * cell + cell / 2;
+}
+
+int WorkingBoard::stripLetters() const {
+    if (m_trace == nullptr || m_trace->cipher == Cipher::Columnar)
+        return 0;
+    const int cell = cellSize();
+    return std::max(1, (width() - 2 * margin(cell)) / cell);
+}
+
+// The strip moves only when the current step comes within a few steps of its edge, and then
+// just enough to keep them in view, so that stepping on reads along a still line; a jump
+// elsewhere puts the step in the middle.
+void WorkingBoard::followStep(int previous) {
+    const int count = stripLetters();
+    if (m_trace == nullptr || count == 0)
+        return;
+    const int context = std::min(kStripContext, (count - 1) / 2);
+    const int lowest = m_stripFirst + context;
+    const int highest = m_stripFirst + count - 1 - context;
+    if (m_step < lowest || m_step > highest) {
+        if (std::abs(m_step - previous) > 1 || m_step < m_stripFirst ||
+            m_step >= m_stripFirst + count)
+            m_stripFirst = m_step - count / 2;
+        else if (m_step < lowest)
+            m_stripFirst = m_step - context;
+        else
+            m_stripFirst = m_step - count + 1 + context;
+    }
+    const int steps = static_cast<int>(m_trace->steps.size());
+    m_stripFirst = std::clamp(m_stripFirst, 0, std::max(0, steps - count));
+}
+
+void WorkingBoard::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    followStep(m_step);
 }
 
 QSize WorkingBoard::sizeHint() const {
-    const int c = fontMetrics().height() + 4;
-    return {28 * c,
-            (m_trace != nullptr && tabula(m_trace->cipher) ? 27 : kGridRows + 2) * c + 4 * c};
+    return pictureSize(naturalCell());
+}
+
+QSize WorkingBoard::largestSizeHint() const {
+    return pictureSize(naturalCell(), Cipher::Vigenere);
+}
+
+int WorkingBoard::fittingHeight(QSize room) const {
+    const int cell = cellFor(room);
+    const int height = pictureSize(cell).height();
+    // The grid shows as many more of its rows as the room holds.
+    if (m_trace != nullptr && m_trace->cipher == Cipher::Columnar && m_trace->grid)
+        return std::max(height,
+                        std::min(gridSize(cell, m_trace->grid->height).height(), room.height()));
+    return height;
 }
 
 QSize WorkingBoard::minimumSizeHint() const {
-    const int c = fontMetrics().height() / 2 + 4;
-    return {28 * c, 12 * c};
+    return pictureSize(minimumCell());
+}
+
+std::size_t WorkingBoard::gridCurrentCell() const {
+    const ciphers::TraceGrid& g = *m_trace->grid;
+    const ciphers::TraceStep& s = m_trace->steps[static_cast<std::size_t>(m_step)];
+    if (m_trace->decrypt)
+        return s.outputIndex;
+    return (s.outputIndex % g.height) * g.keyLetters.size() + g.order[s.outputIndex / g.height];
+}
+
+std::size_t WorkingBoard::gridRowsShown(int cell) const {
+    const std::size_t height = m_trace->grid->height;
+    const int room = (this->height() - 2 * margin(cell)) / cell - 2;
+    return std::min(
+        height, std::max(std::min(height, kGridRows), static_cast<std::size_t>(std::max(0, room))));
+}
+
+// The first row shown, so that the step's row stands in the middle where the grid allows.
+std::size_t WorkingBoard::gridFirstRow(int cell) const {
+    const std::size_t height = m_trace->grid->height;
+    const std::size_t rows = gridRowsShown(cell);
+    const std::size_t row = gridCurrentCell() / m_trace->grid->keyLetters.size();
+    return row >= rows / 2 ? std::min(row - rows / 2, height - rows) : 0;
+}
+
+QRect WorkingBoard::currentCellRect() const {
+    if (m_trace == nullptr || m_trace->refusal || m_trace->steps.empty())
+        return {};
+    const int c = cellSize();
+    const int m = margin(c);
+    const ciphers::TraceStep& s = m_trace->steps[static_cast<std::size_t>(m_step)];
+    if (m_trace->cipher == Cipher::Columnar) {
+        if (!m_trace->grid)
+            return {};
+        const std::size_t w = m_trace->grid->keyLetters.size();
+        const std::size_t current = gridCurrentCell();
+        const int row = static_cast<int>(current / w - gridFirstRow(c));
+        return {m + static_cast<int>(current % w) * c, m + (2 + row) * c, c, c};
+    }
+    const char16_t plainLetter = m_trace->decrypt ? s.output : s.input;
+    const int column = text::isLetter(plainLetter) ? text::letterIndex(plainLetter) : -1;
+    if (tabula(m_trace->cipher))
+        return {m + (1 + column) * c, m + (1 + text::letterIndex(s.keyLetter)) * c, c, c};
+    if (column >= 0)
+        return {m + column * c, m, c, 2 * c};
+    return {m + (m_step - m_stripFirst) * c, stripTop(c), c, stripRows(m_trace->cipher) * c};
 }
 
 void WorkingBoard::paintCell(QPainter& p, const QRect& r, const QString& c, bool current,
@@ -83,9 +245,13 @@ void WorkingBoard::paintCell(QPainter& p, const QRect& r, const QString& c, bool
         text = pal.color(QPalette::PlaceholderText);
     p.setPen(text);
     QFont f = font();
-    f.setPixelSize(std::max(6, r.height() * 2 / 3));
+    f.setPixelSize(r.height() * 3 / 4);
     f.setBold(marked || current);
     f.setItalic(dim);
+    // A rank of two or three digits narrows to its cell rather than run into the next.
+    const int wide = QFontMetrics(f).horizontalAdvance(c);
+    if (wide > r.width() - 2)
+        f.setPixelSize(std::max(1, f.pixelSize() * (r.width() - 2) / wide));
     p.setFont(f);
     p.drawText(r, Qt::AlignCenter, c == QStringLiteral("\n") ? QStringLiteral("↵") : c);
 }
@@ -95,26 +261,23 @@ void WorkingBoard::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), palette().color(QPalette::Base));
     if (m_trace == nullptr || m_trace->refusal || m_trace->steps.empty())
         return;
-    const int top = cell() / 2;
+    const int top = margin(cellSize());
     if (m_trace->cipher == Cipher::Columnar) {
         paintGrid(p, top);
         return;
     }
-    int below = top;
-    if (tabula(m_trace->cipher)) {
+    if (tabula(m_trace->cipher))
         paintTabula(p, top);
-        below = top + 27 * cell() + cell() / 2;
-    } else {
+    else
         paintAlphabets(p, top);
-        below = top + 3 * cell();
-    }
-    paintStrip(p, below);
+    paintStrip(p, stripTop(cellSize()));
 }
 
 // The plain alphabet over the cipher alphabet, the step's pair highlighted. For substitution
 // the letters the text uses are marked.
 void WorkingBoard::paintAlphabets(QPainter& p, int top) const {
-    const int c = cell();
+    const int c = cellSize();
+    const int left = margin(c);
     const ciphers::TraceStep& s = m_trace->steps[static_cast<std::size_t>(m_step)];
     const char16_t plainLetter = m_trace->decrypt ? s.output : s.input;
     const int current = text::isLetter(plainLetter) ? text::letterIndex(plainLetter) : -1;
@@ -127,8 +290,8 @@ void WorkingBoard::paintAlphabets(QPainter& p, int top) const {
         }
     const int shift = m_trace->cipher == Cipher::Caesar ? text::letterIndex(s.keyLetter) : 0;
     for (int i = 0; i < 26; ++i) {
-        const QRect upper(c + i * c, top, c, c);
-        const QRect lower(c + i * c, top + c, c, c);
+        const QRect upper(left + i * c, top, c, c);
+        const QRect lower(left + i * c, top + c, c, c);
         const QChar cipherLetter = m_trace->cipher == Cipher::Substitution
                                        ? QChar(m_trace->substitution[static_cast<std::size_t>(i)])
                                        : QChar(text::upperLetter((i + shift) % 26));
@@ -139,45 +302,43 @@ void WorkingBoard::paintAlphabets(QPainter& p, int top) const {
 
 // The tabula recta: row of the key letter, column of the plain letter, their meeting cell.
 void WorkingBoard::paintTabula(QPainter& p, int top) const {
-    const int c = cell();
+    const int c = cellSize();
+    const int left = margin(c);
     const ciphers::TraceStep& s = m_trace->steps[static_cast<std::size_t>(m_step)];
     const char16_t plainLetter = m_trace->decrypt ? s.output : s.input;
     const int row = text::letterIndex(s.keyLetter);
     const int column = text::isLetter(plainLetter) ? text::letterIndex(plainLetter) : -1;
     for (int i = 0; i < 26; ++i) {
-        paintCell(p, QRect(c + i * c, top, c, c), QChar(text::upperLetter(i)), i == column, true);
-        paintCell(p, QRect(0, top + c + i * c, c, c), QChar(text::upperLetter(i)), i == row, true);
+        paintCell(p, QRect(left + c + i * c, top, c, c), QChar(text::upperLetter(i)), i == column,
+                  true);
+        paintCell(p, QRect(left, top + c + i * c, c, c), QChar(text::upperLetter(i)), i == row,
+                  true);
     }
     for (int r = 0; r < 26; ++r)
         for (int i = 0; i < 26; ++i) {
             const bool meet = r == row && i == column;
-            paintCell(p, QRect(c + i * c, top + c + r * c, c, c),
+            paintCell(p, QRect(left + c + i * c, top + c + r * c, c, c),
                       QChar(text::upperLetter((r + i) % 26)), meet, r == row || i == column);
         }
 }
 
-// The grid under the key letters and their read-out ranks; padding cells in italics.
+// The grid under the key letters and their read-out ranks, as many rows around the step's
+// as the board holds; padding cells in italics.
 void WorkingBoard::paintGrid(QPainter& p, int top) const {
     if (!m_trace->grid)
         return;
     const ciphers::TraceGrid& g = *m_trace->grid;
-    const int c = cell();
+    const int c = cellSize();
+    const int left = margin(c);
     const std::size_t w = g.keyLetters.size();
-    const ciphers::TraceStep& s = m_trace->steps[static_cast<std::size_t>(m_step)];
-    std::size_t current = s.outputIndex;
-    if (!m_trace->decrypt)
-        current = (s.outputIndex % g.height) * w + g.order[s.outputIndex / g.height];
+    const std::size_t current = gridCurrentCell();
     std::vector<std::size_t> rank(w);
     for (std::size_t r = 0; r < w; ++r)
         rank[g.order[r]] = r;
-    const std::size_t currentRow = current / w;
-    const std::size_t firstRow =
-        currentRow >= kGridRows / 2
-            ? std::min(currentRow - kGridRows / 2, g.height > kGridRows ? g.height - kGridRows : 0)
-            : 0;
-    const std::size_t rows = std::min<std::size_t>(g.height - firstRow, kGridRows);
+    const std::size_t firstRow = gridFirstRow(c);
+    const std::size_t rows = gridRowsShown(c);
     for (std::size_t col = 0; col < w; ++col) {
-        const int x = static_cast<int>(col) * c;
+        const int x = left + static_cast<int>(col) * c;
         const bool here = col == current % w;
         paintCell(p, QRect(x, top, c, c), QChar(g.keyLetters[col]), here, true);
         paintCell(p, QRect(x, top + c, c, c), QString::number(rank[col] + 1), here, false);
@@ -193,19 +354,20 @@ void WorkingBoard::paintGrid(QPainter& p, int top) const {
     }
 }
 
-// The text, the key stream and the result around the step, one column a step.
+// The text, the key stream and the result, one column a step, across the board's width.
 void WorkingBoard::paintStrip(QPainter& p, int top) const {
-    const int c = cell();
+    const int c = cellSize();
+    const int left = margin(c);
     const int count = static_cast<int>(m_trace->steps.size());
-    const int first = std::max(0, m_step - kStripSide);
-    const int last = std::min(count - 1, m_step + kStripSide);
-    for (int i = first; i <= last; ++i) {
+    const int last = std::min(count, m_stripFirst + stripLetters());
+    for (int i = m_stripFirst; i < last; ++i) {
         const ciphers::TraceStep& s = m_trace->steps[static_cast<std::size_t>(i)];
-        const int x = c + (i - first) * c;
+        const int x = left + (i - m_stripFirst) * c;
         paintCell(p, QRect(x, top, c, c), QChar(s.input), i == m_step, false);
-        if (s.keyLetter != 0 && m_trace->cipher != Cipher::Substitution)
+        const int rows = stripRows(m_trace->cipher);
+        if (rows == 3 && s.keyLetter != 0)
             paintCell(p, QRect(x, top + c, c, c), QChar(s.keyLetter), i == m_step, true);
-        paintCell(p, QRect(x, top + 2 * c, c, c), QChar(s.output), i == m_step, false);
+        paintCell(p, QRect(x, top + (rows - 1) * c, c, c), QChar(s.output), i == m_step, false);
     }
 }
 

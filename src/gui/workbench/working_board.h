@@ -10,8 +10,10 @@ namespace ciphendo::gui {
 // Draws a cipher's working at one step: Caesar and substitution as the two alphabets one
 // above the other, Vigenère and autokey as the tabula recta with the step's row and column,
 // columnar as the grid under the key with its read-out order; under the letter ciphers a
-// strip with the text, the key stream and the result around the step. Colours come from the
-// palette, sizes from the font, so it follows dark themes and scales with the screen.
+// strip with the text, the key stream and the result around the step, as many steps as the
+// width holds. Colours come from the palette, sizes from the font: the picture grows with the
+// board, and its letters never get smaller than the interface font (the board asks for the
+// room, as its minimum size, instead).
 class WorkingBoard final : public QWidget {
     Q_OBJECT
 
@@ -22,14 +24,42 @@ public:
     void setStep(int step);
     int step() const { return m_step; }
 
+    // The side of one cell and the pixel size of its letters, at the board's present size.
+    int cellSize() const;
+    int letterPixelSize() const;
+    // The steps the strip shows: stripLetters() of them from stripFirst().
+    int stripFirst() const { return m_stripFirst; }
+    int stripLetters() const;
+    // Where the step's own cell is drawn, for a scrolled board to bring it into view.
+    QRect currentCellRect() const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // The size hint of the tallest picture, the tabula recta's, for a window that should not
+    // need to grow when the cipher changes.
+    QSize largestSizeHint() const;
+    // The height of the picture in at most this room: the room's height, or less where the
+    // room's width sets a smaller picture.
+    int fittingHeight(QSize room) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    int cell() const;
+    int minimumCell() const;
+    int naturalCell() const;
+    int cellFor(QSize room) const;
+    QSize pictureSize(int cell) const;
+    QSize pictureSize(int cell, ciphers::Cipher cipher) const;
+    QSize gridSize(int cell, std::size_t rows) const;
+    int stripTop(int cell) const;
+    static int stripTop(int cell, ciphers::Cipher cipher);
+    std::size_t gridRowsShown(int cell) const;
+    std::size_t gridFirstRow(int cell) const;
+    std::size_t gridCurrentCell() const;
+    void followStep(int previous);
+
     void paintAlphabets(QPainter& p, int top) const;
     void paintTabula(QPainter& p, int top) const;
     void paintGrid(QPainter& p, int top) const;
@@ -43,6 +73,7 @@ private:
 
     const ciphers::CipherTrace* m_trace = nullptr;
     int m_step = 0;
+    int m_stripFirst = 0;
 };
 
 } // namespace ciphendo::gui

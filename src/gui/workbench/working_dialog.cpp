@@ -19,7 +19,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSlider>
+#include <QSplitter>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -69,7 +73,15 @@ WorkingDialog::WorkingDialog(WorkbenchView* view) : QDialog(view), m_view(view) 
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("staticWorkingStatus"));
     m_status->setWordWrap(true);
-    m_board = new WorkingBoard(this);
+    m_board = new WorkingBoard;
+    // Where the window is too small for the board at readable letters, the board scrolls;
+    // it follows the step itself, so it takes no focus of its own.
+    m_boardScroll = new QScrollArea;
+    m_boardScroll->setObjectName(QStringLiteral("scrollWorkingBoard"));
+    m_boardScroll->setFrameShape(QFrame::NoFrame);
+    m_boardScroll->setFocusPolicy(Qt::NoFocus);
+    m_boardScroll->setWidgetResizable(true);
+    m_boardScroll->setWidget(m_board);
     m_stepText = new QLabel(this);
     m_stepText->setObjectName(QStringLiteral("staticWorkingStep"));
     m_stepText->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
@@ -86,6 +98,8 @@ WorkingDialog::WorkingDialog(WorkbenchView* view) : QDialog(view), m_view(view) 
     m_steps->setAccessibleName(tr("Steps"));
     m_steps->setModel(&m_model);
     m_steps->setUniformItemSizes(true);
+    // A few lines of steps at least; the board has the first claim on the height.
+    m_steps->setMinimumHeight(2 * m_steps->fontMetrics().lineSpacing() + 2 * m_steps->frameWidth());
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
 
     auto* direction = new QHBoxLayout;
@@ -96,13 +110,23 @@ WorkingDialog::WorkingDialog(WorkbenchView* view) : QDialog(view), m_view(view) 
     stepping->addWidget(m_previousButton);
     stepping->addWidget(m_slider, 1);
     stepping->addWidget(m_nextButton);
+    m_lower = new QWidget;
+    auto* lower = new QVBoxLayout(m_lower);
+    lower->setContentsMargins(0, 0, 0, 0);
+    lower->addWidget(m_stepText);
+    lower->addLayout(stepping);
+    lower->addWidget(m_steps, 1);
+    // The board and the steps share the height; the user may move the line between them.
+    m_split = new QSplitter(Qt::Vertical, this);
+    m_split->setObjectName(QStringLiteral("splitWorking"));
+    m_split->setChildrenCollapsible(false);
+    m_split->addWidget(m_boardScroll);
+    m_split->addWidget(m_lower);
+    m_split->setStretchFactor(0, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(direction);
     layout->addWidget(m_status);
-    layout->addWidget(m_board, 3);
-    layout->addWidget(m_stepText);
-    layout->addLayout(stepping);
-    layout->addWidget(m_steps, 1);
+    layout->addWidget(m_split, 1);
     layout->addWidget(buttons);
 
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::hide);
@@ -131,9 +155,42 @@ WorkingDialog::WorkingDialog(WorkbenchView* view) : QDialog(view), m_view(view) 
         if (auto* radio = view->findChild<QRadioButton*>(QString::fromLatin1(name)))
             connect(radio, &QRadioButton::toggled, this, &WorkingDialog::scheduleRefresh);
 
-    const int unit = fontMetrics().height();
-    resize(32 * unit, 44 * unit);
     refresh();
+    // Room for the tabula recta at its natural size above a few steps, within the screen and
+    // the title bar a window manager adds (the workbench window's is a fair guess).
+    const QMargins margins = layout->contentsMargins();
+    const QSize board = m_board->largestSizeHint();
+    const QSize want(
+        std::max(layout->sizeHint().width(), board.width() + margins.left() + margins.right()),
+        layout->sizeHint().height() - m_split->sizeHint().height() + board.height() +
+            m_split->handleWidth() + m_lower->sizeHint().height());
+    QSize room = want;
+    if (const QScreen* screen = view->screen()) {
+        const QWidget* beside = view->window();
+        room = screen->availableGeometry().size() -
+               (beside->frameGeometry().size() - beside->geometry().size());
+    }
+    resize(want.boundedTo(room));
+}
+
+void WorkingDialog::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    fitBoard();
+}
+
+// The board takes the height its picture has at the window's width, as far as the steps
+// keep their least room; the steps take the rest.
+void WorkingDialog::fitBoard() {
+    const int total = m_split->height() - m_split->handleWidth();
+    if (total <= 0)
+        return;
+    const int room = std::max(0, total - m_lower->minimumSizeHint().height());
+    int board = m_board->fittingHeight(QSize(m_split->width(), room));
+    // A board wider than the window scrolls sideways, under a scroll bar of its own.
+    if (m_board->minimumSizeHint().width() > m_split->width())
+        board += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_boardScroll);
+    board = std::min(board, room);
+    m_split->setSizes({board, total - board});
 }
 
 WorkingDialog* WorkingDialog::showFor(WorkbenchView* view) {
@@ -200,7 +257,10 @@ void WorkingDialog::refresh() {
     m_status->setText(status);
     m_status->setVisible(!status.isEmpty());
     m_radioEncrypt->setEnabled(!working.encryptionLocked);
+    const QSize picture = m_board->sizeHint();
     m_board->setTrace(&m_model.trace());
+    if (m_board->sizeHint() != picture)
+        fitBoard();
     const int count = m_model.rowCount();
     m_slider->blockSignals(true);
     m_slider->setRange(0, std::max(0, count - 1));
@@ -218,6 +278,10 @@ void WorkingDialog::showStep() {
     m_previousButton->setEnabled(step > 0);
     m_nextButton->setEnabled(step + 1 < count);
     m_board->setStep(step);
+    const QRect here = m_board->currentCellRect();
+    if (here.isValid())
+        m_boardScroll->ensureVisible(here.center().x(), here.center().y(), here.width(),
+                                     here.height());
     auto* plain = m_view->findChild<QPlainTextEdit*>(QStringLiteral("editPlain"));
     auto* cipher = m_view->findChild<QPlainTextEdit*>(QStringLiteral("editCipher"));
     if (count == 0) {

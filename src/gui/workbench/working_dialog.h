@@ -10,7 +10,9 @@ class QListView;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QSlider;
+class QSplitter;
 class QTimer;
 
 namespace ciphendo::gui {
@@ -41,7 +43,11 @@ public:
     // Recomputes now rather than after the short pause that coalesces typing.
     void refresh();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void fitBoard();
     void scheduleRefresh();
     void showStep();
     void highlight(QPlainTextEdit* box, qlonglong index);
@@ -50,6 +56,9 @@ private:
     WorkbenchView* m_view;
     WorkingModel m_model;
     WorkingBoard* m_board = nullptr;
+    QScrollArea* m_boardScroll = nullptr;
+    QSplitter* m_split = nullptr;
+    QWidget* m_lower = nullptr;
     QRadioButton* m_radioEncrypt = nullptr;
     QRadioButton* m_radioDecrypt = nullptr;
     QLabel* m_status = nullptr;
