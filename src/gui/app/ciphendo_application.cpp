@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/app/ciphendo_application.h"
 #include "gui/app/exercises_dialog.h"
+#include "gui/common/focus_style.h"
 #include "gui/common/window_placement.h"
 
 #include "core/analysis/messages.h"
@@ -141,6 +142,7 @@ QStringList CiphendoApplication::nativeArguments(int argc, char* argv[]) {
 bool CiphendoApplication::start(const QStringList& arguments) {
     const QStringList files = parseCommandLine(arguments);
 
+    FocusStyle::install();
     m_mainWindow = std::make_unique<MainWindow>(*this);
     // Maximising is a request a window manager grants; without one the window would keep
     // its small designed size and scroll. Its normal size is the screen's room beforehand.

@@ -2,7 +2,6 @@
 #include "gui/common/box_text_edit.h"
 
 #include <QMimeData>
-#include <QPainter>
 #include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -110,16 +109,6 @@ QString BoxTextEdit::textBetween(int from, int to) const {
         text.append(c == QChar::ParagraphSeparator || c == QChar::LineSeparator ? QChar(u'\n') : c);
     }
     return text;
-}
-
-bool BoxTextEdit::event(QEvent* event) {
-    const bool handled = QPlainTextEdit::event(event);
-    if (event->type() == QEvent::Paint && hasFocus() && frameShape() != QFrame::NoFrame) {
-        QPainter painter(this);
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 1));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
-    return handled;
 }
 
 QMimeData* BoxTextEdit::createMimeDataFromSelection() const {

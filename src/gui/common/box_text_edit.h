@@ -37,9 +37,6 @@ public:
     const std::vector<int>& displayBreaks() const { return m_displayBreaks; }
 
 protected:
-    // The box with the keyboard focus is outlined in the highlight colour, as the style
-    // marks a focused one-line box; a blinking caret alone is easy to miss in a large box.
-    bool event(QEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
     // Pastes and drops that make a paragraph longer than kLongParagraph go in through
     // setBoxText(), in display blocks, rather than through Qt's own layout of one enormous
