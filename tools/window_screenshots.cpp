@@ -207,8 +207,7 @@ int main(int argc, char* argv[]) {
     setBox(&unlock, "editCode", QStringLiteral("ABCDEF"));
     ok = save(&unlock, dir, QStringLiteral("unlock-cipher"), suffix) && ok;
 
-    KeyLengthDialog question(frame);
-    setBox(&question, "editKeyLength", QStringLiteral("5"));
+    KeyLengthDialog question(5, frame);
     ok = save(&question, dir, QStringLiteral("vigenere-analysis"), suffix) && ok;
 
     ManualSubstitutionDialog manual(cipher.toStdU16String(), frame);
