@@ -200,7 +200,12 @@
         <translation>Setzt das Alphabet des Bretts in das Schlüsselfeld der Werkbank und wählt Substitution</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
+        <source>The language whose letter shares the board shows and Solve the rest reads the text as; Guessed language takes the one the cipher text most likely hides</source>
+        <translation>Die Sprache, deren Buchstabenanteile das Brett zeigt und in der „Rest lösen“ den Text liest; Vermutete Sprache nimmt die, die der Geheimtext am wahrscheinlichsten verbirgt</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>The modulus n of every section, a whole number</source>
         <translation>Der Modul n aller Abschnitte, eine ganze Zahl</translation>
     </message>
@@ -1753,6 +1758,16 @@ Die Potenzen von x wurden eine nach der anderen probiert
         <source>plain text</source>
         <translation>Klartext</translation>
     </message>
+    <message>
+        <location filename="../src/core/analysis/manual_board.cpp" line="+60"/>
+        <source>The boxes of %1 and %2 both hold the guess %3, but only one cipher letter can stand for %3. Change one of them first.</source>
+        <translation>Die Felder von %1 und %2 enthalten beide die Vermutung %3, aber nur ein Geheimtextbuchstabe kann für %3 stehen. Ändern Sie zuerst eines davon.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Every box holds a guess already: there is nothing left to solve.</source>
+        <translation>Jedes Feld enthält schon eine Vermutung: Es bleibt nichts zu lösen.</translation>
+    </message>
 </context>
 <context>
     <name>ciphendo-cli</name>
@@ -3045,7 +3060,7 @@ Zeile eine Angabe aus:
 <context>
     <name>ciphendo::gui::AnalysisCharts</name>
     <message>
-        <location filename="../src/gui/analysis/analysis_charts.cpp" line="+57"/>
+        <location filename="../src/gui/analysis/analysis_charts.cpp" line="+58"/>
         <source>Compare with:</source>
         <translation>Vergleichen mit:</translation>
     </message>
@@ -3055,12 +3070,7 @@ Zeile eine Angabe aus:
         <translation>Die Sprache, deren Buchstabenanteile das Diagramm neben denen des Textes zeigt; Vermutete Sprache nimmt die, in der der Text geschrieben scheint</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Guessed language</source>
-        <translation>Vermutete Sprache</translation>
-    </message>
-    <message>
-        <location line="+23"/>
+        <location line="+21"/>
         <source>Choose an analysis and press Analyze to see its chart.</source>
         <translation>Wähle eine Analyse und drücke Analysieren, um ihr Diagramm zu sehen.</translation>
     </message>
@@ -3096,12 +3106,7 @@ Zeile eine Angabe aus:
         <translation>Schlüssel übernehmen</translation>
     </message>
     <message>
-        <location line="+45"/>
-        <source>Guessed: %1</source>
-        <translation>Vermutet: %1</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+49"/>
         <source>Letter shares in percent</source>
         <translation>Buchstabenanteile in Prozent</translation>
     </message>
@@ -3286,7 +3291,7 @@ Zeile eine Angabe aus:
 <context>
     <name>ciphendo::gui::CiphendoApplication</name>
     <message>
-        <location filename="../src/gui/app/ciphendo_application.cpp" line="+48"/>
+        <location filename="../src/gui/app/ciphendo_application.cpp" line="+49"/>
         <source>Text Files</source>
         <translation>Textdateien</translation>
     </message>
@@ -3297,14 +3302,14 @@ Zeile eine Angabe aus:
     </message>
     <message>
         <location line="+27"/>
-        <location line="+138"/>
+        <location line="+139"/>
         <source>Cannot open %1:
 %2</source>
         <translation>%1 kann nicht geöffnet werden:
 %2</translation>
     </message>
     <message>
-        <location line="-100"/>
+        <location line="-101"/>
         <source>A workbench for teaching classical cryptography.</source>
         <translation>Eine Werkbank für den Unterricht in klassischer Kryptographie.</translation>
     </message>
@@ -3324,7 +3329,7 @@ Zeile eine Angabe aus:
         <translation>[DATEI...]</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+72"/>
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
@@ -4405,12 +4410,22 @@ Beenden</translation>
 <context>
     <name>ciphendo::gui::ManualSubstitutionDialog</name>
     <message>
-        <location filename="../src/gui/analysis/manual_substitution_dialog.cpp" line="+68"/>
+        <location filename="../src/gui/analysis/manual_substitution_dialog.cpp" line="+70"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+28"/>
+        <source>Compare &amp;with:</source>
+        <translation>&amp;Vergleichen mit:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Compare with</source>
+        <translation>Vergleichen mit</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <location line="+9"/>
         <source>Ciphertext</source>
         <translation>Geheimtext</translation>
@@ -4442,17 +4457,17 @@ Beenden</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+77"/>
         <source>Manual Substitution</source>
         <translation>Manuelle Substitution</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+162"/>
         <source>Another cipher letter has the same guess</source>
         <translation>Ein anderer Geheimtextbuchstabe hat dieselbe Vermutung</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>Solving the substitution...</source>
         <translation>Substitution wird gelöst…</translation>
     </message>
@@ -4603,6 +4618,19 @@ Beenden</translation>
         <location line="+10"/>
         <source>System default</source>
         <translation>Systemstandard</translation>
+    </message>
+</context>
+<context>
+    <name>ciphendo::gui::ReferenceLanguageBox</name>
+    <message>
+        <location filename="../src/gui/analysis/reference_language_box.cpp" line="+15"/>
+        <source>Guessed language</source>
+        <translation>Vermutete Sprache</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Guessed: %1</source>
+        <translation>Vermutet: %1</translation>
     </message>
 </context>
 <context>

@@ -200,7 +200,12 @@
         <translation>Pone el alfabeto del tablero en el cuadro de la clave del banco de trabajo, con Sustitución elegida</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
+        <source>The language whose letter shares the board shows and Solve the rest reads the text as; Guessed language takes the one the cipher text most likely hides</source>
+        <translation>El idioma cuyas proporciones de letras muestra el tablero y en el que «Resolver el resto» lee el texto; Idioma deducido toma el que el texto cifrado más probablemente oculta</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>The modulus n of every section, a whole number</source>
         <translation>El módulo n de todas las secciones, un número entero</translation>
     </message>
@@ -1747,6 +1752,16 @@ x es un generador si x^((n-1)/q) mod n no es 1 para ningún q
         <source>plain text</source>
         <translation>texto claro</translation>
     </message>
+    <message>
+        <location filename="../src/core/analysis/manual_board.cpp" line="+60"/>
+        <source>The boxes of %1 and %2 both hold the guess %3, but only one cipher letter can stand for %3. Change one of them first.</source>
+        <translation>Las casillas de %1 y %2 contienen ambas la suposición %3, pero solo una letra cifrada puede representar %3. Cambie primero una de ellas.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Every box holds a guess already: there is nothing left to solve.</source>
+        <translation>Cada casilla ya contiene una suposición: no queda nada por resolver.</translation>
+    </message>
 </context>
 <context>
     <name>ciphendo-cli</name>
@@ -3035,7 +3050,7 @@ por línea:
 <context>
     <name>ciphendo::gui::AnalysisCharts</name>
     <message>
-        <location filename="../src/gui/analysis/analysis_charts.cpp" line="+57"/>
+        <location filename="../src/gui/analysis/analysis_charts.cpp" line="+58"/>
         <source>Compare with:</source>
         <translation>Comparar con:</translation>
     </message>
@@ -3045,12 +3060,7 @@ por línea:
         <translation>El idioma cuyas proporciones de letras muestra el gráfico junto a las del texto; Idioma deducido toma aquel en el que parece escrito el texto</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Guessed language</source>
-        <translation>Idioma deducido</translation>
-    </message>
-    <message>
-        <location line="+23"/>
+        <location line="+21"/>
         <source>Choose an analysis and press Analyze to see its chart.</source>
         <translation>Elige un análisis y pulsa Analizar para ver su gráfico.</translation>
     </message>
@@ -3086,12 +3096,7 @@ por línea:
         <translation>Aplicar clave</translation>
     </message>
     <message>
-        <location line="+45"/>
-        <source>Guessed: %1</source>
-        <translation>Deducido: %1</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+49"/>
         <source>Letter shares in percent</source>
         <translation>Porcentaje de cada letra</translation>
     </message>
@@ -3276,7 +3281,7 @@ por línea:
 <context>
     <name>ciphendo::gui::CiphendoApplication</name>
     <message>
-        <location filename="../src/gui/app/ciphendo_application.cpp" line="+48"/>
+        <location filename="../src/gui/app/ciphendo_application.cpp" line="+49"/>
         <source>Text Files</source>
         <translation>Archivos de texto</translation>
     </message>
@@ -3287,14 +3292,14 @@ por línea:
     </message>
     <message>
         <location line="+27"/>
-        <location line="+138"/>
+        <location line="+139"/>
         <source>Cannot open %1:
 %2</source>
         <translation>No se puede abrir %1:
 %2</translation>
     </message>
     <message>
-        <location line="-100"/>
+        <location line="-101"/>
         <source>A workbench for teaching classical cryptography.</source>
         <translation>Un banco de trabajo para enseñar criptografía clásica.</translation>
     </message>
@@ -3314,7 +3319,7 @@ por línea:
         <translation>[ARCHIVO...]</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+72"/>
         <source>Open</source>
         <translation>Abrir</translation>
     </message>
@@ -4395,12 +4400,22 @@ Salir</translation>
 <context>
     <name>ciphendo::gui::ManualSubstitutionDialog</name>
     <message>
-        <location filename="../src/gui/analysis/manual_substitution_dialog.cpp" line="+68"/>
+        <location filename="../src/gui/analysis/manual_substitution_dialog.cpp" line="+70"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+28"/>
+        <source>Compare &amp;with:</source>
+        <translation>Co&amp;mparar con:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Compare with</source>
+        <translation>Comparar con</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <location line="+9"/>
         <source>Ciphertext</source>
         <translation>Texto cifrado</translation>
@@ -4432,17 +4447,17 @@ Salir</translation>
         <translation>Aceptar</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+77"/>
         <source>Manual Substitution</source>
         <translation>Sustitución manual</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+162"/>
         <source>Another cipher letter has the same guess</source>
         <translation>Otra letra cifrada tiene la misma suposición</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>Solving the substitution...</source>
         <translation>Resolviendo la sustitución…</translation>
     </message>
@@ -4593,6 +4608,19 @@ Salir</translation>
         <location line="+10"/>
         <source>System default</source>
         <translation>Predeterminado del sistema</translation>
+    </message>
+</context>
+<context>
+    <name>ciphendo::gui::ReferenceLanguageBox</name>
+    <message>
+        <location filename="../src/gui/analysis/reference_language_box.cpp" line="+15"/>
+        <source>Guessed language</source>
+        <translation>Idioma deducido</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Guessed: %1</source>
+        <translation>Deducido: %1</translation>
     </message>
 </context>
 <context>

@@ -200,7 +200,12 @@
         <translation>Place l&apos;alphabet du tableau dans la case de la clé de l&apos;atelier et choisit Substitution</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
+        <source>The language whose letter shares the board shows and Solve the rest reads the text as; Guessed language takes the one the cipher text most likely hides</source>
+        <translation>La langue dont le tableau montre les parts de lettres et dans laquelle «&#xa0;Résoudre le reste&#xa0;» lit le texte&#xa0;; Langue devinée prend celle que le texte chiffré cache le plus probablement</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>The modulus n of every section, a whole number</source>
         <translation>Le module n de toutes les sections, un nombre entier</translation>
     </message>
@@ -1747,6 +1752,16 @@ x est un générateur quand x^((n-1)/q) mod n est différent de 1 pour chaque q
         <source>plain text</source>
         <translation>texte clair</translation>
     </message>
+    <message>
+        <location filename="../src/core/analysis/manual_board.cpp" line="+60"/>
+        <source>The boxes of %1 and %2 both hold the guess %3, but only one cipher letter can stand for %3. Change one of them first.</source>
+        <translation>Les cases de %1 et de %2 contiennent toutes deux l’hypothèse %3, mais une seule lettre chiffrée peut représenter %3. Modifiez d’abord l’une d’elles.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Every box holds a guess already: there is nothing left to solve.</source>
+        <translation>Chaque case contient déjà une hypothèse&#xa0;: il ne reste rien à résoudre.</translation>
+    </message>
 </context>
 <context>
     <name>ciphendo-cli</name>
@@ -3033,7 +3048,7 @@ par ligne&#xa0;:
 <context>
     <name>ciphendo::gui::AnalysisCharts</name>
     <message>
-        <location filename="../src/gui/analysis/analysis_charts.cpp" line="+57"/>
+        <location filename="../src/gui/analysis/analysis_charts.cpp" line="+58"/>
         <source>Compare with:</source>
         <translation>Comparer avec&#xa0;:</translation>
     </message>
@@ -3043,12 +3058,7 @@ par ligne&#xa0;:
         <translation>La langue dont le graphique montre les parts de lettres à côté de celles du texte ; Langue devinée prend celle dans laquelle le texte semble écrit</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Guessed language</source>
-        <translation>Langue devinée</translation>
-    </message>
-    <message>
-        <location line="+23"/>
+        <location line="+21"/>
         <source>Choose an analysis and press Analyze to see its chart.</source>
         <translation>Choisis une analyse et appuie sur Analyser pour voir son graphique.</translation>
     </message>
@@ -3084,12 +3094,7 @@ par ligne&#xa0;:
         <translation>Appliquer la clé</translation>
     </message>
     <message>
-        <location line="+45"/>
-        <source>Guessed: %1</source>
-        <translation>Devinée&#xa0;: %1</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+49"/>
         <source>Letter shares in percent</source>
         <translation>Parts des lettres en pourcentage</translation>
     </message>
@@ -3274,7 +3279,7 @@ par ligne&#xa0;:
 <context>
     <name>ciphendo::gui::CiphendoApplication</name>
     <message>
-        <location filename="../src/gui/app/ciphendo_application.cpp" line="+48"/>
+        <location filename="../src/gui/app/ciphendo_application.cpp" line="+49"/>
         <source>Text Files</source>
         <translation>Fichiers texte</translation>
     </message>
@@ -3285,14 +3290,14 @@ par ligne&#xa0;:
     </message>
     <message>
         <location line="+27"/>
-        <location line="+138"/>
+        <location line="+139"/>
         <source>Cannot open %1:
 %2</source>
         <translation>Impossible d&apos;ouvrir %1&#xa0;:
 %2</translation>
     </message>
     <message>
-        <location line="-100"/>
+        <location line="-101"/>
         <source>A workbench for teaching classical cryptography.</source>
         <translation>Un atelier pour enseigner la cryptographie classique.</translation>
     </message>
@@ -3312,7 +3317,7 @@ par ligne&#xa0;:
         <translation>[FICHIER...]</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+72"/>
         <source>Open</source>
         <translation>Ouvrir</translation>
     </message>
@@ -4393,12 +4398,22 @@ Quitter</translation>
 <context>
     <name>ciphendo::gui::ManualSubstitutionDialog</name>
     <message>
-        <location filename="../src/gui/analysis/manual_substitution_dialog.cpp" line="+68"/>
+        <location filename="../src/gui/analysis/manual_substitution_dialog.cpp" line="+70"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+28"/>
+        <source>Compare &amp;with:</source>
+        <translation>Co&amp;mparer avec&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Compare with</source>
+        <translation>Comparer avec</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <location line="+9"/>
         <source>Ciphertext</source>
         <translation>Texte chiffré</translation>
@@ -4430,17 +4445,17 @@ Quitter</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+77"/>
         <source>Manual Substitution</source>
         <translation>Substitution manuelle</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+162"/>
         <source>Another cipher letter has the same guess</source>
         <translation>Une autre lettre chiffrée a la même hypothèse</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>Solving the substitution...</source>
         <translation>Résolution de la substitution…</translation>
     </message>
@@ -4591,6 +4606,19 @@ Quitter</translation>
         <location line="+10"/>
         <source>System default</source>
         <translation>Langue du système</translation>
+    </message>
+</context>
+<context>
+    <name>ciphendo::gui::ReferenceLanguageBox</name>
+    <message>
+        <location filename="../src/gui/analysis/reference_language_box.cpp" line="+15"/>
+        <source>Guessed language</source>
+        <translation>Langue devinée</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Guessed: %1</source>
+        <translation>Devinée&#xa0;: %1</translation>
     </message>
 </context>
 <context>

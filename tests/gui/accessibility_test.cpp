@@ -176,7 +176,8 @@ private slots:
         QStringList manual{"buttonCancel"};
         for (char c = 'A'; c <= 'Z'; ++c)
             manual << QStringLiteral("editMapping") + QChar(c);
-        manual << "editCipher"
+        manual << "comboReferenceLanguage"
+               << "editCipher"
                << "editPlain"
                << "buttonReload"
                << "buttonSolveRest"

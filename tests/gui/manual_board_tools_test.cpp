@@ -7,6 +7,10 @@
 #include "gui/analysis/board_letter_shares.h"
 #include "gui/analysis/manual_substitution_dialog.h"
 
+#include "core/language/language_stats.h"
+
+#include <QAccessible>
+#include <QComboBox>
 #include <QLabel>
 
 using namespace ciphendo;
@@ -74,6 +78,46 @@ private slots:
         QCOMPARE(child<gui::BoardLetterShares>(board, "boardLetterShares")->figures().letters, 3);
     }
 
+    // The shares under the boxes are the chosen language's.
+    void referenceLanguageChangesTheShares() {
+        const QString cipher = gui::toQString(
+            ciphers::encryptSubstitution(kPlain.toStdU16String(), kKey.toStdU16String(), true)
+                .text());
+        ManualSubstitutionDialog* board = open(cipher);
+        auto* combo = child<QComboBox>(board, "comboReferenceLanguage");
+        auto* shares = child<QLabel>(board, "labelReferenceShares");
+        QCOMPARE(combo->currentIndex(), 0);
+        QVERIFY(combo->currentText().startsWith(u"Guessed: "));
+        combo->setCurrentIndex(combo->findText(QStringLiteral("Spanish")));
+        QVERIFY(shares->text().startsWith(u"Spanish: "));
+        QCOMPARE(child<gui::BoardLetterShares>(board, "boardLetterShares")->figures().language,
+                 language::findLanguage("es"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(combo)->text(QAccessible::Name),
+                 QStringLiteral("Compare with"));
+    }
+
+    // Two boxes with one guess: Solve the rest and Use as key say so and change nothing.
+    void clashingGuessesAreRefused() {
+        const QString cipher = gui::toQString(
+            ciphers::encryptSubstitution(kPlain.toStdU16String(), kKey.toStdU16String(), true)
+                .text());
+        ManualSubstitutionDialog* board = open(cipher);
+        box(board, 'Z')->setText(QStringLiteral("t"));
+        box(board, 'I')->setText(QStringLiteral("t"));
+        const QString key = boxText(view(), "editKey");
+        for (const char* button : {"buttonSolveRest", "buttonUseAsKey"}) {
+            ModalCatcher messages;
+            click(board, QLatin1String(button));
+            QTRY_COMPARE(messages.texts(),
+                         QStringList{QStringLiteral(
+                             "The boxes of I and Z both hold the guess t, but only one cipher "
+                             "letter can stand for t. Change one of them first.")});
+        }
+        for (char c = 'A'; c <= 'Z'; ++c)
+            QCOMPARE(box(board, c)->text(), c == 'Z' || c == 'I' ? QStringLiteral("t") : QString());
+        QCOMPARE(boxText(view(), "editKey"), key);
+    }
+
     // Two letters fixed by hand, the rest by the solver; the key goes to the workbench.
     void solveTheRestThenUseAsKey() {
         const QString cipher = gui::toQString(
@@ -83,6 +127,10 @@ private slots:
         box(board, 'Z')->setText(QStringLiteral("t")); // T -> Z
         box(board, 'I')->setText(QStringLiteral("h")); // H -> I
         click(board, "buttonSolveRest");
+        // The solver tried every language; the guess follows the one its answer reads as.
+        QCOMPARE(child<QComboBox>(board, "comboReferenceLanguage")->currentText(),
+                 QStringLiteral("Guessed: English"));
+        QVERIFY(child<QLabel>(board, "labelReferenceShares")->text().startsWith(u"English: e "));
         QCOMPARE(box(board, 'Z')->text(), QStringLiteral("t"));
         QCOMPARE(box(board, 'T')->text(), QStringLiteral("e"));
         QCOMPARE(box(board, 'Q')->text(), QStringLiteral("a"));

@@ -78,10 +78,10 @@ void ManualSubstitutionDialogTest::templateLayoutAndTabOrder() {
     QStringList expected{QStringLiteral("buttonCancel")};
     for (char c = 'A'; c <= 'Z'; ++c)
         expected << QStringLiteral("editMapping") + QChar(c);
-    expected << QStringLiteral("editCipher") << QStringLiteral("editPlain")
-             << QStringLiteral("buttonReload") << QStringLiteral("buttonSolveRest")
-             << QStringLiteral("buttonUseAsKey") << QStringLiteral("buttonOk")
-             << QStringLiteral("buttonCancel");
+    expected << QStringLiteral("comboReferenceLanguage") << QStringLiteral("editCipher")
+             << QStringLiteral("editPlain") << QStringLiteral("buttonReload")
+             << QStringLiteral("buttonSolveRest") << QStringLiteral("buttonUseAsKey")
+             << QStringLiteral("buttonOk") << QStringLiteral("buttonCancel");
     dlg.show();
     QApplication::setActiveWindow(&dlg);
     QVERIFY(QTest::qWaitForWindowActive(&dlg));

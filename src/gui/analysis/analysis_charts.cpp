@@ -6,6 +6,7 @@
 #include "gui/analysis/chart_export.h"
 #include "gui/analysis/column_profile_chart.h"
 #include "gui/analysis/language_name.h"
+#include "gui/analysis/reference_language_box.h"
 #include "platform/qt_text.h"
 #include "platform/translations.h"
 
@@ -68,19 +69,14 @@ AnalysisCharts::AnalysisCharts(QWidget* parent) : QWidget(parent) {
         tr("The language whose letter shares the chart shows beside the text's; Guessed "
            "language takes the one the text reads as"));
     languageLabel->setBuddy(m_language);
-    m_language->addItem(tr("Guessed language"));
-    for (const language::LanguageStats& language : language::languages())
-        m_language->addItem(languageName(&language));
+    fillReferenceLanguages(m_language);
     languageRow->addWidget(languageLabel);
     languageRow->addWidget(m_language, 1);
     layout->addLayout(languageRow);
-    connect(m_language, &QComboBox::currentIndexChanged, this, [this](int index) {
+    connect(m_language, &QComboBox::currentIndexChanged, this, [this](int) {
         if (m_updatingLanguage)
             return;
-        const auto all = language::languages();
-        emit referenceLanguageChosen(index >= 1 && static_cast<std::size_t>(index) <= all.size()
-                                         ? &all[static_cast<std::size_t>(index - 1)]
-                                         : nullptr);
+        emit referenceLanguageChosen(chosenReferenceLanguage(m_language));
     });
 
     m_summary = new QLabel(this);
@@ -170,10 +166,8 @@ void AnalysisCharts::showFigures(const analysis::ChartFigures& figures) {
 
 // The combo box shows the language a guess chose without taking it as the user's choice.
 void AnalysisCharts::selectLanguage(const language::LanguageStats* language) {
-    if (m_language->currentIndex() != 0 || language == nullptr)
-        return;
     m_updatingLanguage = true;
-    m_language->setItemText(0, tr("Guessed: %1").arg(languageName(language)));
+    showGuessedLanguage(m_language, language);
     m_updatingLanguage = false;
 }
 

@@ -7,17 +7,19 @@
 #include "core/analysis/manual_board.h"
 #include "core/analysis/manual_substitution.h"
 #include "core/analysis/messages.h"
-#include "core/breaking/substitution_solver.h"
 #include "gui/analysis/board_letter_shares.h"
+#include "gui/analysis/reference_language_box.h"
 #include "gui/common/box_text_edit.h"
 #include "gui/common/dialog_units.h"
 #include "gui/common/form_page.h"
 #include "gui/common/form_table.h"
 #include "gui/common/job_runner.h"
+#include "gui/common/labelled_combo_box.h"
 #include "gui/common/message_box.h"
 #include "gui/common/widget_form.h"
 #include "platform/translations.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,7 +88,24 @@ std::vector<ControlRow<>> boardTable() {
     for (int i = 0; i < 26; ++i)
         table.push_back(
             {K::Label, {}, "", names[2][std::size_t(i)].constData(), {"paneMapping", 2, i}});
-    table.push_back({K::Label, {}, "", "labelReferenceShares", {"paneMapping", 3, 0, 1, 26}});
+    // The reference language's shares, after the list box that chooses the language.
+    table.insert(
+        table.end(),
+        {
+            {K::Pane, {}, "", "paneReference", {"paneMapping", 3, 0, 1, 26}},
+            {K::Label,
+             {},
+             QT_TRANSLATE_NOOP("ciphendo::gui::ManualSubstitutionDialog", "Compare &with:"),
+             "labelReferenceLanguage",
+             {"paneReference", 0, 0}},
+            {K::Custom,
+             {},
+             "",
+             "comboReferenceLanguage",
+             {"paneReference", 0, 1},
+             QT_TRANSLATE_NOOP("ciphendo::gui::ManualSubstitutionDialog", "Compare with")},
+            {K::Label, {}, "", "labelReferenceShares", {"paneReference", 0, 2}},
+        });
     table.insert(
         table.end(),
         {
@@ -147,7 +166,14 @@ ManualSubstitutionDialog::ManualSubstitutionDialog(std::u16string_view cipherTex
                    Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
 
     const std::vector<ControlRow<>> table = boardTable();
-    const BuiltForm built = buildForm(this, staticMetaObject.className(), table);
+    const BuiltForm built = buildForm(this, staticMetaObject.className(), table,
+                                      [](const ControlRow<>& row) -> QWidget* {
+                                          if (row.kind != K::Custom)
+                                              return nullptr;
+                                          auto* box = new QComboBox;
+                                          nameComboBoxByLabel(box);
+                                          return box;
+                                      });
     for (int i = 0; i < 26; ++i) {
         auto* box = built.get<QLineEdit>(QStringLiteral("editMapping") + QChar(u'A' + i));
         connect(box, &QLineEdit::textChanged, &m_rebuildTimer, qOverload<>(&QTimer::start));
@@ -171,10 +197,12 @@ ManualSubstitutionDialog::ManualSubstitutionDialog(std::u16string_view cipherTex
     }
     built.get<QLabel>(QStringLiteral("labelCiphertext"))->setBuddy(m_editCipher);
     built.get<QLabel>(QStringLiteral("labelPlaintext"))->setBuddy(m_editPlain);
-    for (const char* pane : {"paneMapping", "paneCiphertext", "panePlaintext", "paneButtons"})
+    for (const char* pane :
+         {"paneMapping", "paneReference", "paneCiphertext", "panePlaintext", "paneButtons"})
         built.grid(QLatin1String(pane))->setContentsMargins(0, 0, 0, 0);
     built.grid(QStringLiteral("paneMapping"))->setHorizontalSpacing(DialogUnits(font()).x(2));
     built.grid(QStringLiteral("paneButtons"))->setColumnStretch(3, 1);
+    built.grid(QStringLiteral("paneReference"))->setColumnStretch(2, 1);
     built.grid(QString())->setRowStretch(1, 1);
 
     auto* ok = built.get<QPushButton>(QStringLiteral("buttonOk"));
@@ -234,16 +262,13 @@ void ManualSubstitutionDialog::initialize() {
     // is exactly what the guesses are put into on the right.
     m_cipherText = widgetText(m_editCipher).toStdU16String();
     m_plainText = m_cipherText;
+    guessLanguage();
     updateLetterShares();
 }
 
 void ManualSubstitutionDialog::updateMapping() {
     std::array<std::u16string, 26> texts;
-    analysis::MappingBoxes boxes;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        texts[i] = m_editMapping[i]->text().toStdU16String();
-        boxes[i] = texts[i];
-    }
+    const analysis::MappingBoxes boxes = mappingBoxes(texts);
     markDuplicateGuesses();
     std::u16string plain = analysis::manualSubstitution(m_cipherText, boxes);
     // Most keystrokes after the first in a box change nothing; laying out again the same
@@ -282,10 +307,10 @@ void ManualSubstitutionDialog::addBoardTools(const BuiltForm& built) {
     connect(m_solveRestButton, &QPushButton::clicked, this, &ManualSubstitutionDialog::solveRest);
     connect(m_useAsKeyButton, &QPushButton::clicked, this, [this] {
         std::array<std::u16string, 26> texts;
-        analysis::MappingBoxes boxes;
-        for (std::size_t i = 0; i < 26; ++i) {
-            texts[i] = m_editMapping[i]->text().toStdU16String();
-            boxes[i] = texts[i];
+        const analysis::MappingBoxes boxes = mappingBoxes(texts);
+        if (const auto refusal = analysis::keyRefusal(boxes)) {
+            showAppMessage(this, platform::translatedMessage(*refusal));
+            return;
         }
         emit useAsKey(toQString(analysis::keyFromBoard(boxes)));
     });
@@ -296,6 +321,13 @@ void ManualSubstitutionDialog::addBoardTools(const BuiltForm& built) {
     }
     m_letterShares = new BoardLetterShares(
         cells, built.get<QLabel>(QStringLiteral("labelReferenceShares")), this);
+
+    m_referenceLanguage = built.get<QComboBox>(QStringLiteral("comboReferenceLanguage"));
+    m_referenceLanguage->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    fillReferenceLanguages(m_referenceLanguage);
+    built.get<QLabel>(QStringLiteral("labelReferenceLanguage"))->setBuddy(m_referenceLanguage);
+    connect(m_referenceLanguage, &QComboBox::currentIndexChanged, this,
+            &ManualSubstitutionDialog::updateLetterShares);
 }
 
 void ManualSubstitutionDialog::detachFromWorkbench() {
@@ -308,24 +340,40 @@ void ManualSubstitutionDialog::reload(std::u16string_view cipherText) {
     m_editCipher->setBoxText(toQString(m_cipherText));
     m_cipherText = widgetText(m_editCipher).toStdU16String();
     m_plainText.clear();
+    guessLanguage();
     updateLetterShares();
     updateMapping();
 }
 
-void ManualSubstitutionDialog::updateLetterShares() {
-    m_letterShares->showFigures(
-        analysis::frequencyFigures(analysis::letterCounts(m_cipherText), nullptr));
+void ManualSubstitutionDialog::guessLanguage() {
+    m_guessedLanguage = &analysis::boardReferenceLanguage(m_cipherText, nullptr);
+    showGuessedLanguage(m_referenceLanguage, m_guessedLanguage);
 }
 
-// Two cipher letters given the same plain letter cannot both be right; both boxes show it.
-void ManualSubstitutionDialog::markDuplicateGuesses() {
-    std::array<std::u16string, 26> texts;
+const language::LanguageStats& ManualSubstitutionDialog::referenceLanguage() const {
+    const language::LanguageStats* chosen = chosenReferenceLanguage(m_referenceLanguage);
+    return chosen != nullptr ? *chosen : *m_guessedLanguage;
+}
+
+void ManualSubstitutionDialog::updateLetterShares() {
+    m_letterShares->showFigures(
+        analysis::frequencyFigures(analysis::letterCounts(m_cipherText), &referenceLanguage()));
+}
+
+analysis::MappingBoxes
+ManualSubstitutionDialog::mappingBoxes(std::array<std::u16string, 26>& texts) const {
     analysis::MappingBoxes boxes;
     for (std::size_t i = 0; i < 26; ++i) {
         texts[i] = m_editMapping[i]->text().toStdU16String();
         boxes[i] = texts[i];
     }
-    const auto duplicates = analysis::duplicateGuesses(boxes);
+    return boxes;
+}
+
+// Two cipher letters given the same plain letter cannot both be right; both boxes show it.
+void ManualSubstitutionDialog::markDuplicateGuesses() {
+    std::array<std::u16string, 26> texts;
+    const auto duplicates = analysis::duplicateGuesses(mappingBoxes(texts));
     for (std::size_t i = 0; i < 26; ++i) {
         QLineEdit* box = m_editMapping[i];
         if (box->property("duplicateGuess").toBool() == duplicates[i])
@@ -343,26 +391,25 @@ void ManualSubstitutionDialog::markDuplicateGuesses() {
     }
 }
 
-// The solver keeps every guessed letter and finds the others; its key fills the boxes, which
-// the student can still change.
+// The solver keeps every guessed letter and finds the others; its key fills the empty boxes,
+// which the student can still change. A board it cannot solve as it stands, or a key that
+// does not make the text read as language, changes no box: the message says why.
 void ManualSubstitutionDialog::solveRest() {
     std::array<std::u16string, 26> texts;
-    analysis::MappingBoxes boxes;
-    for (std::size_t i = 0; i < 26; ++i) {
-        texts[i] = m_editMapping[i]->text().toStdU16String();
-        boxes[i] = texts[i];
+    const analysis::MappingBoxes boxes = mappingBoxes(texts);
+    if (const auto refusal = analysis::solveRestRefusal(boxes)) {
+        showAppMessage(this, platform::translatedMessage(*refusal));
+        return;
     }
-    breaking::SolveOptions options;
-    options.fixedKey = analysis::partialKeyFromBoard(boxes);
-    options.maxCandidates = 1;
+    const language::LanguageStats* chosen = chosenReferenceLanguage(m_referenceLanguage);
     const std::u16string cipher = m_cipherText;
     breaking::SolveResult result;
     bool outOfMemory = false;
     const bool finished = runJobWithProgress(this, tr("Solving the substitution..."),
                                              [&](std::stop_token stop, const ProgressFn& progress) {
                                                  try {
-                                                     result = breaking::solveSubstitution(
-                                                         cipher, options, stop, progress);
+                                                     result = analysis::solveRestOfBoard(
+                                                         cipher, boxes, chosen, stop, progress);
                                                  } catch (const std::bad_alloc&) {
                                                      outOfMemory = true;
                                                  }
@@ -374,10 +421,17 @@ void ManualSubstitutionDialog::solveRest() {
                                  outOfMemory ? Message(analysis::kOutOfMemory) : result.message));
         return;
     }
-    const auto solved = analysis::boardFromKey(result.best().key);
+    // The solver tried every language; the one its answer reads as is a better guess than
+    // the letter shares gave.
+    if (chosen == nullptr && result.best().language != nullptr) {
+        m_guessedLanguage = result.best().language;
+        showGuessedLanguage(m_referenceLanguage, m_guessedLanguage);
+        updateLetterShares();
+    }
+    const auto filled = analysis::boxesFromSolution(boxes, result.best().key);
     for (std::size_t i = 0; i < 26; ++i)
-        if (!solved[i].empty() && analysis::boardGuesses(boxes)[i] == std::nullopt)
-            m_editMapping[i]->setText(toQString(solved[i]));
+        if (filled[i])
+            m_editMapping[i]->setText(toQString(*filled[i]));
 }
 
 } // namespace ciphendo::gui

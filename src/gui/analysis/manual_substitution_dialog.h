@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/analysis/manual_substitution.h"
+
 #include <QDialog>
 #include <QTimer>
 
@@ -8,8 +10,13 @@
 #include <string>
 #include <string_view>
 
+class QComboBox;
 class QLineEdit;
 class QPushButton;
+
+namespace ciphendo::language {
+class LanguageStats;
+}
 
 namespace ciphendo::gui {
 
@@ -60,6 +67,12 @@ private:
     void solveRest();
     void updateLetterShares();
     void markDuplicateGuesses();
+    // The boxes' texts, kept in `texts`, which the views returned point into.
+    analysis::MappingBoxes mappingBoxes(std::array<std::u16string, 26>& texts) const;
+    // The language the cipher text most likely hides, named in the list's first entry.
+    void guessLanguage();
+    // The language chosen in the list, or the guess.
+    const language::LanguageStats& referenceLanguage() const;
 
     BoxTextEdit* m_editCipher = nullptr;
     BoxTextEdit* m_editPlain = nullptr;
@@ -73,6 +86,8 @@ private:
     QPushButton* m_reloadButton = nullptr;
     QPushButton* m_solveRestButton = nullptr;
     QPushButton* m_useAsKeyButton = nullptr;
+    QComboBox* m_referenceLanguage = nullptr;
+    const language::LanguageStats* m_guessedLanguage = nullptr;
 };
 
 } // namespace ciphendo::gui

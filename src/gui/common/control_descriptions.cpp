@@ -139,6 +139,11 @@ constexpr Description kDescriptions[] = {
      QT_TRANSLATE_NOOP(
          "ControlDescriptions",
          "Puts the board's alphabet into the workbench's key box, with Substitution chosen")},
+    {"dlgManual", "comboReferenceLanguage",
+     QT_TRANSLATE_NOOP("ControlDescriptions",
+                       "The language whose letter shares the board shows and Solve the rest "
+                       "reads the text as; Guessed language takes the one the cipher text "
+                       "most likely hides")},
     // editMappingA ... editMappingZ: see describeControls.
 
     {"dlgModArith", "editModulus",
