@@ -1920,15 +1920,18 @@ The ciphers, analyses, locks and modular arithmetic of the Ciphendo workbench, f
   analyze MODE [--key-length L] [--from-document FIELD] [FILE]
       MODE: frequency | digraphs | autocorrelation | vigenere-frequency
       --key-length L    the answer to the key length question (vigenere-frequency)
-  analyze ioc | kasiski | key-lengths | language [--language LANG] [FILE]
-  solve CIPHER [-l LANG] [--key-length L] [--fix PARTIAL] [FILE]
+  analyze ioc | kasiski | key-lengths | language | identify [--language LANG] [FILE]
+  solve CIPHER [-l LANG] [--key-length L] [--fix PARTIAL] [--words] [FILE]
       first line: the key as &quot;decrypt CIPHER -k KEY&quot; takes it; then the decrypted text
+      --words           the decrypted text with its words separated by single blanks
       --from-document FIELD    (encrypt, decrypt, analyze, solve) the text is this
                         box (plain | cipher | key | analysis) of the .crypt document in FILE
   unlock CIPHER         reads one line (the code) from standard input
   locks                 prints each cipher and &quot;locked&quot; or &quot;unlocked&quot;
   reset-locks           locks all five ciphers again
-  set-code CIPHER       (as root) sets this machine&apos;s code; reads it from standard input
+  set-code CIPHER [--remove]   (as root) sets this machine&apos;s code, read from standard
+                        input, or takes it out again
+  set-code --list       prints each cipher and whether it has a school code
   exercise make CIPHER (-k KEY | --random-key SIZE) [-p] [--title TEXT]
                 [--instructions TEXT] [--hint TEXT]... [--unlock CODE|-] [FILE]
                         writes an exercise document that checks its own answer
@@ -1979,17 +1982,19 @@ Die Chiffren, Analysen, Sperren und die modulare Arithmetik der Ciphendo-Werkban
   analyze MODE [--key-length L] [--from-document FIELD] [FILE]
       MODE: frequency | digraphs | autocorrelation | vigenere-frequency
       --key-length L    die Antwort auf die Frage nach der Schlüssellänge (vigenere-frequency)
-  analyze ioc | kasiski | key-lengths | language [--language LANG] [FILE]
-  solve CIPHER [-l LANG] [--key-length L] [--fix PARTIAL] [FILE]
+  analyze ioc | kasiski | key-lengths | language | identify [--language LANG] [FILE]
+  solve CIPHER [-l LANG] [--key-length L] [--fix PARTIAL] [--words] [FILE]
       erste Zeile: der Schlüssel so, wie &quot;decrypt CIPHER -k KEY&quot; ihn nimmt; danach der
       entschlüsselte Text
+      --words           der entschlüsselte Text mit einzelnen Leerzeichen zwischen den Wörtern
       --from-document FIELD    (encrypt, decrypt, analyze, solve) der Text ist dieses Feld
                         (plain | cipher | key | analysis) des .crypt-Dokuments in FILE
   unlock CIPHER         liest eine Zeile (den Code) von der Standardeingabe
   locks                 gibt jede Chiffre mit &quot;locked&quot; oder &quot;unlocked&quot; aus
   reset-locks           sperrt alle fünf Chiffren wieder
-  set-code CIPHER       (als root) setzt den Code dieses Rechners; liest ihn von der
-                        Standardeingabe
+  set-code CIPHER [--remove]   (als root) setzt den Code dieses Rechners, gelesen von der
+                        Standardeingabe, oder nimmt ihn wieder heraus
+  set-code --list       zeigt jede Chiffre und ob sie einen Schulcode hat
   exercise make CIPHER (-k KEY | --random-key SIZE) [-p] [--title TEXT]
                 [--instructions TEXT] [--hint TEXT]... [--unlock CODE|-] [FILE]
                         schreibt ein Übungsdokument, das seine Antwort selbst prüft
@@ -2026,7 +2031,7 @@ Exit-Status: 0 erledigt, 1 abgelehnt (Meldung auf der Standardfehlerausgabe), 2 
 </translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+62"/>
         <source>
 Reads the text from FILE, or from standard input when FILE is missing or &quot;-&quot;, and writes
 the result to standard output exactly, with no newline added.

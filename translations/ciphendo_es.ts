@@ -1914,15 +1914,18 @@ The ciphers, analyses, locks and modular arithmetic of the Ciphendo workbench, f
   analyze MODE [--key-length L] [--from-document FIELD] [FILE]
       MODE: frequency | digraphs | autocorrelation | vigenere-frequency
       --key-length L    the answer to the key length question (vigenere-frequency)
-  analyze ioc | kasiski | key-lengths | language [--language LANG] [FILE]
-  solve CIPHER [-l LANG] [--key-length L] [--fix PARTIAL] [FILE]
+  analyze ioc | kasiski | key-lengths | language | identify [--language LANG] [FILE]
+  solve CIPHER [-l LANG] [--key-length L] [--fix PARTIAL] [--words] [FILE]
       first line: the key as &quot;decrypt CIPHER -k KEY&quot; takes it; then the decrypted text
+      --words           the decrypted text with its words separated by single blanks
       --from-document FIELD    (encrypt, decrypt, analyze, solve) the text is this
                         box (plain | cipher | key | analysis) of the .crypt document in FILE
   unlock CIPHER         reads one line (the code) from standard input
   locks                 prints each cipher and &quot;locked&quot; or &quot;unlocked&quot;
   reset-locks           locks all five ciphers again
-  set-code CIPHER       (as root) sets this machine&apos;s code; reads it from standard input
+  set-code CIPHER [--remove]   (as root) sets this machine&apos;s code, read from standard
+                        input, or takes it out again
+  set-code --list       prints each cipher and whether it has a school code
   exercise make CIPHER (-k KEY | --random-key SIZE) [-p] [--title TEXT]
                 [--instructions TEXT] [--hint TEXT]... [--unlock CODE|-] [FILE]
                         writes an exercise document that checks its own answer
@@ -1974,17 +1977,19 @@ Ciphendo, para usarlos en scripts.
       MODE: frequency | digraphs | autocorrelation | vigenere-frequency
       --key-length L    la respuesta a la pregunta de la longitud de la clave
                         (vigenere-frequency)
-  analyze ioc | kasiski | key-lengths | language [--language LANG] [FILE]
-  solve CIPHER [-l LANG] [--key-length L] [--fix PARTIAL] [FILE]
+  analyze ioc | kasiski | key-lengths | language | identify [--language LANG] [FILE]
+  solve CIPHER [-l LANG] [--key-length L] [--fix PARTIAL] [--words] [FILE]
       primera línea: la clave tal como la toma &quot;decrypt CIPHER -k KEY&quot;; luego, el texto
                         descifrado
+      --words           el texto descifrado con sus palabras separadas por un solo espacio
       --from-document FIELD    (encrypt, decrypt, analyze, solve) el texto es este
                         cuadro (plain | cipher | key | analysis) del documento .crypt de FILE
   unlock CIPHER         lee una línea (el código) de la entrada estándar
   locks                 muestra cada cifrado y &quot;locked&quot; o &quot;unlocked&quot;
   reset-locks           vuelve a bloquear los cinco cifrados
-  set-code CIPHER       (como root) fija el código de esta máquina; lo lee de la entrada
-                        estándar
+  set-code CIPHER [--remove]   (como root) fija el código de esta máquina, leído de la
+                        entrada estándar, o lo quita
+  set-code --list       muestra cada cifrado y si tiene un código de la escuela
   exercise make CIPHER (-k KEY | --random-key SIZE) [-p] [--title TEXT]
                 [--instructions TEXT] [--hint TEXT]... [--unlock CODE|-] [FILE]
                         escribe un documento de ejercicio que comprueba su propia respuesta
@@ -2020,7 +2025,7 @@ uso, 3 cifrado bloqueado, 130 interrumpido (Ctrl+C).
 </translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+62"/>
         <source>
 Reads the text from FILE, or from standard input when FILE is missing or &quot;-&quot;, and writes
 the result to standard output exactly, with no newline added.

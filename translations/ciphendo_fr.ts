@@ -1914,15 +1914,18 @@ The ciphers, analyses, locks and modular arithmetic of the Ciphendo workbench, f
   analyze MODE [--key-length L] [--from-document FIELD] [FILE]
       MODE: frequency | digraphs | autocorrelation | vigenere-frequency
       --key-length L    the answer to the key length question (vigenere-frequency)
-  analyze ioc | kasiski | key-lengths | language [--language LANG] [FILE]
-  solve CIPHER [-l LANG] [--key-length L] [--fix PARTIAL] [FILE]
+  analyze ioc | kasiski | key-lengths | language | identify [--language LANG] [FILE]
+  solve CIPHER [-l LANG] [--key-length L] [--fix PARTIAL] [--words] [FILE]
       first line: the key as &quot;decrypt CIPHER -k KEY&quot; takes it; then the decrypted text
+      --words           the decrypted text with its words separated by single blanks
       --from-document FIELD    (encrypt, decrypt, analyze, solve) the text is this
                         box (plain | cipher | key | analysis) of the .crypt document in FILE
   unlock CIPHER         reads one line (the code) from standard input
   locks                 prints each cipher and &quot;locked&quot; or &quot;unlocked&quot;
   reset-locks           locks all five ciphers again
-  set-code CIPHER       (as root) sets this machine&apos;s code; reads it from standard input
+  set-code CIPHER [--remove]   (as root) sets this machine&apos;s code, read from standard
+                        input, or takes it out again
+  set-code --list       prints each cipher and whether it has a school code
   exercise make CIPHER (-k KEY | --random-key SIZE) [-p] [--title TEXT]
                 [--instructions TEXT] [--hint TEXT]... [--unlock CODE|-] [FILE]
                         writes an exercise document that checks its own answer
@@ -1973,17 +1976,19 @@ pour les scripts.
   analyze MODE [--key-length L] [--from-document FIELD] [FILE]
       MODE&#xa0;: frequency | digraphs | autocorrelation | vigenere-frequency
       --key-length L    la réponse à la question de la longueur de la clé (vigenere-frequency)
-  analyze ioc | kasiski | key-lengths | language [--language LANG] [FILE]
-  solve CIPHER [-l LANG] [--key-length L] [--fix PARTIAL] [FILE]
+  analyze ioc | kasiski | key-lengths | language | identify [--language LANG] [FILE]
+  solve CIPHER [-l LANG] [--key-length L] [--fix PARTIAL] [--words] [FILE]
       première ligne&#xa0;: la clé telle que «&#xa0;decrypt CIPHER -k KEY&#xa0;» la prend&#xa0;; puis le texte
       déchiffré
+      --words           le texte déchiffré, ses mots séparés par une seule espace
       --from-document FIELD    (encrypt, decrypt, analyze, solve) le texte est cette
                         case (plain | cipher | key | analysis) du document .crypt dans FILE
   unlock CIPHER         lit une ligne (le code) sur l&apos;entrée standard
   locks                 affiche chaque chiffre et «&#xa0;locked&#xa0;» ou «&#xa0;unlocked&#xa0;»
   reset-locks           reverrouille les cinq chiffres
-  set-code CIPHER       (en tant que root) règle le code de cette machine, lu sur l&apos;entrée
-                        standard
+  set-code CIPHER [--remove]   (en tant que root) règle le code de cette machine, lu sur
+                        l&apos;entrée standard, ou le retire
+  set-code --list       affiche chaque chiffre et s&apos;il a un code d&apos;école
   exercise make CIPHER (-k KEY | --random-key SIZE) [-p] [--title TEXT]
                 [--instructions TEXT] [--hint TEXT]... [--unlock CODE|-] [FILE]
                         écrit un document d&apos;exercice qui vérifie lui-même sa réponse
@@ -2021,7 +2026,7 @@ Code de sortie&#xa0;: 0 terminé, 1 refusé (message sur la sortie d&apos;erreur
 </translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+62"/>
         <source>
 Reads the text from FILE, or from standard input when FILE is missing or &quot;-&quot;, and writes
 the result to standard output exactly, with no newline added.

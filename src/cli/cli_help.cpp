@@ -33,15 +33,18 @@ The ciphers, analyses, locks and modular arithmetic of the Ciphendo workbench, f
   analyze MODE [--key-length L] [--from-document FIELD] [FILE]
       MODE: frequency | digraphs | autocorrelation | vigenere-frequency
       --key-length L    the answer to the key length question (vigenere-frequency)
-  analyze ioc | kasiski | key-lengths | language [--language LANG] [FILE]
-  solve CIPHER [-l LANG] [--key-length L] [--fix PARTIAL] [FILE]
+  analyze ioc | kasiski | key-lengths | language | identify [--language LANG] [FILE]
+  solve CIPHER [-l LANG] [--key-length L] [--fix PARTIAL] [--words] [FILE]
       first line: the key as "decrypt CIPHER -k KEY" takes it; then the decrypted text
+      --words           the decrypted text with its words separated by single blanks
       --from-document FIELD    (encrypt, decrypt, analyze, solve) the text is this
                         box (plain | cipher | key | analysis) of the .crypt document in FILE
   unlock CIPHER         reads one line (the code) from standard input
   locks                 prints each cipher and "locked" or "unlocked"
   reset-locks           locks all five ciphers again
-  set-code CIPHER       (as root) sets this machine's code; reads it from standard input
+  set-code CIPHER [--remove]   (as root) sets this machine's code, read from standard
+                        input, or takes it out again
+  set-code --list       prints each cipher and whether it has a school code
   exercise make CIPHER (-k KEY | --random-key SIZE) [-p] [--title TEXT]
                 [--instructions TEXT] [--hint TEXT]... [--unlock CODE|-] [FILE]
                         writes an exercise document that checks its own answer

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/cli_runner.h"
 
+#include <QFile>
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -58,6 +61,35 @@ TEST(CliHelp, OverviewNamesEveryCommandAndMod) {
     for (const char* sub : {"add", "mul", "pow", "inv", "is-prime", "make-prime", "is-generator",
                             "find-exponent", "text-to-number", "number-to-text"})
         EXPECT_TRUE(mod.contains(QByteArray("  ") + sub + ' ')) << sub;
+}
+
+// The overview is where a user looks first: every option the manual page's synopsis shows is
+// named there too.
+TEST(CliHelp, OverviewNamesEveryOptionOfTheManualPage) {
+    QFile page(QStringLiteral(CIPHENDO_CLI_MANUAL));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    QString synopsis = QString::fromUtf8(page.readAll());
+    synopsis = synopsis.mid(synopsis.indexOf(u".SH SYNOPSIS"));
+    synopsis = synopsis.left(synopsis.indexOf(u".SH", 3))
+                   .replace(QStringLiteral("\\-"), QStringLiteral("-"));
+    // Named in decrypt's own help for now; its line of the overview is to follow.
+    const QStringList notYetInOverview{QStringLiteral("--unpadded")};
+    const QString overview = QString::fromUtf8(CliRunner().run({"--help"}).out);
+    QStringList options;
+    const QRegularExpression option(QStringLiteral("(?:^|[\\s\\[(|])(--?[a-z][a-z-]*)"),
+                                    QRegularExpression::MultilineOption);
+    for (auto it = option.globalMatch(synopsis); it.hasNext();)
+        options << it.next().captured(1);
+    options.removeDuplicates();
+    EXPECT_TRUE(options.contains(QStringLiteral("--words")));
+    for (const QString& name : options) {
+        if (notYetInOverview.contains(name))
+            continue;
+        const QRegularExpression named(
+            QStringLiteral("(?:^|[\\s\\[(|])%1(?![a-z-])").arg(QRegularExpression::escape(name)),
+            QRegularExpression::MultilineOption);
+        EXPECT_TRUE(named.match(overview).hasMatch()) << name.toStdString();
+    }
 }
 
 // A value that happens to read "--help" is the value: the key box, the modulus box.
