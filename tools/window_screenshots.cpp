@@ -5,7 +5,9 @@
 // QT_SCALE_FACTOR), so scripts/take-window-screenshots.sh runs it once per screen and scale.
 // An optional point size sets the application font, to see the forms at a large system font.
 // Usage: window_screenshots OUTPUT_DIR SUFFIX [POINT_SIZE]
+#include "core/breaking/confidence.h"
 #include "core/breaking/solver.h"
+#include "core/ciphers/columnar.h"
 #include "core/ciphers/substitution.h"
 #include "core/ciphers/vigenere.h"
 #include "core/language/language_stats.h"
@@ -183,6 +185,38 @@ int main(int argc, char* argv[]) {
     ok = saveWidget(charts, dir, QStringLiteral("chart-vigenere-frequency"), suffix) && ok;
     press(view, "btnApplyKey");
     ok = save(frame, dir, QStringLiteral("workbench-charts"), suffix) && ok;
+
+    // "Which cipher?" on a columnar transposition: the ranking in the report, its chart below.
+    const std::u16string columnar =
+        ciphendo::ciphers::encryptColumnar(kDickens.toStdU16String(), u"ZEBRAS", false).text();
+    setBox(view, "editCipher", toQString(columnar));
+    press(view, "radioNone");
+    press(view, "radioIdentify");
+    press(view, "btnAnalyze");
+    settle(300);
+    ok = saveWidget(charts, dir, QStringLiteral("chart-identify"), suffix) && ok;
+    ok = save(frame, dir, QStringLiteral("workbench-identify"), suffix) && ok;
+
+    // Break as Vigenère on that columnar text: no key reads, and the list says so.
+    {
+        ciphendo::breaking::SolveOptions options;
+        options.maxCandidates = 10;
+        const auto result =
+            ciphendo::breaking::solve(ciphendo::ciphers::Cipher::Vigenere, columnar, options);
+        if (result.solved() && !result.readsAsLanguage()) {
+            CandidatesDialog doubtful(
+                ciphendo::platform::translatedMessage(
+                    ciphendo::ciphers::findCipher(ciphendo::ciphers::Cipher::Vigenere)->title),
+                result.candidates,
+                ciphendo::platform::translatedMessage(
+                    ciphendo::breaking::notReadingMessage(result, options)),
+                frame);
+            ok = save(&doubtful, dir, QStringLiteral("break-doubt"), suffix) && ok;
+        } else {
+            std::fputs("the columnar text read as a Vigenère text\n", stderr);
+            ok = false;
+        }
+    }
 
     // An exercise of the course with one hint taken, decrypted with its key: the bar says
     // Solved!, and Help > Exercises marks it.

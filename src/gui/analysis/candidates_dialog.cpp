@@ -88,6 +88,8 @@ CandidatesDialog::CandidatesDialog(const QString& cipherName,
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setItemDelegateForColumn(0, new MiddleElidingDelegate(m_table));
+    // One line a candidate: more of them in view, each plain text cut at the column's end.
+    m_table->setWordWrap(false);
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setStretchLastSection(true);
     for (std::size_t i = 0; i < candidates.size(); ++i) {
@@ -136,7 +138,7 @@ CandidatesDialog::CandidatesDialog(const QString& cipherName,
 // Wide enough for a good part of the plain text, but never wider or taller than the screen
 // it opens on, with room for the window's frame.
 void CandidatesDialog::fitToScreen() {
-    QSize wanted(fontMetrics().averageCharWidth() * 100, fontMetrics().height() * 20);
+    QSize wanted(fontMetrics().averageCharWidth() * 110, fontMetrics().height() * 26);
     wanted = wanted.expandedTo(minimumSizeHint());
     if (const QScreen* shown = parentWidget() != nullptr ? parentWidget()->screen() : screen()) {
         constexpr int kFrame = 48;
