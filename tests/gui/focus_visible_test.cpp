@@ -10,6 +10,7 @@
 #include "gui/analysis/manual_substitution_dialog.h"
 #include "gui/app/about_dialog.h"
 #include "gui/app/exercises_dialog.h"
+#include "gui/app/getting_started_dialog.h"
 #include "gui/app/preferences_dialog.h"
 #include "gui/locks/unlock_code_dialog.h"
 #include "gui/modarith/modular_arithmetic_dialog.h"
@@ -115,7 +116,7 @@ private slots:
     void dialogs_data() {
         QTest::addColumn<QString>("window");
         for (const char* name : {"about", "unlock", "vigenere", "manual", "modarith", "break",
-                                 "exercises", "preferences"})
+                                 "exercises", "preferences", "getting-started"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 
@@ -145,6 +146,8 @@ private slots:
                                                             QStringLiteral("en"));
         else if (window == u"preferences")
             dialog = std::make_unique<gui::PreferencesDialog>(QString());
+        else if (window == u"getting-started")
+            dialog = std::make_unique<gui::GettingStartedDialog>();
         else
             dialog = std::make_unique<gui::ModularArithmeticDialog>();
         QCOMPARE(unmarkedTabStops(dialog.get()), QStringList{});
