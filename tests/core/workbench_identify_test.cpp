@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Which cipher?" on the workbench: as an analysis, as the first step of Break with no cipher
 // chosen, and as the way out of a Break list in which nothing reads as language.
+#include "core/analysis/chart_figures.h"
 #include "core/analysis/cipher_identification.h"
 #include "core/ciphers/caesar.h"
 #include "core/ciphers/columnar.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 using namespace ciphendo;
@@ -80,6 +82,12 @@ TEST(WhichCipher, RanksTheCipherTextIntoTheReportAndTheChart) {
         const auto& figures = std::get<analysis::Identification>(w.host.figures.back());
         ASSERT_EQ(figures.ranking.size(), analysis::kCipherKinds);
         EXPECT_EQ(figures.ranking.front().kind, row.expected);
+        // The chart's figures as a spreadsheet takes them: a header, then the kinds best first.
+        const std::string csv = analysis::figuresCsv(w.host.figures.back());
+        EXPECT_EQ(csv.substr(0, csv.find('\n')), "cipher,score");
+        EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + analysis::kCipherKinds);
+        EXPECT_EQ(csv.substr(csv.find('\n') + 1, row.reportStart.size() - 1),
+                  std::string(row.reportStart.begin(), row.reportStart.end() - 1));
         EXPECT_EQ(w.form.text(WorkbenchControl::Cipher), row.cipherText);
         EXPECT_TRUE(w.host.messages.empty());
     }
