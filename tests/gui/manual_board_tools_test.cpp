@@ -58,13 +58,12 @@ private slots:
         box(board, 'A')->setText(QStringLiteral("e"));
         box(board, 'B')->setText(QStringLiteral("E"));
         box(board, 'C')->setText(QStringLiteral("t"));
-        QTest::qWait(20);
-        QVERIFY(box(board, 'A')->property("duplicateGuess").toBool());
+        // The board redraws from the event loop once the typing stops.
+        QTRY_VERIFY(box(board, 'A')->property("duplicateGuess").toBool());
         QVERIFY(box(board, 'B')->property("duplicateGuess").toBool());
         QVERIFY(!box(board, 'C')->property("duplicateGuess").toBool());
         box(board, 'B')->clear();
-        QTest::qWait(20);
-        QVERIFY(!box(board, 'A')->property("duplicateGuess").toBool());
+        QTRY_VERIFY(!box(board, 'A')->property("duplicateGuess").toBool());
     }
 
     void reloadTakesTheCurrentCipherTextAndKeepsTheGuesses() {
@@ -72,9 +71,8 @@ private slots:
         box(board, 'A')->setText(QStringLiteral("x"));
         setBoxText(view(), "editCipher", QStringLiteral("CAB"));
         click(board, "buttonReload");
-        QTest::qWait(20);
+        QTRY_COMPARE(boxText(board, "editPlain"), QStringLiteral("CxB"));
         QCOMPARE(boxText(board, "editCipher"), QStringLiteral("CAB"));
-        QCOMPARE(boxText(board, "editPlain"), QStringLiteral("CxB"));
         QCOMPARE(child<gui::BoardLetterShares>(board, "boardLetterShares")->figures().letters, 3);
     }
 
