@@ -176,6 +176,14 @@ void installInterruptHandler() {
 
 bool runCliJob(const QString& title, const Job& job) {
     const bool terminal = CIPHENDO_ISATTY(CIPHENDO_FILENO(stderr)) != 0;
+    if (!terminal) {
+        // With no progress line to draw, a worker would only cost its start and the wake-up
+        // of this thread, which on a busy machine outweigh a short command's whole work.
+        // The work runs here instead, and Ctrl+C ends the run as it does outside a job: every
+        // job's caller drops its results when stopped, so nothing is lost.
+        job(std::stop_token(), ProgressFn());
+        return true;
+    }
     platform::BackgroundJob background(job);
     QEventLoop loop;
     QObject::connect(&background, &platform::BackgroundJob::finished, &loop, &QEventLoop::quit);

@@ -15,9 +15,11 @@ inline constexpr int kExitInterrupted = 130;
 // kExitInterrupted, at once outside a job and through the job's stop inside one.
 void installInterruptHandler();
 
-// Runs long work on a worker thread. Ctrl+C asks it to stop (the job then ends at its next
-// check and its results must be dropped); while it runs, its progress is shown on standard
-// error when that is a terminal. Returns false when it was interrupted.
+// Runs long work. When standard error is a terminal, the work runs on a worker thread while
+// this one shows its progress there, and Ctrl+C asks it to stop (the job then ends at its
+// next check and its results must be dropped); returns false when it was interrupted.
+// Otherwise it runs on the calling thread, and Ctrl+C ends the run at once with
+// kExitInterrupted, as outside a job: a job must therefore leave nothing half written.
 bool runCliJob(const QString& title, const Job& job);
 
 } // namespace ciphendo::cli

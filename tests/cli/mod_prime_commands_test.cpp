@@ -123,4 +123,28 @@ INSTANTIATE_TEST_SUITE_P(
                     LongCommand{"next_prime", {"mod", "next-prime", "1" + QString(9000, u'0')}}),
     [](const testing::TestParamInfo<LongCommand>& info) { return info.param.name; });
 
+// With standard error a pipe there is no progress line, and the work runs on the main thread:
+// Ctrl+C still ends it with the interrupted status and no answer. The long-search question,
+// said on standard error before the search starts, shows that it is under way. A safe prime
+// of 160 bits with p = 3 (mod 8), so 2 generates its group and the search is long.
+TEST(CliModCtrlCThroughAPipe, StopsLongWorkCleanly) {
+    CliRunner cli;
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), cli.configDir());
+    process.setProcessEnvironment(env);
+    process.setReadChannel(QProcess::StandardError);
+    process.start(QStringLiteral(CIPHENDO_CLI_PATH),
+                  {"mod", "find-exponent", "2", "5", "-n",
+                   "1321437685548468416984225466866424026492532922043"});
+    ASSERT_TRUE(process.waitForStarted());
+    while (process.readAllStandardError().isEmpty())
+        ASSERT_TRUE(process.waitForReadyRead(30000));
+    ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 130);
+    EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
+}
+
 } // namespace
