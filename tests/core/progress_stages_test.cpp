@@ -8,6 +8,7 @@
 #include "core/numtheory/prime_factorization.h"
 #include "core/numtheory/prime_search.h"
 #include "core/numtheory/progress_texts.h"
+#include "core/numtheory/quadratic_sieve.h"
 
 #include "support/prime_fields.h"
 
@@ -108,9 +109,9 @@ TEST(ProgressStages, MersennePrimalityBarReachesTheEnd) {
     EXPECT_GT(recorder.fractions.back(), 0.9);
 }
 
-TEST(ProgressStages, FactoringGoesFromTrialDivisionThroughRhoToEcm) {
-    // Two 60-bit primes are out of rho's reach within its budget; ECM finds them. 3 is
-    // trial division's.
+TEST(ProgressStages, FactoringGoesFromTrialDivisionThroughRhoToTheSieve) {
+    // Two 60-bit primes are out of rho's reach within its budget; the sieve finds them,
+    // its bar and its count of relations moving together. 3 is trial division's.
     const Integer p(std::string_view("576460752303435851"));
     const Integer q(std::string_view("1152921504606848017"));
     const Integer m = p * q * 3;
@@ -121,14 +122,42 @@ TEST(ProgressStages, FactoringGoesFromTrialDivisionThroughRhoToEcm) {
 
     const std::vector<std::u16string_view> expected = {
         numtheory::kStageFactorTrialDivision, numtheory::kStageFactorPrimality,
-        numtheory::kStageFactorRho, numtheory::kStageFactorEcm};
+        numtheory::kStageFactorRho, numtheory::kStageFactorSieve};
     EXPECT_EQ(recorder.texts(), expected);
     const std::uint64_t pq = (p * q).bitLength();
     EXPECT_EQ(recorder.stages.front().args, (Args{4096, m.bitLength()}));
     EXPECT_EQ(recorder.stages[1].args, (Args{pq, pq}));
     EXPECT_EQ(recorder.stages[2].args, (Args{pq, pq}));
+    const Args& first = recorder.stages[3].args;
+    ASSERT_EQ(first.size(), 4u);
+    EXPECT_EQ(first[0], 0u);
+    EXPECT_EQ(first[2], pq);
+    const Args& last = recorder.stages.back().args;
+    EXPECT_EQ(last[0], last[1]) << "the sieve stopped short of the relations it needs";
+    EXPECT_EQ(last[1], first[1]);
+    // 3 is 2 of m's bits; the sieve's bar runs from there over the share of p q.
+    for (std::size_t i = 3; i < recorder.stages.size(); ++i) {
+        const Args& a = recorder.stages[i].args;
+        const double share = static_cast<double>(a[0]) / static_cast<double>(a[1]);
+        EXPECT_DOUBLE_EQ(recorder.barAtStage[i],
+                         std::min(1.0, (2.0 + static_cast<double>(pq) * share) /
+                                           static_cast<double>(m.bitLength())));
+    }
+}
+
+TEST(ProgressStages, EcmTakesOverAboveTheSieve) {
+    // 40 + 60 + 70 bits: beyond the sieve's reach, so ECM's first curves go first.
+    const Integer m = *numtheory::nextPrime(Integer::powerOfTwo(40)) *
+                      *numtheory::nextPrime(Integer::powerOfTwo(60)) *
+                      *numtheory::nextPrime(Integer::powerOfTwo(70));
+    ASSERT_GT(m.bitLength(), numtheory::kQuadraticSieveMaxBits);
+    Recorder recorder;
+    ASSERT_TRUE(numtheory::distinctPrimeFactors(m, {}, recorder.fn()).has_value());
+    const auto texts = recorder.texts();
+    ASSERT_GE(texts.size(), 3u);
+    EXPECT_EQ(texts[2], numtheory::kStageFactorEcm);
     // Curve 1 of the first level's 25, for factors of up to 15 digits.
-    EXPECT_EQ(recorder.stages[3].args, (Args{1, 25, 15, pq, pq}));
+    EXPECT_EQ(recorder.stages[2].args, (Args{1, 25, 15, m.bitLength(), m.bitLength()}));
 }
 
 TEST(ProgressStages, LargestUnfactoredPartShrinksAsPartsSplit) {

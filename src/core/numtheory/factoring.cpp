@@ -5,6 +5,7 @@
 #include "core/numtheory/montgomery.h"
 #include "core/numtheory/primality.h"
 #include "core/numtheory/progress_texts.h"
+#include "core/numtheory/quadratic_sieve.h"
 #include "core/numtheory/small_primes.h"
 
 #include <ecm.h>
@@ -240,13 +241,19 @@ private:
             const u128 n = toU128(c);
             const Mont128 m(n);
             // Enough steps for factors up to about 26 bits, which rho finds quickest. A
-            // larger one costs rho some 2^(bits/2) steps, while ECM's first curves find a
-            // factor of 30 to 60 bits in a small part of that time.
+            // larger one costs rho some 2^(bits/2) steps, while the quadratic sieve splits
+            // any number of this size in a small part of that time.
             const u128 f = brentRho(m, m.to(1), kRhoSteps, m_stop);
             if (m_stop.stop_requested())
                 return false;
             if (f != 0)
                 factor = fromU128(f);
+        }
+        if (factor == 0 && c.bitLength() <= kQuadraticSieveMaxBits) {
+            const auto found = sieve(c);
+            if (!found)
+                return false;
+            factor = *found;
         }
         if (factor == 0 && !ecm(c, factor))
             return false;
@@ -289,6 +296,20 @@ private:
             }
         }
         return split(c); // not reached for a perfect power
+    }
+
+    // A factor of an odd composite that is no perfect power, 0 when the sieve's squares all
+    // fail to split it; nullopt when stopped. The bar moves on with the relations, over the
+    // share of the whole that c stands for.
+    std::optional<bigint::Integer> sieve(const bigint::Integer& c) {
+        const double share = static_cast<double>(c.bitLength()) / m_totalBits;
+        const double done = m_doneBits / m_totalBits;
+        return quadraticSieveFactor(c, m_stop, [&](std::size_t found, std::size_t needed) {
+            reportProgress(m_progress, std::min(1.0, done + share * static_cast<double>(found) /
+                                                                static_cast<double>(needed)));
+            m_progress.stage(kStageFactorSieve,
+                             {found, needed, c.bitLength(), largestUnfactored()});
+        });
     }
 
     // One factor of an odd composite that is no perfect power, by curves of growing size.

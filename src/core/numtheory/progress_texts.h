@@ -33,6 +33,9 @@ inline constexpr std::u16string_view kStageFactorPrimality = CIPHENDO_TR_NOOP(
     "ciphendo", "Primality test of a part of %1 bits; the largest unfactored part has %2 bits");
 inline constexpr std::u16string_view kStageFactorRho = CIPHENDO_TR_NOOP(
     "ciphendo", "Pollard rho on a part of %1 bits; the largest unfactored part has %2 bits");
+inline constexpr std::u16string_view kStageFactorSieve = CIPHENDO_TR_NOOP(
+    "ciphendo", "Quadratic sieve: %1 of %2 relations found on a part of %3 bits; the largest "
+                "unfactored part has %4 bits");
 inline constexpr std::u16string_view kStageFactorEcm = CIPHENDO_TR_NOOP(
     "ciphendo", "ECM curve %1 of %2 (factors of up to %3 digits) on a part of %4 bits; the largest "
                 "unfactored part has %5 bits");
