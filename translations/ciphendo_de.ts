@@ -1350,6 +1350,11 @@ Ein Lauscher sieht p, g, A und B; a aus A zu finden ist der diskrete Logarithmus
     </message>
     <message>
         <location line="+2"/>
+        <source>Quadratic sieve: %1 of %2 relations found on a part of %3 bits; the largest unfactored part has %4 bits</source>
+        <translation>Quadratisches Sieb: %1 von %2 Relationen gefunden für einen Teil mit %3 Bit; der größte unzerlegte Teil hat %4 Bit</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>ECM curve %1 of %2 (factors of up to %3 digits) on a part of %4 bits; the largest unfactored part has %5 bits</source>
         <translation>ECM-Kurve %1 von %2 (Faktoren mit bis zu %3 Ziffern) auf einem Teil mit %4 Bit; der größte unzerlegte Teil hat %5 Bit</translation>
     </message>
@@ -4915,7 +4920,7 @@ Substitution</translation>
 <context>
     <name>ciphendo::gui::WorkingBoard</name>
     <message>
-        <location filename="../src/gui/workbench/working_board.cpp" line="+29"/>
+        <location filename="../src/gui/workbench/working_board.cpp" line="+43"/>
         <source>Working</source>
         <translation>Rechenweg</translation>
     </message>
@@ -4923,7 +4928,7 @@ Substitution</translation>
 <context>
     <name>ciphendo::gui::WorkingDialog</name>
     <message>
-        <location filename="../src/gui/workbench/working_dialog.cpp" line="+61"/>
+        <location filename="../src/gui/workbench/working_dialog.cpp" line="+65"/>
         <source>Show Working — %1</source>
         <translation>Rechenweg — %1</translation>
     </message>
@@ -4938,7 +4943,7 @@ Substitution</translation>
         <translation>&amp;Entschlüsselung</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+19"/>
         <source>&amp;Previous</source>
         <translation>&amp;Zurück</translation>
     </message>
@@ -4958,7 +4963,7 @@ Substitution</translation>
         <translation>Schritte</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+140"/>
         <source>Choose a cipher in the workbench to see its working.</source>
         <translation>Wähle in der Werkbank eine Chiffre, um ihren Rechenweg zu sehen.</translation>
     </message>
@@ -4983,7 +4988,7 @@ Substitution</translation>
         <translation>Die ersten %1 von %2 Schritten werden gezeigt.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+42"/>
         <source>Step %1 of %2: %3</source>
         <translation>Schritt %1 von %2: %3</translation>
     </message>

@@ -1346,6 +1346,11 @@ Un espía ve p, g, A y B; hallar a a partir de A es el logaritmo discreto.</tran
     </message>
     <message>
         <location line="+2"/>
+        <source>Quadratic sieve: %1 of %2 relations found on a part of %3 bits; the largest unfactored part has %4 bits</source>
+        <translation>Criba cuadrática: %1 de %2 relaciones halladas en una parte de %3 bits; la mayor parte sin factorizar tiene %4 bits</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>ECM curve %1 of %2 (factors of up to %3 digits) on a part of %4 bits; the largest unfactored part has %5 bits</source>
         <translation>Curva ECM %1 de %2 (factores de hasta %3 cifras) sobre una parte de %4 bits; la mayor parte sin factorizar tiene %5 bits</translation>
     </message>
@@ -4905,7 +4910,7 @@ manual</translation>
 <context>
     <name>ciphendo::gui::WorkingBoard</name>
     <message>
-        <location filename="../src/gui/workbench/working_board.cpp" line="+29"/>
+        <location filename="../src/gui/workbench/working_board.cpp" line="+43"/>
         <source>Working</source>
         <translation>Desarrollo</translation>
     </message>
@@ -4913,7 +4918,7 @@ manual</translation>
 <context>
     <name>ciphendo::gui::WorkingDialog</name>
     <message>
-        <location filename="../src/gui/workbench/working_dialog.cpp" line="+61"/>
+        <location filename="../src/gui/workbench/working_dialog.cpp" line="+65"/>
         <source>Show Working — %1</source>
         <translation>Mostrar el desarrollo — %1</translation>
     </message>
@@ -4928,7 +4933,7 @@ manual</translation>
         <translation>&amp;Descifrado</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+19"/>
         <source>&amp;Previous</source>
         <translation>&amp;Anterior</translation>
     </message>
@@ -4948,7 +4953,7 @@ manual</translation>
         <translation>Pasos</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+140"/>
         <source>Choose a cipher in the workbench to see its working.</source>
         <translation>Elige un cifrado en el banco de trabajo para ver su desarrollo.</translation>
     </message>
@@ -4973,7 +4978,7 @@ manual</translation>
         <translation>Se muestran los primeros %1 de %2 pasos.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+42"/>
         <source>Step %1 of %2: %3</source>
         <translation>Paso %1 de %2: %3</translation>
     </message>

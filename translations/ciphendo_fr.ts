@@ -1346,6 +1346,11 @@ Un espion voit p, g, A et B&#xa0;; retrouver a à partir de A, c&apos;est le log
     </message>
     <message>
         <location line="+2"/>
+        <source>Quadratic sieve: %1 of %2 relations found on a part of %3 bits; the largest unfactored part has %4 bits</source>
+        <translation>Crible quadratique&#xa0;: %1 relations trouvées sur %2 pour une partie de %3 bits&#xa0;; la plus grande partie non factorisée a %4 bits</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>ECM curve %1 of %2 (factors of up to %3 digits) on a part of %4 bits; the largest unfactored part has %5 bits</source>
         <translation>Courbe ECM %1 sur %2 (facteurs d&apos;au plus %3 chiffres) sur une partie de %4 bits&#xa0;; la plus grande partie non factorisée a %5 bits</translation>
     </message>
@@ -4903,7 +4908,7 @@ manuelle</translation>
 <context>
     <name>ciphendo::gui::WorkingBoard</name>
     <message>
-        <location filename="../src/gui/workbench/working_board.cpp" line="+29"/>
+        <location filename="../src/gui/workbench/working_board.cpp" line="+43"/>
         <source>Working</source>
         <translation>Étapes du calcul</translation>
     </message>
@@ -4911,7 +4916,7 @@ manuelle</translation>
 <context>
     <name>ciphendo::gui::WorkingDialog</name>
     <message>
-        <location filename="../src/gui/workbench/working_dialog.cpp" line="+61"/>
+        <location filename="../src/gui/workbench/working_dialog.cpp" line="+65"/>
         <source>Show Working — %1</source>
         <translation>Étapes du calcul — %1</translation>
     </message>
@@ -4926,7 +4931,7 @@ manuelle</translation>
         <translation>&amp;Déchiffrement</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+19"/>
         <source>&amp;Previous</source>
         <translation>&amp;Précédent</translation>
     </message>
@@ -4946,7 +4951,7 @@ manuelle</translation>
         <translation>Étapes</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+140"/>
         <source>Choose a cipher in the workbench to see its working.</source>
         <translation>Choisis un chiffre dans l&apos;atelier pour voir les étapes de son calcul.</translation>
     </message>
@@ -4971,7 +4976,7 @@ manuelle</translation>
         <translation>Affichage des %1 premières étapes sur %2.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+42"/>
         <source>Step %1 of %2: %3</source>
         <translation>Étape %1 sur %2&#xa0;: %3</translation>
     </message>
