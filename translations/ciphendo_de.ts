@@ -3248,7 +3248,7 @@ Zeile eine Angabe aus:
         <translation>Wähle einen Schlüssel zum Entschlüsseln:</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Show &amp;word breaks</source>
         <translation>&amp;Wortgrenzen zeigen</translation>
     </message>
@@ -3258,7 +3258,7 @@ Zeile eine Angabe aus:
         <translation>Wortgrenzen zeigen</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-40"/>
         <source>Candidates</source>
         <translation>Kandidaten</translation>
     </message>
@@ -3293,7 +3293,7 @@ Zeile eine Angabe aus:
         <translation>Klartext</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+41"/>
         <source>Decrypt</source>
         <translation>Entschlüsseln</translation>
     </message>
@@ -4920,7 +4920,7 @@ Substitution</translation>
 <context>
     <name>ciphendo::gui::WorkingBoard</name>
     <message>
-        <location filename="../src/gui/workbench/working_board.cpp" line="+43"/>
+        <location filename="../src/gui/workbench/working_board.cpp" line="+34"/>
         <source>Working</source>
         <translation>Rechenweg</translation>
     </message>
@@ -4928,7 +4928,7 @@ Substitution</translation>
 <context>
     <name>ciphendo::gui::WorkingDialog</name>
     <message>
-        <location filename="../src/gui/workbench/working_dialog.cpp" line="+65"/>
+        <location filename="../src/gui/workbench/working_dialog.cpp" line="+67"/>
         <source>Show Working — %1</source>
         <translation>Rechenweg — %1</translation>
     </message>
@@ -4943,7 +4943,7 @@ Substitution</translation>
         <translation>&amp;Entschlüsselung</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+23"/>
         <source>&amp;Previous</source>
         <translation>&amp;Zurück</translation>
     </message>
@@ -4963,7 +4963,7 @@ Substitution</translation>
         <translation>Schritte</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+142"/>
         <source>Choose a cipher in the workbench to see its working.</source>
         <translation>Wähle in der Werkbank eine Chiffre, um ihren Rechenweg zu sehen.</translation>
     </message>
@@ -4988,7 +4988,7 @@ Substitution</translation>
         <translation>Die ersten %1 von %2 Schritten werden gezeigt.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+44"/>
         <source>Step %1 of %2: %3</source>
         <translation>Schritt %1 von %2: %3</translation>
     </message>
@@ -5039,6 +5039,14 @@ Substitution</translation>
         <location line="+1"/>
         <source>Cipher %1: %2 from %3%4</source>
         <translation>Geheimtext %1: %2 aus %3%4</translation>
+    </message>
+</context>
+<context>
+    <name>ciphendo::gui::WorkingStrip</name>
+    <message>
+        <location filename="../src/gui/workbench/working_strip.cpp" line="+31"/>
+        <source>Text, key and result</source>
+        <translation>Text, Schlüssel und Ergebnis</translation>
     </message>
 </context>
 </TS>

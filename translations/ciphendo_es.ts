@@ -3238,7 +3238,7 @@ por línea:
         <translation>Elige una clave para descifrar:</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Show &amp;word breaks</source>
         <translation>Mostrar las &amp;palabras separadas</translation>
     </message>
@@ -3248,7 +3248,7 @@ por línea:
         <translation>Mostrar las palabras separadas</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-40"/>
         <source>Candidates</source>
         <translation>Candidatas</translation>
     </message>
@@ -3283,7 +3283,7 @@ por línea:
         <translation>Texto claro</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+41"/>
         <source>Decrypt</source>
         <translation>Descifrar</translation>
     </message>
@@ -4910,7 +4910,7 @@ manual</translation>
 <context>
     <name>ciphendo::gui::WorkingBoard</name>
     <message>
-        <location filename="../src/gui/workbench/working_board.cpp" line="+43"/>
+        <location filename="../src/gui/workbench/working_board.cpp" line="+34"/>
         <source>Working</source>
         <translation>Desarrollo</translation>
     </message>
@@ -4918,7 +4918,7 @@ manual</translation>
 <context>
     <name>ciphendo::gui::WorkingDialog</name>
     <message>
-        <location filename="../src/gui/workbench/working_dialog.cpp" line="+65"/>
+        <location filename="../src/gui/workbench/working_dialog.cpp" line="+67"/>
         <source>Show Working — %1</source>
         <translation>Mostrar el desarrollo — %1</translation>
     </message>
@@ -4933,7 +4933,7 @@ manual</translation>
         <translation>&amp;Descifrado</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+23"/>
         <source>&amp;Previous</source>
         <translation>&amp;Anterior</translation>
     </message>
@@ -4953,7 +4953,7 @@ manual</translation>
         <translation>Pasos</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+142"/>
         <source>Choose a cipher in the workbench to see its working.</source>
         <translation>Elige un cifrado en el banco de trabajo para ver su desarrollo.</translation>
     </message>
@@ -4978,7 +4978,7 @@ manual</translation>
         <translation>Se muestran los primeros %1 de %2 pasos.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+44"/>
         <source>Step %1 of %2: %3</source>
         <translation>Paso %1 de %2: %3</translation>
     </message>
@@ -5029,6 +5029,14 @@ manual</translation>
         <location line="+1"/>
         <source>Cipher %1: %2 from %3%4</source>
         <translation>Letra cifrada %1: %2 de la %3%4</translation>
+    </message>
+</context>
+<context>
+    <name>ciphendo::gui::WorkingStrip</name>
+    <message>
+        <location filename="../src/gui/workbench/working_strip.cpp" line="+31"/>
+        <source>Text, key and result</source>
+        <translation>Texto, clave y resultado</translation>
     </message>
 </context>
 </TS>

@@ -3236,7 +3236,7 @@ par ligne&#xa0;:
         <translation>Choisis une clé pour déchiffrer&#xa0;:</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Show &amp;word breaks</source>
         <translation>Afficher les &amp;mots séparés</translation>
     </message>
@@ -3246,7 +3246,7 @@ par ligne&#xa0;:
         <translation>Afficher les mots séparés</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-40"/>
         <source>Candidates</source>
         <translation>Candidats</translation>
     </message>
@@ -3281,7 +3281,7 @@ par ligne&#xa0;:
         <translation>Texte clair</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+41"/>
         <source>Decrypt</source>
         <translation>Déchiffrer</translation>
     </message>
@@ -4908,7 +4908,7 @@ manuelle</translation>
 <context>
     <name>ciphendo::gui::WorkingBoard</name>
     <message>
-        <location filename="../src/gui/workbench/working_board.cpp" line="+43"/>
+        <location filename="../src/gui/workbench/working_board.cpp" line="+34"/>
         <source>Working</source>
         <translation>Étapes du calcul</translation>
     </message>
@@ -4916,7 +4916,7 @@ manuelle</translation>
 <context>
     <name>ciphendo::gui::WorkingDialog</name>
     <message>
-        <location filename="../src/gui/workbench/working_dialog.cpp" line="+65"/>
+        <location filename="../src/gui/workbench/working_dialog.cpp" line="+67"/>
         <source>Show Working — %1</source>
         <translation>Étapes du calcul — %1</translation>
     </message>
@@ -4931,7 +4931,7 @@ manuelle</translation>
         <translation>&amp;Déchiffrement</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+23"/>
         <source>&amp;Previous</source>
         <translation>&amp;Précédent</translation>
     </message>
@@ -4951,7 +4951,7 @@ manuelle</translation>
         <translation>Étapes</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+142"/>
         <source>Choose a cipher in the workbench to see its working.</source>
         <translation>Choisis un chiffre dans l&apos;atelier pour voir les étapes de son calcul.</translation>
     </message>
@@ -4976,7 +4976,7 @@ manuelle</translation>
         <translation>Affichage des %1 premières étapes sur %2.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+44"/>
         <source>Step %1 of %2: %3</source>
         <translation>Étape %1 sur %2&#xa0;: %3</translation>
     </message>
@@ -5027,6 +5027,14 @@ manuelle</translation>
         <location line="+1"/>
         <source>Cipher %1: %2 from %3%4</source>
         <translation>Chiffré %1&#xa0;: %2, pris en %3%4</translation>
+    </message>
+</context>
+<context>
+    <name>ciphendo::gui::WorkingStrip</name>
+    <message>
+        <location filename="../src/gui/workbench/working_strip.cpp" line="+31"/>
+        <source>Text, key and result</source>
+        <translation>Texte, clé et résultat</translation>
     </message>
 </context>
 </TS>

@@ -14,6 +14,7 @@
 #include "gui/modarith/modular_arithmetic_dialog.h"
 #include "gui/workbench/working_board.h"
 #include "gui/workbench/working_dialog.h"
+#include "gui/workbench/working_strip.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -212,16 +213,19 @@ private slots:
         QVERIFY(!scroll->verticalScrollBar()->isVisible());
         QVERIFY(!scroll->horizontalScrollBar()->isVisible());
         if (radio != u"radioColumnar") {
-            const int letters = board->stripLetters();
+            auto* strip = dlg->findChild<gui::WorkingStrip*>();
+            QVERIFY(strip->letterPixelSize() >= font);
+            const int letters = strip->letters();
             QVERIFY2(letters >= 26, qPrintable(QString::number(letters)));
             dlg->resize(screenRoom().width(), dlg->height());
             QApplication::processEvents();
-            QVERIFY2(board->stripLetters() > letters,
+            QVERIFY2(strip->letters() > letters,
                      qPrintable(QStringLiteral("%1 letters in %2 px, %3 before")
-                                    .arg(board->stripLetters())
+                                    .arg(strip->letters())
                                     .arg(dlg->width())
                                     .arg(letters)));
             QVERIFY(board->letterPixelSize() >= font);
+            QVERIFY(strip->letterPixelSize() >= font);
         }
         dlg->close();
         // The next row opens it anew where the placement puts it.

@@ -2,8 +2,8 @@
 // "Show Working": the steps of each cipher read back from the view's model for a small known
 // example, stepping moves the marks in both text boxes, the view follows the workbench, and
 // a locked cipher shows its decryption only.
-#include "gui/workbench/working_board.h"
 #include "gui/workbench/working_dialog.h"
+#include "gui/workbench/working_strip.h"
 #include "gui_test_support.h"
 
 #include "core/locks/lock_table.h"
@@ -160,21 +160,21 @@ void WorkingDialogTest::theStripKeepsTheStepInView() {
     gui::WorkingDialog* dlg = gui::WorkingDialog::showFor(m_app->view());
     dlg->setDecrypt(false);
     dlg->refresh();
-    const auto* board = child<gui::WorkingBoard>(dlg, QStringLiteral("workingBoard"));
-    const int letters = board->stripLetters();
+    const auto* strip = child<gui::WorkingStrip>(dlg, QStringLiteral("workingStrip"));
+    const int letters = strip->letters();
     QVERIFY(letters > 5 && letters < 120);
-    QCOMPARE(board->stripFirst(), 0);
+    QCOMPARE(strip->firstStep(), 0);
     auto* next = child<QPushButton>(dlg, QStringLiteral("btnWorkingNext"));
     int first = 0;
     for (int step = 1; step < 120; ++step) {
         next->click();
-        QVERIFY(board->stripFirst() <= step && step < board->stripFirst() + letters);
-        QVERIFY(board->stripFirst() == first || board->stripFirst() == first + 1);
-        first = board->stripFirst();
+        QVERIFY(strip->firstStep() <= step && step < strip->firstStep() + letters);
+        QVERIFY(strip->firstStep() == first || strip->firstStep() == first + 1);
+        first = strip->firstStep();
     }
     QCOMPARE(first + letters, 120);
     dlg->setStep(60);
-    QCOMPARE(board->stripFirst(), 60 - letters / 2);
+    QCOMPARE(strip->firstStep(), 60 - letters / 2);
     dlg->hide();
 }
 

@@ -2,13 +2,11 @@
 #include "gui/workbench/working_board.h"
 
 #include "core/text/text.h"
+#include "gui/workbench/working_cell.h"
 
-#include <QFontInfo>
-#include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace ciphendo::gui {
 
@@ -19,16 +17,9 @@ using ciphers::Cipher;
 // Rows of the grid shown at least, around the step's row, when the text has them; a taller
 // board shows more.
 constexpr std::size_t kGridRows = 12;
-// Steps the strip keeps in view on either side of the current one as the working steps on.
-constexpr int kStripContext = 2;
 
 bool tabula(Cipher c) {
     return c == Cipher::Vigenere || c == Cipher::Autokey;
-}
-
-// The strip's rows: the text, the key stream where the cipher has one, the result.
-int stripRows(Cipher c) {
-    return c == Cipher::Substitution ? 2 : 3;
 }
 
 // The space around the picture, a quarter of a cell.
@@ -47,27 +38,13 @@ WorkingBoard::WorkingBoard(QWidget* parent) : QWidget(parent) {
 void WorkingBoard::setTrace(const ciphers::CipherTrace* trace) {
     m_trace = trace;
     m_step = 0;
-    m_stripFirst = 0;
     updateGeometry();
     update();
 }
 
 void WorkingBoard::setStep(int step) {
-    const int previous = m_step;
     m_step = step;
-    followStep(previous);
     update();
-}
-
-// Letters take three quarters of their cell, so the smallest cell is the one whose letters
-// are as large as the interface font's.
-int WorkingBoard::minimumCell() const {
-    const int letter = QFontInfo(font()).pixelSize();
-    return (4 * letter + 2) / 3;
-}
-
-int WorkingBoard::naturalCell() const {
-    return std::max(minimumCell(), fontMetrics().height() + 4);
 }
 
 int WorkingBoard::cellSize() const {
@@ -75,7 +52,7 @@ int WorkingBoard::cellSize() const {
 }
 
 int WorkingBoard::letterPixelSize() const {
-    return cellSize() * 3 / 4;
+    return workingLetterPixelSize(cellSize());
 }
 
 // The largest cell whose picture fits the room, up to twice the natural size; the smallest
@@ -85,8 +62,9 @@ int WorkingBoard::cellFor(QSize room) const {
     const auto fits = [room](QSize need) {
         return need.width() <= room.width() && need.height() <= room.height();
     };
-    const int least = minimumCell();
-    const int most = 2 * naturalCell();
+    const WorkingCells cells = workingCells(font());
+    const int least = cells.least;
+    const int most = cells.most;
     if (m_trace != nullptr && m_trace->cipher == Cipher::Columnar && m_trace->grid)
         for (int cell = most; cell >= least; --cell)
             if (fits(gridSize(cell, m_trace->grid->height)))
@@ -103,8 +81,8 @@ QSize WorkingBoard::gridSize(int cell, std::size_t rows) const {
     return {2 * m + columns * cell, 2 * m + (2 + static_cast<int>(rows)) * cell};
 }
 
-// The picture at this cell size: the alphabets or the tabula with the strip's rows under
-// them, or the grid with its least rows.
+// The picture at this cell size: the two alphabets, the tabula, or the grid with its least
+// rows.
 QSize WorkingBoard::pictureSize(int cell) const {
     return pictureSize(cell, m_trace != nullptr ? m_trace->cipher : Cipher::Caesar);
 }
@@ -116,59 +94,17 @@ QSize WorkingBoard::pictureSize(int cell, ciphers::Cipher cipher) const {
             return {2 * m + cell, 2 * m + cell};
         return gridSize(cell, std::min(m_trace->grid->height, kGridRows));
     }
-    return {2 * m + (tabula(cipher) ? 27 : 26) * cell,
-            stripTop(cell, cipher) + stripRows(cipher) * cell + m};
-}
-
-int WorkingBoard::stripTop(int cell) const {
-    return stripTop(cell, m_trace != nullptr ? m_trace->cipher : Cipher::Caesar);
-}
-
-int WorkingBoard::stripTop(int cell, ciphers::Cipher cipher) {
-    return margin(cell) + (tabula(cipher) ? 27 : 2) * cell + cell / 2;
-}
-
-int WorkingBoard::stripLetters() const {
-    if (m_trace == nullptr || m_trace->cipher == Cipher::Columnar)
-        return 0;
-    const int cell = cellSize();
-    return std::max(1, (width() - 2 * margin(cell)) / cell);
-}
-
-// The strip moves only when the current step comes within a few steps of its edge, and then
-// just enough to keep them in view, so that stepping on reads along a still line; a jump
-// elsewhere puts the step in the middle.
-void WorkingBoard::followStep(int previous) {
-    const int count = stripLetters();
-    if (m_trace == nullptr || count == 0)
-        return;
-    const int context = std::min(kStripContext, (count - 1) / 2);
-    const int lowest = m_stripFirst + context;
-    const int highest = m_stripFirst + count - 1 - context;
-    if (m_step < lowest || m_step > highest) {
-        if (std::abs(m_step - previous) > 1 || m_step < m_stripFirst ||
-            m_step >= m_stripFirst + count)
-            m_stripFirst = m_step - count / 2;
-        else if (m_step < lowest)
-            m_stripFirst = m_step - context;
-        else
-            m_stripFirst = m_step - count + 1 + context;
-    }
-    const int steps = static_cast<int>(m_trace->steps.size());
-    m_stripFirst = std::clamp(m_stripFirst, 0, std::max(0, steps - count));
-}
-
-void WorkingBoard::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    followStep(m_step);
+    if (tabula(cipher))
+        return {2 * m + 27 * cell, 2 * m + 27 * cell};
+    return {2 * m + 26 * cell, 2 * m + 2 * cell};
 }
 
 QSize WorkingBoard::sizeHint() const {
-    return pictureSize(naturalCell());
+    return pictureSize(workingCells(font()).natural);
 }
 
 QSize WorkingBoard::largestSizeHint() const {
-    return pictureSize(naturalCell(), Cipher::Vigenere);
+    return pictureSize(workingCells(font()).natural, Cipher::Vigenere);
 }
 
 int WorkingBoard::fittingHeight(QSize room) const {
@@ -182,7 +118,7 @@ int WorkingBoard::fittingHeight(QSize room) const {
 }
 
 QSize WorkingBoard::minimumSizeHint() const {
-    return pictureSize(minimumCell());
+    return pictureSize(workingCells(font()).least);
 }
 
 std::size_t WorkingBoard::gridCurrentCell() const {
@@ -228,32 +164,7 @@ QRect WorkingBoard::currentCellRect() const {
         return {m + (1 + column) * c, m + (1 + text::letterIndex(s.keyLetter)) * c, c, c};
     if (column >= 0)
         return {m + column * c, m, c, 2 * c};
-    return {m + (m_step - m_stripFirst) * c, stripTop(c), c, stripRows(m_trace->cipher) * c};
-}
-
-void WorkingBoard::paintCell(QPainter& p, const QRect& r, const QString& c, bool current,
-                             bool marked, bool dim) const {
-    const QPalette& pal = palette();
-    if (current)
-        p.fillRect(r, pal.color(QPalette::Highlight));
-    else if (marked)
-        p.fillRect(r, pal.color(QPalette::AlternateBase));
-    p.setPen(pal.color(QPalette::Mid));
-    p.drawRect(r.adjusted(0, 0, -1, -1));
-    QColor text = pal.color(current ? QPalette::HighlightedText : QPalette::Text);
-    if (dim && !current)
-        text = pal.color(QPalette::PlaceholderText);
-    p.setPen(text);
-    QFont f = font();
-    f.setPixelSize(r.height() * 3 / 4);
-    f.setBold(marked || current);
-    f.setItalic(dim);
-    // A rank of two or three digits narrows to its cell rather than run into the next.
-    const int wide = QFontMetrics(f).horizontalAdvance(c);
-    if (wide > r.width() - 2)
-        f.setPixelSize(std::max(1, f.pixelSize() * (r.width() - 2) / wide));
-    p.setFont(f);
-    p.drawText(r, Qt::AlignCenter, c == QStringLiteral("\n") ? QStringLiteral("↵") : c);
+    return {};
 }
 
 void WorkingBoard::paintEvent(QPaintEvent*) {
@@ -270,7 +181,6 @@ void WorkingBoard::paintEvent(QPaintEvent*) {
         paintTabula(p, top);
     else
         paintAlphabets(p, top);
-    paintStrip(p, stripTop(cellSize()));
 }
 
 // The plain alphabet over the cipher alphabet, the step's pair highlighted. For substitution
@@ -351,23 +261,6 @@ void WorkingBoard::paintGrid(QPainter& p, int top) const {
             paintCell(p, QRect(x, top + (2 + static_cast<int>(r)) * c, c, c),
                       QChar(g.cells[cellIndex]), cellIndex == current, false, padding);
         }
-    }
-}
-
-// The text, the key stream and the result, one column a step, across the board's width.
-void WorkingBoard::paintStrip(QPainter& p, int top) const {
-    const int c = cellSize();
-    const int left = margin(c);
-    const int count = static_cast<int>(m_trace->steps.size());
-    const int last = std::min(count, m_stripFirst + stripLetters());
-    for (int i = m_stripFirst; i < last; ++i) {
-        const ciphers::TraceStep& s = m_trace->steps[static_cast<std::size_t>(i)];
-        const int x = left + (i - m_stripFirst) * c;
-        paintCell(p, QRect(x, top, c, c), QChar(s.input), i == m_step, false);
-        const int rows = stripRows(m_trace->cipher);
-        if (rows == 3 && s.keyLetter != 0)
-            paintCell(p, QRect(x, top + c, c, c), QChar(s.keyLetter), i == m_step, true);
-        paintCell(p, QRect(x, top + (rows - 1) * c, c, c), QChar(s.output), i == m_step, false);
     }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/ciphers/cipher_trace.h"
+#include "gui/workbench/working_cell.h"
 
 #include <QWidget>
 
@@ -9,11 +10,10 @@ namespace ciphendo::gui {
 
 // Draws a cipher's working at one step: Caesar and substitution as the two alphabets one
 // above the other, Vigenère and autokey as the tabula recta with the step's row and column,
-// columnar as the grid under the key with its read-out order; under the letter ciphers a
-// strip with the text, the key stream and the result around the step, as many steps as the
-// width holds. Colours come from the palette, sizes from the font: the picture grows with the
-// board, and its letters never get smaller than the interface font (the board asks for the
-// room, as its minimum size, instead).
+// columnar as the grid under the key with its read-out order (the letter ciphers' strip of
+// text, key and result is a WorkingStrip). Colours come from the palette, sizes from the
+// font: the picture grows with the board, and its letters never get smaller than the
+// interface font's (the board asks for the room, as its minimum size, instead).
 class WorkingBoard final : public QWidget {
     Q_OBJECT
 
@@ -27,9 +27,6 @@ public:
     // The side of one cell and the pixel size of its letters, at the board's present size.
     int cellSize() const;
     int letterPixelSize() const;
-    // The steps the strip shows: stripLetters() of them from stripFirst().
-    int stripFirst() const { return m_stripFirst; }
-    int stripLetters() const;
     // Where the step's own cell is drawn, for a scrolled board to bring it into view.
     QRect currentCellRect() const;
 
@@ -44,36 +41,30 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    int minimumCell() const;
-    int naturalCell() const;
     int cellFor(QSize room) const;
     QSize pictureSize(int cell) const;
     QSize pictureSize(int cell, ciphers::Cipher cipher) const;
     QSize gridSize(int cell, std::size_t rows) const;
-    int stripTop(int cell) const;
-    static int stripTop(int cell, ciphers::Cipher cipher);
     std::size_t gridRowsShown(int cell) const;
     std::size_t gridFirstRow(int cell) const;
     std::size_t gridCurrentCell() const;
-    void followStep(int previous);
 
     void paintAlphabets(QPainter& p, int top) const;
     void paintTabula(QPainter& p, int top) const;
     void paintGrid(QPainter& p, int top) const;
-    void paintStrip(QPainter& p, int top) const;
     void paintCell(QPainter& p, const QRect& r, const QString& c, bool current, bool marked,
-                   bool dim = false) const;
+                   bool dim = false) const {
+        paintWorkingCell(p, *this, r, c, current, marked, dim);
+    }
     void paintCell(QPainter& p, const QRect& r, QChar c, bool current, bool marked,
                    bool dim = false) const {
-        paintCell(p, r, QString(c), current, marked, dim);
+        paintWorkingCell(p, *this, r, QString(c), current, marked, dim);
     }
 
     const ciphers::CipherTrace* m_trace = nullptr;
     int m_step = 0;
-    int m_stripFirst = 0;
 };
 
 } // namespace ciphendo::gui

@@ -6,6 +6,8 @@
 #include "gui/common/window_placement.h"
 #include "gui/workbench/workbench_view.h"
 #include "gui/workbench/working_board.h"
+#include "gui/workbench/working_cell.h"
+#include "gui/workbench/working_strip.h"
 #include "platform/translations.h"
 
 #include <QAbstractButton>
@@ -82,6 +84,10 @@ WorkingDialog::WorkingDialog(WorkbenchView* view) : QDialog(view), m_view(view) 
     m_boardScroll->setFocusPolicy(Qt::NoFocus);
     m_boardScroll->setWidgetResizable(true);
     m_boardScroll->setWidget(m_board);
+    // A scroll area's own least height makes room for its scroll bars; the board's pictures
+    // can be shorter than that.
+    m_boardScroll->setMinimumHeight(workingCells(font()).least);
+    m_strip = new WorkingStrip;
     m_stepText = new QLabel(this);
     m_stepText->setObjectName(QStringLiteral("staticWorkingStep"));
     m_stepText->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
@@ -113,6 +119,8 @@ WorkingDialog::WorkingDialog(WorkbenchView* view) : QDialog(view), m_view(view) 
     m_lower = new QWidget;
     auto* lower = new QVBoxLayout(m_lower);
     lower->setContentsMargins(0, 0, 0, 0);
+    // The strip stays in view when the board above it scrolls.
+    lower->addWidget(m_strip);
     lower->addWidget(m_stepText);
     lower->addLayout(stepping);
     lower->addWidget(m_steps, 1);
@@ -259,6 +267,7 @@ void WorkingDialog::refresh() {
     m_radioEncrypt->setEnabled(!working.encryptionLocked);
     const QSize picture = m_board->sizeHint();
     m_board->setTrace(&m_model.trace());
+    m_strip->setTrace(&m_model.trace());
     if (m_board->sizeHint() != picture)
         fitBoard();
     const int count = m_model.rowCount();
@@ -278,6 +287,7 @@ void WorkingDialog::showStep() {
     m_previousButton->setEnabled(step > 0);
     m_nextButton->setEnabled(step + 1 < count);
     m_board->setStep(step);
+    m_strip->setStep(step);
     const QRect here = m_board->currentCellRect();
     if (here.isValid())
         m_boardScroll->ensureVisible(here.center().x(), here.center().y(), here.width(),

@@ -19,6 +19,7 @@ namespace ciphendo::gui {
 
 class WorkbenchView;
 class WorkingBoard;
+class WorkingStrip;
 
 // "Show Working": the selected cipher of one workbench window, worked step by step on the
 // text as it stands, following every change of the cipher, key, check box and texts. The
@@ -56,6 +57,7 @@ private:
     WorkbenchView* m_view;
     WorkingModel m_model;
     WorkingBoard* m_board = nullptr;
+    WorkingStrip* m_strip = nullptr;
     QScrollArea* m_boardScroll = nullptr;
     QSplitter* m_split = nullptr;
     QWidget* m_lower = nullptr;
