@@ -10,7 +10,12 @@
 //
 //   bench/held_out_prose.sh
 //   build/bench/bench_solvers_bench [--prose DIR] [--trials N] [--only SOLVER] [--lang xx]
-//                                   [--rows goals|today|all] [--effort E] [--given yes]
+//                                   [--case TEXT] [--rows goals|today|all] [--effort E]
+//                                   [--given yes]
+//
+// With SOLVERS_BENCH_MISSES=1 in the environment, every miss is printed on standard error and
+// each row gets a line that splits its misses by cause (the search, the scoring, the choice of
+// language).
 //
 // "goals" are the cases the solvers are measured against; "today" repeats the cases the
 // solvers met before (English, language given) so an older build can be compared row by row.
@@ -21,6 +26,8 @@
 #include "core/ciphers/substitution.h"
 #include "core/ciphers/vigenere.h"
 #include "core/language/fitness.h"
+#include "core/language/language_score.h"
+#include "core/language/word_breaks.h"
 #include "core/text/text.h"
 
 #include <algorithm>
@@ -277,7 +284,7 @@ std::vector<Row> todayRows() {
 
 int main(int argc, char** argv) {
     int trials = 10;
-    std::string only, onlyLanguage, which = "goals", proseDir = "build/bench/prose";
+    std::string only, onlyCase, onlyLanguage, which = "goals", proseDir = "build/bench/prose";
     std::vector<double> efforts = {1.0, 2.0};
     bool given = false; // --given yes: every case is told its language
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -285,6 +292,8 @@ int main(int argc, char** argv) {
             trials = std::atoi(argv[i + 1]);
         else if (std::strcmp(argv[i], "--only") == 0)
             only = argv[i + 1];
+        else if (std::strcmp(argv[i], "--case") == 0)
+            onlyCase = argv[i + 1];
         else if (std::strcmp(argv[i], "--lang") == 0)
             onlyLanguage = argv[i + 1];
         else if (std::strcmp(argv[i], "--rows") == 0)
@@ -317,6 +326,8 @@ int main(int argc, char** argv) {
         for (const Row& row : rows) {
             if (!only.empty() && only != row.solver)
                 continue;
+            if (!onlyCase.empty() && row.label.find(onlyCase) == std::string::npos)
+                continue;
             if (row.englishGiven && std::strcmp(code, "en") != 0)
                 continue;
             for (double effort : efforts) {
@@ -324,6 +335,11 @@ int main(int argc, char** argv) {
                                        static_cast<std::size_t>(row.form) + code[0] * 1000 +
                                        code[1]);
                 int solved = 0;
+                // Why the misses missed (SOLVERS_BENCH_MISSES): in the right language, the
+                // search returned a key scoring below the plain text, or the plain text scores
+                // below what came back; or another language was chosen, with the plain text
+                // in its own language scoring above what came back, or below it.
+                int searchMisses = 0, scoringMisses = 0, languageMisses = 0, languageScoring = 0;
                 std::vector<double> times;
                 for (int t = 0; t < trials; ++t) {
                     Row drawn = row;
@@ -343,6 +359,26 @@ int main(int argc, char** argv) {
                     times.push_back((cpuSeconds() - start) * 1000);
                     const bool right = result.solved() && solvedRight(c, result.best());
                     solved += right;
+                    if (!right && result.solved() && std::getenv("SOLVERS_BENCH_MISSES")) {
+                        const language::LanguageStats& own = *language::findLanguage(code);
+                        const double truth =
+                            language::languageScore(own, language::letterIndices(c.plainLetters));
+                        const double returned = language::languageScore(
+                            own, language::letterIndices(result.best().plainText));
+                        if (result.best().language == &own)
+                            (truth > returned ? searchMisses : scoringMisses)++;
+                        else
+                            (truth > result.best().score ? languageMisses : languageScoring)++;
+                        const language::Letters tl = language::letterIndices(c.plainLetters);
+                        const language::Letters rl =
+                            language::letterIndices(result.best().plainText);
+                        std::fprintf(stderr,
+                                     "   true plain %.2f, returned in %s %.2f  Q %.1f %.1f W %.1f "
+                                     "%.1f\n",
+                                     truth, code, returned, language::quadgramLogSum(own, tl),
+                                     language::quadgramLogSum(own, rl),
+                                     language::wordsLog10(own, tl), language::wordsLog10(own, rl));
+                    }
                     if (!right && std::getenv("SOLVERS_BENCH_MISSES")) {
                         std::string got = "(refused)";
                         if (result.solved()) {
@@ -365,6 +401,10 @@ int main(int argc, char** argv) {
                             row.label.c_str(), code, effort, solved, trials,
                             100.0 * solved / trials, median(times),
                             *std::max_element(times.begin(), times.end()));
+                if (std::getenv("SOLVERS_BENCH_MISSES"))
+                    std::printf("|   | misses: search %d, scoring %d, language chosen wrongly %d, "
+                                "other language scores above the plain text %d |\n",
+                                searchMisses, scoringMisses, languageMisses, languageScoring);
                 std::fflush(stdout);
             }
         }

@@ -2,12 +2,17 @@
 #include "core/breaking/substitution_solver.h"
 
 #include "core/breaking/solver_support.h"
+#include "core/language/language_score.h"
+#include "core/language/word_breaks.h"
 #include "core/ciphers/substitution.h"
 #include "core/common/message.h"
 #include "core/text/text.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <numeric>
 #include <random>
 
@@ -21,7 +26,16 @@ constexpr int kMaxRestarts = 48;
 constexpr int kTimesFound = 3;
 constexpr int kIterations = 30000;
 // Without a language, how many of the likeliest languages get the full search.
-constexpr std::size_t kLanguagesSearched = 1;
+constexpr std::size_t kLanguagesSearched = 2;
+// The best few distinct keys of each language's search get a last climb on quadgrams and
+// words together: on a short text a wrong key often fits the quadgrams a little better than
+// the right one (a name, a rare word), but spells far fewer of the language's words.
+constexpr std::size_t kKeysPolished = 3;
+// A word's log10 frequency weighs this many quadgram log10s, and the words are read from
+// this many letters at most (beyond that the quadgrams alone rarely mislead, and the
+// split's cost grows with the text).
+constexpr double kWordWeight = 2.0;
+constexpr std::size_t kWordLetters = 400;
 // A climb scores at most this many letters: longer texts say no more about the key and
 // would only slow each step down.
 constexpr std::size_t kScoredLetters = 2000;
@@ -62,7 +76,7 @@ public:
         m_fixed = fixed;
         for (std::size_t i = 0; i < m_cipher.size(); ++i)
             m_positions[m_cipher[i]].push_back(i);
-        m_marks.assign(m_cipher.size(), 0);
+        indexPairStarts();
     }
 
     // A random key that honours the fixed letters.
@@ -92,11 +106,10 @@ public:
             const std::uint8_t b = m_freeCipher[random() % m];
             if (a == b)
                 continue;
-            collectStarts(a, b);
-            const double before = startsSum();
-            swapLetters(key, a, b);
-            const double change = startsSum() - before;
-            if (change >= 0 || unit(random) < std::exp(change / temperature)) {
+            const double change = trySwap(key, a, b);
+            if (change >= 0 ||
+                (change > kHopeless * temperature && unit(random) < std::exp(change / temperature))) {
+                keepSwap(a, b);
                 current += change;
                 if (current > best + 1e-9) {
                     best = current;
@@ -114,8 +127,9 @@ public:
     double climb(DecryptKey& key, std::stop_token stop) {
         double best = score(key);
         const std::size_t m = m_freeCipher.size();
-        bool improved = true;
-        while (improved) {
+        if (m_cipher.size() < 4)
+            return best;
+        for (bool improved = true; improved;) {
             improved = false;
             for (std::size_t i = 0; i < m_presentFree; ++i) {
                 if (stop.stop_requested())
@@ -123,13 +137,13 @@ public:
                 for (std::size_t j = i + 1; j < m; ++j) {
                     const std::uint8_t a = m_freeCipher[i];
                     const std::uint8_t b = m_freeCipher[j];
-                    std::swap(key[a], key[b]);
-                    const double s = score(key);
-                    if (s > best + 1e-9) {
-                        best = s;
+                    const double change = trySwap(key, a, b);
+                    if (change > 1e-9) {
+                        keepSwap(a, b);
+                        best += change;
                         improved = true;
                     } else {
-                        std::swap(key[a], key[b]);
+                        swapLetters(key, a, b);
                     }
                 }
             }
@@ -137,37 +151,124 @@ public:
         return best;
     }
 
+    // The quadgram log sum of the decryption under `key`, which becomes the current one
+    // that the swaps below change.
     double score(const DecryptKey& key) {
         for (std::size_t i = 0; i < m_cipher.size(); ++i)
             m_plain[i] = key[m_cipher[i]];
-        return language::quadgramLogSum(m_language, m_plain);
+        double sum = 0;
+        for (std::size_t s = 0; s < m_quadgrams.size(); ++s) {
+            m_quadgrams[s] = quadgramAt(s);
+            sum += m_quadgrams[s];
+        }
+        return sum;
+    }
+
+    // Climbs from `key` over every swap on the quadgrams and the words of the decryption
+    // together (see kWordWeight) until no swap helps; returns that score. Only a swap that
+    // costs the quadgrams less than a few words can make up for has its words read.
+    double polish(DecryptKey& key, std::stop_token stop) {
+        double quadgrams = score(key);
+        double best = quadgrams + kWordWeight * words();
+        const std::size_t m = m_freeCipher.size();
+        if (m < 2 || m_presentFree == 0 || m_cipher.size() < 4)
+            return best;
+        for (bool improved = true; improved;) {
+            improved = false;
+            for (std::size_t i = 0; i < m_presentFree; ++i) {
+                if (stop.stop_requested())
+                    return best;
+                for (std::size_t j = i + 1; j < m; ++j) {
+                    const std::uint8_t a = m_freeCipher[i];
+                    const std::uint8_t b = m_freeCipher[j];
+                    const double change = trySwap(key, a, b);
+                    if (change > -kWordWeight * kWordsWorthQuadgrams) {
+                        const double s = quadgrams + change + kWordWeight * words();
+                        if (s > best + 1e-9) {
+                            keepSwap(a, b);
+                            best = s;
+                            quadgrams += change;
+                            improved = true;
+                            continue;
+                        }
+                    }
+                    swapLetters(key, a, b);
+                }
+            }
+        }
+        return best;
     }
 
 private:
     static constexpr double kStartTemperature = 4.0;
+    static constexpr double kWordsWorthQuadgrams = 25.0;
+
+    // The log10 likelihood of the words of the current decryption's first kWordLetters.
+    double words() const {
+        const std::span<const std::uint8_t> plain(m_plain);
+        return language::wordsLog10(m_language,
+                                    plain.first(std::min(plain.size(), kWordLetters)));
+    }
     static constexpr double kEndTemperature = 0.05;
 
-    // The quadgrams that a swap of cipher letters a and b touches, each once.
-    void collectStarts(std::uint8_t a, std::uint8_t b) {
-        m_starts.clear();
-        ++m_stamp;
-        const std::size_t lastStart = m_cipher.size() - 4;
-        for (std::uint8_t c : {a, b})
-            for (std::size_t p : m_positions[c])
-                for (std::size_t s = p >= 3 ? p - 3 : 0; s <= p && s <= lastStart; ++s)
-                    if (m_marks[s] != m_stamp) {
-                        m_marks[s] = m_stamp;
-                        m_starts.push_back(s);
-                    }
+    // A worse swap whose change is below this many temperatures has a chance of e^-30 and
+    // is refused without computing it.
+    static constexpr double kHopeless = -30.0;
+
+    // For every pair of cipher letters, the quadgrams that a swap of the two touches, each
+    // once: a swap rescores only those.
+    void indexPairStarts() {
+        const std::size_t n = m_cipher.size();
+        m_quadgrams.assign(n >= 4 ? n - 3 : 0, 0.0f);
+        m_pairOffsets.assign(26 * 26 + 1, 0);
+        if (n < 4)
+            return;
+        std::vector<std::uint32_t> marks(n, 0);
+        std::uint32_t stamp = 0;
+        for (int a = 0; a < 26; ++a)
+            for (int b = 0; b < 26; ++b) {
+                m_pairOffsets[a * 26 + b] = static_cast<std::uint32_t>(m_pairStarts.size());
+                if (a >= b)
+                    continue;
+                ++stamp;
+                for (int c : {a, b})
+                    for (std::size_t p : m_positions[c])
+                        for (std::size_t s = p >= 3 ? p - 3 : 0; s <= p && s < n - 3; ++s)
+                            if (marks[s] != stamp) {
+                                marks[s] = stamp;
+                                m_pairStarts.push_back(static_cast<std::uint32_t>(s));
+                            }
+            }
+        m_pairOffsets[26 * 26] = static_cast<std::uint32_t>(m_pairStarts.size());
+        m_fresh.resize(m_quadgrams.size());
     }
-    double startsSum() const {
-        double sum = 0;
-        for (std::size_t s : m_starts) {
-            const std::size_t code =
-                ((m_plain[s] * 26u + m_plain[s + 1]) * 26u + m_plain[s + 2]) * 26u + m_plain[s + 3];
-            sum += m_language.quadgramLog10(code);
+    std::span<const std::uint32_t> pairStarts(std::uint8_t a, std::uint8_t b) const {
+        const std::size_t i = std::min(a, b) * 26u + std::max(a, b);
+        return std::span<const std::uint32_t>(m_pairStarts)
+            .subspan(m_pairOffsets[i], m_pairOffsets[i + 1] - m_pairOffsets[i]);
+    }
+    float quadgramAt(std::size_t s) const {
+        const std::size_t code =
+            ((m_plain[s] * 26u + m_plain[s + 1]) * 26u + m_plain[s + 2]) * 26u + m_plain[s + 3];
+        return m_language.quadgramLog10(code);
+    }
+    // Swaps the plain letters of a and b in the key and the decryption and returns the
+    // change of the quadgram log sum; keepSwap() then makes it the current score, or a
+    // second swapLetters() undoes it.
+    double trySwap(DecryptKey& key, std::uint8_t a, std::uint8_t b) {
+        swapLetters(key, a, b);
+        double change = 0;
+        std::size_t i = 0;
+        for (std::uint32_t s : pairStarts(a, b)) {
+            m_fresh[i] = quadgramAt(s);
+            change += m_fresh[i++] - m_quadgrams[s];
         }
-        return sum;
+        return change;
+    }
+    void keepSwap(std::uint8_t a, std::uint8_t b) {
+        std::size_t i = 0;
+        for (std::uint32_t s : pairStarts(a, b))
+            m_quadgrams[s] = m_fresh[i++];
     }
     // Exchanges the plain letters of cipher letters a and b in the key and in the text.
     void swapLetters(DecryptKey& key, std::uint8_t a, std::uint8_t b) {
@@ -197,9 +298,10 @@ private:
     std::size_t m_presentFree = 0;          // how many of them the text holds
     std::vector<std::uint8_t> m_freePlain;
     std::array<std::vector<std::size_t>, 26> m_positions; // of each cipher letter
-    std::vector<std::uint32_t> m_marks;
-    std::uint32_t m_stamp = 0;
-    std::vector<std::size_t> m_starts;
+    std::vector<std::uint32_t> m_pairStarts; // the quadgrams each pair touches, see pairStarts()
+    std::vector<std::uint32_t> m_pairOffsets;
+    std::vector<float> m_quadgrams; // of the current decryption, by start
+    std::vector<float> m_fresh;     // of the swap being tried, in pairStarts() order
 };
 
 std::u16string encryptionKey(const DecryptKey& decrypt) {
@@ -209,44 +311,84 @@ std::u16string encryptionKey(const DecryptKey& decrypt) {
     return key;
 }
 
-struct Search {
-    double best = -1e300;
-    std::vector<std::pair<double, DecryptKey>> results;
-    bool stopped = false;
-};
+// One language's search, which can be carried on: restarts of the anneal and climb from
+// random keys until the best key has been reached timesFound times, since one climb that
+// reaches the best score may be luck, the same best reached from several random starts
+// rarely is.
+class Search {
+public:
+    Search(const language::LanguageStats& language, const language::Letters& letters,
+           const std::array<int, 26>& fixed, std::uint64_t seed)
+        : m_language(language), m_climber(language, letters, fixed), m_random(seed) {}
 
-// Restarts the anneal and climb from random keys until the best key has been reached
-// kTimesFound times (at effort 1) or maxRestarts have run: one climb that reaches the best
-// score may be luck, the same best reached from several random starts rarely is.
-Search search(const language::LanguageStats& language, const language::Letters& letters,
-              const std::array<int, 26>& fixed, int minRestarts, int maxRestarts, int timesFound,
-              std::uint64_t seed, std::stop_token stop, const ProgressFn& progress,
-              double progressFrom, double progressSpan) {
-    Search out;
-    Climber climber(language, letters, fixed);
-    std::mt19937_64 random(seed);
-    int hits = 0;
-    for (int r = 0; r < maxRestarts; ++r) {
-        DecryptKey key = climber.randomKey(random);
-        climber.anneal(key, random, kIterations, stop);
-        const double s = climber.climb(key, stop);
-        if (stop.stop_requested()) {
-            out.stopped = true;
-            return out;
+    // Restarts until there have been at least minRestarts and the best has been reached
+    // timesFound times, or maxRestarts have run in all. False when stopped.
+    bool run(int minRestarts, int maxRestarts, int timesFound, std::stop_token stop,
+             const ProgressFn& progress, double progressFrom, double progressSpan) {
+        const int before = restarts();
+        for (int r = before; r < maxRestarts; ++r) {
+            if (m_hits >= timesFound && r >= minRestarts)
+                break;
+            DecryptKey key = m_climber.randomKey(m_random);
+            m_climber.anneal(key, m_random, kIterations, stop);
+            const double s = m_climber.climb(key, stop);
+            if (stop.stop_requested())
+                return false;
+            if (s > m_best + 1e-6) {
+                m_best = s;
+                m_hits = 1;
+            } else if (s > m_best - 1e-6) {
+                ++m_hits;
+            }
+            m_results.emplace_back(s, key);
+            reportProgress(progress, progressFrom + progressSpan * (r + 1 - before) /
+                                                        std::max(1, maxRestarts - before));
         }
-        if (s > out.best + 1e-6) {
-            out.best = s;
-            hits = 1;
-        } else if (s > out.best - 1e-6) {
-            ++hits;
-        }
-        out.results.emplace_back(s, key);
-        reportProgress(progress, progressFrom + progressSpan * (r + 1) / maxRestarts);
-        if (hits >= timesFound && r + 1 >= minRestarts)
-            break;
+        return true;
     }
-    return out;
-}
+
+    // The best kKeysPolished distinct keys, each polished on quadgrams and words, with that
+    // score, best first. False when stopped.
+    bool polish(std::stop_token stop) {
+        std::vector<std::pair<double, DecryptKey>> sorted = m_results;
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [](const auto& x, const auto& y) { return x.first > y.first; });
+        for (const auto& [score, key] : sorted) {
+            if (m_polished.size() >= kKeysPolished)
+                break;
+            if (std::any_of(m_polished.begin(), m_polished.end(),
+                            [&](const auto& p) { return p.second == key; }))
+                continue;
+            DecryptKey polished = key;
+            const double s = m_climber.polish(polished, stop);
+            if (stop.stop_requested())
+                return false;
+            m_polished.emplace_back(s, polished);
+        }
+        std::stable_sort(m_polished.begin(), m_polished.end(),
+                         [](const auto& x, const auto& y) { return x.first > y.first; });
+        return true;
+    }
+
+    const language::LanguageStats& language() const { return m_language; }
+    double best() const { return m_best; }
+    // How many climbs have reached best().
+    int hits() const { return m_hits; }
+    int restarts() const { return static_cast<int>(m_results.size()); }
+    // Every climb's key with its quadgram log sum, in the order found.
+    const std::vector<std::pair<double, DecryptKey>>& results() const { return m_results; }
+    // After polish(): the polished keys, best first.
+    const std::vector<std::pair<double, DecryptKey>>& polished() const { return m_polished; }
+
+private:
+    const language::LanguageStats& m_language;
+    Climber m_climber;
+    std::mt19937_64 m_random;
+    double m_best = -1e300;
+    int m_hits = 0;
+    std::vector<std::pair<double, DecryptKey>> m_results;
+    std::vector<std::pair<double, DecryptKey>> m_polished;
+};
 
 } // namespace
 
@@ -303,56 +445,87 @@ SolveResult solveSubstitution(std::u16string_view cipherText, const SolveOptions
     const int maxRestarts =
         std::max(1, static_cast<int>(std::lround(kMaxRestarts * options.effort)));
     const int timesFound = std::max(1, static_cast<int>(std::lround(kTimesFound * options.effort)));
-    // Without a language, a few climbs in each tell which are worth the full search; the
-    // best few get it, and their keys compete on fitness, the one scale across languages.
-    std::vector<const language::LanguageStats*> searched = detail::languagesToTry(options);
+    // Without a language, a few climbs in each tell which are worth the full search, which
+    // carries on from those climbs.
+    std::vector<std::unique_ptr<Search>> searches;
+    for (const language::LanguageStats* stats : detail::languagesToTry(options))
+        searches.push_back(std::make_unique<Search>(*stats, letters, fixed, options.seed));
     double searchFrom = 0;
-    if (searched.size() > 1) {
-        std::vector<std::pair<double, const language::LanguageStats*>> ranked;
-        const double span = 0.2 / static_cast<double>(searched.size());
-        for (std::size_t i = 0; i < searched.size(); ++i) {
-            const Search s = search(*searched[i], letters, fixed, 3, 3, 3, options.seed, stop,
-                                    progress, span * static_cast<double>(i), span);
-            if (s.stopped)
+    // The languages take turns, one restart each, until the one that reads best on the one
+    // scale has reached its best key timesFound times: a language that is not the text's
+    // rarely reaches the same best twice, and would otherwise run all its restarts.
+    const std::size_t quads = std::min(letters.size(), kScoredLetters) - 3;
+    auto leader = [&] {
+        return std::max_element(searches.begin(), searches.end(), [&](const auto& x, const auto& y) {
+                   return language::languageScoreOfSum(x->language(), x->best(), quads) <
+                          language::languageScoreOfSum(y->language(), y->best(), quads);
+               })->get();
+    };
+    for (;;) {
+        const Search* lead = leader();
+        if ((lead->hits() >= timesFound && lead->restarts() >= timesFound) ||
+            lead->restarts() >= maxRestarts)
+            break;
+        for (const auto& search : searches)
+            if (search->restarts() < maxRestarts &&
+                !search->run(search->restarts() + 1, search->restarts() + 1, 0, stop, {}, 0, 0))
                 return SolveResult::stopped();
-            const std::size_t quads = std::min(letters.size(), kScoredLetters) - 3;
-            const double mean = s.best / static_cast<double>(quads);
-            ranked.emplace_back(
-                (mean - searched[i]->randomQuadgramMean()) /
-                    (searched[i]->ownQuadgramMean() - searched[i]->randomQuadgramMean()),
-                searched[i]);
+        reportProgress(progress, searchFrom + (0.9 - searchFrom) * lead->restarts() / maxRestarts);
+        if (std::getenv("SUBST_DEBUG")) {
+            std::fprintf(stderr, "round %d:", lead->restarts());
+            for (const auto& x : searches)
+                std::fprintf(stderr, " %s %.2f/%d", std::string(x->language().code()).c_str(),
+                             language::languageScoreOfSum(x->language(), x->best(), quads), x->hits());
+            std::fprintf(stderr, "\n");
         }
-        std::stable_sort(ranked.begin(), ranked.end(),
-                         [](const auto& x, const auto& y) { return x.first > y.first; });
-        searched.clear();
-        for (std::size_t i = 0; i < ranked.size() && i < kLanguagesSearched; ++i)
-            searched.push_back(ranked[i].second);
-        searchFrom = 0.2;
     }
+    for (const auto& search : searches)
+        if (!search->polish(stop))
+            return SolveResult::stopped();
+
+    if (std::getenv("SUBST_DEBUG"))
+        for (const auto& x : searches)
+            std::fprintf(stderr, "lang %s restarts %d\n", std::string(x->language().code()).c_str(), x->restarts());
+    // The language whose best polished key reads best on the one scale of every language;
+    // its keys come first, ranked on quadgrams and words, then those of the other languages.
+    const std::size_t scored = std::min(letters.size(), kScoredLetters);
+    auto decrypt = [&](const DecryptKey& key) {
+        language::Letters plain(letters.size());
+        for (std::size_t p = 0; p < letters.size(); ++p)
+            plain[p] = key[letters[p]];
+        return plain;
+    };
+    auto reading = [&](const Search& s) {
+        const language::Letters plain = decrypt(s.polished().front().second);
+        return language::languageScore(s.language(),
+                                       std::span<const std::uint8_t>(plain).first(scored));
+    };
+    std::stable_sort(searches.begin(), searches.end(),
+                     [&](const auto& x, const auto& y) { return reading(*x) > reading(*y); });
 
     std::vector<Candidate> candidates;
-    const double span = (1 - searchFrom) / static_cast<double>(searched.size());
-    for (std::size_t i = 0; i < searched.size(); ++i) {
-        const language::LanguageStats& stats = *searched[i];
-        const Search s =
-            search(stats, letters, fixed, timesFound, maxRestarts, timesFound, options.seed, stop,
-                   progress, searchFrom + span * static_cast<double>(i), span);
-        if (s.stopped)
-            return SolveResult::stopped();
-        for (const auto& [score, key] : s.results) {
-            Candidate c;
-            c.key = encryptionKey(key);
-            language::Letters plain(letters.size());
-            for (std::size_t p = 0; p < letters.size(); ++p)
-                plain[p] = key[letters[p]];
-            c.score = language::fitness(stats, plain);
-            c.language = &stats;
-            candidates.push_back(std::move(c));
-        }
-    }
-    detail::rankCandidates(candidates, std::max<std::size_t>(1, options.maxCandidates));
-    for (Candidate& c : candidates)
+    const std::size_t limit = std::max<std::size_t>(1, options.maxCandidates);
+    auto add = [&](const Search& s, const DecryptKey& key) {
+        Candidate c;
+        c.key = encryptionKey(key);
+        if (candidates.size() >= limit ||
+            std::any_of(candidates.begin(), candidates.end(),
+                        [&](const Candidate& k) { return k.key == c.key; }))
+            return;
+        c.score = language::fitness(s.language(), decrypt(key));
+        c.language = &s.language();
         c.plainText = ciphers::decryptSubstitution(cipherText, c.key, false).text();
+        candidates.push_back(std::move(c));
+    };
+    for (const auto& s : searches) {
+        for (const auto& [score, key] : s->polished())
+            add(*s, key);
+        std::vector<std::pair<double, DecryptKey>> rest = s->results();
+        std::stable_sort(rest.begin(), rest.end(),
+                         [](const auto& x, const auto& y) { return x.first > y.first; });
+        for (const auto& [score, key] : rest)
+            add(*s, key);
+    }
     return SolveResult::solution(std::move(candidates));
 }
 

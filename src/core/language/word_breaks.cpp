@@ -23,13 +23,15 @@ constexpr double kUnknownLetterPenalty = -0.5;
 // Unknown stretches longer than this are split anyway: no real word is longer.
 constexpr std::size_t kLongestUnknownWord = 20;
 
-} // namespace
+// The likeliest split of the letters into words: best[n] is its log10 likelihood and
+// from[end] the start of the word that ends at `end`.
+struct Split {
+    std::vector<double> best;
+    std::vector<std::size_t> from;
+};
 
-std::vector<std::size_t> wordStarts(const LanguageStats& language,
-                                    std::span<const std::uint8_t> letters) {
+Split likeliestSplit(const LanguageStats& language, std::span<const std::uint8_t> letters) {
     const std::size_t n = letters.size();
-    if (n < 2)
-        return {};
     const WordList& words = wordList(language);
 
     // The letters' own log10 probabilities inside a word: the first alone, the second after
@@ -65,16 +67,22 @@ std::vector<std::size_t> wordStarts(const LanguageStats& language,
     std::vector<std::size_t> from(n + 1, 0);
     best[0] = 0;
     const std::size_t longest = std::max(words.longestWord(), kLongestUnknownWord);
-    std::string word;
     for (std::size_t start = 0; start < n; ++start) {
         if (best[start] == kNone)
             continue;
-        word.clear();
+        WordList::Reader reader(words);
+        bool listed = true; // some word of the list may begin with the letters so far
         for (std::size_t length = 1; length <= longest && start + length <= n; ++length) {
-            word.push_back(static_cast<char>('A' + letters[start + length - 1]));
+            if (!listed && length > kLongestUnknownWord)
+                break;
             double log = kNone;
-            if (const auto known = words.log10Frequency(word))
-                log = *known;
+            if (listed) {
+                reader.add(static_cast<char>('A' + letters[start + length - 1]));
+                listed = reader.beginsAWord();
+                if (listed)
+                    if (const auto known = reader.log10Frequency())
+                        log = *known;
+            }
             // A lone letter is a word only when the list says so ("a", French "l").
             if (length >= 2 && length <= kLongestUnknownWord)
                 log = std::max(log, unknownWord(start, length));
@@ -87,12 +95,29 @@ std::vector<std::size_t> wordStarts(const LanguageStats& language,
             }
         }
     }
+    return {std::move(best), std::move(from)};
+}
+
+} // namespace
+
+std::vector<std::size_t> wordStarts(const LanguageStats& language,
+                                    std::span<const std::uint8_t> letters) {
+    const std::size_t n = letters.size();
+    if (n < 2)
+        return {};
+    const std::vector<std::size_t> from = likeliestSplit(language, letters).from;
     std::vector<std::size_t> starts;
     for (std::size_t end = n; end > 0; end = from[end])
         if (from[end] > 0)
             starts.push_back(from[end]);
     std::reverse(starts.begin(), starts.end());
     return starts;
+}
+
+double wordsLog10(const LanguageStats& language, std::span<const std::uint8_t> letters) {
+    if (letters.empty())
+        return 0;
+    return likeliestSplit(language, letters).best.back();
 }
 
 std::u16string spacedWords(std::u16string_view text, const LanguageStats& language) {

@@ -19,6 +19,11 @@ namespace ciphendo::language {
 std::vector<std::size_t> wordStarts(const LanguageStats& language,
                                     std::span<const std::uint8_t> letters);
 
+// The log10 likelihood of that split: the sum over its words of their log10 frequencies
+// (an unknown word scored as above). Comparing decryptions of one cipher text by it rewards
+// the one that spells more of the language's words; 0 for no letters.
+double wordsLog10(const LanguageStats& language, std::span<const std::uint8_t> letters);
+
 // The readable form of a letters-only text (letters, blanks and line breaks only, as a
 // letters-only decryption is written: one run, or groups of four): its letters, each in
 // the case it had, split into words joined by single blanks. Any other text (one that keeps

@@ -12,13 +12,26 @@
 namespace ciphendo::language {
 
 std::size_t WordList::hash(std::string_view word) {
-    // FNV-1a: short keys, and the table is never exposed to chosen input.
-    std::uint64_t h = 14695981039346656037ull;
-    for (char c : word) {
-        h ^= static_cast<unsigned char>(c);
-        h *= 1099511628211ull;
-    }
-    return static_cast<std::size_t>(h ^ (h >> 29));
+    // FNV-1a: short keys, and the table is never exposed to chosen input. It is built a
+    // letter at a time, which the Reader relies on.
+    std::uint64_t h = kHashStart;
+    for (char c : word)
+        h = (h ^ static_cast<unsigned char>(c)) * kHashStep;
+    return finish(h);
+}
+
+void WordList::Reader::add(char letter) {
+    m_word.push_back(letter);
+    m_state = (m_state ^ static_cast<unsigned char>(letter)) * kHashStep;
+}
+
+bool WordList::Reader::beginsAWord() const {
+    const std::size_t bit = prefixBit(m_state);
+    return (m_list->m_prefixes[bit / 64] >> (bit % 64)) & 1u;
+}
+
+std::optional<double> WordList::Reader::log10Frequency() const {
+    return m_list->find(m_word, finish(m_state));
 }
 
 WordList::WordList(const WordTableData& data) {
@@ -54,11 +67,24 @@ WordList::WordList(const WordTableData& data) {
             slot = (slot + 1) & mask;
         m_slots[slot] = static_cast<std::uint32_t>(e + 1);
     }
+    m_prefixes.assign((std::size_t{1} << kPrefixBitsLog2) / 64, 0);
+    for (const Entry& e : m_entries) {
+        std::uint64_t state = kHashStart;
+        for (std::size_t i = 0; i < e.length; ++i) {
+            state = (state ^ static_cast<unsigned char>(m_letters[e.offset + i])) * kHashStep;
+            const std::size_t bit = prefixBit(state);
+            m_prefixes[bit / 64] |= std::uint64_t{1} << (bit % 64);
+        }
+    }
 }
 
 std::optional<double> WordList::log10Frequency(std::string_view word) const {
+    return find(word, hash(word));
+}
+
+std::optional<double> WordList::find(std::string_view word, std::size_t hash) const {
     const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t slot = hash(word) & mask; m_slots[slot] != 0; slot = (slot + 1) & mask) {
+    for (std::size_t slot = hash & mask; m_slots[slot] != 0; slot = (slot + 1) & mask) {
         const Entry& e = m_entries[m_slots[slot] - 1];
         if (std::string_view(m_letters.data() + e.offset, e.length) == word)
             return e.log10Frequency;
