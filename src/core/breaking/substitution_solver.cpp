@@ -30,7 +30,11 @@ constexpr std::size_t kLanguagesSearched = 2;
 // The best few distinct keys of each language's search get a last climb on quadgrams and
 // words together: on a short text a wrong key often fits the quadgrams a little better than
 // the right one (a name, a rare word), but spells far fewer of the language's words.
-constexpr std::size_t kKeysPolished = 3;
+constexpr std::size_t kKeysPolished = 8;
+constexpr std::size_t kLanguagesPolished = 2;
+// What the whole text standing in listed words adds to the one scale in the choice of
+// language.
+constexpr double kKnownWordsWeight = 2.0;
 // A word's log10 frequency weighs this many quadgram log10s, and the words are read from
 // this many letters at most (beyond that the quadgrams alone rarely mislead, and the
 // split's cost grows with the text).
@@ -206,8 +210,8 @@ private:
     // The log10 likelihood of the words of the current decryption's first kWordLetters.
     double words() const {
         const std::span<const std::uint8_t> plain(m_plain);
-        return language::wordsLog10(m_language,
-                                    plain.first(std::min(plain.size(), kWordLetters)));
+        return language::wordsFit(m_language, plain.first(std::min(plain.size(), kWordLetters)))
+            .log10;
     }
     static constexpr double kEndTemperature = 0.05;
 
@@ -347,14 +351,14 @@ public:
         return true;
     }
 
-    // The best kKeysPolished distinct keys, each polished on quadgrams and words, with that
+    // The best `keys` distinct keys, each polished on quadgrams and words, with that
     // score, best first. False when stopped.
-    bool polish(std::stop_token stop) {
+    bool polish(std::size_t keys, std::stop_token stop) {
         std::vector<std::pair<double, DecryptKey>> sorted = m_results;
         std::stable_sort(sorted.begin(), sorted.end(),
                          [](const auto& x, const auto& y) { return x.first > y.first; });
         for (const auto& [score, key] : sorted) {
-            if (m_polished.size() >= kKeysPolished)
+            if (m_polished.size() >= keys)
                 break;
             if (std::any_of(m_polished.begin(), m_polished.end(),
                             [&](const auto& p) { return p.second == key; }))
@@ -479,15 +483,22 @@ SolveResult solveSubstitution(std::u16string_view cipherText, const SolveOptions
             std::fprintf(stderr, "\n");
         }
     }
-    for (const auto& search : searches)
-        if (!search->polish(stop))
+    // The two languages that read best on quadgrams have their best keys polished, the
+    // others their best key only, for the choice of language below.
+    std::stable_sort(searches.begin(), searches.end(), [&](const auto& x, const auto& y) {
+        return language::languageScoreOfSum(x->language(), x->best(), quads) >
+               language::languageScoreOfSum(y->language(), y->best(), quads);
+    });
+    const auto keysPolished = static_cast<std::size_t>(
+        std::max(1L, std::lround(static_cast<double>(kKeysPolished) * options.effort)));
+    for (std::size_t i = 0; i < searches.size(); ++i)
+        if (!searches[i]->polish(i < kLanguagesPolished ? keysPolished : 1, stop))
             return SolveResult::stopped();
 
-    if (std::getenv("SUBST_DEBUG"))
-        for (const auto& x : searches)
-            std::fprintf(stderr, "lang %s restarts %d\n", std::string(x->language().code()).c_str(), x->restarts());
-    // The language whose best polished key reads best on the one scale of every language;
-    // its keys come first, ranked on quadgrams and words, then those of the other languages.
+    // The language whose best polished key reads best on the one scale of every language,
+    // with a bonus for the share of its letters that spell words of the language's list
+    // (quadgrams alone can make a short text read a little better in another language than
+    // in its own); its keys come first, then those of the other languages.
     const std::size_t scored = std::min(letters.size(), kScoredLetters);
     auto decrypt = [&](const DecryptKey& key) {
         language::Letters plain(letters.size());
@@ -497,11 +508,17 @@ SolveResult solveSubstitution(std::u16string_view cipherText, const SolveOptions
     };
     auto reading = [&](const Search& s) {
         const language::Letters plain = decrypt(s.polished().front().second);
-        return language::languageScore(s.language(),
-                                       std::span<const std::uint8_t>(plain).first(scored));
+        const std::span<const std::uint8_t> letters(plain);
+        return language::languageScore(s.language(), letters.first(scored)) +
+               kKnownWordsWeight *
+                   language::wordsFit(s.language(), letters.first(std::min(scored, kWordLetters)))
+                       .known;
     };
-    std::stable_sort(searches.begin(), searches.end(),
-                     [&](const auto& x, const auto& y) { return reading(*x) > reading(*y); });
+    std::vector<std::pair<double, Search*>> ranked;
+    for (const auto& search : searches)
+        ranked.emplace_back(reading(*search), search.get());
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& x, const auto& y) { return x.first > y.first; });
 
     std::vector<Candidate> candidates;
     const std::size_t limit = std::max<std::size_t>(1, options.maxCandidates);
@@ -517,7 +534,7 @@ SolveResult solveSubstitution(std::u16string_view cipherText, const SolveOptions
         c.plainText = ciphers::decryptSubstitution(cipherText, c.key, false).text();
         candidates.push_back(std::move(c));
     };
-    for (const auto& s : searches) {
+    for (const auto& [reads, s] : ranked) {
         for (const auto& [score, key] : s->polished())
             add(*s, key);
         std::vector<std::pair<double, DecryptKey>> rest = s->results();

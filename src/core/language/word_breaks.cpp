@@ -28,6 +28,7 @@ constexpr std::size_t kLongestUnknownWord = 20;
 struct Split {
     std::vector<double> best;
     std::vector<std::size_t> from;
+    std::vector<std::size_t> known; // letters in listed words up to each end
 };
 
 Split likeliestSplit(const LanguageStats& language, std::span<const std::uint8_t> letters) {
@@ -65,6 +66,7 @@ Split likeliestSplit(const LanguageStats& language, std::span<const std::uint8_t
     constexpr double kNone = -std::numeric_limits<double>::infinity();
     std::vector<double> best(n + 1, kNone);
     std::vector<std::size_t> from(n + 1, 0);
+    std::vector<std::size_t> known(n + 1, 0);
     best[0] = 0;
     const std::size_t longest = std::max(words.longestWord(), kLongestUnknownWord);
     for (std::size_t start = 0; start < n; ++start) {
@@ -80,22 +82,29 @@ Split likeliestSplit(const LanguageStats& language, std::span<const std::uint8_t
                 reader.add(static_cast<char>('A' + letters[start + length - 1]));
                 listed = reader.beginsAWord();
                 if (listed)
-                    if (const auto known = reader.log10Frequency())
-                        log = *known;
+                    if (const auto frequency = reader.log10Frequency())
+                        log = *frequency;
             }
+            bool isListed = log != kNone;
             // A lone letter is a word only when the list says so ("a", French "l").
-            if (length >= 2 && length <= kLongestUnknownWord)
-                log = std::max(log, unknownWord(start, length));
+            if (length >= 2 && length <= kLongestUnknownWord) {
+                const double unknown = unknownWord(start, length);
+                if (unknown > log) {
+                    log = unknown;
+                    isListed = false;
+                }
+            }
             if (log == kNone)
                 continue;
             const double total = best[start] + log;
             if (total > best[start + length]) {
                 best[start + length] = total;
                 from[start + length] = start;
+                known[start + length] = known[start] + (isListed ? length : 0);
             }
         }
     }
-    return {std::move(best), std::move(from)};
+    return {std::move(best), std::move(from), std::move(known)};
 }
 
 } // namespace
@@ -114,10 +123,12 @@ std::vector<std::size_t> wordStarts(const LanguageStats& language,
     return starts;
 }
 
-double wordsLog10(const LanguageStats& language, std::span<const std::uint8_t> letters) {
+WordsFit wordsFit(const LanguageStats& language, std::span<const std::uint8_t> letters) {
     if (letters.empty())
-        return 0;
-    return likeliestSplit(language, letters).best.back();
+        return {};
+    const Split split = likeliestSplit(language, letters);
+    return {split.best.back(), static_cast<double>(split.known.back()) /
+                                   static_cast<double>(letters.size())};
 }
 
 std::u16string spacedWords(std::u16string_view text, const LanguageStats& language) {

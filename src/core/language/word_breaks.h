@@ -19,10 +19,16 @@ namespace ciphendo::language {
 std::vector<std::size_t> wordStarts(const LanguageStats& language,
                                     std::span<const std::uint8_t> letters);
 
-// The log10 likelihood of that split: the sum over its words of their log10 frequencies
-// (an unknown word scored as above). Comparing decryptions of one cipher text by it rewards
-// the one that spells more of the language's words; 0 for no letters.
-double wordsLog10(const LanguageStats& language, std::span<const std::uint8_t> letters);
+// How well that split reads: `log10` is its likelihood, the sum over its words of their
+// log10 frequencies (an unknown word scored as above), which compares decryptions of one
+// cipher text in one language and rewards the one that spells more of its words; `known`
+// is the share of the letters that stand in words of the list, which compares across
+// languages too. Both 0 for no letters.
+struct WordsFit {
+    double log10 = 0;
+    double known = 0;
+};
+WordsFit wordsFit(const LanguageStats& language, std::span<const std::uint8_t> letters);
 
 // The readable form of a letters-only text (letters, blanks and line breaks only, as a
 // letters-only decryption is written: one run, or groups of four): its letters, each in
