@@ -169,43 +169,86 @@ public:
     }
 
     // Climbs from `key` over every swap on the quadgrams and the words of the decryption
-    // together (see kWordWeight) until no swap helps; returns that score. Only a swap that
-    // costs the quadgrams less than a few words can make up for has its words read.
-    double polish(DecryptKey& key, std::stop_token stop) {
-        double quadgrams = score(key);
-        double best = quadgrams + kWordWeight * words();
-        const std::size_t m = m_freeCipher.size();
-        if (m < 2 || m_presentFree == 0 || m_cipher.size() < 4)
-            return best;
-        for (bool improved = true; improved;) {
-            improved = false;
-            for (std::size_t i = 0; i < m_presentFree; ++i) {
-                if (stop.stop_requested())
-                    return best;
-                for (std::size_t j = i + 1; j < m; ++j) {
-                    const std::uint8_t a = m_freeCipher[i];
-                    const std::uint8_t b = m_freeCipher[j];
-                    const double change = trySwap(key, a, b);
-                    if (change > -kWordWeight * kWordsWorthQuadgrams) {
-                        const double s = quadgrams + change + kWordWeight * words();
-                        if (s > best + 1e-9) {
-                            keepSwap(a, b);
-                            best = s;
-                            quadgrams += change;
-                            improved = true;
-                            continue;
-                        }
-                    }
-                    swapLetters(key, a, b);
-                }
-            }
-        }
-        return best;
+    // together (see kWordWeight) until no swap helps, and with `cycles` then over every
+    // rotation of three letters' plain letters as well (a near solution often has three
+    // letters each in the next one's place, which no single swap improves); returns that
+    // score. Only a move that costs the quadgrams less than a few words can make up for has
+    // its words read.
+    double polish(DecryptKey& key, bool cycles, std::stop_token stop) {
+        m_quadgramSum = score(key);
+        m_polishScore = m_quadgramSum + kWordWeight * words();
+        if (m_freeCipher.size() < 2 || m_presentFree == 0 || m_cipher.size() < 4)
+            return m_polishScore;
+        while (!stop.stop_requested())
+            if (!swapPass(key) && !(cycles && cyclePass(key, stop)))
+                break;
+        return m_polishScore;
     }
 
 private:
     static constexpr double kStartTemperature = 4.0;
     static constexpr double kWordsWorthQuadgrams = 25.0;
+
+    // Whether the decryption as it stands, `change` away from m_quadgramSum on the
+    // quadgrams, beats m_polishScore; if so it becomes the current one.
+    bool betterWithWords(double change) {
+        if (change <= -kWordWeight * kWordsWorthQuadgrams)
+            return false;
+        const double s = m_quadgramSum + change + kWordWeight * words();
+        if (s <= m_polishScore + 1e-9)
+            return false;
+        m_polishScore = s;
+        m_quadgramSum += change;
+        return true;
+    }
+    // One pass of polish() over the swaps; true when one helped.
+    bool swapPass(DecryptKey& key) {
+        bool improved = false;
+        for (std::size_t i = 0; i < m_presentFree; ++i)
+            for (std::size_t j = i + 1; j < m_freeCipher.size(); ++j) {
+                const std::uint8_t a = m_freeCipher[i];
+                const std::uint8_t b = m_freeCipher[j];
+                if (betterWithWords(trySwap(key, a, b))) {
+                    keepSwap(a, b);
+                    improved = true;
+                } else {
+                    swapLetters(key, a, b);
+                }
+            }
+        return improved;
+    }
+    // Looks for a rotation of three letters (two of them in the text) that helps and takes
+    // the first one found; false when none does.
+    bool cyclePass(DecryptKey& key, std::stop_token stop) {
+        const std::size_t m = m_freeCipher.size();
+        for (std::size_t i = 0; i < m_presentFree; ++i) {
+            if (stop.stop_requested())
+                return false;
+            for (std::size_t j = i + 1; j < m_presentFree; ++j) {
+                const std::uint8_t a = m_freeCipher[i];
+                const std::uint8_t b = m_freeCipher[j];
+                const double first = trySwap(key, a, b);
+                keepSwap(a, b);
+                for (std::size_t k = 0; k < m; ++k) {
+                    const std::uint8_t c = m_freeCipher[k];
+                    if (c == a || c == b)
+                        continue;
+                    // After a<->b, b<->c turns one way round and a<->c the other.
+                    for (const std::uint8_t d : {b, a}) {
+                        const double second = trySwap(key, d, c);
+                        if (betterWithWords(first + second)) {
+                            keepSwap(d, c);
+                            return true;
+                        }
+                        swapLetters(key, d, c);
+                    }
+                }
+                static_cast<void>(trySwap(key, a, b)); // back as it was
+                keepSwap(a, b);
+            }
+        }
+        return false;
+    }
 
     // The log10 likelihood of the words of the current decryption's first kWordLetters.
     double words() const {
@@ -306,6 +349,8 @@ private:
     std::vector<std::uint32_t> m_pairOffsets;
     std::vector<float> m_quadgrams; // of the current decryption, by start
     std::vector<float> m_fresh;     // of the swap being tried, in pairStarts() order
+    double m_quadgramSum = 0;       // polish(): of the current decryption
+    double m_polishScore = 0;       // polish(): quadgrams and words of the current decryption
 };
 
 std::u16string encryptionKey(const DecryptKey& decrypt) {
@@ -352,25 +397,33 @@ public:
     }
 
     // The best `keys` distinct keys, each polished on quadgrams and words, with that
-    // score, best first. False when stopped.
-    bool polish(std::size_t keys, std::stop_token stop) {
+    // score, best first; with `cycles`, the best of them is polished with the rotations of
+    // three letters too. False when stopped.
+    bool polish(std::size_t keys, bool cycles, std::stop_token stop) {
         std::vector<std::pair<double, DecryptKey>> sorted = m_results;
         std::stable_sort(sorted.begin(), sorted.end(),
                          [](const auto& x, const auto& y) { return x.first > y.first; });
+        std::vector<DecryptKey> tried;
         for (const auto& [score, key] : sorted) {
-            if (m_polished.size() >= keys)
+            if (tried.size() >= keys)
                 break;
-            if (std::any_of(m_polished.begin(), m_polished.end(),
-                            [&](const auto& p) { return p.second == key; }))
+            if (std::find(tried.begin(), tried.end(), key) != tried.end())
                 continue;
+            tried.push_back(key);
             DecryptKey polished = key;
-            const double s = m_climber.polish(polished, stop);
+            const double s = m_climber.polish(polished, false, stop);
             if (stop.stop_requested())
                 return false;
             m_polished.emplace_back(s, polished);
         }
         std::stable_sort(m_polished.begin(), m_polished.end(),
                          [](const auto& x, const auto& y) { return x.first > y.first; });
+        if (cycles && !m_polished.empty()) {
+            auto& [score, key] = m_polished.front();
+            score = m_climber.polish(key, true, stop);
+            if (stop.stop_requested())
+                return false;
+        }
         return true;
     }
 
@@ -492,7 +545,8 @@ SolveResult solveSubstitution(std::u16string_view cipherText, const SolveOptions
     const auto keysPolished = static_cast<std::size_t>(
         std::max(1L, std::lround(static_cast<double>(kKeysPolished) * options.effort)));
     for (std::size_t i = 0; i < searches.size(); ++i)
-        if (!searches[i]->polish(i < kLanguagesPolished ? keysPolished : 1, stop))
+        if (!searches[i]->polish(i < kLanguagesPolished ? keysPolished : 1,
+                                 i < kLanguagesPolished, stop))
             return SolveResult::stopped();
 
     // The language whose best polished key reads best on the one scale of every language,
