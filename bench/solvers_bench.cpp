@@ -372,15 +372,15 @@ int main(int argc, char** argv) {
                         const language::Letters tl = language::letterIndices(c.plainLetters);
                         const language::Letters rl =
                             language::letterIndices(result.best().plainText);
-                        std::fprintf(stderr,
-                                     "   true plain %.2f, returned in %s %.2f  Q %.1f %.1f W %.1f "
-                                     "%.1f known %.2f, in %s %.2f\n",
-                                     truth, code, returned, language::quadgramLogSum(own, tl),
-                                     language::quadgramLogSum(own, rl),
-                                     language::wordsFit(own, tl).log10, language::wordsFit(own, rl).log10,
-                                     language::wordsFit(own, tl).known,
-                                     std::string(result.best().language->code()).c_str(),
-                                     language::wordsFit(*result.best().language, rl).known);
+                        std::fprintf(
+                            stderr,
+                            "   true plain %.2f, returned in %s %.2f  Q %.1f %.1f W %.1f "
+                            "%.1f known %.2f, in %s %.2f\n",
+                            truth, code, returned, language::quadgramLogSum(own, tl),
+                            language::quadgramLogSum(own, rl), language::wordsFit(own, tl).log10,
+                            language::wordsFit(own, rl).log10, language::wordsFit(own, tl).known,
+                            std::string(result.best().language->code()).c_str(),
+                            language::wordsFit(*result.best().language, rl).known);
                     }
                     if (!right && std::getenv("SOLVERS_BENCH_MISSES")) {
                         std::string got = "(refused)";

@@ -2,16 +2,14 @@
 #include "core/breaking/substitution_solver.h"
 
 #include "core/breaking/solver_support.h"
-#include "core/language/language_score.h"
-#include "core/language/word_breaks.h"
 #include "core/ciphers/substitution.h"
 #include "core/common/message.h"
+#include "core/language/language_score.h"
+#include "core/language/word_breaks.h"
 #include "core/text/text.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <numeric>
 #include <random>
@@ -20,26 +18,28 @@ namespace ciphendo::breaking {
 
 namespace {
 
-// Anneals from at most this many random keys at effort 1, each for kIterations swaps, and
-// stops once the best key has been reached kTimesFound times.
+// Anneals on quadgrams from at most this many random keys in each language at effort 1,
+// each for kIterations swaps, and stops once the best key has been reached kTimesFound
+// times.
 constexpr int kMaxRestarts = 48;
 constexpr int kTimesFound = 3;
 constexpr int kIterations = 30000;
-// Without a language, how many of the likeliest languages get the full search.
-constexpr std::size_t kLanguagesSearched = 2;
-// The best few distinct keys of each language's search get a last climb on quadgrams and
-// words together: on a short text a wrong key often fits the quadgrams a little better than
-// the right one (a name, a rare word), but spells far fewer of the language's words.
+// Then the best few distinct keys of the kLanguagesPolished languages that read best get a
+// climb on quadgrams and words together, and the best of them an anneal on both and a climb
+// over rotations of three letters: on a short text a wrong key often fits the quadgrams a
+// little better than the right one (a name, a rare word), but spells far fewer of the
+// language's words. The other languages' best keys get the climb only.
 constexpr std::size_t kKeysPolished = 8;
 constexpr std::size_t kLanguagesPolished = 2;
-// What the whole text standing in listed words adds to the one scale in the choice of
-// language.
-constexpr double kKnownWordsWeight = 2.0;
+constexpr int kWordIterations = 3000;
 // A word's log10 frequency weighs this many quadgram log10s, and the words are read from
 // this many letters at most (beyond that the quadgrams alone rarely mislead, and the
 // split's cost grows with the text).
 constexpr double kWordWeight = 2.0;
 constexpr std::size_t kWordLetters = 400;
+// What the whole text standing in listed words adds to the one scale in the choice of
+// language.
+constexpr double kKnownWordsWeight = 2.0;
 // A climb scores at most this many letters: longer texts say no more about the key and
 // would only slow each step down.
 constexpr std::size_t kScoredLetters = 2000;
@@ -111,8 +111,8 @@ public:
             if (a == b)
                 continue;
             const double change = trySwap(key, a, b);
-            if (change >= 0 ||
-                (change > kHopeless * temperature && unit(random) < std::exp(change / temperature))) {
+            if (change >= 0 || (change > kHopeless * temperature &&
+                                unit(random) < std::exp(change / temperature))) {
                 keepSwap(a, b);
                 current += change;
                 if (current > best + 1e-9) {
@@ -185,8 +185,52 @@ public:
         return m_polishScore;
     }
 
+    // Simulated annealing on the quadgrams and words together from `key` (a polished key):
+    // it leaves the best key met in `key` and returns its score.
+    double annealWithWords(DecryptKey& key, std::mt19937_64& random, int iterations,
+                           std::stop_token stop) {
+        m_quadgramSum = score(key);
+        double current = m_quadgramSum + kWordWeight * words();
+        double best = current;
+        DecryptKey bestKey = key;
+        const std::size_t m = m_freeCipher.size();
+        if (m < 2 || m_presentFree == 0 || m_cipher.size() < 4)
+            return best;
+        const double cooling =
+            std::pow(kWordsEndTemperature / kWordsStartTemperature, 1.0 / iterations);
+        double temperature = kWordsStartTemperature;
+        std::uniform_real_distribution<double> unit(0.0, 1.0);
+        for (int it = 0; it < iterations; ++it, temperature *= cooling) {
+            if ((it & 255) == 0 && stop.stop_requested())
+                break;
+            const std::uint8_t a = m_freeCipher[random() % m_presentFree];
+            const std::uint8_t b = m_freeCipher[random() % m];
+            if (a == b)
+                continue;
+            const double change = trySwap(key, a, b);
+            if (change > -kWordWeight * kWordsWorthQuadgrams + kHopeless * temperature) {
+                const double s = m_quadgramSum + change + kWordWeight * words();
+                if (s >= current || unit(random) < std::exp((s - current) / temperature)) {
+                    keepSwap(a, b);
+                    m_quadgramSum += change;
+                    current = s;
+                    if (current > best + 1e-9) {
+                        best = current;
+                        bestKey = key;
+                    }
+                    continue;
+                }
+            }
+            swapLetters(key, a, b);
+        }
+        key = bestKey;
+        return best;
+    }
+
 private:
     static constexpr double kStartTemperature = 4.0;
+    static constexpr double kWordsStartTemperature = 4.0;
+    static constexpr double kWordsEndTemperature = 0.5;
     static constexpr double kWordsWorthQuadgrams = 25.0;
 
     // Whether the decryption as it stands, `change` away from m_quadgramSum on the
@@ -360,39 +404,29 @@ std::u16string encryptionKey(const DecryptKey& decrypt) {
     return key;
 }
 
-// One language's search, which can be carried on: restarts of the anneal and climb from
-// random keys until the best key has been reached timesFound times, since one climb that
-// reaches the best score may be luck, the same best reached from several random starts
-// rarely is.
+// One language's search, carried on a restart at a time: the anneal and climb from random
+// keys, counting how often the best key has been reached, since one climb that reaches the
+// best score may be luck, the same best reached from several random starts rarely is.
 class Search {
 public:
     Search(const language::LanguageStats& language, const language::Letters& letters,
            const std::array<int, 26>& fixed, std::uint64_t seed)
         : m_language(language), m_climber(language, letters, fixed), m_random(seed) {}
 
-    // Restarts until there have been at least minRestarts and the best has been reached
-    // timesFound times, or maxRestarts have run in all. False when stopped.
-    bool run(int minRestarts, int maxRestarts, int timesFound, std::stop_token stop,
-             const ProgressFn& progress, double progressFrom, double progressSpan) {
-        const int before = restarts();
-        for (int r = before; r < maxRestarts; ++r) {
-            if (m_hits >= timesFound && r >= minRestarts)
-                break;
-            DecryptKey key = m_climber.randomKey(m_random);
-            m_climber.anneal(key, m_random, kIterations, stop);
-            const double s = m_climber.climb(key, stop);
-            if (stop.stop_requested())
-                return false;
-            if (s > m_best + 1e-6) {
-                m_best = s;
-                m_hits = 1;
-            } else if (s > m_best - 1e-6) {
-                ++m_hits;
-            }
-            m_results.emplace_back(s, key);
-            reportProgress(progress, progressFrom + progressSpan * (r + 1 - before) /
-                                                        std::max(1, maxRestarts - before));
+    // One more climb from a random key. False when stopped.
+    bool restart(std::stop_token stop) {
+        DecryptKey key = m_climber.randomKey(m_random);
+        m_climber.anneal(key, m_random, kIterations, stop);
+        const double s = m_climber.climb(key, stop);
+        if (stop.stop_requested())
+            return false;
+        if (s > m_best + 1e-6) {
+            m_best = s;
+            m_hits = 1;
+        } else if (s > m_best - 1e-6) {
+            ++m_hits;
         }
+        m_results.emplace_back(s, key);
         return true;
     }
 
@@ -420,7 +454,15 @@ public:
                          [](const auto& x, const auto& y) { return x.first > y.first; });
         if (cycles && !m_polished.empty()) {
             auto& [score, key] = m_polished.front();
-            score = m_climber.polish(key, true, stop);
+            DecryptKey annealed = key;
+            m_climber.annealWithWords(annealed, m_random, kWordIterations, stop);
+            const double s = m_climber.polish(annealed, true, stop);
+            if (s > score) {
+                score = s;
+                key = annealed;
+            } else {
+                score = m_climber.polish(key, true, stop);
+            }
             if (stop.stop_requested())
                 return false;
         }
@@ -502,21 +544,23 @@ SolveResult solveSubstitution(std::u16string_view cipherText, const SolveOptions
     const int maxRestarts =
         std::max(1, static_cast<int>(std::lround(kMaxRestarts * options.effort)));
     const int timesFound = std::max(1, static_cast<int>(std::lround(kTimesFound * options.effort)));
-    // Without a language, a few climbs in each tell which are worth the full search, which
-    // carries on from those climbs.
+    // Without a language, every language is searched: the languages take turns, one restart
+    // each, until the one that reads best on the one scale has reached its best key
+    // timesFound times. A language that is not the text's rarely reaches the same best
+    // twice, and would otherwise run all its restarts; a short text often reads a little
+    // better in another language until its own has found its key.
     std::vector<std::unique_ptr<Search>> searches;
     for (const language::LanguageStats* stats : detail::languagesToTry(options))
         searches.push_back(std::make_unique<Search>(*stats, letters, fixed, options.seed));
-    double searchFrom = 0;
-    // The languages take turns, one restart each, until the one that reads best on the one
-    // scale has reached its best key timesFound times: a language that is not the text's
-    // rarely reaches the same best twice, and would otherwise run all its restarts.
     const std::size_t quads = std::min(letters.size(), kScoredLetters) - 3;
     auto leader = [&] {
-        return std::max_element(searches.begin(), searches.end(), [&](const auto& x, const auto& y) {
-                   return language::languageScoreOfSum(x->language(), x->best(), quads) <
-                          language::languageScoreOfSum(y->language(), y->best(), quads);
-               })->get();
+        return std::max_element(
+                   searches.begin(), searches.end(),
+                   [&](const auto& x, const auto& y) {
+                       return language::languageScoreOfSum(x->language(), x->best(), quads) <
+                              language::languageScoreOfSum(y->language(), y->best(), quads);
+                   })
+            ->get();
     };
     for (;;) {
         const Search* lead = leader();
@@ -524,17 +568,9 @@ SolveResult solveSubstitution(std::u16string_view cipherText, const SolveOptions
             lead->restarts() >= maxRestarts)
             break;
         for (const auto& search : searches)
-            if (search->restarts() < maxRestarts &&
-                !search->run(search->restarts() + 1, search->restarts() + 1, 0, stop, {}, 0, 0))
+            if (search->restarts() < maxRestarts && !search->restart(stop))
                 return SolveResult::stopped();
-        reportProgress(progress, searchFrom + (0.9 - searchFrom) * lead->restarts() / maxRestarts);
-        if (std::getenv("SUBST_DEBUG")) {
-            std::fprintf(stderr, "round %d:", lead->restarts());
-            for (const auto& x : searches)
-                std::fprintf(stderr, " %s %.2f/%d", std::string(x->language().code()).c_str(),
-                             language::languageScoreOfSum(x->language(), x->best(), quads), x->hits());
-            std::fprintf(stderr, "\n");
-        }
+        reportProgress(progress, 0.9 * lead->restarts() / maxRestarts);
     }
     // The two languages that read best on quadgrams have their best keys polished, the
     // others their best key only, for the choice of language below.
@@ -545,9 +581,10 @@ SolveResult solveSubstitution(std::u16string_view cipherText, const SolveOptions
     const auto keysPolished = static_cast<std::size_t>(
         std::max(1L, std::lround(static_cast<double>(kKeysPolished) * options.effort)));
     for (std::size_t i = 0; i < searches.size(); ++i)
-        if (!searches[i]->polish(i < kLanguagesPolished ? keysPolished : 1,
-                                 i < kLanguagesPolished, stop))
+        if (!searches[i]->polish(i < kLanguagesPolished ? keysPolished : 1, i < kLanguagesPolished,
+                                 stop))
             return SolveResult::stopped();
+    reportProgress(progress, 1.0);
 
     // The language whose best polished key reads best on the one scale of every language,
     // with a bonus for the share of its letters that spell words of the language's list

@@ -127,8 +127,8 @@ WordsFit wordsFit(const LanguageStats& language, std::span<const std::uint8_t> l
     if (letters.empty())
         return {};
     const Split split = likeliestSplit(language, letters);
-    return {split.best.back(), static_cast<double>(split.known.back()) /
-                                   static_cast<double>(letters.size())};
+    return {split.best.back(),
+            static_cast<double>(split.known.back()) / static_cast<double>(letters.size())};
 }
 
 std::u16string spacedWords(std::u16string_view text, const LanguageStats& language) {

@@ -66,7 +66,7 @@ private:
     std::optional<double> find(std::string_view word, std::size_t hash) const;
     std::string m_letters;
     std::vector<Entry> m_entries;
-    std::vector<std::uint32_t> m_slots; // entry index + 1; 0 is an empty slot
+    std::vector<std::uint32_t> m_slots;    // entry index + 1; 0 is an empty slot
     std::vector<std::uint64_t> m_prefixes; // a bit set by prefixBit() of every word's prefixes
     std::size_t m_longest = 0;
 };
