@@ -231,7 +231,7 @@ private:
     static constexpr double kStartTemperature = 4.0;
     static constexpr double kWordsStartTemperature = 4.0;
     static constexpr double kWordsEndTemperature = 0.5;
-    static constexpr double kWordsWorthQuadgrams = 25.0;
+    static constexpr double kWordsWorthQuadgrams = 15.0;
 
     // Whether the decryption as it stands, `change` away from m_quadgramSum on the
     // quadgrams, beats m_polishScore; if so it becomes the current one.
