@@ -48,6 +48,9 @@ const Known kKnown[] = {
      false},
     {"substitution", Cipher::Substitution, passages::kEnglishPassage, u"QWERTYUIOPASDFGHJKLZXCVBNM",
      false, "en", true},
+    // About 120 letters, where a key that fits the quadgrams best often spells few words.
+    {"substitution, about 120 letters, language found", Cipher::Substitution,
+     passages::kSpanishPassage.substr(0, 150), u"QWERTYUIOPASDFGHJKLZXCVBNM", false, "es", false},
     {"columnar letters-only", Cipher::Columnar, passages::kEnglishPassage, u"GETTYSBURG", false,
      "en", true},
     {"columnar preserve", Cipher::Columnar, passages::kEnglishPassage, u"SEVEN", true, "en", true},

@@ -83,3 +83,40 @@ TEST(WordBreaks, WordListsHoldTheCommonWordsInTheProgramsSpelling) {
     // Accented letters are not letters: "für" is spelt as a decryption spells it.
     EXPECT_TRUE(wordList(*findLanguage("de")).log10Frequency("FR"));
 }
+
+TEST(WordBreaks, AReaderFindsWhatALookupFindsAndStopsWhereNoWordBegins) {
+    const WordList& words = wordList(english());
+    for (std::string_view run : {"CONTRACTED", "THEHABIT", "QXZJ"}) {
+        SCOPED_TRACE(std::string(run));
+        WordList::Reader reader(words);
+        for (std::size_t i = 0; i < run.size(); ++i) {
+            reader.add(run[i]);
+            const std::string_view prefix = run.substr(0, i + 1);
+            EXPECT_EQ(reader.log10Frequency(), words.log10Frequency(prefix));
+            if (words.log10Frequency(prefix)) {
+                EXPECT_TRUE(reader.beginsAWord());
+            }
+        }
+    }
+    // "True" may be said by chance of a run that begins no word, but not all along one.
+    WordList::Reader reader(words);
+    bool saidNo = false;
+    for (char c : std::string_view("QXZJQXZJ")) {
+        reader.add(c);
+        saidNo = saidNo || !reader.beginsAWord();
+    }
+    EXPECT_TRUE(saidNo);
+}
+
+TEST(WordBreaks, TheWordsFitOfADecryptionRewardsTheRightOne) {
+    const Letters right = letterIndices(u"MANYYEARSAGOICONTRACTEDTHEHABITOFREADING");
+    // Two letters exchanged (E and A), as a near solution has them.
+    const Letters wrong = letterIndices(u"MENYYAERSEGOICONTRECTADTHAHEBITOFRAEDING");
+    const WordsFit fit = wordsFit(english(), right);
+    EXPECT_DOUBLE_EQ(fit.known, 1.0);
+    EXPECT_LT(wordsFit(english(), wrong).known, fit.known - 0.2);
+    EXPECT_GT(fit.log10, wordsFit(english(), wrong).log10 + 10);
+    // The share compares across languages: English words read poorly as German ones.
+    EXPECT_LT(wordsFit(*findLanguage("de"), right).known, fit.known - 0.2);
+    EXPECT_EQ(wordsFit(english(), {}).known, 0.0);
+}

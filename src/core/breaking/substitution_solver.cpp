@@ -606,6 +606,7 @@ SolveResult solveSubstitution(std::u16string_view cipherText, const SolveOptions
                        .known;
     };
     std::vector<std::pair<double, Search*>> ranked;
+    ranked.reserve(searches.size());
     for (const auto& search : searches)
         ranked.emplace_back(reading(*search), search.get());
     std::stable_sort(ranked.begin(), ranked.end(),
