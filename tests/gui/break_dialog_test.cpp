@@ -84,6 +84,7 @@ private slots:
 
         QCOMPARE(child<QLabel>(&dialog, "labelDoubt")->text(), doubt);
         auto* table = child<QTableWidget>(&dialog, "tableCandidates");
+        QCOMPARE(dialog.focusWidget(), table);
         const QString full = QString::fromStdU16String(key);
         QVERIFY(table->columnWidth(0) < table->fontMetrics().horizontalAdvance(full));
         QVERIFY(table->columnViewportPosition(2) + table->fontMetrics().averageCharWidth() * 20 <

@@ -132,6 +132,8 @@ CandidatesDialog::CandidatesDialog(const QString& cipherName,
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_table, &QTableWidget::cellDoubleClicked, this, &QDialog::accept);
     connect(this, &QDialog::accepted, this, [this] { m_chosen = m_table->currentRow(); });
+    // The list has the focus first, as without the doubt: the arrow keys choose a key.
+    m_table->setFocus();
     fitToScreen();
 }
 
