@@ -284,36 +284,38 @@ TEST(Solvers, StopMidwayReturnsNothing) {
 }
 
 // The unpadded form (last row short) and grids wider than the alphabet: found without
-// being told the width, with a key that the decryption of that form takes.
+// being told the width or the language, with a key that the decryption of that form takes.
 TEST(Solvers, ColumnarFindsTheUnpaddedFormAndWideGrids) {
-    const std::u16string plain = text::stripToLetters(text::upperAscii(passages::kEnglishPassage));
     struct Row {
         const char* what;
-        std::vector<std::size_t> rank; // the rank of the column at each position
+        std::u16string_view passage;
+        std::size_t width;
         bool unpadded;
     };
-    std::vector<std::size_t> wide(30);
-    for (std::size_t p = 0; p < wide.size(); ++p)
-        wide[p] = (p * 7 + 3) % wide.size();
     for (const Row& row :
-         {Row{"unpadded, 12 columns", {3, 0, 7, 1, 10, 5, 2, 9, 4, 11, 6, 8}, true},
-          Row{"padded, 30 columns", wide, false}}) {
+         {Row{"unpadded, English, 20 columns", passages::kEnglishPassage, 20, true},
+          Row{"unpadded, German, 15 columns", passages::kGermanPassage, 15, true},
+          Row{"unpadded, French, 10 columns", passages::kFrenchPassage, 10, true},
+          Row{"unpadded, Spanish, 12 columns", passages::kSpanishPassage, 12, true},
+          Row{"padded, English, 30 columns", passages::kEnglishPassage, 30, false}}) {
         SCOPED_TRACE(row.what);
-        const std::size_t w = row.rank.size();
+        const std::size_t w = row.width;
+        // A column order with no pattern to it: the rank of the column at each position.
+        std::vector<std::size_t> rank(w);
+        std::iota(rank.begin(), rank.end(), std::size_t{0});
+        std::shuffle(rank.begin(), rank.end(), std::mt19937(static_cast<unsigned>(w)));
         std::vector<std::size_t> order(w);
         for (std::size_t p = 0; p < w; ++p)
-            order[row.rank[p]] = p;
-        std::u16string cipherText;
-        std::u16string text = plain;
+            order[rank[p]] = p;
+        std::u16string text = text::stripToLetters(text::upperAscii(row.passage));
         if (!row.unpadded)
-            text.resize((plain.size() / w) * w); // no padding letters to read past
+            text.resize((text.size() / w) * w); // no padding letters to read past
+        std::u16string cipherText;
         for (std::size_t position : order)
             for (std::size_t i = position; i < text.size(); i += w)
                 cipherText.push_back(text[i]);
         ASSERT_EQ(text.size() % w != 0, row.unpadded);
-        SolveOptions options;
-        options.language = &language::english();
-        const SolveResult r = solveColumnar(cipherText, options);
+        const SolveResult r = solveColumnar(cipherText);
         ASSERT_TRUE(r.solved());
         EXPECT_EQ(r.best().unpaddedColumnar, row.unpadded);
         EXPECT_EQ(r.best().plainText.substr(0, text.size()), text);
@@ -321,6 +323,33 @@ TEST(Solvers, ColumnarFindsTheUnpaddedFormAndWideGrids) {
         const auto decrypt =
             row.unpadded ? ciphers::decryptColumnarUnpadded : ciphers::decryptColumnar;
         EXPECT_EQ(decrypt(cipherText, r.best().key, false).text().substr(0, text.size()), text);
+        // The program's own unpadded encryption writes that cipher text.
+        if (row.unpadded) {
+            EXPECT_EQ(ciphers::encryptColumnarUnpadded(text, r.best().key, false).text(),
+                      cipherText);
+        }
+    }
+}
+
+// A Stop at any point of the unpadded search (the first looks, the chains, the annealing of
+// the likeliest layouts) ends it with nothing.
+TEST(Solvers, ColumnarUnpaddedSearchStopsPartWay) {
+    const std::u16string text = text::stripToLetters(text::upperAscii(passages::kEnglishPassage));
+    const std::u16string cipherText =
+        ciphers::encryptColumnarUnpadded(text, u"QUICKBROWNFOXJUMPSVLAZY", false).text();
+    int reports = 0;
+    ASSERT_TRUE(solveColumnar(cipherText, {}, {}, [&](double) { ++reports; }).solved());
+    ASSERT_GT(reports, 3);
+    for (int at : {1, reports / 2, reports - 1}) {
+        SCOPED_TRACE(at);
+        std::stop_source source;
+        int seen = 0;
+        const SolveResult r = solveColumnar(cipherText, {}, source.get_token(), [&](double) {
+            if (++seen == at)
+                source.request_stop();
+        });
+        EXPECT_EQ(r.status, SolveStatus::Stopped);
+        EXPECT_TRUE(r.candidates.empty());
     }
 }
 

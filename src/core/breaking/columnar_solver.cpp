@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/breaking/columnar_solver.h"
 
+#include "core/breaking/columnar_unpadded_chain.h"
 #include "core/breaking/solver_support.h"
 #include "core/ciphers/columnar.h"
 #include "core/common/message.h"
@@ -15,7 +16,7 @@ namespace ciphendo::breaking {
 
 namespace {
 
-constexpr std::uint8_t kNotALetter = 255;
+constexpr std::uint8_t kNotALetter = kNoLetterUnit;
 // Random restarts of the hill climb at effort 1 for each of the likeliest layouts.
 constexpr int kClimbRestarts = 8;
 // How many layouts (width and form), ranked by their first climb, get the restarts.
@@ -30,10 +31,23 @@ constexpr double kConvincingAlone = 0.8;
 // fit any text.
 constexpr std::size_t kFewestRows = 5;
 constexpr double kMargin = 0.08;
+// ... and the likeliest padded layout gets them within this of the best look.
+constexpr double kPaddedMargin = 0.2;
 // The charge for the freedom of an order, in quadgram log10 per decimal digit of w!.
 constexpr double kChargePerOrderDigit = 3.0;
 // Widths up to this get the exact best bigram chain (a search over subsets of columns).
 constexpr std::size_t kChainedWidth = 16;
+// The annealing of the unpadded form: its first temperature (quadgram log10) and its steps
+// for each column.
+constexpr double kAnnealTemperature = 8.0;
+constexpr std::size_t kAnnealSteps = 1000;
+// The unpadded form's likeliest bigram chains climbed from at each layout.
+constexpr std::size_t kUnpaddedChains = 4;
+// The partial chains kept at each position: few for the first look at every width, more
+// for the layouts that get restarts, where the true chain, whose first links may look no
+// better than many false ones, must survive until its later links show.
+constexpr std::size_t kQuickBeam = 150;
+constexpr std::size_t kSearchBeam = 600;
 
 using Order = std::vector<std::size_t>;
 
@@ -252,14 +266,63 @@ double climb(Grid& grid, const language::LanguageStats& language, Order& order, 
     return best;
 }
 
+// Simulated annealing of an order: random swaps and run moves, a loss taken with the
+// chance that the falling temperature gives it. In the unpadded form a column moved across
+// the long columns' boundary shifts every column read between its old and new rank, so an
+// order near the answer can score far below it and a climb alone stops short.
+void anneal(Grid& grid, const language::LanguageStats& language, Order& order,
+            std::size_t iterations, std::mt19937_64& random, std::stop_token stop) {
+    const std::size_t w = order.size();
+    // Fitness back to quadgram log10 sums, the scale the temperature is set on.
+    const double scale =
+        static_cast<double>(std::max<std::size_t>(grid.plainLetters(order).size(), 4) - 3) *
+        (language.ownQuadgramMean() - language.randomQuadgramMean());
+    double current = grid.score(language, order) * scale;
+    Order trial(w);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (std::size_t it = 0; it < iterations; ++it) {
+        if ((it & 255) == 0 && stop.stop_requested())
+            return;
+        const double temperature =
+            kAnnealTemperature * (1.0 - static_cast<double>(it) / static_cast<double>(iterations));
+        trial = order;
+        if (random() % 2 == 0) {
+            const std::size_t i = random() % w;
+            std::size_t j = random() % (w - 1);
+            j += j >= i;
+            std::swap(trial[i], trial[j]);
+        } else {
+            const std::size_t length = 1 + random() % std::max<std::size_t>(1, w / 2);
+            const std::size_t from = random() % (w - length + 1);
+            const std::size_t to = random() % (w - length + 1);
+            if (from == to)
+                continue;
+            std::rotate(trial.begin() + static_cast<std::ptrdiff_t>(std::min(from, to)),
+                        trial.begin() +
+                            static_cast<std::ptrdiff_t>(from < to ? from + length : from),
+                        trial.begin() +
+                            static_cast<std::ptrdiff_t>(from < to ? to + length : from + length));
+        }
+        const double s = grid.score(language, trial) * scale;
+        if (s >= current ||
+            (temperature > 0 && unit(random) < std::exp((s - current) / temperature))) {
+            current = s;
+            order.swap(trial);
+        }
+    }
+}
+
 struct WidthResult {
     Order order;
     double score = -1e300; // fitness of the best order
     bool unpadded = false;
+    std::size_t longColumns = 0; // in the unpadded form
+    std::vector<Order> starts;   // orders to climb from before random ones, first to last
 };
 
-// The best order of one grid from `starts` climbs: the first from the bigram chain (padded
-// form), the others from random orders.
+// The best order of one grid from `starts` climbs: first from out.starts, then (padded
+// form) from the bigram chain, the others from random orders. In the search proper
+// (`runs`), an unpadded grid anneals each start before it climbs.
 void searchGrid(Grid& grid, const language::LanguageStats& language, int starts, bool runs,
                 std::mt19937_64& random, WidthResult& out, std::stop_token stop) {
     const std::size_t w = grid.width();
@@ -282,13 +345,18 @@ void searchGrid(Grid& grid, const language::LanguageStats& language, int starts,
     int hits = 0; // climbs that reached the best order found
     for (int r = 0; r < starts && hits < 2; ++r) {
         Order order(w);
-        if (r == 0 && out.order.empty() && !grid.unpadded()) {
+        if (!out.starts.empty()) {
+            order = std::move(out.starts.front());
+            out.starts.erase(out.starts.begin());
+        } else if (r == 0 && out.order.empty() && !grid.unpadded()) {
             order = w <= kChainedWidth ? bestBigramChain(grid, language)
                                        : greedyBigramChain(grid, language);
         } else {
             std::iota(order.begin(), order.end(), std::size_t{0});
             std::shuffle(order.begin(), order.end(), random);
         }
+        if (runs && grid.unpadded())
+            anneal(grid, language, order, kAnnealSteps * w, random, stop);
         const double s = climb(grid, language, order, runs, stop);
         if (stop.stop_requested())
             return;
@@ -330,7 +398,13 @@ std::u16string columnarKeyOf(const Order& order) {
 double chargedScore(const language::LanguageStats& language, const WidthResult& r,
                     std::size_t letters) {
     const std::size_t w = r.order.size();
-    const double freedom = std::lgamma(static_cast<double>(w) + 1) / std::log(10.0);
+    double freedom = std::lgamma(static_cast<double>(w) + 1) / std::log(10.0);
+    // The unpadded form also chooses which columns are long: C(w, n mod w) ways.
+    if (r.unpadded)
+        freedom += (std::lgamma(static_cast<double>(w) + 1) -
+                    std::lgamma(static_cast<double>(r.longColumns) + 1) -
+                    std::lgamma(static_cast<double>(w - r.longColumns) + 1)) /
+                   std::log(10.0);
     const double quads = static_cast<double>(std::max<std::size_t>(letters, 8) - 3);
     return r.score - kChargePerOrderDigit * freedom / quads /
                          (language.ownQuadgramMean() - language.randomQuadgramMean());
@@ -453,8 +527,14 @@ SolveResult solveColumnar(std::u16string_view cipherText, const SolveOptions& op
                 continue;
             std::mt19937_64 random(options.seed + layouts[i].width);
             results[i].unpadded = unpadded;
+            results[i].longColumns = units.size() % layouts[i].width;
             grids[i].limitScoredLetters(kQuickLookLetters);
-            searchGrid(grids[i], *stats, unpadded ? 2 : 1, false, random, results[i], stop);
+            // The unpadded form climbs from its likeliest bigram chains: the first now, the
+            // others if the layout gets restarts.
+            if (unpadded && layouts[i].width > kExhaustiveColumnarWidth)
+                results[i].starts = unpaddedColumnChains(units, layouts[i].width, *stats,
+                                                         kUnpaddedChains, kQuickBeam, stop);
+            searchGrid(grids[i], *stats, 1, false, random, results[i], stop);
             if (stop.stop_requested())
                 return SolveResult::stopped();
             // Scored on every row, so that a wide grid's look at a few rows, which any
@@ -476,6 +556,18 @@ SolveResult solveColumnar(std::u16string_view cipherText, const SolveOptions& op
     while (searched > 1 &&
            chargedScore(*stats, results[ranked[searched - 1]], letterCount) < bestLook - kMargin)
         --searched;
+    // The likeliest padded layout is searched too when its first look is not far behind: it
+    // is the form this program writes, and an unpadded grid twice its width can read the
+    // same text's rows in halves well enough to lead a first look that missed its order.
+    const auto firstPadded = std::find_if(ranked.begin(), ranked.end(),
+                                          [&](std::size_t i) { return !results[i].unpadded; });
+    if (firstPadded != ranked.end() &&
+        firstPadded >= ranked.begin() + static_cast<std::ptrdiff_t>(searched) &&
+        chargedScore(*stats, results[*firstPadded], letterCount) >= bestLook - kPaddedMargin) {
+        std::rotate(ranked.begin() + static_cast<std::ptrdiff_t>(searched), firstPadded,
+                    firstPadded + 1);
+        ++searched;
+    }
     for (std::size_t k = 0; k < searched; ++k) {
         const std::size_t i = ranked[k];
         std::mt19937_64 random(options.seed * 7919 + layouts[i].width);
@@ -485,6 +577,9 @@ SolveResult solveColumnar(std::u16string_view cipherText, const SolveOptions& op
         // The first look's order climbs on, with runs and on every row.
         if (results[i].order.size() > kExhaustiveColumnarWidth)
             results[i].score = climb(grids[i], *stats, results[i].order, true, stop);
+        if (results[i].unpadded && layouts[i].width > kExhaustiveColumnarWidth)
+            results[i].starts = unpaddedColumnChains(units, layouts[i].width, *stats,
+                                                     kUnpaddedChains, kSearchBeam, stop);
         searchGrid(grids[i], *stats, restarts, true, random, results[i], stop);
         // The order found climbs once more on every row, and is scored on them all.
         grids[i].limitScoredLetters(0);

@@ -30,7 +30,8 @@ std::u16string columnarKey(std::span<const std::size_t> order);
 // row short; Candidate::unpaddedColumnar says so, and the plain text is that form's
 // decryption); a width asked for is tried in both forms. Narrow widths try every column
 // order; wider ones climb by swapping columns and moving runs of them on quadgram fitness,
-// from the order that chains the columns best by bigrams and from random orders. A first
+// from the order that chains the columns best by bigrams and from random orders (the
+// unpadded form from its likeliest chains, each annealed before it climbs). A first
 // climb at every width ranks the widths by fitness less a charge for the freedom of w!
 // orders, so more columns are not rewarded for fitting a short text by chance; the
 // likeliest few get restarts that options.effort scales. Keys of more than 26 columns
