@@ -1419,7 +1419,7 @@ Ein Lauscher sieht p, g, A und B; a aus A zu finden ist der diskrete Logarithmus
         <translation>Spaltentransposition</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>autokey</source>
         <translation>Autokey</translation>
     </message>
@@ -1704,12 +1704,12 @@ Die Potenzen von x wurden eine nach der anderen probiert
         <translation>Das Feld ist voll: n fasst %1 Buchstaben, ein weiterer könnte eine Zahl ab n ergeben.</translation>
     </message>
     <message>
-        <location filename="../src/core/breaking/columnar_solver.cpp" line="+371"/>
+        <location filename="../src/core/breaking/columnar_solver.cpp" line="+445"/>
         <source>The number of columns must be at most 100 and at most the cipher text&apos;s length.</source>
         <translation>Die Zahl der Spalten darf höchstens 100 und höchstens die Länge des Geheimtexts sein.</translation>
     </message>
     <message>
-        <location line="+152"/>
+        <location line="+173"/>
         <source>No column order that a key of the letters A to Z can give fits.</source>
         <translation>Keine Spaltenfolge, die ein Schlüssel aus den Buchstaben A bis Z ergeben kann, passt.</translation>
     </message>
@@ -1915,11 +1915,12 @@ Die Potenzen von x wurden eine nach der anderen probiert
 
 The ciphers, analyses, locks and modular arithmetic of the Ciphendo workbench, for scripts.
 
-  encrypt CIPHER [-k KEY] [-p] [--unlock CODE] [--from-document FIELD] [FILE]
-  decrypt CIPHER [-k KEY] [-p] [--from-document FIELD] [FILE]
+  encrypt CIPHER [-k KEY] [-p] [--unpadded] [--unlock CODE] [--from-document FIELD] [FILE]
+  decrypt CIPHER [-k KEY] [-p] [--unpadded] [--from-document FIELD] [FILE]
       CIPHER: caesar | substitution | vigenere | columnar | autokey
       -k, --key KEY     the key box (default: empty)
       -p, --preserve    &quot;Preserve case / spaces / punctuation&quot; checked
+      --unpadded        columnar: the unpadded form, no padding letters, last row short
       --unlock CODE     an unlock attempt for a locked cipher before encrypting;
                         --unlock - reads the code from standard input (the safe form)
   analyze MODE [--key-length L] [--from-document FIELD] [FILE]
@@ -1976,12 +1977,13 @@ Exit status: 0 done, 1 refused (message on standard error), 2 usage error, 3 cip
 
 Die Chiffren, Analysen, Sperren und die modulare Arithmetik der Ciphendo-Werkbank, für Skripte.
 
-  encrypt CIPHER [-k KEY] [-p] [--unlock CODE] [--from-document FIELD] [FILE]
-  decrypt CIPHER [-k KEY] [-p] [--from-document FIELD] [FILE]
+  encrypt CIPHER [-k KEY] [-p] [--unpadded] [--unlock CODE] [--from-document FIELD] [FILE]
+  decrypt CIPHER [-k KEY] [-p] [--unpadded] [--from-document FIELD] [FILE]
       CIPHER: caesar | substitution | vigenere | columnar | autokey
       -k, --key KEY     das Schlüsselfeld (Vorgabe: leer)
       -p, --preserve    „Groß-/Kleinschreibung, Leerzeichen und Satzzeichen beibehalten“
                         angekreuzt
+      --unpadded        columnar: die Form ohne Füllbuchstaben, letzte Zeile kurz
       --unlock CODE     ein Entsperrversuch für eine gesperrte Chiffre vor dem Verschlüsseln;
                         --unlock - liest den Code von der Standardeingabe (die sichere Form)
   analyze MODE [--key-length L] [--from-document FIELD] [FILE]
@@ -2036,7 +2038,7 @@ Exit-Status: 0 erledigt, 1 abgelehnt (Meldung auf der Standardfehlerausgabe), 2 
 </translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+63"/>
         <source>
 Reads the text from FILE, or from standard input when FILE is missing or &quot;-&quot;, and writes
 the result to standard output exactly, with no newline added.
@@ -2051,6 +2053,9 @@ the result to standard output exactly, with no newline added.
                       ignores it for caesar (the layout always stays) and substitution
                       (always the letters alone, in upper case, in one run); autokey
                       refuses it.
+  --unpadded          columnar only: the unpadded form of other tools and textbooks, with
+                      no padding letters: the last row is short, and the columns under
+                      its letters are one longer
   --from-document FIELD
                       FILE (or standard input) is a workbench document (.crypt); the
                       text is its box FIELD: plain | cipher | key | analysis
@@ -2070,14 +2075,17 @@ schreibt das Ergebnis unverändert auf die Standardausgabe, ohne angehängten Ze
                       Beim Entschlüsseln gilt sie nicht für caesar (das Layout bleibt
                       immer) und substitution (immer nur die Buchstaben, in Großbuchstaben,
                       ohne Gruppen); autokey lehnt sie ab.
+  --unpadded          nur columnar: die Form ohne Auffüllung, wie andere Programme und
+                      Lehrbücher sie schreiben, ohne Füllbuchstaben: die letzte Zeile ist
+                      kurz, und die Spalten unter ihren Buchstaben sind um eins länger
   --from-document FIELD
                       FILE (oder die Standardeingabe) ist ein Werkbank-Dokument (.crypt);
                       der Text ist sein Feld FIELD: plain | cipher | key | analysis
 </translation>
     </message>
     <message>
-        <location line="+19"/>
-        <source>Usage: ciphendo-cli encrypt CIPHER [-k KEY] [-p] [--unlock CODE] [--from-document FIELD] [FILE]
+        <location line="+22"/>
+        <source>Usage: ciphendo-cli encrypt CIPHER [-k KEY] [-p] [--unpadded] [--unlock CODE] [--from-document FIELD] [FILE]
 
 Encrypts a text as the workbench&apos;s &quot;Encrypt&quot; button does: the plain text box is the input,
 the cipher text box the output.
@@ -2093,7 +2101,7 @@ Exit status: 0 done, 1 refused (the message, such as a bad key, or a right code 
 profile could not save, on standard error), 2 usage error, 3 the cipher is locked or the
 code was wrong.
 </source>
-        <translation>Aufruf: ciphendo-cli encrypt CIPHER [-k KEY] [-p] [--unlock CODE] [--from-document FIELD] [FILE]
+        <translation>Aufruf: ciphendo-cli encrypt CIPHER [-k KEY] [-p] [--unpadded] [--unlock CODE] [--from-document FIELD] [FILE]
 
 Verschlüsselt einen Text wie die Schaltfläche „Verschlüsseln“ der Werkbank: Das Klartextfeld
 ist die Eingabe, das Geheimtextfeld die Ausgabe.
@@ -2112,14 +2120,14 @@ Standardfehlerausgabe), 2 Aufruffehler, 3 die Chiffre ist gesperrt oder der Code
     </message>
     <message>
         <location line="+19"/>
-        <source>Usage: ciphendo-cli decrypt CIPHER [-k KEY] [-p] [--from-document FIELD] [FILE]
+        <source>Usage: ciphendo-cli decrypt CIPHER [-k KEY] [-p] [--unpadded] [--from-document FIELD] [FILE]
 
 Decrypts a text as the workbench&apos;s &quot;Decrypt&quot; button does: the cipher text box is the input,
 the plain text box the output. Decryption is never locked.
 %1
 Exit status: 0 done, 1 refused (the message on standard error), 2 usage error.
 </source>
-        <translation>Aufruf: ciphendo-cli decrypt CIPHER [-k KEY] [-p] [--from-document FIELD] [FILE]
+        <translation>Aufruf: ciphendo-cli decrypt CIPHER [-k KEY] [-p] [--unpadded] [--from-document FIELD] [FILE]
 
 Entschlüsselt einen Text wie die Schaltfläche „Entschlüsseln“ der Werkbank: Das
 Geheimtextfeld ist die Eingabe, das Klartextfeld die Ausgabe. Das Entschlüsseln ist nie

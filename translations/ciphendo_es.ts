@@ -1415,7 +1415,7 @@ Un espía ve p, g, A y B; hallar a a partir de A es el logaritmo discreto.</tran
         <translation>Transposición columnar</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>autokey</source>
         <translation>Autoclave</translation>
     </message>
@@ -1698,12 +1698,12 @@ x es un generador si x^((n-1)/q) mod n no es 1 para ningún q
         <translation>El cuadro está lleno: n admite %1 letras, y una más podría dar un número igual o mayor que n.</translation>
     </message>
     <message>
-        <location filename="../src/core/breaking/columnar_solver.cpp" line="+371"/>
+        <location filename="../src/core/breaking/columnar_solver.cpp" line="+445"/>
         <source>The number of columns must be at most 100 and at most the cipher text&apos;s length.</source>
         <translation>El número de columnas debe ser como mucho 100 y como mucho la longitud del texto cifrado.</translation>
     </message>
     <message>
-        <location line="+152"/>
+        <location line="+173"/>
         <source>No column order that a key of the letters A to Z can give fits.</source>
         <translation>Ningún orden de columnas que pueda dar una clave de las letras A a Z encaja.</translation>
     </message>
@@ -1909,11 +1909,12 @@ x es un generador si x^((n-1)/q) mod n no es 1 para ningún q
 
 The ciphers, analyses, locks and modular arithmetic of the Ciphendo workbench, for scripts.
 
-  encrypt CIPHER [-k KEY] [-p] [--unlock CODE] [--from-document FIELD] [FILE]
-  decrypt CIPHER [-k KEY] [-p] [--from-document FIELD] [FILE]
+  encrypt CIPHER [-k KEY] [-p] [--unpadded] [--unlock CODE] [--from-document FIELD] [FILE]
+  decrypt CIPHER [-k KEY] [-p] [--unpadded] [--from-document FIELD] [FILE]
       CIPHER: caesar | substitution | vigenere | columnar | autokey
       -k, --key KEY     the key box (default: empty)
       -p, --preserve    &quot;Preserve case / spaces / punctuation&quot; checked
+      --unpadded        columnar: the unpadded form, no padding letters, last row short
       --unlock CODE     an unlock attempt for a locked cipher before encrypting;
                         --unlock - reads the code from standard input (the safe form)
   analyze MODE [--key-length L] [--from-document FIELD] [FILE]
@@ -1971,11 +1972,12 @@ Exit status: 0 done, 1 refused (message on standard error), 2 usage error, 3 cip
 Los cifrados, los análisis, los bloqueos y la aritmética modular del banco de trabajo
 Ciphendo, para usarlos en scripts.
 
-  encrypt CIPHER [-k KEY] [-p] [--unlock CODE] [--from-document FIELD] [FILE]
-  decrypt CIPHER [-k KEY] [-p] [--from-document FIELD] [FILE]
+  encrypt CIPHER [-k KEY] [-p] [--unpadded] [--unlock CODE] [--from-document FIELD] [FILE]
+  decrypt CIPHER [-k KEY] [-p] [--unpadded] [--from-document FIELD] [FILE]
       CIPHER: caesar | substitution | vigenere | columnar | autokey
       -k, --key KEY     el cuadro de la clave (por omisión: vacío)
       -p, --preserve    &quot;Conservar mayúsculas / espacios / puntuación&quot; marcada
+      --unpadded        columnar: la forma sin letras de relleno, última fila corta
       --unlock CODE     un intento de desbloqueo de un cifrado bloqueado antes de cifrar;
                         --unlock - lee el código de la entrada estándar (la forma segura)
   analyze MODE [--key-length L] [--from-document FIELD] [FILE]
@@ -2030,7 +2032,7 @@ uso, 3 cifrado bloqueado, 130 interrumpido (Ctrl+C).
 </translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+63"/>
         <source>
 Reads the text from FILE, or from standard input when FILE is missing or &quot;-&quot;, and writes
 the result to standard output exactly, with no newline added.
@@ -2045,6 +2047,9 @@ the result to standard output exactly, with no newline added.
                       ignores it for caesar (the layout always stays) and substitution
                       (always the letters alone, in upper case, in one run); autokey
                       refuses it.
+  --unpadded          columnar only: the unpadded form of other tools and textbooks, with
+                      no padding letters: the last row is short, and the columns under
+                      its letters are one longer
   --from-document FIELD
                       FILE (or standard input) is a workbench document (.crypt); the
                       text is its box FIELD: plain | cipher | key | analysis
@@ -2063,14 +2068,17 @@ resultado en la salida estándar tal cual, sin añadir ningún salto de línea.
                       Al descifrar no cuenta para caesar (la disposición se mantiene
                       siempre) ni para substitution (siempre solo las letras, en mayúsculas,
                       seguidas); autokey la rechaza.
+  --unpadded          solo columnar: la forma sin relleno de otras herramientas y de los
+                      libros de texto, sin letras de relleno: la última fila es corta, y las
+                      columnas bajo sus letras tienen una letra más
   --from-document FIELD
                       FILE (o la entrada estándar) es un documento del banco de trabajo
                       (.crypt); el texto es su cuadro FIELD: plain | cipher | key | analysis
 </translation>
     </message>
     <message>
-        <location line="+19"/>
-        <source>Usage: ciphendo-cli encrypt CIPHER [-k KEY] [-p] [--unlock CODE] [--from-document FIELD] [FILE]
+        <location line="+22"/>
+        <source>Usage: ciphendo-cli encrypt CIPHER [-k KEY] [-p] [--unpadded] [--unlock CODE] [--from-document FIELD] [FILE]
 
 Encrypts a text as the workbench&apos;s &quot;Encrypt&quot; button does: the plain text box is the input,
 the cipher text box the output.
@@ -2086,7 +2094,7 @@ Exit status: 0 done, 1 refused (the message, such as a bad key, or a right code 
 profile could not save, on standard error), 2 usage error, 3 the cipher is locked or the
 code was wrong.
 </source>
-        <translation>Uso: ciphendo-cli encrypt CIPHER [-k KEY] [-p] [--unlock CODE] [--from-document FIELD] [FILE]
+        <translation>Uso: ciphendo-cli encrypt CIPHER [-k KEY] [-p] [--unpadded] [--unlock CODE] [--from-document FIELD] [FILE]
 
 Cifra un texto como lo hace el botón &quot;Cifrar&quot; del banco de trabajo: el cuadro del texto
 claro es la entrada; el del texto cifrado, la salida.
@@ -2106,14 +2114,14 @@ uso, 3 el cifrado está bloqueado o el código era incorrecto.
     </message>
     <message>
         <location line="+19"/>
-        <source>Usage: ciphendo-cli decrypt CIPHER [-k KEY] [-p] [--from-document FIELD] [FILE]
+        <source>Usage: ciphendo-cli decrypt CIPHER [-k KEY] [-p] [--unpadded] [--from-document FIELD] [FILE]
 
 Decrypts a text as the workbench&apos;s &quot;Decrypt&quot; button does: the cipher text box is the input,
 the plain text box the output. Decryption is never locked.
 %1
 Exit status: 0 done, 1 refused (the message on standard error), 2 usage error.
 </source>
-        <translation>Uso: ciphendo-cli decrypt CIPHER [-k KEY] [-p] [--from-document FIELD] [FILE]
+        <translation>Uso: ciphendo-cli decrypt CIPHER [-k KEY] [-p] [--unpadded] [--from-document FIELD] [FILE]
 
 Descifra un texto como lo hace el botón &quot;Descifrar&quot; del banco de trabajo: el cuadro del
 texto cifrado es la entrada; el del texto claro, la salida. Descifrar nunca está bloqueado.

@@ -1415,7 +1415,7 @@ Un espion voit p, g, A et B&#xa0;; retrouver a à partir de A, c&apos;est le log
         <translation>Transposition par colonnes</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>autokey</source>
         <translation>Autoclave</translation>
     </message>
@@ -1698,12 +1698,12 @@ x est un générateur quand x^((n-1)/q) mod n est différent de 1 pour chaque q
         <translation>La case est pleine&#xa0;: n contient %1 lettres, une de plus pourrait donner un nombre égal ou supérieur à n.</translation>
     </message>
     <message>
-        <location filename="../src/core/breaking/columnar_solver.cpp" line="+371"/>
+        <location filename="../src/core/breaking/columnar_solver.cpp" line="+445"/>
         <source>The number of columns must be at most 100 and at most the cipher text&apos;s length.</source>
         <translation>Le nombre de colonnes doit être au plus 100 et au plus la longueur du texte chiffré.</translation>
     </message>
     <message>
-        <location line="+152"/>
+        <location line="+173"/>
         <source>No column order that a key of the letters A to Z can give fits.</source>
         <translation>Aucun ordre des colonnes qu&apos;une clé des lettres A à Z peut donner ne convient.</translation>
     </message>
@@ -1909,11 +1909,12 @@ x est un générateur quand x^((n-1)/q) mod n est différent de 1 pour chaque q
 
 The ciphers, analyses, locks and modular arithmetic of the Ciphendo workbench, for scripts.
 
-  encrypt CIPHER [-k KEY] [-p] [--unlock CODE] [--from-document FIELD] [FILE]
-  decrypt CIPHER [-k KEY] [-p] [--from-document FIELD] [FILE]
+  encrypt CIPHER [-k KEY] [-p] [--unpadded] [--unlock CODE] [--from-document FIELD] [FILE]
+  decrypt CIPHER [-k KEY] [-p] [--unpadded] [--from-document FIELD] [FILE]
       CIPHER: caesar | substitution | vigenere | columnar | autokey
       -k, --key KEY     the key box (default: empty)
       -p, --preserve    &quot;Preserve case / spaces / punctuation&quot; checked
+      --unpadded        columnar: the unpadded form, no padding letters, last row short
       --unlock CODE     an unlock attempt for a locked cipher before encrypting;
                         --unlock - reads the code from standard input (the safe form)
   analyze MODE [--key-length L] [--from-document FIELD] [FILE]
@@ -1971,11 +1972,12 @@ Exit status: 0 done, 1 refused (message on standard error), 2 usage error, 3 cip
 Les chiffres, les analyses, les verrous et l&apos;arithmétique modulaire de l&apos;atelier Ciphendo,
 pour les scripts.
 
-  encrypt CIPHER [-k KEY] [-p] [--unlock CODE] [--from-document FIELD] [FILE]
-  decrypt CIPHER [-k KEY] [-p] [--from-document FIELD] [FILE]
+  encrypt CIPHER [-k KEY] [-p] [--unpadded] [--unlock CODE] [--from-document FIELD] [FILE]
+  decrypt CIPHER [-k KEY] [-p] [--unpadded] [--from-document FIELD] [FILE]
       CIPHER&#xa0;: caesar | substitution | vigenere | columnar | autokey
       -k, --key KEY     la case de la clé (par défaut&#xa0;: vide)
       -p, --preserve    «&#xa0;Conserver la casse, les espaces et la ponctuation&#xa0;» coché
+      --unpadded        columnar&#xa0;: la forme sans lettres de bourrage, dernière ligne courte
       --unlock CODE     une tentative de déverrouillage d&apos;un chiffre verrouillé avant de
                         chiffrer&#xa0;; --unlock - lit le code sur l&apos;entrée standard (la forme sûre)
   analyze MODE [--key-length L] [--from-document FIELD] [FILE]
@@ -2031,7 +2033,7 @@ Code de sortie&#xa0;: 0 terminé, 1 refusé (message sur la sortie d&apos;erreur
 </translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+63"/>
         <source>
 Reads the text from FILE, or from standard input when FILE is missing or &quot;-&quot;, and writes
 the result to standard output exactly, with no newline added.
@@ -2046,6 +2048,9 @@ the result to standard output exactly, with no newline added.
                       ignores it for caesar (the layout always stays) and substitution
                       (always the letters alone, in upper case, in one run); autokey
                       refuses it.
+  --unpadded          columnar only: the unpadded form of other tools and textbooks, with
+                      no padding letters: the last row is short, and the columns under
+                      its letters are one longer
   --from-document FIELD
                       FILE (or standard input) is a workbench document (.crypt); the
                       text is its box FIELD: plain | cipher | key | analysis
@@ -2064,14 +2069,17 @@ le résultat tel quel sur la sortie standard, sans ajouter de saut de ligne.
                       Au déchiffrement, elle est sans effet pour caesar (la mise en page
                       reste toujours) et substitution (toujours les lettres seules, en
                       majuscules, d&apos;un seul bloc)&#xa0;; autokey la refuse.
+  --unpadded          columnar seulement&#xa0;: la forme sans remplissage des autres outils
+                      et des manuels, sans lettres de bourrage&#xa0;: la dernière ligne est
+                      courte, et les colonnes sous ses lettres ont une lettre de plus
   --from-document FIELD
                       FILE (ou l&apos;entrée standard) est un document de l&apos;atelier (.crypt)&#xa0;; le
                       texte est sa case FIELD&#xa0;: plain | cipher | key | analysis
 </translation>
     </message>
     <message>
-        <location line="+19"/>
-        <source>Usage: ciphendo-cli encrypt CIPHER [-k KEY] [-p] [--unlock CODE] [--from-document FIELD] [FILE]
+        <location line="+22"/>
+        <source>Usage: ciphendo-cli encrypt CIPHER [-k KEY] [-p] [--unpadded] [--unlock CODE] [--from-document FIELD] [FILE]
 
 Encrypts a text as the workbench&apos;s &quot;Encrypt&quot; button does: the plain text box is the input,
 the cipher text box the output.
@@ -2087,7 +2095,7 @@ Exit status: 0 done, 1 refused (the message, such as a bad key, or a right code 
 profile could not save, on standard error), 2 usage error, 3 the cipher is locked or the
 code was wrong.
 </source>
-        <translation>Utilisation&#xa0;: ciphendo-cli encrypt CIPHER [-k KEY] [-p] [--unlock CODE] [--from-document FIELD] [FILE]
+        <translation>Utilisation&#xa0;: ciphendo-cli encrypt CIPHER [-k KEY] [-p] [--unpadded] [--unlock CODE] [--from-document FIELD] [FILE]
 
 Chiffre un texte comme le fait le bouton «&#xa0;Chiffrer&#xa0;» de l&apos;atelier&#xa0;: la case du texte clair est
 l&apos;entrée, la case du texte chiffré la sortie.
@@ -2107,14 +2115,14 @@ juste que le profil n&apos;a pas pu enregistrer, sur la sortie d&apos;erreur), 2
     </message>
     <message>
         <location line="+19"/>
-        <source>Usage: ciphendo-cli decrypt CIPHER [-k KEY] [-p] [--from-document FIELD] [FILE]
+        <source>Usage: ciphendo-cli decrypt CIPHER [-k KEY] [-p] [--unpadded] [--from-document FIELD] [FILE]
 
 Decrypts a text as the workbench&apos;s &quot;Decrypt&quot; button does: the cipher text box is the input,
 the plain text box the output. Decryption is never locked.
 %1
 Exit status: 0 done, 1 refused (the message on standard error), 2 usage error.
 </source>
-        <translation>Utilisation&#xa0;: ciphendo-cli decrypt CIPHER [-k KEY] [-p] [--from-document FIELD] [FILE]
+        <translation>Utilisation&#xa0;: ciphendo-cli decrypt CIPHER [-k KEY] [-p] [--unpadded] [--from-document FIELD] [FILE]
 
 Déchiffre un texte comme le fait le bouton «&#xa0;Déchiffrer&#xa0;» de l&apos;atelier&#xa0;: la case du texte
 chiffré est l&apos;entrée, la case du texte clair la sortie. Le déchiffrement n&apos;est jamais verrouillé.

@@ -153,8 +153,8 @@ int runWhole(ciphers::CipherFn fn, std::u16string_view keyBox, bool preserve,
 
 int runCipher(const QStringList& args, bool encrypt) {
     const QString usage =
-        encrypt ? QStringLiteral("ciphendo-cli encrypt CIPHER [-k KEY] [-p] [--unlock CODE] "
-                                 "[--from-document FIELD] [FILE]")
+        encrypt ? QStringLiteral("ciphendo-cli encrypt CIPHER [-k KEY] [-p] [--unpadded] "
+                                 "[--unlock CODE] [--from-document FIELD] [FILE]")
                 : QStringLiteral("ciphendo-cli decrypt CIPHER [-k KEY] [-p] [--unpadded] "
                                  "[--from-document FIELD] [FILE]");
     QCommandLineParser parser;
@@ -175,10 +175,9 @@ int runCipher(const QStringList& args, bool encrypt) {
                                     "Columnar: the unpadded form, whose last row is short."));
     parser.addOption(key);
     parser.addOption(preserve);
+    parser.addOption(unpadded);
     if (encrypt)
         parser.addOption(unlock);
-    else
-        parser.addOption(unpadded);
     parser.addOption(fromDocumentOption());
     if (!parser.parse(args))
         return usageError(parser.errorText(), usage);
@@ -191,7 +190,8 @@ int runCipher(const QStringList& args, bool encrypt) {
     if (cipher == nullptr)
         return failure;
 
-    if (!encrypt && parser.isSet(unpadded) && cipher->cipher != ciphers::Cipher::Columnar)
+    const bool unpaddedForm = parser.isSet(unpadded);
+    if (unpaddedForm && cipher->decryptUnpadded == nullptr)
         return usageError(
             QCoreApplication::translate("ciphendo-cli", "--unpadded applies to columnar only."),
             usage);
@@ -208,13 +208,14 @@ int runCipher(const QStringList& args, bool encrypt) {
     // Decryption keeps the layout whatever the check box says.
     if (cipher->cipher == ciphers::Cipher::Caesar && (preserveChecked || !encrypt))
         return runCaesarOnBytes(keyBox, encrypt, parser, path);
+    if (unpaddedForm)
+        return runWhole(encrypt ? cipher->encryptUnpadded : cipher->decryptUnpadded, keyBox,
+                        preserveChecked, parser, path);
     if (cipher->cipher == ciphers::Cipher::Columnar && encrypt && !preserveChecked)
         return runColumnarLetters(keyBox, parser, path);
     if (const ciphers::StreamFactory makeStream =
             encrypt ? cipher->encryptStream : cipher->decryptStream)
         return runStream(*makeStream(keyBox, preserveChecked), parser, path);
-    if (!encrypt && parser.isSet(unpadded))
-        return runWhole(ciphers::decryptColumnarUnpadded, keyBox, preserveChecked, parser, path);
     return runWhole(encrypt ? cipher->encrypt : cipher->decrypt, keyBox, preserveChecked, parser,
                     path);
 }

@@ -23,11 +23,12 @@ const char* const kGeneral = QT_TRANSLATE_NOOP("ciphendo-cli", R"(Usage: ciphend
 
 The ciphers, analyses, locks and modular arithmetic of the Ciphendo workbench, for scripts.
 
-  encrypt CIPHER [-k KEY] [-p] [--unlock CODE] [--from-document FIELD] [FILE]
-  decrypt CIPHER [-k KEY] [-p] [--from-document FIELD] [FILE]
+  encrypt CIPHER [-k KEY] [-p] [--unpadded] [--unlock CODE] [--from-document FIELD] [FILE]
+  decrypt CIPHER [-k KEY] [-p] [--unpadded] [--from-document FIELD] [FILE]
       CIPHER: caesar | substitution | vigenere | columnar | autokey
       -k, --key KEY     the key box (default: empty)
       -p, --preserve    "Preserve case / spaces / punctuation" checked
+      --unpadded        columnar: the unpadded form, no padding letters, last row short
       --unlock CODE     an unlock attempt for a locked cipher before encrypting;
                         --unlock - reads the code from standard input (the safe form)
   analyze MODE [--key-length L] [--from-document FIELD] [FILE]
@@ -93,6 +94,9 @@ the result to standard output exactly, with no newline added.
                       ignores it for caesar (the layout always stays) and substitution
                       (always the letters alone, in upper case, in one run); autokey
                       refuses it.
+  --unpadded          columnar only: the unpadded form of other tools and textbooks, with
+                      no padding letters: the last row is short, and the columns under
+                      its letters are one longer
   --from-document FIELD
                       FILE (or standard input) is a workbench document (.crypt); the
                       text is its box FIELD: plain | cipher | key | analysis
@@ -100,7 +104,7 @@ the result to standard output exactly, with no newline added.
 
 const char* const kEncryptHelp = QT_TRANSLATE_NOOP(
     "ciphendo-cli",
-    R"(Usage: ciphendo-cli encrypt CIPHER [-k KEY] [-p] [--unlock CODE] [--from-document FIELD] [FILE]
+    R"(Usage: ciphendo-cli encrypt CIPHER [-k KEY] [-p] [--unpadded] [--unlock CODE] [--from-document FIELD] [FILE]
 
 Encrypts a text as the workbench's "Encrypt" button does: the plain text box is the input,
 the cipher text box the output.
@@ -119,7 +123,7 @@ code was wrong.
 
 const char* const kDecryptHelp = QT_TRANSLATE_NOOP(
     "ciphendo-cli",
-    R"(Usage: ciphendo-cli decrypt CIPHER [-k KEY] [-p] [--from-document FIELD] [FILE]
+    R"(Usage: ciphendo-cli decrypt CIPHER [-k KEY] [-p] [--unpadded] [--from-document FIELD] [FILE]
 
 Decrypts a text as the workbench's "Decrypt" button does: the cipher text box is the input,
 the plain text box the output. Decryption is never locked.

@@ -30,6 +30,10 @@ TEST(CliClassicalCiphers, EncryptAndDecrypt) {
              Row{{"decrypt", "columnar", "-k", "ZEBRAS", "--unpadded"},
                  "EVLNACDTESEAROFODEECWIREE",
                  "WEAREDISCOVEREDFLEEATONCE"},
+             Row{{"encrypt", "columnar", "-k", "ZEBRAS", "--unpadded"},
+                 "We are discovered, flee at once!",
+                 "EVLNACDTESEAROFODEECWIREE"},
+             Row{{"encrypt", "columnar", "-k", "BA", "--unpadded", "-p"}, "ab, c", "b a,c"},
              Row{{"encrypt", "autokey", "-k", "QUEENLY"}, "attack at dawn", "QNXE PVYT WTWP "},
              Row{{"decrypt", "autokey", "--key", "QUEENLY"}, "QNXE PVYT WTWP ", "ATTA CKAT DAWN "},
          }) {
@@ -99,10 +103,10 @@ TEST(CliClassicalCiphers, RefusalsExitOneWithTheMessageAloneOnStandardError) {
     }
 }
 
-TEST(CliClassicalCiphers, UnpaddedIsForColumnarDecryptionOnly) {
+TEST(CliClassicalCiphers, UnpaddedIsForColumnarOnly) {
     CliRunner cli;
     for (const QStringList& args : {QStringList{"decrypt", "vigenere", "-k", "A", "--unpadded"},
-                                    QStringList{"encrypt", "columnar", "-k", "A", "--unpadded"}}) {
+                                    QStringList{"encrypt", "caesar", "-k", "3", "--unpadded"}}) {
         const CliRun r = cli.run(args, "Some text");
         EXPECT_EQ(r.exitCode, 2) << args.join(' ').toStdString();
         EXPECT_TRUE(r.out.isEmpty());

@@ -104,6 +104,45 @@ TEST(Columnar, UnpaddedDecryption) {
     }
 }
 
+TEST(Columnar, UnpaddedEncryption) {
+    EXPECT_EQ(encryptColumnarUnpadded(u"We are discovered, flee at once!", u"ZEBRAS", false).text(),
+              u"EVLNACDTESEAROFODEECWIREE");
+    EXPECT_EQ(encryptColumnarUnpadded(u"abcdefghij", u"DCBA", true).text(), u"dhcgbfjaei");
+    EXPECT_EQ(encryptColumnarUnpadded(u"ab, c\nd", u"BA", true).text(), u"b \na,cd");
+    EXPECT_EQ(encryptColumnarUnpadded(u"", u"KEY", false).text(), u"");
+}
+
+// The unpadded encryption is the inverse of the unpadded decryption for every width and
+// every length around it (shorter than the key, one row, many rows with any short last
+// row), in both modes, with keys of distinct and of repeated letters.
+TEST(Columnar, UnpaddedEncryptionInvertsItsDecryption) {
+    std::u16string text;
+    for (int i = 0; i < 130; ++i)
+        text.push_back(static_cast<char16_t>(i % 5 == 4   ? u','
+                                             : i % 3 == 2 ? u'a' + (i * 7) % 26
+                                                          : u'A' + (i * 11) % 26));
+    for (std::size_t w = 1; w <= 40; ++w) {
+        std::u16string key;
+        for (std::size_t p = 0; p < w; ++p)
+            key.push_back(static_cast<char16_t>(u'A' + (p * 5 + w) % (w % 2 == 0 ? 26 : 7)));
+        for (std::size_t n = 0; n <= text.size(); n += (n < 3 * w ? 1 : 7)) {
+            const std::u16string plain = text.substr(0, n);
+            // Letters-only mode strips the text and upper-cases it.
+            std::u16string letters;
+            for (char16_t c : plain)
+                if (c != u',')
+                    letters.push_back(c >= u'a' ? static_cast<char16_t>(c - u'a' + u'A') : c);
+            for (bool preserve : {false, true}) {
+                const std::u16string& expected = preserve ? plain : letters;
+                const std::u16string cipher = encryptColumnarUnpadded(plain, key, preserve).text();
+                ASSERT_EQ(cipher.size(), expected.size()) << w << " " << n;
+                ASSERT_EQ(decryptColumnarUnpadded(cipher, key, preserve).text(), expected)
+                    << "width " << w << ", length " << n << ", preserve " << preserve;
+            }
+        }
+    }
+}
+
 TEST(Columnar, NoKeyLetterIsRefusedInBothDirections) {
     const std::u16string message =
         u"Error, expected a key with at least one letter for a columnar transposition cipher.";
@@ -113,6 +152,7 @@ TEST(Columnar, NoKeyLetterIsRefusedInBothDirections) {
             for (const auto& result : {encryptColumnar(text, u" 1-2 ", preserve),
                                        encryptColumnar(text, u"", preserve, padding),
                                        decryptColumnar(text, u"", preserve),
+                                       encryptColumnarUnpadded(text, u"", preserve),
                                        decryptColumnarUnpadded(text, u"", preserve)}) {
                 ASSERT_TRUE(result.refused());
                 EXPECT_EQ(result.message(), message);

@@ -36,9 +36,8 @@ _ciphendo_cli() {
             return
             ;;
         esac
-        options="-k --key -p --preserve --from-document --help"
+        options="-k --key -p --preserve --unpadded --from-document --help"
         [ "${COMP_WORDS[1]}" = encrypt ] && options="$options --unlock"
-        [ "${COMP_WORDS[1]}" = decrypt ] && options="$options --unpadded"
         [ "${COMP_WORDS[1]}" = solve ] &&
             options="-l --language --key-length --fix --words --from-document --help"
         ;;

@@ -44,6 +44,10 @@ struct CipherInfo {
     // The same a block at a time; null for a cipher that needs the whole text (columnar).
     StreamFactory encryptStream = nullptr;
     StreamFactory decryptStream = nullptr;
+    // The unpadded form, whose last row is short (columnar only; null for the others): the
+    // workbench's "unpadded" check box and the command line's --unpadded choose it.
+    CipherFn encryptUnpadded = nullptr;
+    CipherFn decryptUnpadded = nullptr;
 };
 
 // One row for each cipher, in dispatch order: everything the workbench, the command line and

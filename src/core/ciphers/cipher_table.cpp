@@ -22,7 +22,8 @@ constexpr std::array kCiphers{
                &encryptVigenere, &decryptVigenere, &encryptVigenereStream, &decryptVigenereStream},
     // The overload without a generator draws from the process's padding sequence.
     CipherInfo{Cipher::Columnar, "columnar", CIPHENDO_TR_NOOP("ciphendo", "columnar"),
-               static_cast<CipherFn>(&encryptColumnar), &decryptColumnar, nullptr, nullptr},
+               static_cast<CipherFn>(&encryptColumnar), &decryptColumnar, nullptr, nullptr,
+               &encryptColumnarUnpadded, &decryptColumnarUnpadded},
     CipherInfo{Cipher::Autokey, "autokey", CIPHENDO_TR_NOOP("ciphendo", "autokey"), &encryptAutokey,
                &decryptAutokey, &encryptAutokeyStream, &decryptAutokeyStream},
 };

@@ -113,6 +113,22 @@ std::optional<ColumnarBytes> encryptColumnarLetterBytes(std::string_view upperLe
     return out;
 }
 
+TextResult encryptColumnarUnpadded(std::u16string_view plain, std::u16string_view keyBox,
+                                   bool preserve) {
+    const std::u16string key = keyLetters(keyBox);
+    if (key.empty())
+        return TextResult::refusal(std::u16string(kNoKeyMessage));
+    const Letters letters(preserve ? std::u16string_view() : plain, true);
+    const std::u16string_view text = preserve ? plain : letters.view();
+    const std::size_t w = key.size();
+    std::u16string out;
+    out.reserve(text.size());
+    for (std::size_t position : columnOrder(key))
+        for (std::size_t p = position; p < text.size(); p += w)
+            out.push_back(text[p]);
+    return TextResult::output(std::move(out));
+}
+
 TextResult decryptColumnar(std::u16string_view cipher, std::u16string_view keyBox, bool preserve) {
     const std::u16string key = keyLetters(keyBox);
     if (key.empty())

@@ -35,6 +35,12 @@ struct ColumnarBytes {
 std::optional<ColumnarBytes> encryptColumnarLetterBytes(std::string_view upperLetters,
                                                         std::u16string_view keyBox);
 
+// The unpadded form that other tools and textbooks write: the same grid, its last row left
+// short, each column read as long as the text makes it, so the cipher text is exactly as long
+// as the text. Letters-only mode upper-cases and strips the text first, as encryptColumnar().
+TextResult encryptColumnarUnpadded(std::u16string_view plain, std::u16string_view keyBox,
+                                   bool preserve);
+
 // The inverse: blanks stand in for missing cells. Letters-only mode strips the text but
 // keeps its case.
 TextResult decryptColumnar(std::u16string_view cipher, std::u16string_view keyBox, bool preserve);
