@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTest>
 
 using ciphendo::gui::ModularArithmeticDialog;
@@ -28,6 +29,24 @@ private:
     }
 
 private slots:
+    void workingTabGivesTheWorkingBoxTheRoom() {
+        // The Working tab's four buttons need little height; the other tabs' forms need more.
+        ModularArithmeticDialog dialog;
+        dialog.resize(1300, 720);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* tabs = box<QTabWidget>(dialog, "helperPanelTabs");
+        auto* working = box<QPlainTextEdit>(dialog, "editWorking");
+        QCOMPARE(tabs->currentIndex(), 0);
+        const int withOperations = working->height();
+        QVERIFY(withOperations < tabs->height());
+        tabs->setCurrentIndex(1);
+        QTRY_VERIFY(working->height() > 2 * tabs->height());
+        QVERIFY(tabs->currentWidget()->height() >= tabs->currentWidget()->sizeHint().height());
+        tabs->setCurrentIndex(2);
+        QTRY_COMPARE(working->height(), withOperations);
+    }
+
     void startsAsTheTemplateSays() {
         ModularArithmeticDialog dialog;
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Modular Arithmetic Helper"));

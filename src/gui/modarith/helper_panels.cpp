@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <limits>
 
 namespace ciphendo::gui {
@@ -184,6 +185,21 @@ HelperPanels::HelperPanels(WidgetForm<ModularControl>& form, ModArithHost& host,
     text->setAccessibleDescription(tr("The steps and checks of the last panel button; read only"));
     m_form.bind(ModularControl::Working, text);
     column->addWidget(text, 2);
+
+    // The Working tab holds four buttons, and what they show goes into the box: while it is
+    // the current tab the box takes all the room the other tabs' forms leave. The tabs are
+    // as tall as their tallest page, so their height is capped at what Working needs.
+    const auto fitWorking = [tabs, working, column, text] {
+        const bool shown = tabs->currentWidget() == working;
+        int tallest = 0;
+        for (int i = 0; i < tabs->count(); ++i)
+            tallest = std::max(tallest, tabs->widget(i)->sizeHint().height());
+        const int frame = tabs->sizeHint().height() - tallest; // the tab bar and the border
+        tabs->setMaximumHeight(shown ? frame + working->sizeHint().height() : QWIDGETSIZE_MAX);
+        column->setStretchFactor(tabs, shown ? 0 : 3);
+        column->setStretchFactor(text, shown ? 1 : 2);
+    };
+    connect(tabs, &QTabWidget::currentChanged, this, fitWorking);
 
     m_controller.initializePanels();
 }
