@@ -37,6 +37,7 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QTabWidget>
 
 #include <cstdio>
 
@@ -291,5 +292,10 @@ int main(int argc, char* argv[]) {
     setBox(&modArith, "editText", QStringLiteral("CAESAR"));
     press(&modArith, "buttonTextToNumber");
     ok = save(&modArith, dir, QStringLiteral("modular-arithmetic"), suffix) && ok;
+    // The Working tab, with the steps of Find Exponent in the box below it.
+    if (auto* tabs = modArith.findChild<QTabWidget*>(QStringLiteral("helperPanelTabs")))
+        tabs->setCurrentIndex(1);
+    press(&modArith, "buttonWorkLogarithm");
+    ok = save(&modArith, dir, QStringLiteral("modular-arithmetic-working"), suffix) && ok;
     return ok ? 0 : 1;
 }
