@@ -19,13 +19,31 @@ namespace oracle = ciphendo::oracle;
 
 namespace {
 
-// A proper factor, as the sieve promises one.
-void expectProperFactor(const Integer& n) {
-    const auto f = numtheory::quadraticSieveFactor(n);
-    ASSERT_TRUE(f.has_value()) << n;
-    ASSERT_GT(*f, 1) << n;
-    ASSERT_LT(*f, n) << n;
-    EXPECT_TRUE(mpz_divisible_p(n.get(), f->get())) << *f << " does not divide " << n;
+// Parts above 1, pairwise coprime, whose product is n: at least two, and all `primes` of
+// them prime when n has that many prime factors.
+std::vector<Integer> expectSplit(const Integer& n, std::size_t primes = 0) {
+    const auto parts = numtheory::quadraticSieveSplit(n);
+    EXPECT_TRUE(parts.has_value()) << n;
+    if (!parts)
+        return {};
+    EXPECT_GE(parts->size(), 2u) << n;
+    Integer product(1);
+    for (std::size_t i = 0; i < parts->size(); ++i) {
+        EXPECT_GT((*parts)[i], 1) << n;
+        product = product * (*parts)[i];
+        for (std::size_t j = 0; j < i; ++j) {
+            Integer g;
+            mpz_gcd(g.get(), (*parts)[i].get(), (*parts)[j].get());
+            EXPECT_EQ(g, 1) << (*parts)[i] << " and " << (*parts)[j] << " of " << n;
+        }
+    }
+    EXPECT_EQ(product, n);
+    if (primes > 0) {
+        EXPECT_EQ(parts->size(), primes) << n;
+        for (const Integer& p : *parts)
+            EXPECT_TRUE(oracle::isPrime(p)) << p << " of " << n;
+    }
+    return *parts;
 }
 
 } // namespace
@@ -36,31 +54,39 @@ TEST(QuadraticSieveTest, SplitsTwoPrimesOfEverySizeItTakes) {
     bigint::RandomGenerator generator(30);
     for (unsigned long bits = 60; bits <= numtheory::kQuadraticSieveMaxBits; bits += 3) {
         const long half = static_cast<long>(bits / 2);
-        expectProperFactor(oracle::randomPrime(generator, half) *
-                           oracle::randomPrime(generator, static_cast<long>(bits) - half));
-        expectProperFactor(oracle::randomPrime(generator, 32) *
-                           oracle::randomPrime(generator, static_cast<long>(bits) - 32));
+        expectSplit(oracle::randomPrime(generator, half) *
+                        oracle::randomPrime(generator, static_cast<long>(bits) - half),
+                    2);
+        expectSplit(oracle::randomPrime(generator, 32) *
+                        oracle::randomPrime(generator, static_cast<long>(bits) - 32),
+                    2);
     }
 }
 
 TEST(QuadraticSieveTest, SplitsTheShapesThatTroubleASieve) {
     bigint::RandomGenerator generator(31);
     const Integer p50 = oracle::randomPrime(generator, 50);
-    const Integer cases[] = {
-        Integer(4099) * oracle::randomPrime(generator, 90), // a factor the factor base may hold
-        p50 * p50 * oracle::randomPrime(generator, 30),     // a square factor
-        oracle::randomPrime(generator, 35) * oracle::randomPrime(generator, 35) *
-            oracle::randomPrime(generator, 35), // three factors
-    };
-    for (const Integer& n : cases)
-        expectProperFactor(n);
+    // A factor the factor base may hold, and one above it.
+    expectSplit(Integer(4099) * oracle::randomPrime(generator, 90), 2);
+    expectSplit(Integer(150001) * oracle::randomPrime(generator, 70), 2);
+    // A square factor: coprime parts, one of them p^2 or p and p q.
+    const std::vector<Integer> square = expectSplit(p50 * p50 * oracle::randomPrime(generator, 30));
+    EXPECT_TRUE(std::find(square.begin(), square.end(), p50 * p50) != square.end() ||
+                std::find(square.begin(), square.end(), p50) != square.end());
+    // Three and four primes come out of one sieve.
+    expectSplit(oracle::randomPrime(generator, 35) * oracle::randomPrime(generator, 35) *
+                    oracle::randomPrime(generator, 35),
+                3);
+    expectSplit(oracle::randomPrime(generator, 30) * oracle::randomPrime(generator, 31) *
+                    oracle::randomPrime(generator, 32) * oracle::randomPrime(generator, 33),
+                4);
 }
 
 TEST(QuadraticSieveTest, CountsItsRelationsUpToWhatItNeedsAndStops) {
     bigint::RandomGenerator generator(32);
     const Integer n = oracle::randomPrime(generator, 60) * oracle::randomPrime(generator, 60);
     std::vector<std::pair<std::size_t, std::size_t>> counts;
-    ASSERT_TRUE(numtheory::quadraticSieveFactor(n, {}, [&](std::size_t found, std::size_t needed) {
+    ASSERT_TRUE(numtheory::quadraticSieveSplit(n, {}, [&](std::size_t found, std::size_t needed) {
                     counts.emplace_back(found, needed);
                 }).has_value());
     ASSERT_GE(counts.size(), 2u);
@@ -70,7 +96,7 @@ TEST(QuadraticSieveTest, CountsItsRelationsUpToWhatItNeedsAndStops) {
 
     std::stop_source source;
     EXPECT_FALSE(
-        numtheory::quadraticSieveFactor(n, source.get_token(), [&](std::size_t found, std::size_t) {
+        numtheory::quadraticSieveSplit(n, source.get_token(), [&](std::size_t found, std::size_t) {
             if (found > 0)
                 source.request_stop();
         }).has_value());

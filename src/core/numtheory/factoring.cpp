@@ -211,6 +211,12 @@ private:
         for (const bigint::Integer* part : parts)
             m_unfactored.insert(part->bitLength());
     }
+    void resolved(const bigint::Integer& c, const std::vector<bigint::Integer>& parts) {
+        if (const auto it = m_unfactored.find(c.bitLength()); it != m_unfactored.end())
+            m_unfactored.erase(it);
+        for (const bigint::Integer& part : parts)
+            m_unfactored.insert(part.bitLength());
+    }
     void stageOn(std::u16string_view text, const bigint::Integer& c) const {
         m_progress.stage(text, {c.bitLength(), largestUnfactored()});
     }
@@ -250,10 +256,14 @@ private:
                 factor = fromU128(f);
         }
         if (factor == 0 && c.bitLength() <= kQuadraticSieveMaxBits) {
-            const auto found = sieve(c);
-            if (!found)
+            const auto parts = sieve(c);
+            if (!parts)
                 return false;
-            factor = *found;
+            if (parts->size() > 1) {
+                resolved(c, *parts);
+                return std::all_of(parts->begin(), parts->end(),
+                                   [this](const bigint::Integer& part) { return split(part); });
+            }
         }
         if (factor == 0 && !ecm(c, factor))
             return false;
@@ -298,13 +308,13 @@ private:
         return split(c); // not reached for a perfect power
     }
 
-    // A factor of an odd composite that is no perfect power, 0 when the sieve's squares all
-    // fail to split it; nullopt when stopped. The bar moves on with the relations, over the
-    // share of the whole that c stands for.
-    std::optional<bigint::Integer> sieve(const bigint::Integer& c) {
+    // Coprime parts of an odd composite that is no perfect power, c alone when the sieve's
+    // squares all fail to split it; nullopt when stopped. The bar moves on with the
+    // relations, over the share of the whole that c stands for.
+    std::optional<std::vector<bigint::Integer>> sieve(const bigint::Integer& c) {
         const double share = static_cast<double>(c.bitLength()) / m_totalBits;
         const double done = m_doneBits / m_totalBits;
-        return quadraticSieveFactor(c, m_stop, [&](std::size_t found, std::size_t needed) {
+        return quadraticSieveSplit(c, m_stop, [&](std::size_t found, std::size_t needed) {
             reportProgress(m_progress, std::min(1.0, done + share * static_cast<double>(found) /
                                                                 static_cast<double>(needed)));
             m_progress.stage(kStageFactorSieve,

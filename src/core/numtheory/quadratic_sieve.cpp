@@ -10,6 +10,7 @@
 // gives X^2 = Z^2 (mod N), and gcd(X - Z, N) a factor half the time.
 #include "core/numtheory/quadratic_sieve.h"
 
+#include "core/numtheory/primality.h"
 #include "core/numtheory/small_primes.h"
 #include "core/numtheory/wide_words.h"
 
@@ -177,13 +178,13 @@ public:
     Sieve(const bigint::Integer& n, std::stop_token stop, const SieveProgressFn& progress)
         : m_n(n), m_stop(std::move(stop)), m_progress(progress) {}
 
-    std::optional<bigint::Integer> run() {
+    std::optional<std::vector<bigint::Integer>> run() {
         m_k = chooseMultiplier(m_n);
         mpz_mul_ui(m_kn.get(), m_n.get(), m_k);
         const unsigned bits = static_cast<unsigned>(mpz_sizeinbase(m_kn.get(), 2));
         chooseSizes(bits);
         if (const std::uint32_t f = buildFactorBase(); f != 0)
-            return bigint::Integer::fromUnsigned(f);
+            return splitOff(f);
         m_largeBound = static_cast<u64>(m_base.back().p) * kLargePrimeMultiplier;
         const double logMax = std::log2(static_cast<double>(m_half)) + 0.5 * bits - 0.5;
         const double threshold =
@@ -199,15 +200,15 @@ public:
             if (m_stop.stop_requested())
                 return std::nullopt;
             if (const u64 f = newA(); f != 0)
-                return bigint::Integer::fromUnsigned(f);
+                return splitOff(f);
             if (m_exhausted)
-                return bigint::Integer(0);
+                return std::vector<bigint::Integer>{m_n};
             const std::uint32_t polys = 1u << (m_s - 1);
             for (std::uint32_t i = 0; i < polys && m_usable.size() < m_needed; ++i) {
                 if (i > 0)
                     nextB(i);
                 if (const u64 f = sievePolynomial(); f != 0)
-                    return bigint::Integer::fromUnsigned(f);
+                    return splitOff(f);
             }
             if (m_progress)
                 m_progress(std::min(m_usable.size(), m_needed), m_needed);
@@ -218,6 +219,37 @@ public:
     }
 
 private:
+    // n as f and n / f, for a prime f that divides it.
+    std::vector<bigint::Integer> splitOff(u64 f) const {
+        std::vector<bigint::Integer> parts{bigint::Integer::fromUnsigned(f), bigint::Integer()};
+        mpz_divexact(parts[1].get(), m_n.get(), parts[0].get());
+        return parts;
+    }
+
+    // Splits the parts by a factor g of n: each part becomes its gcd with g and the rest.
+    // Returns whether any part split.
+    static bool refine(std::vector<bigint::Integer>& parts, const bigint::Integer& g) {
+        bool split = false;
+        bigint::Integer d;
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            mpz_gcd(d.get(), parts[i].get(), g.get());
+            if (mpz_cmp_ui(d.get(), 1) == 0 || d == parts[i])
+                continue;
+            bigint::Integer rest;
+            mpz_divexact(rest.get(), parts[i].get(), d.get());
+            parts[i] = d;
+            parts.push_back(std::move(rest));
+            split = true;
+        }
+        return split;
+    }
+
+    bool allPrime(const std::vector<bigint::Integer>& parts) const {
+        return std::all_of(parts.begin(), parts.end(), [this](const bigint::Integer& p) {
+            return isProbablePrime(p, m_stop).value_or(false);
+        });
+    }
+
     void chooseSizes(unsigned bits) {
         const SizeRow* lo = &kSizes.front();
         const SizeRow* hi = &kSizes.front();
@@ -504,7 +536,7 @@ private:
     }
 
     // Elimination over GF(2), then the square roots of the dependencies it finds.
-    std::optional<bigint::Integer> combine() {
+    std::optional<std::vector<bigint::Integer>> combine() {
         const std::size_t cols = m_base.size();
         const std::size_t rows = m_usable.size();
         const std::size_t cw = (cols + 63) / 64;
@@ -544,6 +576,7 @@ private:
         }
         std::vector<std::uint32_t> counts(cols);
         bigint::Integer x, z, g, power;
+        std::vector<bigint::Integer> parts{m_n};
         for (std::size_t r = 0; r < rows; ++r) {
             if (pivot[r])
                 continue;
@@ -580,10 +613,12 @@ private:
             }
             mpz_sub(g.get(), x.get(), z.get());
             mpz_gcd(g.get(), g.get(), m_n.get());
-            if (mpz_cmp_ui(g.get(), 1) > 0 && mpz_cmp(g.get(), m_n.get()) < 0)
-                return g;
+            if (refine(parts, g) && allPrime(parts))
+                break;
         }
-        return bigint::Integer(0);
+        if (m_stop.stop_requested())
+            return std::nullopt;
+        return parts;
     }
 
     static constexpr std::size_t kNone = ~std::size_t{0};
@@ -624,8 +659,9 @@ private:
 
 } // namespace
 
-std::optional<bigint::Integer> quadraticSieveFactor(const bigint::Integer& n, std::stop_token stop,
-                                                    const SieveProgressFn& progress) {
+std::optional<std::vector<bigint::Integer>> quadraticSieveSplit(const bigint::Integer& n,
+                                                                std::stop_token stop,
+                                                                const SieveProgressFn& progress) {
     Sieve sieve(n, std::move(stop), progress);
     return sieve.run();
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <stop_token>
+#include <vector>
 
 namespace ciphendo::numtheory {
 
@@ -18,12 +19,13 @@ inline constexpr unsigned long kQuadraticSieveMaxBits = 150;
 // Told, after each polynomial, how many relations the sieve has of the number it needs.
 using SieveProgressFn = std::function<void(std::size_t found, std::size_t needed)>;
 
-// A factor strictly between 1 and n of an odd composite n of at most kQuadraticSieveMaxBits
-// bits that is not a perfect power, by the self-initialising quadratic sieve (one large prime
-// per relation). 0 when no square it finds splits n, which is rare: the caller goes on with
-// another method. nullopt when stopped.
-std::optional<bigint::Integer> quadraticSieveFactor(const bigint::Integer& n,
-                                                    std::stop_token stop = {},
-                                                    const SieveProgressFn& progress = {});
+// Coprime parts of an odd composite n of at most kQuadraticSieveMaxBits bits that is not a
+// perfect power, each above 1, whose product is n: by the self-initialising quadratic sieve
+// (one large prime per relation). Its squares are tried until every part is prime, so that
+// one sieve splits n into all its primes when it has three or more. n alone when no square
+// splits it, which is rare: the caller goes on with another method. nullopt when stopped.
+std::optional<std::vector<bigint::Integer>>
+quadraticSieveSplit(const bigint::Integer& n, std::stop_token stop = {},
+                    const SieveProgressFn& progress = {});
 
 } // namespace ciphendo::numtheory
