@@ -41,18 +41,20 @@ mk(P, b) = {
 }
 setrand(42);
 GP
-  for P in $sizes; do
+  # Every row is drawn, so that a subset of them (SIZES, FACTORS) has the same primes.
+  for P in 64 80 96 112 128; do
     for ((b = 20; 2 * b + 3 <= P; b++)); do
-      if [ -z "${FACTORS:-}" ] || [[ " $FACTORS " == *" $b "* ]]; then
-        echo "print(\"$P $b \", mk($P, $b))"
-      fi
+      echo "print(\"$P $b \", mk($P, $b))"
     done
   done
-  if [[ " $sizes " == *" 64 "* ]] && [ -z "${FACTORS:-}" ]; then
-    echo 'print("64 any ", nextprime(2^63 + random(2^63)))'
-  fi
+  echo 'print("64 any ", nextprime(2^63 + random(2^63)))'
 } >"$work/make.gp"
-mapfile -t rows < <(gp -q -f "$work/make.gp" </dev/null)
+rows=()
+while read -r P b p; do
+  [[ " $sizes " == *" $P "* ]] || continue
+  [ -z "${FACTORS:-}" ] || [[ " $FACTORS " == *" $b "* ]] || continue
+  rows+=("$P $b $p")
+done < <(gp -q -f "$work/make.gp" </dev/null)
 
 seconds() { # command, runs: the seconds per run
   local start end
