@@ -5,6 +5,7 @@
 #include "gui_test_support.h"
 
 #include "core/analysis/autocorrelation.h"
+#include "core/analysis/cipher_identification.h"
 #include "core/analysis/digraphs.h"
 #include "core/analysis/frequency.h"
 #include "core/analysis/vigenere_frequency.h"
@@ -59,7 +60,7 @@ QList<Hostile> hostileTexts() {
 const char* const kCipherRadios[] = {"radioNone",     "radioCaesar",   "radioSubstitution",
                                      "radioVigenere", "radioColumnar", "radioAutokey"};
 const char* const kAnalysisRadios[] = {"radioFrequency", "radioDigraphs", "radioAutocorrelation",
-                                       "radioVigenereFrequency"};
+                                       "radioVigenereFrequency", "radioIdentify"};
 const char* const kBoxes[] = {"editPlain", "editCipher", "editKey", "editAnalysis"};
 
 std::optional<ciphers::Cipher> cipherOf(const QString& radio) {
@@ -144,6 +145,17 @@ private slots:
         gui::setWidgetText(child<QWidget>(view(), qPrintable(box)), hostile);
         for (const char* radio : kAnalysisRadios) {
             pressAnalysis(radio, QString::fromLatin1(radio));
+            if (QTest::currentTestFailed())
+                return;
+        }
+        // Break with no cipher chosen ranks the text, may write that ranking into the analysis
+        // box, and offers a cipher, which the catcher declines: no other box changes.
+        {
+            child<QRadioButton>(view(), "radioNone")->click();
+            const auto before = snapshot();
+            ModalCatcher declined;
+            click(view(), "btnBreak");
+            expectOthersUnchanged(before, QStringLiteral("editAnalysis"), "break with none");
             if (QTest::currentTestFailed())
                 return;
         }
@@ -246,7 +258,17 @@ void HostileInputSweepTest::pressAnalysis(const QString& radio, const QString& w
         want = analysis::digraphReport(cipher);
     else if (radio == u"radioAutocorrelation")
         want = *analysis::autocorrelationReport(cipher);
-    else {
+    else if (radio == u"radioIdentify") {
+        const analysis::Identification identification =
+            analysis::identifyCipher(language::letterIndices(cipher));
+        if (identification.ranking.empty()) {
+            // Too few letters to tell: said, and the old report stays.
+            QVERIFY2(modals.texts().size() == 1, qPrintable(what));
+            QVERIFY2(text("editAnalysis") == before["editAnalysis"], qPrintable(what));
+            return;
+        }
+        want = analysis::identificationReport(identification, u"\n");
+    } else {
         const TextResult r = analysis::vigenereFrequencyReport(cipher, -1);
         QVERIFY(!r.refused());
         want = r.text();
