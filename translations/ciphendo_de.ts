@@ -80,6 +80,11 @@
     </message>
     <message>
         <location line="+5"/>
+        <source>Columnar transposition only: encrypts and decrypts the unpadded form of other tools and textbooks, with no padding letters and the last row short</source>
+        <translation>Nur Spaltentransposition: verschlüsselt und entschlüsselt die Form ohne Auffüllung, wie andere Programme und Lehrbücher sie schreiben, ohne Füllbuchstaben und mit kurzer letzter Zeile</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The plain text: what Encrypt reads and Decrypt writes</source>
         <translation>Der Klartext: das, was Verschlüsseln liest und Entschlüsseln schreibt</translation>
     </message>
@@ -445,7 +450,7 @@
         <translation>Unbekannte Chiffre.</translation>
     </message>
     <message>
-        <location filename="../src/core/breaking/substitution_solver.cpp" line="+255"/>
+        <location filename="../src/core/breaking/substitution_solver.cpp" line="+496"/>
         <source>The fixed letters must be 26 characters: a cipher letter or &quot;.&quot; for each letter A to Z.</source>
         <translation>Die festen Buchstaben müssen 26 Zeichen sein: ein Geheimtextbuchstabe oder „.“ für jeden Buchstaben von A bis Z.</translation>
     </message>
@@ -944,7 +949,7 @@ Ein Lauscher sieht p, g, A und B; a aus A zu finden ist der diskrete Logarithmus
         <translation>Chiffre wird geknackt…</translation>
     </message>
     <message>
-        <location filename="../src/platform/crypt_document.cpp" line="+86"/>
+        <location filename="../src/platform/crypt_document.cpp" line="+88"/>
         <source>It has a field &quot;%1&quot;%2 that documents of version %3 do not have.</source>
         <translation>Das Dokument hat ein Feld „%1“%2, das Dokumente der Version %3 nicht haben.</translation>
     </message>
@@ -957,6 +962,11 @@ Ein Lauscher sieht p, g, A und B; a aus A zu finden ist der diskrete Logarithmus
         <location line="+5"/>
         <source>Its &quot;preserve&quot; is not true or false.</source>
         <translation>Das Feld „preserve“ ist weder true noch false.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Its &quot;unpadded&quot; is not true or false.</source>
+        <translation>Das Feld „unpadded“ ist weder true noch false.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1039,7 +1049,7 @@ Ein Lauscher sieht p, g, A und B; a aus A zu finden ist der diskrete Logarithmus
         <translation>Das Dokument wurde von einer neueren Version von Ciphendo geschrieben (Dokumentversion %1; diese Version liest Version %2).</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+51"/>
         <location line="+12"/>
         <source>It is not a Ciphendo document, or it is damaged (%1 at byte %2).</source>
         <translation>Das ist kein Ciphendo-Dokument, oder es ist beschädigt (%1 bei Byte %2).</translation>
@@ -4806,12 +4816,12 @@ Beenden</translation>
     </message>
     <message>
         <location line="-17"/>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Analysis</source>
         <translation>Analyse</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="-22"/>
         <source>None</source>
         <translation>Keine</translation>
     </message>
@@ -4881,6 +4891,11 @@ Substitution</translation>
         <location line="+2"/>
         <source>Preserve case / spaces / punctuation</source>
         <translation>Groß-/Kleinschreibung, Leerzeichen und Satzzeichen beibehalten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unpadded columnar</source>
+        <translation>Spalten ohne Auffüllung</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4971,7 +4986,7 @@ Substitution</translation>
         <translation>Schritte</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+143"/>
         <source>Choose a cipher in the workbench to see its working.</source>
         <translation>Wähle in der Werkbank eine Chiffre, um ihren Rechenweg zu sehen.</translation>
     </message>

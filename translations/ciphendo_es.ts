@@ -80,6 +80,11 @@
     </message>
     <message>
         <location line="+5"/>
+        <source>Columnar transposition only: encrypts and decrypts the unpadded form of other tools and textbooks, with no padding letters and the last row short</source>
+        <translation>Solo transposición columnar: cifra y descifra la forma sin relleno de otras herramientas y de los libros de texto, sin letras de relleno y con la última fila corta</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The plain text: what Encrypt reads and Decrypt writes</source>
         <translation>El texto claro: lo que lee Cifrar y escribe Descifrar</translation>
     </message>
@@ -445,7 +450,7 @@
         <translation>Cifrado desconocido.</translation>
     </message>
     <message>
-        <location filename="../src/core/breaking/substitution_solver.cpp" line="+255"/>
+        <location filename="../src/core/breaking/substitution_solver.cpp" line="+496"/>
         <source>The fixed letters must be 26 characters: a cipher letter or &quot;.&quot; for each letter A to Z.</source>
         <translation>Las letras fijadas deben ser 26 caracteres: una letra cifrada o &quot;.&quot; para cada letra de la A a la Z.</translation>
     </message>
@@ -940,7 +945,7 @@ Un espía ve p, g, A y B; hallar a a partir de A es el logaritmo discreto.</tran
         <translation>Rompiendo el cifrado…</translation>
     </message>
     <message>
-        <location filename="../src/platform/crypt_document.cpp" line="+86"/>
+        <location filename="../src/platform/crypt_document.cpp" line="+88"/>
         <source>It has a field &quot;%1&quot;%2 that documents of version %3 do not have.</source>
         <translation>Tiene un campo &quot;%1&quot;%2 que los documentos de la versión %3 no tienen.</translation>
     </message>
@@ -953,6 +958,11 @@ Un espía ve p, g, A y B; hallar a a partir de A es el logaritmo discreto.</tran
         <location line="+5"/>
         <source>Its &quot;preserve&quot; is not true or false.</source>
         <translation>Su campo &quot;preserve&quot; no es true ni false.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Its &quot;unpadded&quot; is not true or false.</source>
+        <translation>Su campo &quot;unpadded&quot; no es true ni false.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1035,7 +1045,7 @@ Un espía ve p, g, A y B; hallar a a partir de A es el logaritmo discreto.</tran
         <translation>Lo escribió una versión más reciente de Ciphendo (documento de la versión %1; esta versión lee la versión %2).</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+51"/>
         <location line="+12"/>
         <source>It is not a Ciphendo document, or it is damaged (%1 at byte %2).</source>
         <translation>No es un documento de Ciphendo o está dañado (%1 en el byte %2).</translation>
@@ -4796,12 +4806,12 @@ Salir</translation>
     </message>
     <message>
         <location line="-17"/>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Analysis</source>
         <translation>Análisis</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="-22"/>
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
@@ -4871,6 +4881,11 @@ manual</translation>
         <location line="+2"/>
         <source>Preserve case / spaces / punctuation</source>
         <translation>Conservar mayúsculas / espacios / puntuación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unpadded columnar</source>
+        <translation>Columnar sin relleno</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4961,7 +4976,7 @@ manual</translation>
         <translation>Pasos</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+143"/>
         <source>Choose a cipher in the workbench to see its working.</source>
         <translation>Elige un cifrado en el banco de trabajo para ver su desarrollo.</translation>
     </message>

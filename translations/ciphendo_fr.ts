@@ -80,6 +80,11 @@
     </message>
     <message>
         <location line="+5"/>
+        <source>Columnar transposition only: encrypts and decrypts the unpadded form of other tools and textbooks, with no padding letters and the last row short</source>
+        <translation>Transposition par colonnes seulement&#xa0;: chiffre et déchiffre la forme sans remplissage des autres outils et des manuels, sans lettres de bourrage, la dernière ligne courte</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The plain text: what Encrypt reads and Decrypt writes</source>
         <translation>Le texte clair&#xa0;: ce que Chiffrer lit et ce que Déchiffrer écrit</translation>
     </message>
@@ -445,7 +450,7 @@
         <translation>Chiffre inconnu.</translation>
     </message>
     <message>
-        <location filename="../src/core/breaking/substitution_solver.cpp" line="+255"/>
+        <location filename="../src/core/breaking/substitution_solver.cpp" line="+496"/>
         <source>The fixed letters must be 26 characters: a cipher letter or &quot;.&quot; for each letter A to Z.</source>
         <translation>Les lettres fixées doivent être 26 caractères&#xa0;: une lettre chiffrée ou «&#xa0;.&#xa0;» pour chaque lettre de A à Z.</translation>
     </message>
@@ -940,7 +945,7 @@ Un espion voit p, g, A et B&#xa0;; retrouver a à partir de A, c&apos;est le log
         <translation>Cassage du chiffre…</translation>
     </message>
     <message>
-        <location filename="../src/platform/crypt_document.cpp" line="+86"/>
+        <location filename="../src/platform/crypt_document.cpp" line="+88"/>
         <source>It has a field &quot;%1&quot;%2 that documents of version %3 do not have.</source>
         <translation>Il contient un champ «&#xa0;%1&#xa0;»%2 que les documents de la version %3 n&apos;ont pas.</translation>
     </message>
@@ -953,6 +958,11 @@ Un espion voit p, g, A et B&#xa0;; retrouver a à partir de A, c&apos;est le log
         <location line="+5"/>
         <source>Its &quot;preserve&quot; is not true or false.</source>
         <translation>Le champ «&#xa0;preserve&#xa0;» ne vaut ni true ni false.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Its &quot;unpadded&quot; is not true or false.</source>
+        <translation>Le champ «&#xa0;unpadded&#xa0;» ne vaut ni true ni false.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1035,7 +1045,7 @@ Un espion voit p, g, A et B&#xa0;; retrouver a à partir de A, c&apos;est le log
         <translation>Il a été écrit par une version plus récente de Ciphendo (version de document %1&#xa0;; cette version lit la version %2).</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+51"/>
         <location line="+12"/>
         <source>It is not a Ciphendo document, or it is damaged (%1 at byte %2).</source>
         <translation>Ce n&apos;est pas un document Ciphendo, ou il est endommagé (%1 à l&apos;octet %2).</translation>
@@ -4794,12 +4804,12 @@ Quitter</translation>
     </message>
     <message>
         <location line="-17"/>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Analysis</source>
         <translation>Analyse</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="-22"/>
         <source>None</source>
         <translation>Aucun</translation>
     </message>
@@ -4869,6 +4879,11 @@ manuelle</translation>
         <location line="+2"/>
         <source>Preserve case / spaces / punctuation</source>
         <translation>Conserver la casse, les espaces et la ponctuation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unpadded columnar</source>
+        <translation>Colonnes sans remplissage</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4959,7 +4974,7 @@ manuelle</translation>
         <translation>Étapes</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+143"/>
         <source>Choose a cipher in the workbench to see its working.</source>
         <translation>Choisis un chiffre dans l&apos;atelier pour voir les étapes de son calcul.</translation>
     </message>

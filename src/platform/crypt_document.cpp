@@ -31,6 +31,7 @@ const QString kFormat = u"format"_s;
 const QString kVersion = u"version"_s;
 const QString kCipher = u"cipher"_s;
 const QString kPreserve = u"preserve"_s;
+const QString kUnpadded = u"unpadded"_s;
 const QString kAnalysis = u"analysis"_s;
 const QString kBoxes = u"boxes"_s;
 const QString kExercise = u"exercise"_s;
@@ -47,6 +48,7 @@ const QString kLetters = u"letters"_s;
 // them.
 constexpr int kFirstVersion = 1;
 constexpr int kExerciseVersion = 2;
+constexpr int kUnpaddedVersion = 3;
 constexpr int kHighestLevel = 99;
 
 QString latin1(std::string_view name) {
@@ -112,6 +114,13 @@ std::optional<QString> readChoices(const QJsonObject& root, WorkbenchDocument& d
             return QCoreApplication::translate("ciphendo",
                                                "Its \"preserve\" is not true or false.");
         document.preserve = value.toBool();
+    }
+    if (root.contains(kUnpadded)) {
+        const QJsonValue value = root.value(kUnpadded);
+        if (!value.isBool())
+            return QCoreApplication::translate("ciphendo",
+                                               "Its \"unpadded\" is not true or false.");
+        document.unpadded = value.toBool();
     }
     if (root.contains(kAnalysis)) {
         const QJsonValue value = root.value(kAnalysis);
@@ -284,9 +293,14 @@ QByteArray encodeCryptDocument(const WorkbenchDocument& document) {
         boxes.insert(latin1(workbench::boxName(box)), toQString(document.box(box)));
     QJsonObject root;
     root.insert(kFormat, QLatin1String(kDocumentFormat));
-    root.insert(kVersion, document.exercise ? kExerciseVersion : kFirstVersion);
+    root.insert(kVersion, document.unpadded   ? kUnpaddedVersion
+                          : document.exercise ? kExerciseVersion
+                                              : kFirstVersion);
     root.insert(kCipher, cipherName(document.cipher));
     root.insert(kPreserve, document.preserve);
+    // Only when checked: a document without it opens in programs from before the member.
+    if (document.unpadded)
+        root.insert(kUnpadded, true);
     root.insert(kAnalysis, analysisName(document.analysis));
     root.insert(kBoxes, boxes);
     if (document.exercise)
@@ -336,6 +350,8 @@ std::optional<WorkbenchDocument> decodeCryptDocument(const QByteArray& bytes, QS
         QStringList members{kFormat, kVersion, kCipher, kPreserve, kAnalysis, kBoxes};
         if (version >= kExerciseVersion)
             members.append(kExercise);
+        if (version >= kUnpaddedVersion)
+            members.append(kUnpadded);
         if (!problem)
             problem = unknownMember(root, members, {}, version);
         if (!problem)

@@ -23,14 +23,16 @@
 // "format" and "version" are required, every other field may be left out (an empty box,
 // "none", false). Version 2 adds "exercise" (the title, instructions and hints a student
 // reads, and the digest of the answer); a document without one is written as version 1, so
-// that programs from before exercises still open it. The texts are JSON strings holding every code
-// unit of the box: a lone surrogate, which UTF-8 cannot carry, is written as its \uXXXX escape,
-// which JSON allows and which every JSON reader turns back into that code unit. An empty file, as
-// earlier versions of the program saved, is an empty workbench.
+// that programs from before exercises still open it. Version 3 adds "unpadded" (true: the
+// workbench's check box for the columnar cipher's unpadded form is checked), written only
+// when true; a document without it is written as version 1 or 2 as before. The texts are JSON
+// strings holding every code unit of the box: a lone surrogate, which UTF-8 cannot carry, is
+// written as its \uXXXX escape, which JSON allows and which every JSON reader turns back into that
+// code unit. An empty file, as earlier versions of the program saved, is an empty workbench.
 namespace ciphendo::platform {
 
 // The newest version this program reads.
-inline constexpr int kDocumentVersion = 2;
+inline constexpr int kDocumentVersion = 3;
 inline constexpr const char* kDocumentFormat = "ciphendo-document";
 inline constexpr const char* kDocumentSuffix = "crypt";
 

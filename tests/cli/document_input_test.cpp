@@ -81,7 +81,7 @@ TEST_F(CliDocumentInput, RefusesBadFieldsAndBadDocuments) {
         QString path;
         const char* message;
     } rows[] = {
-        {write("newer.crypt", R"({"format": "ciphendo-document", "version": 3})"),
+        {write("newer.crypt", R"({"format": "ciphendo-document", "version": 4})"),
          "newer version of Ciphendo"},
         {write("truncated.crypt", kHandedIn.left(40)), "damaged"},
         {write("essay.txt", "Dear diary"), "not a Ciphendo document"},

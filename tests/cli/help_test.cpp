@@ -72,8 +72,6 @@ TEST(CliHelp, OverviewNamesEveryOptionOfTheManualPage) {
     synopsis = synopsis.mid(synopsis.indexOf(u".SH SYNOPSIS"));
     synopsis = synopsis.left(synopsis.indexOf(u".SH", 3))
                    .replace(QStringLiteral("\\-"), QStringLiteral("-"));
-    // Named in decrypt's own help for now; its line of the overview is to follow.
-    const QStringList notYetInOverview{QStringLiteral("--unpadded")};
     const QString overview = QString::fromUtf8(CliRunner().run({"--help"}).out);
     QStringList options;
     const QRegularExpression option(QStringLiteral("(?:^|[\\s\\[(|])(--?[a-z][a-z-]*)"),
@@ -83,8 +81,6 @@ TEST(CliHelp, OverviewNamesEveryOptionOfTheManualPage) {
     options.removeDuplicates();
     EXPECT_TRUE(options.contains(QStringLiteral("--words")));
     for (const QString& name : options) {
-        if (notYetInOverview.contains(name))
-            continue;
         const QRegularExpression named(
             QStringLiteral("(?:^|[\\s\\[(|])%1(?![a-z-])").arg(QRegularExpression::escape(name)),
             QRegularExpression::MultilineOption);

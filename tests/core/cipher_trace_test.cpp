@@ -3,6 +3,7 @@
 // modes, the steps' output code units, put where the steps say, give the cipher's result.
 #include "core/ciphers/cipher_trace.h"
 #include "core/ciphers/columnar.h"
+#include "core/text/text.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,36 @@ TEST(CipherTrace, StepsSpellTheCiphersResult) {
                         }
                     }
                 }
+}
+
+// The unpadded form: no padding, one step per unit, each read from where its input index says.
+TEST(CipherTrace, UnpaddedColumnarStepsSpellItsResult) {
+    std::mt19937 rng(5);
+    for (int round = 0; round < 80; ++round)
+        for (bool decrypt : {false, true})
+            for (bool preserve : {false, true}) {
+                const std::u16string text = randomText(rng, rng() % 40);
+                const std::u16string key = randomKey(rng, Cipher::Columnar);
+                const CipherTrace t = traceCipher(Cipher::Columnar, decrypt, text, key, preserve,
+                                                  1000, nullptr, true);
+                const TextResult expected =
+                    (decrypt ? decryptColumnarUnpadded : encryptColumnarUnpadded)(text, key,
+                                                                                  preserve);
+                SCOPED_TRACE(testing::Message() << "decrypt " << decrypt << " preserve " << preserve
+                                                << " round " << round);
+                ASSERT_FALSE(expected.refused());
+                EXPECT_EQ(t.output, expected.text());
+                EXPECT_EQ(spelled(t), expected.text());
+                EXPECT_EQ(t.steps.size(), expected.text().size());
+                for (const TraceStep& s : t.steps)
+                    EXPECT_EQ(text::upperAscii(text.substr(s.inputIndex, 1))[0],
+                              text::upperAscii(std::u16string(1, s.input))[0]);
+            }
+    const CipherTrace c =
+        traceCipher(Cipher::Columnar, false, u"abcdefghij", u"DBCA", false, 100, nullptr, true);
+    ASSERT_TRUE(c.grid.has_value());
+    EXPECT_EQ(c.grid->cells, u"ABCDEFGHIJ  ");
+    EXPECT_EQ(c.output, u"DHBFJCGAEI");
 }
 
 TEST(CipherTrace, KnownWorkings) {

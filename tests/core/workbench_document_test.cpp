@@ -67,6 +67,7 @@ TEST(WorkbenchDocument, AppliesAndCapturesEveryFieldAndChoice) {
         document.analysisText = u"A: 1\n";
         document.cipher = row.cipher;
         document.preserve = row.cipherRadio == WorkbenchControl::Columnar;
+        document.unpadded = row.cipherRadio != WorkbenchControl::Columnar;
         document.analysis = row.analysis;
         applyDocument(document, form);
 
@@ -75,6 +76,7 @@ TEST(WorkbenchDocument, AppliesAndCapturesEveryFieldAndChoice) {
         EXPECT_EQ(form.text(WorkbenchControl::Key), u"KEY");
         EXPECT_EQ(form.text(WorkbenchControl::Analysis), u"A: 1\n");
         EXPECT_EQ(form.isChecked(WorkbenchControl::Preserve), document.preserve);
+        EXPECT_EQ(form.isChecked(WorkbenchControl::Unpadded), document.unpadded);
         EXPECT_EQ(checked(form, kCipherRadios), std::vector{row.cipherRadio});
         EXPECT_EQ(checked(form, kAnalysisRadios), row.analysisRadio
                                                       ? std::vector{*row.analysisRadio}

@@ -102,10 +102,10 @@ private slots:
         // Tab reaches each radio group once, at its chosen button, or at its first while none
         // is chosen (no analysis at the start); then "Break..." and the chart beside the form.
         const QStringList order{
-            "radioNone",    "radioFrequency", "btnAnalyze",   "btnManualSubstitution",
-            "editKey",      "checkPreserve",  "editPlain",    "btnEncrypt",
-            "btnDecrypt",   "editCipher",     "editAnalysis", "btnBreak",
-            "comboLanguage"};
+            "radioNone",  "radioFrequency", "btnAnalyze",    "btnManualSubstitution",
+            "editKey",    "checkPreserve",  "checkUnpadded", "editPlain",
+            "btnEncrypt", "btnDecrypt",     "editCipher",    "editAnalysis",
+            "btnBreak",   "comboLanguage"};
         QCOMPARE(walkTabs(frame, child(view, "radioNone"), order.size()), roundTrip(order));
 
         // Arrows choose within a group and leave the other group alone.

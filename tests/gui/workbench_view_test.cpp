@@ -31,9 +31,10 @@ private slots:
     void startState() {
         QVERIFY(view() != nullptr);
         QVERIFY(child<QRadioButton>(view(), "radioNone")->isChecked());
-        for (const char* name : {"radioCaesar", "radioSubstitution", "radioVigenere",
-                                 "radioColumnar", "radioAutokey", "radioFrequency", "radioDigraphs",
-                                 "radioAutocorrelation", "radioVigenereFrequency", "checkPreserve"})
+        for (const char* name :
+             {"radioCaesar", "radioSubstitution", "radioVigenere", "radioColumnar", "radioAutokey",
+              "radioFrequency", "radioDigraphs", "radioAutocorrelation", "radioVigenereFrequency",
+              "checkPreserve", "checkUnpadded"})
             QVERIFY2(!child<QAbstractButton>(view(), name)->isChecked(), name);
         for (const char* name : {"editKey", "editPlain", "editCipher", "editAnalysis"})
             QVERIFY2(boxText(view(), name).isEmpty(), name);
@@ -56,6 +57,7 @@ private slots:
                                    "btnManualSubstitution",
                                    "editKey",
                                    "checkPreserve",
+                                   "checkUnpadded",
                                    "editPlain",
                                    "btnEncrypt",
                                    "btnDecrypt",
@@ -67,7 +69,7 @@ private slots:
                                    "staticCipherText",
                                    "staticKey",
                                    "btnBreak"};
-        QCOMPARE(names.size(), 25);
+        QCOMPARE(names.size(), 26);
         for (const QString& name : names)
             QVERIFY2(!child<QWidget>(view(), name)->accessibleName().isEmpty(), qPrintable(name));
         QCOMPARE(child<QWidget>(view(), "btnManualSubstitution")->accessibleName(),
@@ -126,11 +128,11 @@ private slots:
     // Tab walks the form's order from "Analyze" on; where it reaches the radio groups is
     // in accessibility_test.cpp.
     void tabOrderFollowsTheTemplate() {
-        const QStringList expected = {"btnAnalyze",  "btnManualSubstitution",
-                                      "editKey",     "checkPreserve",
-                                      "editPlain",   "btnEncrypt",
-                                      "btnDecrypt",  "editCipher",
-                                      "editAnalysis"};
+        const QStringList expected = {"btnAnalyze",    "btnManualSubstitution",
+                                      "editKey",       "checkPreserve",
+                                      "checkUnpadded", "editPlain",
+                                      "btnEncrypt",    "btnDecrypt",
+                                      "editCipher",    "editAnalysis"};
         m_fixture->mainWindow()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_fixture->mainWindow()));
         QWidget* widget = child<QWidget>(view(), "btnAnalyze");

@@ -81,13 +81,44 @@ TEST(CryptDocument, EveryChoiceSurvivesARoundTrip) {
         analyses.emplace_back(analysis);
     for (const auto& cipher : ciphers)
         for (const auto& analysis : analyses)
-            for (bool preserve : {false, true}) {
-                WorkbenchDocument document;
-                document.cipher = cipher;
-                document.analysis = analysis;
-                document.preserve = preserve;
-                EXPECT_EQ(decoded(platform::encodeCryptDocument(document)), document);
-            }
+            for (bool preserve : {false, true})
+                for (bool unpadded : {false, true}) {
+                    WorkbenchDocument document;
+                    document.cipher = cipher;
+                    document.analysis = analysis;
+                    document.preserve = preserve;
+                    document.unpadded = unpadded;
+                    EXPECT_EQ(decoded(platform::encodeCryptDocument(document)), document);
+                }
+}
+
+// The unpadded check box is a member of version 3, written only when checked: every other
+// document is written as before, so earlier programs still open it, and one that has the
+// member says it needs a newer program.
+TEST(CryptDocument, TheUnpaddedBoxIsWrittenOnlyWhenChecked) {
+    WorkbenchDocument document;
+    document.cipher = ciphers::Cipher::Columnar;
+    const QByteArray unchecked = platform::encodeCryptDocument(document);
+    EXPECT_FALSE(unchecked.contains("unpadded"));
+    EXPECT_TRUE(unchecked.contains("\"version\": 1"));
+    document.unpadded = true;
+    const QByteArray checked = platform::encodeCryptDocument(document);
+    EXPECT_TRUE(checked.contains("\"unpadded\": true"));
+    EXPECT_TRUE(checked.contains("\"version\": 3"));
+
+    EXPECT_TRUE(
+        decoded(R"({"format": "ciphendo-document", "version": 3, "unpadded": true})").unpadded);
+    EXPECT_FALSE(
+        decoded(R"({"format": "ciphendo-document", "version": 3, "unpadded": false})").unpadded);
+    for (const auto& [bytes, reason] :
+         {std::pair<QByteArray, const char*>{
+              R"({"format": "ciphendo-document", "version": 2, "unpadded": true})",
+              "field \"unpadded\""},
+          {R"({"format": "ciphendo-document", "version": 3, "unpadded": 1})", "\"unpadded\""}}) {
+        QString error;
+        EXPECT_FALSE(platform::decodeCryptDocument(bytes, error)) << bytes.toStdString();
+        EXPECT_TRUE(error.contains(QString::fromUtf8(reason))) << error.toStdString();
+    }
 }
 
 // A lone surrogate goes out as the JSON escape, so other JSON readers get the same code unit
@@ -157,8 +188,8 @@ TEST(CryptDocument, RefusesBadFilesWithAReason) {
         {"JSON array", "[1, 2]", "not an object"},
         {"no format", R"({"version": 1})", "\"format\""},
         {"another program's JSON", R"({"format": "notebook", "version": 1})", "\"format\""},
-        {"newer version", R"({"format": "ciphendo-document", "version": 3})",
-         "newer version of Ciphendo (document version 3"},
+        {"newer version", R"({"format": "ciphendo-document", "version": 4})",
+         "newer version of Ciphendo (document version 4"},
         {"version 0", R"({"format": "ciphendo-document", "version": 0})", "\"version\""},
         {"version as text", R"({"format": "ciphendo-document", "version": "1"})", "\"version\""},
         {"fractional version", R"({"format": "ciphendo-document", "version": 1.5})", "\"version\""},

@@ -77,7 +77,7 @@ void traceLetters(Builder& b, std::u16string_view text, CipherFn fn, bool preser
 }
 
 void traceColumnar(Builder& b, std::u16string_view box, std::u16string_view keyBox, bool preserve,
-                   bool decrypt, PaddingGenerator* padding) {
+                   bool decrypt, PaddingGenerator* padding, bool unpadded) {
     TraceGrid grid;
     grid.keyLetters = text::keyLetters(keyBox);
     grid.order = columnOrder(grid.keyLetters);
@@ -95,10 +95,38 @@ void traceColumnar(Builder& b, std::u16string_view box, std::u16string_view keyB
     const std::size_t cells = w * grid.height;
     grid.textCells = n;
     // The cell each output code unit q comes from (encryption) or goes to (decryption).
+    std::vector<std::size_t> cellOfUnit;
+    if (unpadded) {
+        // No padding: the columns under the last row's n mod w cells are one longer, and each
+        // is read as long as it is.
+        const std::size_t longColumns = n % w == 0 ? w : n % w;
+        for (std::size_t position : grid.order)
+            for (std::size_t row = 0; row + (position < longColumns ? 0 : 1) < grid.height; ++row)
+                cellOfUnit.push_back(row * w + position);
+    }
     const auto cellOf = [&](std::size_t q) {
-        return (q % grid.height) * w + grid.order[q / grid.height];
+        return unpadded ? cellOfUnit[q] : (q % grid.height) * w + grid.order[q / grid.height];
     };
-    if (!decrypt) {
+    if (unpadded) {
+        // The grid's empty cells stay blank. Encryption reads the columns (one step per unit
+        // of the cipher text), decryption the rows (one step per unit of the plain text).
+        grid.cells.assign(cells, u' ');
+        std::vector<std::size_t> from(cells, kNoPosition);
+        for (std::size_t q = 0; q < n; ++q) {
+            grid.cells[cellOf(q)] = decrypt ? units[q] : units[cellOf(q)];
+            from[cellOf(q)] = q;
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::size_t p = decrypt ? i : cellOf(i);
+            TraceStep step;
+            step.inputIndex = grid.box[decrypt ? from[p] : p];
+            step.outputIndex = i;
+            step.input = step.output = grid.cells[p];
+            b.add(step);
+            if (!decrypt)
+                b.trace.output.push_back(grid.cells[p]);
+        }
+    } else if (!decrypt) {
         std::u16string pad(cells - n, u'?');
         if (padding != nullptr)
             pad = padding->letters(cells - n);
@@ -135,7 +163,7 @@ void traceColumnar(Builder& b, std::u16string_view box, std::u16string_view keyB
 
 CipherTrace traceCipher(Cipher cipher, bool decrypt, std::u16string_view text,
                         std::u16string_view keyBox, bool preserve, std::size_t maxSteps,
-                        PaddingGenerator* padding) {
+                        PaddingGenerator* padding, bool unpadded) {
     CipherTrace trace;
     trace.cipher = cipher;
     trace.decrypt = decrypt;
@@ -145,7 +173,9 @@ CipherTrace traceCipher(Cipher cipher, bool decrypt, std::u16string_view text,
         trace.refusal = u"";
         return trace;
     }
-    const CipherFn fn = decrypt ? info->decrypt : info->encrypt;
+    const bool unpaddedForm = unpadded && info->decryptUnpadded != nullptr;
+    const CipherFn fn = unpaddedForm ? (decrypt ? info->decryptUnpadded : info->encryptUnpadded)
+                                     : (decrypt ? info->decrypt : info->encrypt);
     // The cipher's own verdict on these boxes comes first: a refusal has no working. Columnar
     // encryption is traced without drawing from the process's padding sequence.
     if (!(cipher == Cipher::Columnar && !decrypt)) {
@@ -210,7 +240,7 @@ CipherTrace traceCipher(Cipher cipher, bool decrypt, std::u16string_view text,
         break;
     }
     case Cipher::Columnar:
-        traceColumnar(b, text, keyBox, preserve, decrypt, padding);
+        traceColumnar(b, text, keyBox, preserve, decrypt, padding, unpaddedForm);
         break;
     }
     return trace;

@@ -57,9 +57,10 @@ struct CipherTrace {
 // Traces the cipher on these boxes. Columnar encryption draws its padding letters from
 // `padding` when given (a copy of the sequence the next press will use shows the very
 // letters); without it the padding cells hold '?' and the output is the cipher's result with
-// the same placeholders.
+// the same placeholders. `unpadded` traces the unpadded form of a cipher that has one
+// (columnar: no padding, the last row short, its empty cells blank).
 CipherTrace traceCipher(Cipher cipher, bool decrypt, std::u16string_view text,
                         std::u16string_view keyBox, bool preserve, std::size_t maxSteps,
-                        PaddingGenerator* padding = nullptr);
+                        PaddingGenerator* padding = nullptr, bool unpadded = false);
 
 } // namespace ciphendo::ciphers

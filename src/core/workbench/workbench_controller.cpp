@@ -305,6 +305,9 @@ void WorkbenchController::breakCipher() {
     if (cipher->cipher != Cipher::Caesar && cipher->cipher != Cipher::Substitution)
         m_form.setChecked(WorkbenchControl::Preserve, !breaking::isLettersOnlyForm(cipherText));
     const breaking::Candidate& chosen = result.candidates[static_cast<std::size_t>(choice.index)];
+    // The form the candidate reads, so that Decrypt and Encrypt keep to it.
+    if (cipher->decryptUnpadded != nullptr)
+        m_form.setChecked(WorkbenchControl::Unpadded, chosen.unpaddedColumnar);
     applyKey(cipher->cipher, chosen.key);
     // The readable form on request, and only over the decryption just made (a refused one
     // leaves the box as it was, and so must this).
@@ -355,12 +358,20 @@ bool WorkbenchController::passLockGate(const CipherInfo& cipher) {
     return unlockCipher(locks::lockRow(cipher.cipher));
 }
 
+// The "unpadded" check box chooses the unpadded form of a cipher that has one; the others
+// never read it.
+bool WorkbenchController::unpaddedChosen(const CipherInfo& cipher) const {
+    return cipher.decryptUnpadded != nullptr && m_form.isChecked(WorkbenchControl::Unpadded);
+}
+
 void WorkbenchController::encryptWith(const CipherInfo& cipher) {
-    apply(cipher.encrypt, WorkbenchControl::Plain, WorkbenchControl::Cipher);
+    apply(unpaddedChosen(cipher) ? cipher.encryptUnpadded : cipher.encrypt, WorkbenchControl::Plain,
+          WorkbenchControl::Cipher);
 }
 
 void WorkbenchController::decryptWith(const CipherInfo& cipher) {
-    apply(cipher.decrypt, WorkbenchControl::Cipher, WorkbenchControl::Plain);
+    apply(unpaddedChosen(cipher) ? cipher.decryptUnpadded : cipher.decrypt,
+          WorkbenchControl::Cipher, WorkbenchControl::Plain);
 }
 
 void WorkbenchController::apply(ciphers::CipherFn fn, WorkbenchControl input,

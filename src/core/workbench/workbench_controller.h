@@ -68,6 +68,7 @@ private:
     // Passes when the cipher's encryption may run: unlocked already, or unlocked now.
     bool passLockGate(const ciphers::CipherInfo& cipher);
 
+    bool unpaddedChosen(const ciphers::CipherInfo& cipher) const;
     void encryptWith(const ciphers::CipherInfo& cipher);
     void decryptWith(const ciphers::CipherInfo& cipher);
     void apply(ciphers::CipherFn fn, WorkbenchControl input, WorkbenchControl output);

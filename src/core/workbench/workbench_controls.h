@@ -25,6 +25,7 @@ enum class WorkbenchControl {
     Key,
     Analysis,
     Preserve, // "Preserve case / spaces / punctuation"
+    Unpadded, // the unpadded form of a cipher that has one (columnar: the last row short)
     Encrypt,
     Decrypt,
     // The analysis radio group.

@@ -66,6 +66,7 @@ WorkbenchDocument captureDocument(const WorkbenchForm& form) {
         document.box(row.box) = form.text(row.control);
     document.cipher = checkedCipher(form);
     document.preserve = form.isChecked(WorkbenchControl::Preserve);
+    document.unpadded = form.isChecked(WorkbenchControl::Unpadded);
     for (const AnalysisRow& row : kAnalyses) {
         if (form.isChecked(row.radio)) {
             document.analysis = row.choice;
@@ -92,6 +93,7 @@ void applyChoices(const WorkbenchDocument& document, WorkbenchForm& form) {
     form.setChecked(chosenCipher, true);
 
     form.setChecked(WorkbenchControl::Preserve, document.preserve);
+    form.setChecked(WorkbenchControl::Unpadded, document.unpadded);
 
     for (const AnalysisRow& row : kAnalyses)
         if (!document.analysis || row.choice != *document.analysis)

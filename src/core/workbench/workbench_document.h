@@ -24,7 +24,7 @@ inline constexpr std::array<AnalysisChoice, 5> kAnalysisChoices = {
 enum class DocumentBox { Plain, Cipher, Key, Analysis };
 
 // Everything of a workbench that a document keeps: the boxes exactly as they hold their
-// texts (code unit for code unit), the chosen cipher, the check box and the chosen analysis.
+// texts (code unit for code unit), the chosen cipher, the check boxes and the chosen analysis.
 // A default-constructed document is the workbench of a new window.
 struct WorkbenchDocument {
     std::u16string plainText;
@@ -33,6 +33,7 @@ struct WorkbenchDocument {
     std::u16string analysisText;
     std::optional<ciphers::Cipher> cipher; // none: "None" is checked
     bool preserve = false;
+    bool unpadded = false;                  // the "unpadded" check box (columnar's unpadded form)
     std::optional<AnalysisChoice> analysis; // none: no analysis is chosen yet
     // The exercise the document hands out, which stays with the student's work when saved.
     // The form holds no part of it: captureDocument() leaves it empty.
@@ -53,7 +54,7 @@ WorkbenchDocument captureDocument(const WorkbenchForm& form);
 // so exactly the document's choice is checked afterwards.
 void applyDocument(const WorkbenchDocument& document, WorkbenchForm& form);
 
-// The radio buttons and the check box alone, as applyDocument() sets them; for a front end
+// The radio buttons and the check boxes alone, as applyDocument() sets them; for a front end
 // that puts long texts into the boxes its own way.
 void applyChoices(const WorkbenchDocument& document, WorkbenchForm& form);
 // The control id of a box.

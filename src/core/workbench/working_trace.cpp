@@ -21,8 +21,9 @@ Working traceWorking(const WorkbenchForm& form, const WorkbenchController& contr
     const std::u16string key = form.text(WorkbenchControl::Key);
     const bool preserve = form.isChecked(WorkbenchControl::Preserve);
     ciphers::PaddingGenerator next = ciphers::peekProcessPadding();
-    working.trace = ciphers::traceCipher(cipher->cipher, decrypt, text, key, preserve,
-                                         request.maxSteps, decrypt ? nullptr : &next);
+    working.trace =
+        ciphers::traceCipher(cipher->cipher, decrypt, text, key, preserve, request.maxSteps,
+                             decrypt ? nullptr : &next, form.isChecked(WorkbenchControl::Unpadded));
     return working;
 }
 

@@ -65,6 +65,11 @@ constexpr Description kDescriptions[] = {
          "ControlDescriptions",
          "Keeps case, spaces and punctuation; otherwise the result is the letters alone, in upper "
          "case, in groups of four")},
+    {"ciphendoView", "checkUnpadded",
+     QT_TRANSLATE_NOOP(
+         "ControlDescriptions",
+         "Columnar transposition only: encrypts and decrypts the unpadded form of "
+         "other tools and textbooks, with no padding letters and the last row short")},
     {"ciphendoView", "editPlain",
      QT_TRANSLATE_NOOP("ControlDescriptions",
                        "The plain text: what Encrypt reads and Decrypt writes")},

@@ -78,8 +78,9 @@ const ControlRow<WorkbenchControl> kForm[] = {
     {K::Radio, WorkbenchControl::Identify, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Which cipher?"), "radioIdentify", {"staticAnalysis", 2, 0, 1, 2}},
     {K::Button, WorkbenchControl::Analyze, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Analyze"), "btnAnalyze", {"staticAnalysis", 0, 2, 3, 1}},
     {K::Button, WorkbenchControl::ManualSubstitution, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Manual\nSubstitution"), "btnManualSubstitution", {"staticAnalysis", 0, 3, 3, 1}},
-    {K::Line, WorkbenchControl::Key, "", "editKey", {"staticKey", 0, 0}, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Key")},
+    {K::Line, WorkbenchControl::Key, "", "editKey", {"staticKey", 0, 0, 1, 2}, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Key")},
     {K::Check, WorkbenchControl::Preserve, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Preserve case / spaces / punctuation"), "checkPreserve", {"staticKey", 1, 0}},
+    {K::Check, WorkbenchControl::Unpadded, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Unpadded columnar"), "checkUnpadded", {"staticKey", 1, 1}},
     {K::Label, {}, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Plain Text"), "staticPlainText", {"panePlain", 0, 0}},
     {K::Box, WorkbenchControl::Plain, "", "editPlain", {"panePlain", 1, 0, 3, 1}, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Plain Text")},
     {K::Button, WorkbenchControl::Encrypt, QT_TRANSLATE_NOOP("ciphendo::gui::WorkbenchView", "Encrypt"), "btnEncrypt", {"panePlain", 1, 1}},
@@ -291,6 +292,8 @@ void WorkbenchView::watchContents() {
     }
     connect(m_editKey, &QLineEdit::textChanged, this, &WorkbenchView::contentsChanged);
     connect(m_checkPreserve, &QCheckBox::toggled, this, &WorkbenchView::contentsChanged);
+    connect(findChild<QCheckBox*>(u"checkUnpadded"_s), &QCheckBox::toggled, this,
+            &WorkbenchView::contentsChanged);
     // The cipher and the analysis radio groups.
     for (QButtonGroup* group : findChildren<QButtonGroup*>(Qt::FindDirectChildrenOnly))
         connect(group, &QButtonGroup::idToggled, this, &WorkbenchView::contentsChanged);

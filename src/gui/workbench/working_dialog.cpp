@@ -157,8 +157,9 @@ WorkingDialog::WorkingDialog(WorkbenchView* view) : QDialog(view), m_view(view) 
             connect(box, &QPlainTextEdit::textChanged, this, &WorkingDialog::scheduleRefresh);
     if (auto* key = view->findChild<QLineEdit*>(QStringLiteral("editKey")))
         connect(key, &QLineEdit::textChanged, this, &WorkingDialog::scheduleRefresh);
-    if (auto* preserve = view->findChild<QCheckBox*>(QStringLiteral("checkPreserve")))
-        connect(preserve, &QCheckBox::toggled, this, &WorkingDialog::scheduleRefresh);
+    for (const char* name : {"checkPreserve", "checkUnpadded"})
+        if (auto* box = view->findChild<QCheckBox*>(QString::fromLatin1(name)))
+            connect(box, &QCheckBox::toggled, this, &WorkingDialog::scheduleRefresh);
     for (const char* name : kFollowedRadios)
         if (auto* radio = view->findChild<QRadioButton*>(QString::fromLatin1(name)))
             connect(radio, &QRadioButton::toggled, this, &WorkingDialog::scheduleRefresh);
