@@ -19,6 +19,8 @@
 //
 // "goals" are the cases the solvers are measured against; "today" repeats the cases the
 // solvers met before (English, language given) so an older build can be compared row by row.
+#include "held_out_prose.h"
+
 #include "core/breaking/solver.h"
 #include "core/ciphers/autokey.h"
 #include "core/ciphers/caesar.h"
@@ -43,33 +45,10 @@
 #include <vector>
 
 using namespace ciphendo;
+using bench::loadProse;
+using bench::passage;
 
 namespace {
-
-// The prose of one language with every run of non-letters turned into one blank, so a
-// passage can be cut at word breaks and keep them.
-std::u16string loadProse(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    std::u16string out;
-    bool blank = true;
-    for (char c : buffer.str()) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
-            out.push_back(static_cast<char16_t>(c));
-            blank = false;
-        } else if (!blank && (c == ' ' || c == '\n' || c == '\t' || c == ',' || c == '.')) {
-            out.push_back(u' ');
-            blank = true;
-        } else if (static_cast<unsigned char>(c) >= 0x80) {
-            // An accented letter is not a letter here; dropping it keeps the word whole.
-        } else if (!blank) {
-            out.push_back(u' ');
-            blank = true;
-        }
-    }
-    return out;
-}
 
 double cpuSeconds() {
     timespec t{};
@@ -100,32 +79,6 @@ struct Case {
     std::u16string cipherText;
     std::u16string plainLetters; // upper case
 };
-
-// A passage of `letters` letters that starts at a word; with word breaks, whole words in
-// upper case with their blanks.
-std::u16string passage(const std::u16string& prose, std::size_t letters, bool words,
-                       std::mt19937_64& random) {
-    for (;;) {
-        std::size_t start = random() % (prose.size() - 4 * letters);
-        while (start < prose.size() && prose[start] != u' ')
-            ++start;
-        ++start;
-        std::u16string out;
-        std::size_t count = 0;
-        for (std::size_t i = start; i < prose.size() && count < letters; ++i) {
-            const char16_t c = prose[i];
-            if (c == u' ') {
-                if (words)
-                    out.push_back(c);
-                continue;
-            }
-            out.push_back(text::toUpperAscii(c));
-            ++count;
-        }
-        if (count == letters)
-            return out;
-    }
-}
 
 // The columnar transposition whose last row is short: columns read in key order, each as
 // long as the text makes it.

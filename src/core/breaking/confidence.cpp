@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/breaking/confidence.h"
 
+#include "core/breaking/word_pattern_text.h"
 #include "core/language/fitness.h"
 #include "core/language/language_score.h"
 #include "core/text/text.h"
@@ -23,6 +24,12 @@ namespace {
 constexpr ReadingThresholdPoint kCaesar[] = {{40, -2.86}, {60, -3.42}, {100, -6.0}};
 constexpr ReadingThresholdPoint kSubstitution[] = {
     {40, 1.48}, {60, 0.60}, {100, -1.53}, {150, -1.63}, {200, -3.59}, {300, -4.67}, {450, -6.0}};
+// A substitution text that keeps its word breaks is solved from its words and scored with
+// wordBreakScore(), so random letters under the best key the words allow land far lower than
+// under a letters-only search (bench/word_break_confidence_bench.cpp: random letters in the
+// words' lengths, and Vigenère text in preserve mode). The rows follow the rule above, the
+// 40-letter row also standing above all but one of the wrong answers.
+constexpr ReadingThresholdPoint kSubstitutionWordBreaks[] = {{40, -0.76}, {60, -3.37}, {100, -6.0}};
 constexpr ReadingThresholdPoint kVigenere[] = {
     {40, -1.90}, {60, -2.35}, {100, -3.95}, {150, -5.60}, {200, -6.0}};
 // The rows above hold for keys that leave at least ten letters of text to each key letter.
@@ -67,6 +74,11 @@ double languageScore(const language::LanguageStats& language,
     return language::languageScore(language, letters);
 }
 
+double wordBreakScore(const language::LanguageStats& language,
+                      std::span<const std::uint8_t> letters, double knownShare) {
+    return language::languageScore(language, letters) + kKnownWordWeight * (knownShare - 1);
+}
+
 std::span<const ReadingThresholdPoint> readingThresholds(ciphers::Cipher cipher) {
     switch (cipher) {
     case ciphers::Cipher::Caesar:
@@ -83,11 +95,19 @@ std::span<const ReadingThresholdPoint> readingThresholds(ciphers::Cipher cipher)
     return kCaesar;
 }
 
+std::span<const ReadingThresholdPoint> wordBreakReadingThresholds() {
+    return kSubstitutionWordBreaks;
+}
+
 double readingThreshold(ciphers::Cipher cipher, std::size_t letters, std::size_t keyLength) {
-    const std::span<const ReadingThresholdPoint> rows =
-        cipher == ciphers::Cipher::Vigenere && letters < kLettersPerKeyLetter * keyLength
-            ? std::span<const ReadingThresholdPoint>(kVigenereLongKey)
-            : readingThresholds(cipher);
+    return readingThreshold(cipher == ciphers::Cipher::Vigenere &&
+                                    letters < kLettersPerKeyLetter * keyLength
+                                ? std::span<const ReadingThresholdPoint>(kVigenereLongKey)
+                                : readingThresholds(cipher),
+                            letters);
+}
+
+double readingThreshold(std::span<const ReadingThresholdPoint> rows, std::size_t letters) {
     if (letters <= rows.front().letters)
         return rows.front().score;
     for (std::size_t i = 1; i < rows.size(); ++i) {
@@ -107,15 +127,21 @@ void assessReading(ciphers::Cipher cipher, std::u16string_view cipherText,
     std::size_t letters = 0;
     for (char16_t c : cipherText)
         letters += text::isLetter(c);
+    const bool wordBreaks = cipher == ciphers::Cipher::Substitution && keepsWordBreaks(cipherText);
     for (Candidate& candidate : result.candidates) {
-        const double threshold = readingThreshold(cipher, letters, candidate.key.size());
+        const double threshold = wordBreaks
+                                     ? readingThreshold(wordBreakReadingThresholds(), letters)
+                                     : readingThreshold(cipher, letters, candidate.key.size());
         language::Letters plain = language::letterIndices(candidate.plainText);
         if (plain.size() > kScoredLetters)
             plain.resize(kScoredLetters);
         const language::LanguageStats* bestLanguage = nullptr;
         double bestScore = 0;
         auto score = [&](const language::LanguageStats& stats) {
-            const double s = breaking::languageScore(stats, plain);
+            const double s =
+                wordBreaks
+                    ? wordBreakScore(stats, plain, knownWordShare(cipherText, candidate.key, stats))
+                    : breaking::languageScore(stats, plain);
             if (!bestLanguage || s > bestScore) {
                 bestScore = s;
                 bestLanguage = &stats;
@@ -131,6 +157,7 @@ void assessReading(ciphers::Cipher cipher, std::u16string_view cipherText,
         candidate.readsAsLanguage = candidate.score >= threshold;
         if (&candidate == &result.candidates.front())
             result.readingThreshold = threshold;
+        result.wordBreaks = wordBreaks;
     }
 }
 
@@ -149,13 +176,14 @@ Message notReadingMessage(const SolveResult& result, const SolveOptions& options
                                        "best key found, %2, scores %3 as %1, where "
                                        "typical %1 text scores 0 and random letters "
                                        "about %5; %4 is needed."));
-    // What random letters of this length score, for scale.
-    const double random = letters > 3
-                              ? language::languageScoreOfSum(*best.language,
-                                                             best.language->randomQuadgramMean() *
-                                                                 static_cast<double>(letters - 3),
-                                                             letters - 3)
-                              : 0;
+    // What random letters of this length score, for scale; they stand in no known word.
+    const double random =
+        (letters > 3 ? language::languageScoreOfSum(*best.language,
+                                                    best.language->randomQuadgramMean() *
+                                                        static_cast<double>(letters - 3),
+                                                    letters - 3)
+                     : 0) -
+        (result.wordBreaks ? kKnownWordWeight : 0);
     return std::move(message.argMarked(language))
         .arg(best.key)
         .arg(number(best.score))

@@ -27,6 +27,14 @@ namespace ciphendo::breaking {
 double languageScore(const language::LanguageStats& language,
                      std::span<const std::uint8_t> letters);
 
+// How well the answer to a substitution text that keeps its word breaks reads: the language
+// score of its letters, less kKnownWordWeight for the share of its letters that stand in no
+// word of the language's list (knownWordShare()). 0 for typical text whose words the list all
+// holds; random letters, which hold almost none, score kKnownWordWeight lower still.
+inline constexpr double kKnownWordWeight = 6.0;
+double wordBreakScore(const language::LanguageStats& language,
+                      std::span<const std::uint8_t> letters, double knownShare);
+
 // The score from which the answer of the solver of `cipher` to a cipher text of `letters`
 // letters reads as language; a Vigenère key of `keyLength` letters that leaves fewer than ten
 // letters to each of its letters has a higher threshold of its own.
@@ -39,10 +47,16 @@ struct ReadingThresholdPoint {
     double score;
 };
 std::span<const ReadingThresholdPoint> readingThresholds(ciphers::Cipher cipher);
+// The rows of a substitution cipher text that keeps its word breaks (keepsWordBreaks()),
+// which the word patterns solve.
+std::span<const ReadingThresholdPoint> wordBreakReadingThresholds();
+// The threshold of `letters` letters by the given rows.
+double readingThreshold(std::span<const ReadingThresholdPoint> rows, std::size_t letters);
 
 // Scores every candidate of a solved result with languageScore() in the language its plain
 // letters read best as (options.language alone when one is given), and marks those that
-// clear the threshold. The ranking stays the solver's.
+// clear the threshold. The ranking stays the solver's. A substitution text that keeps its
+// word breaks is scored with wordBreakScore() against its own rows.
 void assessReading(ciphers::Cipher cipher, std::u16string_view cipherText,
                    const SolveOptions& options, SolveResult& result);
 

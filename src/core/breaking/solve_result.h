@@ -68,6 +68,9 @@ struct SolveResult {
     // The score from which the best candidate reads as language, for this cipher, length
     // and key.
     double readingThreshold = 0;
+    // The cipher text kept its word breaks and the scores count its known words
+    // (wordBreakScore()).
+    bool wordBreaks = false;
 
     bool solved() const { return status == SolveStatus::Solved; }
     const Candidate& best() const { return candidates.front(); } // only when solved()
@@ -75,11 +78,11 @@ struct SolveResult {
     bool readsAsLanguage() const { return solved() && best().readsAsLanguage; }
 
     static SolveResult refusal(Message message) {
-        return {SolveStatus::Refused, std::move(message), {}, 0};
+        return {SolveStatus::Refused, std::move(message), {}, 0, false};
     }
-    static SolveResult stopped() { return {SolveStatus::Stopped, u"", {}, 0}; }
+    static SolveResult stopped() { return {SolveStatus::Stopped, u"", {}, 0, false}; }
     static SolveResult solution(std::vector<Candidate> candidates) {
-        return {SolveStatus::Solved, u"", std::move(candidates), 0};
+        return {SolveStatus::Solved, u"", std::move(candidates), 0, false};
     }
 };
 

@@ -2,6 +2,8 @@
 #include "core/breaking/substitution_solver.h"
 
 #include "core/breaking/solver_support.h"
+#include "core/breaking/word_pattern_solver.h"
+#include "core/breaking/word_pattern_text.h"
 #include "core/ciphers/substitution.h"
 #include "core/common/message.h"
 #include "core/language/language_score.h"
@@ -540,6 +542,9 @@ SolveResult solveSubstitution(std::u16string_view cipherText, const SolveOptions
         return SolveResult::refusal(std::u16string(kNoLetters));
     if (letters.size() < kMinimumLettersForSubstitution)
         return SolveResult::refusal(tooShortMessage(kMinimumLettersForSubstitution));
+    // Words whose breaks the cipher text kept say far more than their letters alone.
+    if (keepsWordBreaks(cipherText))
+        return solveWordPatterns(cipherText, fixed, options, stop, progress);
 
     const int maxRestarts =
         std::max(1, static_cast<int>(std::lround(kMaxRestarts * options.effort)));

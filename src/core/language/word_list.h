@@ -26,6 +26,11 @@ public:
     // does not hold it. `word` is upper-case A-Z.
     std::optional<double> log10Frequency(std::string_view word) const;
     std::size_t size() const { return m_entries.size(); }
+    // The words one by one, for an index of them of another kind: index < size().
+    std::string_view word(std::size_t index) const {
+        return {m_letters.data() + m_entries[index].offset, m_entries[index].length};
+    }
+    double log10FrequencyAt(std::size_t index) const { return m_entries[index].log10Frequency; }
 
     // A run of letters looked up as it grows one letter at a time, as a split of a text tries
     // every word from one place: cheaper than looking up each run whole, and it tells when

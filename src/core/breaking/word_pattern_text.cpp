@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/breaking/word_pattern_text.h"
+
+#include "core/breaking/solve_result.h"
+#include "core/language/word_list.h"
+#include "core/text/text.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace ciphendo::breaking {
+
+namespace {
+
+// Latin letters with accents (Latin-1 Supplement and Latin Extended-A and -B, without the
+// multiplication and division signs): part of a word, though not one of the cipher's letters.
+bool isAccentedLetter(char16_t c) {
+    return c >= 0x00C0 && c <= 0x024F && c != 0x00D7 && c != 0x00F7;
+}
+
+bool isApostrophe(char16_t c) {
+    return c == u'\'' || c == 0x2019;
+}
+
+// Words longer than this on average are not a plain text's words.
+constexpr double kLongestMeanWord = 9.0;
+
+} // namespace
+
+std::vector<language::Letters> cipherWords(std::u16string_view text, bool apostropheJoins) {
+    std::vector<language::Letters> words;
+    language::Letters word;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (text::isLetter(c)) {
+            word.push_back(static_cast<std::uint8_t>(text::letterIndex(c)));
+            continue;
+        }
+        if (isAccentedLetter(c))
+            continue;
+        // An apostrophe joins only between letters: a quotation mark's closing one ends
+        // the word.
+        if (apostropheJoins && isApostrophe(c) && !word.empty() && i + 1 < text.size() &&
+            text::isLetter(text[i + 1]))
+            continue;
+        if (!word.empty())
+            words.push_back(std::move(word));
+        word.clear();
+    }
+    if (!word.empty())
+        words.push_back(std::move(word));
+    return words;
+}
+
+bool keepsWordBreaks(std::u16string_view text) {
+    if (isLettersOnlyForm(text))
+        return false;
+    const std::vector<language::Letters> words = cipherWords(text, true);
+    if (words.size() < 2)
+        return false;
+    // Fixed groups: every word but the last has the same length.
+    const std::size_t first = words.front().size();
+    const bool grouped = std::all_of(words.begin(), words.end() - 1,
+                                     [&](const language::Letters& w) { return w.size() == first; });
+    if (grouped && words.back().size() <= first)
+        return false;
+    std::size_t letters = 0;
+    for (const language::Letters& w : words)
+        letters += w.size();
+    return static_cast<double>(letters) <= kLongestMeanWord * static_cast<double>(words.size());
+}
+
+double knownWordShare(std::u16string_view cipherText, std::u16string_view key,
+                      const language::LanguageStats& language) {
+    std::array<char, 26> plainOf{};
+    for (std::size_t p = 0; p < 26 && p < key.size(); ++p)
+        if (text::isLetter(key[p]))
+            plainOf[text::letterIndex(key[p])] = static_cast<char>('A' + p);
+    const language::WordList& list = language::wordList(language);
+    std::size_t known = 0;
+    std::size_t letters = 0;
+    std::string spelling;
+    for (const language::Letters& word : cipherWords(cipherText, language.code() == "en")) {
+        spelling.clear();
+        for (std::uint8_t c : word)
+            spelling.push_back(plainOf[c]);
+        letters += word.size();
+        if (list.log10Frequency(spelling))
+            known += word.size();
+    }
+    return letters == 0 ? 0 : static_cast<double>(known) / static_cast<double>(letters);
+}
+
+} // namespace ciphendo::breaking
