@@ -12,6 +12,7 @@
 #include "core/analysis/key_lengths.h"
 #include "core/analysis/messages.h"
 #include "core/breaking/solver.h"
+#include "core/breaking/word_pattern_text.h"
 #include "core/language/fitness.h"
 #include "core/language/language_guess.h"
 #include "core/language/language_stats.h"
@@ -183,9 +184,12 @@ int runSolve(const QStringList& args) {
         writeStderrLine(toU16(QCoreApplication::translate(
             "ciphendo-cli", "The key reads the unpadded form: decrypt columnar --unpadded.")));
     // Ends with a line break like every report of lines; one the text ends with is enough.
-    const std::u16string plain = parser.isSet(wordsOption) && best.language
-                                     ? language::spacedWords(best.plainText, *best.language)
-                                     : best.plainText;
+    // A cipher text that kept its word breaks shows its own words; a letters-only one is split
+    // by the language's.
+    const std::u16string plain =
+        !parser.isSet(wordsOption) || !best.language ? best.plainText
+        : result.wordBreaks ? breaking::decryptedWords(*cipherText, best.key, *best.language)
+                            : language::spacedWords(best.plainText, *best.language);
     if (plain.ends_with(u'\n'))
         writeStdout(plain);
     else

@@ -60,6 +60,24 @@ TEST(CliSolve, PrintsTheKeyThenTheDecryption) {
     }
 }
 
+// A short cryptogram that keeps its word breaks breaks without a language, and --words shows
+// the cipher text's own words, not a split of the letters.
+TEST(CliSolve, ACryptogramWithItsWordBreaksShowsItsOwnWords) {
+    CliRunner cli;
+    const CliRun cipher =
+        cli.run({"encrypt", "substitution", "-p", "-k", "MNBVCXZLKJHGFDSAPOIUYTREWQ"},
+                QByteArray("Am Abend kam der B\xc3\xa4"
+                           "cker mit seiner Tochter nach Hause, "
+                           "m\xc3\xbc"
+                           "de, aber sehr zufrieden."));
+    ASSERT_EQ(cipher.exitCode, 0) << cipher.err.toStdString();
+    const CliRun words = cli.run({"solve", "substitution", "--words"}, cipher.out);
+    ASSERT_EQ(words.exitCode, 0) << words.err.toStdString();
+    EXPECT_TRUE(words.out.endsWith("\nAM ABEND KAM DER BCKER MIT SEINER TOCHTER NACH HAUSE MDE "
+                                   "ABER SEHR ZUFRIEDEN\n"))
+        << words.out.toStdString();
+}
+
 TEST(CliSolve, WordsSeparatesTheWordsOfALettersOnlyDecryption) {
     CliRunner cli;
     for (const char* cipherName : {"substitution", "vigenere"}) {

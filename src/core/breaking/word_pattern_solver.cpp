@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 
 namespace ciphendo::breaking {
 
@@ -21,6 +23,10 @@ namespace {
 constexpr int kIterations = 20000;
 constexpr int kMaxRestarts = 12;
 constexpr int kTimesFound = 3;
+// Without a language, every language gets this many restarts before the likeliest gets the
+// rest: on held-out prose the language so chosen is as right as after the full search in
+// every language, in a third of the time (bench/solvers_bench.cpp, 100 cases per language).
+constexpr int kQuickRestarts = 3;
 // The words searched cover at most this many letters: a longer text says no more about the
 // key, and each move would only grow slower.
 constexpr std::size_t kSearchedLetters = 600;
@@ -34,6 +40,94 @@ std::u16string encryptionKey(const DecryptionKey& decrypt) {
 
 } // namespace
 
+namespace {
+
+struct Found {
+    double score;
+    DecryptionKey key;
+};
+
+// The search in one language: its restarts so far and their keys.
+class LanguageRun {
+public:
+    LanguageRun(const language::LanguageStats& language, std::u16string_view cipherText,
+                const std::array<int, 26>& fixed, std::uint64_t seed)
+        : m_language(language), m_words(searchedWords(cipherText, language)),
+          m_search(language, m_words, fixed), m_random(seed) {}
+
+    // Runs restarts until `until` have run in all or the best key has come back
+    // `timesFound` times; false when stopped.
+    bool run(int until, int timesFound, std::stop_token stop, const std::function<void()>& step) {
+        while (m_restarts < until && m_hits < timesFound) {
+            DecryptionKey key = m_search.randomKey(m_random);
+            const double s = m_search.anneal(key, m_random, kIterations, stop);
+            if (stop.stop_requested())
+                return false;
+            if (s > m_best + 1e-6) {
+                m_best = s;
+                m_hits = 1;
+            } else if (s > m_best - 1e-6) {
+                ++m_hits;
+            }
+            m_found.push_back({s, key});
+            ++m_restarts;
+            step();
+        }
+        return true;
+    }
+
+    // The keys found, best first by the search's score, as candidates scored by
+    // wordBreakScore().
+    std::vector<Candidate> candidates() {
+        std::stable_sort(m_found.begin(), m_found.end(),
+                         [](const Found& a, const Found& b) { return a.score > b.score; });
+        std::vector<Candidate> ranked;
+        for (const Found& f : m_found) {
+            Candidate c;
+            c.key = encryptionKey(f.key);
+            if (std::any_of(ranked.begin(), ranked.end(),
+                            [&](const Candidate& o) { return o.key == c.key; }))
+                continue;
+            c.language = &m_language;
+            language::Letters plain;
+            for (const language::Letters& w : m_words)
+                for (std::uint8_t x : w)
+                    plain.push_back(f.key[x]);
+            const double known = static_cast<double>(m_search.knownLetters(f.key)) /
+                                 static_cast<double>(std::max<std::size_t>(1, plain.size()));
+            c.score = wordBreakScore(m_language, plain, known);
+            ranked.push_back(std::move(c));
+        }
+        return ranked;
+    }
+
+private:
+    static std::vector<language::Letters> searchedWords(std::u16string_view cipherText,
+                                                        const language::LanguageStats& language) {
+        std::vector<language::Letters> words = cipherWords(cipherText, language.code() == "en");
+        std::size_t letters = 0;
+        for (std::size_t w = 0; w < words.size(); ++w) {
+            letters += words[w].size();
+            if (letters > kSearchedLetters && w > 0) {
+                words.resize(w);
+                break;
+            }
+        }
+        return words;
+    }
+
+    const language::LanguageStats& m_language;
+    std::vector<language::Letters> m_words;
+    WordPatternSearch m_search;
+    std::mt19937_64 m_random;
+    std::vector<Found> m_found;
+    double m_best = -1e300;
+    int m_hits = 0;
+    int m_restarts = 0;
+};
+
+} // namespace
+
 SolveResult solveWordPatterns(std::u16string_view cipherText, const std::array<int, 26>& fixed,
                               const SolveOptions& options, std::stop_token stop,
                               const ProgressFn& progress) {
@@ -41,66 +135,39 @@ SolveResult solveWordPatterns(std::u16string_view cipherText, const std::array<i
     const int maxRestarts =
         std::max(1, static_cast<int>(std::lround(kMaxRestarts * options.effort)));
     const int timesFound = std::max(1, static_cast<int>(std::lround(kTimesFound * options.effort)));
-    // Each language's keys, best first by the search's own score; the languages then compete
-    // by their best key's wordBreakScore(): the word lists differ in size, so the share of
-    // known words alone would favour the largest, and the language score alone sees no words.
-    struct Found {
-        double score;
-        DecryptionKey key;
+    std::vector<std::unique_ptr<LanguageRun>> runs;
+    for (const language::LanguageStats* stats : languages)
+        runs.push_back(std::make_unique<LanguageRun>(*stats, cipherText, fixed, options.seed));
+    // Without a language, a few restarts in each tell which language the words are in; the
+    // likeliest gets the rest. The languages compete by their best key's wordBreakScore():
+    // the word lists differ in size, so the share of known words alone would favour the
+    // largest, and the language score alone sees no words.
+    const int quick = runs.size() > 1 ? std::min(kQuickRestarts, maxRestarts) : maxRestarts;
+    const double total = static_cast<double>(quick) * static_cast<double>(runs.size()) +
+                         static_cast<double>(maxRestarts - quick);
+    double done = 0;
+    const std::function<void()> step = [&] {
+        reportProgress(progress, std::min(1.0, ++done / total));
     };
     std::vector<std::pair<double, std::vector<Candidate>>> byLanguage;
-    for (std::size_t l = 0; l < languages.size(); ++l) {
-        const language::LanguageStats& stats = *languages[l];
-        std::vector<language::Letters> words = cipherWords(cipherText, stats.code() == "en");
-        std::size_t searchedLetters = 0;
-        for (std::size_t w = 0; w < words.size(); ++w) {
-            searchedLetters += words[w].size();
-            if (searchedLetters > kSearchedLetters && w > 0) {
-                words.resize(w);
-                break;
+    for (auto& run : runs)
+        if (!run->run(quick, timesFound, stop, step))
+            return SolveResult::stopped();
+    if (quick < maxRestarts) {
+        std::size_t likeliest = 0;
+        double bestScore = -1e300;
+        for (std::size_t l = 0; l < runs.size(); ++l) {
+            const double s = runs[l]->candidates().front().score;
+            if (s > bestScore) {
+                bestScore = s;
+                likeliest = l;
             }
         }
-        WordPatternSearch search(stats, words, fixed);
-        std::mt19937_64 random(options.seed);
-        std::vector<Found> found;
-        double best = -1e300;
-        int hits = 0;
-        for (int r = 0; r < maxRestarts; ++r) {
-            DecryptionKey key = search.randomKey(random);
-            const double s = search.anneal(key, random, kIterations, stop);
-            if (stop.stop_requested())
-                return SolveResult::stopped();
-            if (s > best + 1e-6) {
-                best = s;
-                hits = 1;
-            } else if (s > best - 1e-6) {
-                ++hits;
-            }
-            found.push_back({s, key});
-            reportProgress(progress, (static_cast<double>(l) + (r + 1.0) / maxRestarts) /
-                                         static_cast<double>(languages.size()));
-            if (hits >= timesFound)
-                break;
-        }
-        std::stable_sort(found.begin(), found.end(),
-                         [](const Found& a, const Found& b) { return a.score > b.score; });
-        std::vector<Candidate> ranked;
-        for (const Found& f : found) {
-            Candidate c;
-            c.key = encryptionKey(f.key);
-            if (std::any_of(ranked.begin(), ranked.end(),
-                            [&](const Candidate& o) { return o.key == c.key; }))
-                continue;
-            c.language = &stats;
-            language::Letters plain;
-            for (const language::Letters& w : words)
-                for (std::uint8_t x : w)
-                    plain.push_back(f.key[x]);
-            const double known = static_cast<double>(search.knownLetters(f.key)) /
-                                 static_cast<double>(std::max<std::size_t>(1, plain.size()));
-            c.score = wordBreakScore(stats, plain, known);
-            ranked.push_back(std::move(c));
-        }
+        if (!runs[likeliest]->run(maxRestarts, timesFound, stop, step))
+            return SolveResult::stopped();
+    }
+    for (auto& run : runs) {
+        std::vector<Candidate> ranked = run->candidates();
         const double measure = ranked.front().score;
         byLanguage.emplace_back(measure, std::move(ranked));
     }

@@ -71,12 +71,36 @@ bool keepsWordBreaks(std::u16string_view text) {
     return static_cast<double>(letters) <= kLongestMeanWord * static_cast<double>(words.size());
 }
 
-double knownWordShare(std::u16string_view cipherText, std::u16string_view key,
-                      const language::LanguageStats& language) {
-    std::array<char, 26> plainOf{};
+namespace {
+
+// plainOf[c] is the plain letter of cipher letter c under a key in the key box's form.
+std::array<char, 26> plainLetters(std::u16string_view key) {
+    std::array<char, 26> plainOf;
+    plainOf.fill('?');
     for (std::size_t p = 0; p < 26 && p < key.size(); ++p)
         if (text::isLetter(key[p]))
             plainOf[text::letterIndex(key[p])] = static_cast<char>('A' + p);
+    return plainOf;
+}
+
+} // namespace
+
+std::u16string decryptedWords(std::u16string_view cipherText, std::u16string_view key,
+                              const language::LanguageStats& language) {
+    const std::array<char, 26> plainOf = plainLetters(key);
+    std::u16string out;
+    for (const language::Letters& word : cipherWords(cipherText, language.code() == "en")) {
+        if (!out.empty())
+            out.push_back(u' ');
+        for (std::uint8_t c : word)
+            out.push_back(static_cast<char16_t>(plainOf[c]));
+    }
+    return out;
+}
+
+double knownWordShare(std::u16string_view cipherText, std::u16string_view key,
+                      const language::LanguageStats& language) {
+    const std::array<char, 26> plainOf = plainLetters(key);
     const language::WordList& list = language::wordList(language);
     std::size_t known = 0;
     std::size_t letters = 0;

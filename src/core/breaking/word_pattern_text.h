@@ -29,4 +29,9 @@ bool keepsWordBreaks(std::u16string_view text);
 double knownWordShare(std::u16string_view cipherText, std::u16string_view key,
                       const language::LanguageStats& language);
 
+// The decryption of the cipher words with `key` (the substitution key box's form), upper
+// case, joined by single blanks: the plain text with the words the cipher text showed.
+std::u16string decryptedWords(std::u16string_view cipherText, std::u16string_view key,
+                              const language::LanguageStats& language);
+
 } // namespace ciphendo::breaking
