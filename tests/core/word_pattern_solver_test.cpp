@@ -52,6 +52,10 @@ TEST(WordPatternSolver, BreaksShortCryptogramsInEveryLanguage) {
         EXPECT_EQ(r.best().plainText, upperLetters(row.plain));
         EXPECT_EQ(r.best().language->code(), row.language);
         EXPECT_TRUE(r.readsAsLanguage()) << r.best().score << " under " << r.readingThreshold;
+        // Keys that differ only in letters the text lacks are one reading, listed once.
+        for (std::size_t i = 0; i < r.candidates.size(); ++i)
+            for (std::size_t j = i + 1; j < r.candidates.size(); ++j)
+                EXPECT_NE(r.candidates[i].plainText, r.candidates[j].plainText);
     }
 }
 

@@ -82,21 +82,24 @@ public:
         std::stable_sort(m_found.begin(), m_found.end(),
                          [](const Found& a, const Found& b) { return a.score > b.score; });
         std::vector<Candidate> ranked;
+        // Keys that differ only in letters the text does not hold read the same: one of them
+        // is enough.
+        std::vector<language::Letters> readings;
         for (const Found& f : m_found) {
-            Candidate c;
-            c.key = encryptionKey(f.key);
-            if (std::any_of(ranked.begin(), ranked.end(),
-                            [&](const Candidate& o) { return o.key == c.key; }))
-                continue;
-            c.language = &m_language;
             language::Letters plain;
             for (const language::Letters& w : m_words)
                 for (std::uint8_t x : w)
                     plain.push_back(f.key[x]);
+            if (std::find(readings.begin(), readings.end(), plain) != readings.end())
+                continue;
+            Candidate c;
+            c.key = encryptionKey(f.key);
+            c.language = &m_language;
             const double known = static_cast<double>(m_search.knownLetters(f.key)) /
                                  static_cast<double>(std::max<std::size_t>(1, plain.size()));
             c.score = wordBreakScore(m_language, plain, known);
             ranked.push_back(std::move(c));
+            readings.push_back(std::move(plain));
         }
         return ranked;
     }
