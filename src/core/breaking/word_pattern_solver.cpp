@@ -139,6 +139,7 @@ SolveResult solveWordPatterns(std::u16string_view cipherText, const std::array<i
         std::max(1, static_cast<int>(std::lround(kMaxRestarts * options.effort)));
     const int timesFound = std::max(1, static_cast<int>(std::lround(kTimesFound * options.effort)));
     std::vector<std::unique_ptr<LanguageRun>> runs;
+    runs.reserve(languages.size());
     for (const language::LanguageStats* stats : languages)
         runs.push_back(std::make_unique<LanguageRun>(*stats, cipherText, fixed, options.seed));
     // Without a language, a few restarts in each tell which language the words are in; the
