@@ -140,7 +140,10 @@ private slots:
             candidates[0].plainText = u"HELLO WORLD";
             candidates[1].key = u"4";
             candidates[1].plainText = u"GDKKN VNQKC";
-            dialog = std::make_unique<gui::CandidatesDialog>(QStringLiteral("Caesar"), candidates);
+            // With the doubt above the list, so that its "Which cipher?" is a stop too.
+            dialog = std::make_unique<gui::CandidatesDialog>(
+                QStringLiteral("Caesar"), candidates,
+                QStringLiteral("No key makes the text read as English."));
         } else if (window == u"exercises")
             dialog = std::make_unique<gui::ExercisesDialog>(platform::availableCourses(),
                                                             QStringLiteral("en"));
