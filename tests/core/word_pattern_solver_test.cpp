@@ -7,6 +7,7 @@
 #include "core/ciphers/vigenere.h"
 #include "core/language/word_list.h"
 #include "core/text/text.h"
+#include "support/public_domain_passages.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,19 @@ TEST(WordPatternSolver, BreaksShortCryptogramsInEveryLanguage) {
             for (std::size_t j = i + 1; j < r.candidates.size(); ++j)
                 EXPECT_NE(r.candidates[i].plainText, r.candidates[j].plainText);
     }
+}
+
+// A long text is searched from its start, but the letters that appear only further on must
+// find their place too.
+TEST(WordPatternSolver, PlacesTheLettersALongTextHoldsOnlyLate) {
+    const std::u16string plain = std::u16string(passages::kEnglishPassage) + u" " +
+                                 std::u16string(passages::kEnglishPassage) +
+                                 u" Six jolly boxers quizzed the lazy judge about jazz.";
+    const std::u16string cipherText = ciphers::encryptSubstitution(plain, kAlphabet, true).text();
+    const SolveResult r = solve(Cipher::Substitution, cipherText);
+    ASSERT_TRUE(r.solved());
+    EXPECT_EQ(r.best().plainText, upperLetters(plain));
+    EXPECT_TRUE(r.readsAsLanguage());
 }
 
 // Letters fixed by the user stay where they were put, even against the words.

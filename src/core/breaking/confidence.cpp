@@ -27,9 +27,12 @@ constexpr ReadingThresholdPoint kSubstitution[] = {
 // A substitution text that keeps its word breaks is solved from its words and scored with
 // wordBreakScore(), so random letters under the best key the words allow land far lower than
 // under a letters-only search (bench/word_break_confidence_bench.cpp: random letters in the
-// words' lengths, and Vigenère text in preserve mode). The rows follow the rule above, the
-// 40-letter row also standing above all but one of the wrong answers.
-constexpr ReadingThresholdPoint kSubstitutionWordBreaks[] = {{40, -0.76}, {60, -3.37}, {100, -6.0}};
+// words' lengths, and Vigenère text in preserve mode). Each row is the highest score of those
+// plus 1.5, the 40-letter row a little above that, over all but one of the wrong answers. No
+// floor at -6: the share of unknown words (names, another genre's vocabulary) takes a right
+// answer of a long text below it, while what no key explains falls further still.
+constexpr ReadingThresholdPoint kSubstitutionWordBreaks[] = {
+    {40, -0.76}, {60, -3.37}, {100, -7.22}, {150, -9.05}, {200, -10.43}, {300, -12.15}};
 constexpr ReadingThresholdPoint kVigenere[] = {
     {40, -1.90}, {60, -2.35}, {100, -3.95}, {150, -5.60}, {200, -6.0}};
 // The rows above hold for keys that leave at least ten letters of text to each key letter.

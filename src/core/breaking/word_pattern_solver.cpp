@@ -30,6 +30,10 @@ constexpr int kQuickRestarts = 3;
 // The words searched cover at most this many letters: a longer text says no more about the
 // key, and each move would only grow slower.
 constexpr std::size_t kSearchedLetters = 600;
+// Beyond them, words that hold a cipher letter met fewer than kLetterSightings times join,
+// up to kMostSearchedLetters letters in all.
+constexpr int kLetterSightings = 3;
+constexpr std::size_t kMostSearchedLetters = 1200;
 
 std::u16string encryptionKey(const DecryptionKey& decrypt) {
     std::u16string key(26, u'A');
@@ -107,14 +111,24 @@ public:
 private:
     static std::vector<language::Letters> searchedWords(std::u16string_view cipherText,
                                                         const language::LanguageStats& language) {
-        std::vector<language::Letters> words = cipherWords(cipherText, language.code() == "en");
+        std::vector<language::Letters> all = cipherWords(cipherText, language.code() == "en");
+        std::vector<language::Letters> words;
         std::size_t letters = 0;
-        for (std::size_t w = 0; w < words.size(); ++w) {
-            letters += words[w].size();
-            if (letters > kSearchedLetters && w > 0) {
-                words.resize(w);
+        std::array<int, 26> seen{};
+        for (language::Letters& word : all) {
+            // Past the first words, only those that hold a letter seen too seldom so far:
+            // the letters a text's start lacks must still find their place.
+            const bool rare = std::any_of(word.begin(), word.end(), [&](std::uint8_t c) {
+                return seen[c] < kLetterSightings;
+            });
+            if (letters + word.size() > kSearchedLetters && !words.empty() && !rare)
+                continue;
+            if (letters + word.size() > kMostSearchedLetters && !words.empty())
                 break;
-            }
+            for (std::uint8_t c : word)
+                ++seen[c];
+            letters += word.size();
+            words.push_back(std::move(word));
         }
         return words;
     }
