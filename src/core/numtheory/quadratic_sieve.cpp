@@ -119,42 +119,70 @@ constexpr std::array<std::uint32_t, 31> kMultipliers{1,  3,  5,  7,  11, 13, 15,
                                                      29, 31, 33, 35, 37, 39, 41, 43, 47, 51, 53,
                                                      55, 57, 59, 61, 65, 67, 69, 71, 73};
 
+// The Jacobi symbol (a / m) for odd m > 0.
+constexpr int jacobi(std::uint32_t a, std::uint32_t m) {
+    int t = 1;
+    a %= m;
+    while (a != 0) {
+        while (a % 2 == 0) {
+            a /= 2;
+            if (m % 8 == 3 || m % 8 == 5)
+                t = -t;
+        }
+        std::swap(a, m);
+        if (a % 4 == 3 && m % 4 == 3)
+            t = -t;
+        a %= m;
+    }
+    return m == 1 ? t : 0;
+}
+
+// (r / k) for every multiplier k and r < 74, so that (k / p) for a prime p is a lookup of
+// p mod k by reciprocity.
+constexpr std::uint32_t kResidueSpan = 74;
+constexpr auto kMultiplierSymbols = [] {
+    std::array<std::array<signed char, kResidueSpan>, kMultipliers.size()> table{};
+    for (std::size_t m = 0; m < kMultipliers.size(); ++m)
+        for (std::uint32_t r = 0; r < kResidueSpan; ++r)
+            table[m][r] = static_cast<signed char>(jacobi(r, kMultipliers[m]));
+    return table;
+}();
+
 // The multiplier k that maximises the expected contribution of the small primes to the
 // values of the sieve, less the growth of the values by sqrt(k).
 std::uint32_t chooseMultiplier(const bigint::Integer& n) {
-    const auto& primes = detail::trialOddPrimes();
-    double best = -1e300;
-    std::uint32_t bestK = 1;
-    for (std::uint32_t k : kMultipliers) {
-        bigint::Integer kn;
-        mpz_mul_ui(kn.get(), n.get(), k);
-        double score = -0.5 * std::log(static_cast<double>(k));
-        switch (mpz_fdiv_ui(kn.get(), 8)) {
-        case 1:
-            score += 2 * std::log(2.0);
-            break;
-        case 5:
-            score += std::log(2.0);
-            break;
-        default:
-            score += 0.5 * std::log(2.0);
-            break;
-        }
-        for (std::size_t i = 0; i < 300 && i < primes.size(); ++i) {
-            const std::uint32_t p = primes[i];
-            const double lp = std::log(static_cast<double>(p));
-            if (k % p == 0)
-                score += lp / p;
-            else if (powMod(static_cast<std::uint32_t>(mpz_fdiv_ui(kn.get(), p)), (p - 1) / 2, p) ==
-                     1)
-                score += 2 * lp / (p - 1);
-        }
-        if (score > best) {
-            best = score;
-            bestK = k;
+    constexpr std::size_t kScoredPrimes = 300;
+    const auto primes = detail::trialOddPrimes();
+    std::array<double, kMultipliers.size()> score{};
+    const std::uint32_t n8 = static_cast<std::uint32_t>(mpz_fdiv_ui(n.get(), 8));
+    for (std::size_t m = 0; m < kMultipliers.size(); ++m) {
+        const std::uint32_t k = kMultipliers[m];
+        score[m] = -0.5 * std::log(static_cast<double>(k));
+        const std::uint32_t kn8 = k * n8 % 8;
+        score[m] += (kn8 == 1 ? 2.0 : kn8 == 5 ? 1.0 : 0.5) * std::log(2.0);
+    }
+    for (std::size_t i = 0; i < kScoredPrimes && i < primes.size(); ++i) {
+        const std::uint32_t p = primes[i];
+        const int np = mpz_kronecker_ui(n.get(), p);
+        if (np == 0)
+            continue; // p divides n: the factor base finds it
+        const double lp = std::log(static_cast<double>(p));
+        for (std::size_t m = 0; m < kMultipliers.size(); ++m) {
+            const std::uint32_t k = kMultipliers[m];
+            if (k % p == 0) {
+                score[m] += lp / p;
+                continue;
+            }
+            // (k / p) = (p / k) (-1)^((k-1)/2 (p-1)/2) for odd coprime k and p.
+            int kp = k == 1 ? 1 : kMultiplierSymbols[m][p % k];
+            if (k % 4 == 3 && p % 4 == 3)
+                kp = -kp;
+            if (kp * np == 1)
+                score[m] += 2 * lp / (p - 1);
         }
     }
-    return bestK;
+    return kMultipliers[static_cast<std::size_t>(std::max_element(score.begin(), score.end()) -
+                                                 score.begin())];
 }
 
 struct FactorBasePrime {
@@ -290,6 +318,9 @@ private:
                               static_cast<uint8_t>(std::lround(std::log2(p))), dividesK});
         }
         const std::size_t size = m_base.size();
+        m_bits.assign(size, 0.0);
+        for (std::size_t j = 1; j < size; ++j)
+            m_bits[j] = std::log2(static_cast<double>(m_base[j].p));
         m_root1.assign(size, 0);
         m_root2.assign(size, 0);
         m_ainv.assign(size, 0);
@@ -352,11 +383,11 @@ private:
             }
             // The last prime brings A nearest its target: the nearest whose A is new.
             const double have = pick.empty() ? 0.0 : std::log2(mpz_get_d(a.get()));
-            const double want = std::exp2(m_aBits - have);
+            const double want = m_aBits - have; // in bits
             last.clear();
             for (std::uint32_t q = 2; q < m_base.size(); ++q)
                 if (!m_base[q].dividesK && std::find(pick.begin(), pick.end(), q) == pick.end())
-                    last.emplace_back(std::fabs(std::log(m_base[q].p / want)), q);
+                    last.emplace_back(std::fabs(m_bits[q] - want), q);
             std::sort(last.begin(), last.end());
             bool found = false;
             for (std::size_t c = 0; c < last.size() && !found; ++c) {
@@ -634,6 +665,7 @@ private:
     uint8_t m_init = 0;
     std::size_t m_needed = 0;
     std::vector<FactorBasePrime> m_base;
+    std::vector<double> m_bits; // log2 of each prime
     std::vector<std::uint32_t> m_root1, m_root2, m_ainv;
     std::vector<bool> m_inA;
     std::vector<uint8_t> m_sieve;

@@ -40,7 +40,8 @@ constexpr std::array<WordDivisor, kWordDivisorCount> kWordDivisors = [] {
     }
     return out;
 }();
-static_assert(kWordDivisors.back().prime < (1u << 12) && kTrialPrimes[kWordDivisorCount] > (1u << 12));
+static_assert(kWordDivisors.back().prime < (1u << 12) &&
+              kTrialPrimes[kWordDivisorCount] > (1u << 12));
 
 } // namespace
 
