@@ -28,8 +28,13 @@ using detail::u64;
 
 // Trial division stops here: what is left has no factor below it.
 constexpr std::uint32_t kTrialBound = 4096;
-// Pollard-Brent rho's steps on a part of 65 to 128 bits before ECM takes over.
-constexpr std::uint64_t kRhoSteps = std::uint64_t{1} << 13;
+// Pollard-Brent rho's steps on a part of 65 to 128 bits before the sieve takes over: about
+// a tenth of what the sieve would cost on the part (0.15 ms at 96 bits, 0.6 ms at 128).
+// Enough for factors of up to 26 bits, and 30 bits on the largest parts, which rho finds
+// quickest; a larger one costs rho some 2^(bits/2) steps.
+std::uint64_t rhoSteps(unsigned long bits) {
+    return std::uint64_t{1} << (bits <= 96 ? 13 : bits <= 112 ? 14 : 15);
+}
 
 template <class T> T binaryGcd(T a, T b) {
     if (a == 0)
@@ -246,10 +251,7 @@ private:
             stageOn(kStageFactorRho, c);
             const u128 n = toU128(c);
             const Mont128 m(n);
-            // Enough steps for factors up to about 26 bits, which rho finds quickest. A
-            // larger one costs rho some 2^(bits/2) steps, while the quadratic sieve splits
-            // any number of this size in a small part of that time.
-            const u128 f = brentRho(m, m.to(1), kRhoSteps, m_stop);
+            const u128 f = brentRho(m, m.to(1), rhoSteps(c.bitLength()), m_stop);
             if (m_stop.stop_requested())
                 return false;
             if (f != 0)
