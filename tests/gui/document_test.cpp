@@ -10,6 +10,7 @@
 #include "platform/crypt_document.h"
 #include "platform/native_path.h"
 
+#include <QCheckBox>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
@@ -198,6 +199,7 @@ private slots:
         view->form().setText(workbench::WorkbenchControl::Analysis, u"A: 1\nB: 0\n");
         click(view, "radioVigenere");
         click(view, "checkPreserve");
+        click(view, "checkUnpadded");
         click(view, "radioDigraphs");
         const WorkbenchDocument before = fixture.mainWindow()->activeWorkbenchWindow()->contents();
         QVERIFY(fixture.mainWindow()->activeWorkbenchWindow()->isModified());
@@ -223,6 +225,8 @@ private slots:
         QVERIFY(after == before);
         QCOMPARE(after.plainText, std::u16string(u"Dear diary,\nline two\nthree \xD800 end"));
         QCOMPARE(after.cipher, ciphers::Cipher::Vigenere);
+        QVERIFY(after.unpadded);
+        QVERIFY(child<QCheckBox>(fixture.view(), "checkUnpadded")->isChecked());
         QVERIFY(child<QRadioButton>(fixture.view(), "radioDigraphs")->isChecked());
         QCOMPARE(fixture.app().recentFiles().files().value(0), path("all.crypt"));
     }
@@ -322,6 +326,7 @@ private slots:
             {"typing a text", [&] { QTest::keyClicks(child(view, "editPlain"), "abc"); }},
             {"choosing a cipher", [&] { click(view, "radioCaesar"); }},
             {"the check box", [&] { click(view, "checkPreserve"); }},
+            {"the unpadded check box", [&] { click(view, "checkUnpadded"); }},
             {"choosing an analysis", [&] { click(view, "radioFrequency"); }},
             {"Encrypt", [&] { click(view, "btnEncrypt"); }},
             {"Analyze", [&] { click(view, "btnAnalyze"); }},
