@@ -37,7 +37,7 @@ constexpr int kWordIterations = 3000;
 // A word's log10 frequency weighs this many quadgram log10s, and the words are read from
 // this many letters at most (beyond that the quadgrams alone rarely mislead, and the
 // split's cost grows with the text).
-constexpr double kWordWeight = 2.0;
+constexpr double kWordWeight = 4.0;
 constexpr std::size_t kWordLetters = 400;
 // What the whole text standing in listed words adds to the one scale in the choice of
 // language.
@@ -233,7 +233,7 @@ private:
     static constexpr double kStartTemperature = 4.0;
     static constexpr double kWordsStartTemperature = 4.0;
     static constexpr double kWordsEndTemperature = 0.5;
-    static constexpr double kWordsWorthQuadgrams = 15.0;
+    static constexpr double kWordsWorthQuadgrams = 7.5;
 
     // Whether the decryption as it stands, `change` away from m_quadgramSum on the
     // quadgrams, beats m_polishScore; if so it becomes the current one.
