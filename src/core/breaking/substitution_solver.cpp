@@ -31,7 +31,7 @@ constexpr int kIterations = 30000;
 // over rotations of three letters: on a short text a wrong key often fits the quadgrams a
 // little better than the right one (a name, a rare word), but spells far fewer of the
 // language's words. The other languages' best keys get the climb only.
-constexpr std::size_t kKeysPolished = 8;
+constexpr std::size_t kKeysPolished = 4;
 constexpr std::size_t kLanguagesPolished = 2;
 constexpr int kWordIterations = 3000;
 // A word's log10 frequency weighs this many quadgram log10s, and the words are read from
