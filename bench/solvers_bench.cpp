@@ -15,7 +15,7 @@
 //
 // With SOLVERS_BENCH_MISSES=1 in the environment, every miss is printed on standard error and
 // each row gets a line that splits its misses by cause (the search, the scoring, the choice of
-// language).
+// language); FULL=1 as well prints each miss's whole text and its cipher text.
 //
 // "goals" are the cases the solvers are measured against; "today" repeats the cases the
 // solvers met before (English, language given) so an older build can be compared row by row.
