@@ -343,11 +343,13 @@ int main(int argc, char** argv) {
                             for (char16_t ch : result.best().key.substr(0, 40))
                                 got.push_back(static_cast<char>(ch));
                             got += " ";
-                            for (char16_t ch : result.best().plainText.substr(0, std::getenv("FULL") ? 5000 : 50))
+                            for (char16_t ch :
+                                 result.best().plainText.substr(0, std::getenv("FULL") ? 5000 : 50))
                                 got.push_back(static_cast<char>(ch));
                         }
                         std::string want;
-                        for (char16_t ch : c.plainLetters.substr(0, std::getenv("FULL") ? 5000 : 50))
+                        for (char16_t ch :
+                             c.plainLetters.substr(0, std::getenv("FULL") ? 5000 : 50))
                             want.push_back(static_cast<char>(ch));
                         if (std::getenv("FULL")) {
                             std::string cipherText;
