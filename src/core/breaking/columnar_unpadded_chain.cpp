@@ -92,6 +92,10 @@ std::vector<std::vector<std::size_t>> unpaddedColumnChains(std::span<const std::
         }
     }
     const std::size_t pieceCount = pieces.size();
+    // The rows the links are counted over: enough to tell the true neighbours on any text,
+    // few enough that a long text costs no more than a page.
+    constexpr std::size_t kLinkedLetters = 1000;
+    const std::size_t linkedRows = std::min(h - 1, (kLinkedLetters + w - 1) / w);
     // How well piece j follows piece i: their bigrams row by row over the rows every column
     // has.
     // Less what the two letters score alone, so that a partial chain of common letters does
@@ -110,7 +114,7 @@ std::vector<std::vector<std::size_t>> unpaddedColumnChains(std::span<const std::
             if (pieces[i].rank == pieces[j].rank)
                 continue;
             float sum = 0;
-            for (std::size_t r = 0; r + 1 < h; ++r) {
+            for (std::size_t r = 0; r < linkedRows; ++r) {
                 const std::uint8_t x = units[pieces[i].start + r];
                 const std::uint8_t y = units[pieces[j].start + r];
                 if (x != kNoLetterUnit && y != kNoLetterUnit)
@@ -145,7 +149,7 @@ std::vector<std::vector<std::size_t>> unpaddedColumnChains(std::span<const std::
                     double score = from.score;
                     if (p > 0) {
                         score += link[from.piece * pieceCount + piece];
-                        if (longPosition)
+                        if (longPosition && linkedRows + 1 == h)
                             score += lastRow(pieces[from.piece], pieces[piece]);
                     }
                     expansions.push_back(

@@ -15,7 +15,8 @@ namespace ciphendo::breaking {
 inline constexpr std::uint8_t kNoLetterUnit = 255;
 
 // The likeliest column orders of a grid in the unpadded form (the last row short), by the
-// bigrams that neighbouring columns make row by row: at most `count` orders, best first,
+// bigrams that neighbouring columns make row by row (over the first rows of about a thousand
+// letters, so a long text costs no more than a page): at most `count` orders, best first,
 // each order[p] the rank (the place in the cipher text) of the column at position p.
 //
 // Where a column starts in the cipher text depends on how many long columns are read before
