@@ -108,6 +108,13 @@ TEST(CipherTrace, UnpaddedColumnarStepsSpellItsResult) {
                 for (const TraceStep& s : t.steps)
                     EXPECT_EQ(text::upperAscii(text.substr(s.inputIndex, 1))[0],
                               text::upperAscii(std::u16string(1, s.input))[0]);
+                // The grid holds each unit of the cipher text in the cell it is read from.
+                if (decrypt && !preserve)
+                    continue; // letters-only decryption strips its input first
+                const std::u16string& columns = decrypt ? text : t.output;
+                ASSERT_EQ(t.grid->columnCells.size(), columns.size());
+                for (std::size_t q = 0; q < columns.size(); ++q)
+                    EXPECT_EQ(t.grid->cells[t.grid->columnCells[q]], columns[q]);
             }
     const CipherTrace c =
         traceCipher(Cipher::Columnar, false, u"abcdefghij", u"DBCA", false, 100, nullptr, true);

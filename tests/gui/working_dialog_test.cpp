@@ -23,6 +23,7 @@ private slots:
     void initTestCase();
     void stepsOfEachCipher_data();
     void stepsOfEachCipher();
+    void unpaddedColumnarFollowsItsCheckBox();
     void steppingMovesTheMarksInBothBoxes();
     void theStripKeepsTheStepInView();
     void followsTheWorkbenchAndSaysWhenALongTextIsCut();
@@ -124,6 +125,27 @@ void WorkingDialogTest::stepsOfEachCipher() {
     if (radio == "radioColumnar" && shown.size() == steps.size())
         shown[1].replace(10, 1, QStringLiteral("?"));
     QCOMPARE(shown, steps);
+    dlg->hide();
+}
+
+// The unpadded form has no padding cells to read; the working follows the check box.
+void WorkingDialogTest::unpaddedColumnarFollowsItsCheckBox() {
+    fill(QStringLiteral("radioColumnar"), QStringLiteral("abc"), QString(), QStringLiteral("BA"),
+         false);
+    auto* unpadded = child<QCheckBox>(m_app->view(), QStringLiteral("checkUnpadded"));
+    unpadded->setChecked(true);
+    gui::WorkingDialog* dlg = gui::WorkingDialog::showFor(m_app->view());
+    dlg->setDecrypt(false);
+    dlg->refresh();
+    const QStringList unpaddedSteps{"Cipher 1: B from row 1, column 2 (A)",
+                                    "Cipher 2: A from row 1, column 1 (B)",
+                                    "Cipher 3: C from row 2, column 1 (B)"};
+    QCOMPARE(rows(dlg), unpaddedSteps);
+    unpadded->setChecked(false);
+    QTRY_COMPARE(rows(dlg).size(), 4);
+    unpadded->setChecked(true);
+    QTRY_COMPARE(rows(dlg), unpaddedSteps);
+    unpadded->setChecked(false);
     dlg->hide();
 }
 

@@ -107,6 +107,8 @@ void traceColumnar(Builder& b, std::u16string_view box, std::u16string_view keyB
     const auto cellOf = [&](std::size_t q) {
         return unpadded ? cellOfUnit[q] : (q % grid.height) * w + grid.order[q / grid.height];
     };
+    for (std::size_t q = 0; q < (unpadded ? n : cells); ++q)
+        grid.columnCells.push_back(cellOf(q));
     if (unpadded) {
         // The grid's empty cells stay blank. Encryption reads the columns (one step per unit
         // of the cipher text), decryption the rows (one step per unit of the plain text).

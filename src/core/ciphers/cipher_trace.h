@@ -36,6 +36,8 @@ struct TraceGrid {
     std::u16string cells;         // width * height code units, row by row
     std::size_t textCells = 0;    // cells from here on are padding
     std::vector<std::size_t> box; // per text cell, its code unit in the input box
+    // The cell of each unit of the column-by-column text (the cipher text), in its order.
+    std::vector<std::size_t> columnCells;
 };
 
 struct CipherTrace {

@@ -124,9 +124,9 @@ QSize WorkingBoard::minimumSizeHint() const {
 std::size_t WorkingBoard::gridCurrentCell() const {
     const ciphers::TraceGrid& g = *m_trace->grid;
     const ciphers::TraceStep& s = m_trace->steps[static_cast<std::size_t>(m_step)];
-    if (m_trace->decrypt)
+    if (m_trace->decrypt || s.outputIndex >= g.columnCells.size())
         return s.outputIndex;
-    return (s.outputIndex % g.height) * g.keyLetters.size() + g.order[s.outputIndex / g.height];
+    return g.columnCells[s.outputIndex];
 }
 
 std::size_t WorkingBoard::gridRowsShown(int cell) const {

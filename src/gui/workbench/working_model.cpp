@@ -83,9 +83,8 @@ QString WorkingModel::describe(int row) const {
         std::size_t cell = 0;
         if (m_trace.decrypt) {
             cell = s.outputIndex;
-        } else {
-            const std::size_t q = s.outputIndex;
-            cell = (q % g.height) * w + g.order[q / g.height];
+        } else if (s.outputIndex < g.columnCells.size()) {
+            cell = g.columnCells[s.outputIndex];
         }
         const QString where = tr("row %1, column %2 (%3)")
                                   .arg(cell / w + 1)
