@@ -5,6 +5,8 @@
 
 #include "cli/cli_commands.h"
 #include "cli/cli_io.h"
+#include "platform/crypt_document.h"
+#include "platform/exercise_answer.h"
 #include "platform/profile.h"
 
 #include <QCoreApplication>
@@ -63,8 +65,11 @@ bool validUtf8(std::string_view s) {
 // a prime of many bits); their parsing is the same as the others' and their computations
 // have targets of their own with bounded inputs.
 bool isLongWork(const QString& arg) {
-    return arg == QLatin1String("make-prime") || arg == QLatin1String("find-exponent") ||
-           arg == QLatin1String("is-generator");
+    for (const char* command : {"make-prime", "make-safe-prime", "next-prime", "find-exponent",
+                                "is-generator", "order", "factor"})
+        if (arg == QLatin1String(command))
+            return true;
+    return false;
 }
 
 // File arguments stay inside the fuzzer's own directory.
@@ -92,6 +97,13 @@ QCoreApplication* app = nullptr;
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     sandbox = std::make_unique<QTemporaryDir>();
     ::setenv("XDG_CONFIG_HOME", QFile::encodeName(sandbox->path()).constData(), 1);
+    // The fuzzer may run as root, and root's command line writes and reads the machine's
+    // unlock codes and school course where these point: never the real ones in /etc.
+    ::setenv("CIPHENDO_SYSTEM_CODES_FILE",
+             QFile::encodeName(sandbox->filePath(QStringLiteral("unlock-codes.conf"))).constData(),
+             1);
+    ::setenv("CIPHENDO_SCHOOL_COURSE_DIR",
+             QFile::encodeName(sandbox->filePath(QStringLiteral("course"))).constData(), 1);
     QFile in(sandbox->filePath(QStringLiteral("in.txt")));
     if (in.open(QIODevice::WriteOnly))
         in.write("Hello, World!\nAttack at dawn. 42\n");
@@ -99,6 +111,28 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     QFile shortText(sandbox->filePath(QStringLiteral("short.txt")));
     if (shortText.open(QIODevice::WriteOnly))
         shortText.write("THEQUICKBROWNFO");
+    // An exercise to check answers against (its answer is in.txt's letters) and a student's
+    // saved work, for exercise check and hint and the document options.
+    exercises::Exercise exercise;
+    exercise.title = u"Hello";
+    exercise.hints = {u"A shift of three.", u"Try Break."};
+    exercise.cipher = ciphers::Cipher::Caesar;
+    const std::string answer = exercises::answerLetters(u"Hello, World!\nAttack at dawn. 42\n");
+    exercise.answerDigest = platform::exerciseAnswerDigest(answer).toStdString();
+    exercise.answerLength = answer.size();
+    workbench::WorkbenchDocument document;
+    document.cipherText = u"Khoor, Zruog!\nDwwdfn dw gdzq. 42\n";
+    document.cipher = ciphers::Cipher::Caesar;
+    document.preserve = true;
+    document.exercise = exercise;
+    QFile exerciseFile(sandbox->filePath(QStringLiteral("exercise.crypt")));
+    if (exerciseFile.open(QIODevice::WriteOnly))
+        exerciseFile.write(platform::encodeCryptDocument(document));
+    document.exercise.reset();
+    document.key = u"3";
+    QFile work(sandbox->filePath(QStringLiteral("work.crypt")));
+    if (work.open(QIODevice::WriteOnly))
+        work.write(platform::encodeCryptDocument(document));
     // Standard input reads as empty; the commands' output goes nowhere (see quiet()).
     devNull = ::open("/dev/null", O_RDWR);
     ::dup2(devNull, 0);
