@@ -81,6 +81,16 @@ TEST(ExerciseDocument, ReadsTheLeastAndRefusesWhatIsWrongWithAReason) {
          withExercise(
              R"({"answer": {"digest": "$argon2id$v=19$m=4194304,t=1,p=1$c2FsdHNhbHQ$aGFzaGhhc2g", "letters": 3}})"),
          "\"answer\""},
+        // Both would pass a lax reading and never match. The first also came back changed
+        // from a save (U+00E4 is no byte of ASCII), the second reads as m=8 to sscanf's %u.
+        {"a digest that is not ASCII",
+         withExercise("{\"answer\": {\"digest\": \"$argon2id$v=19$m=56,t=2,p=1$\xC3\xA4$aGFzaA\", "
+                      "\"letters\": 3}}"),
+         "\"answer\""},
+        {"a cost beyond 32 bits",
+         withExercise(
+             R"({"answer": {"digest": "$argon2id$v=19$m=4294967304,t=1,p=1$c2FsdHNhbHQ$aGFzaGhhc2g", "letters": 3}})"),
+         "\"answer\""},
         {"no letter count",
          withExercise(("{\"answer\": {\"digest\": \"" + digest + "\"}}").c_str()), "\"answer\""},
         {"an unknown member of the answer",
