@@ -16,6 +16,7 @@
 #include <memory>
 #include <numeric>
 #include <random>
+#include <tuple>
 
 namespace ciphendo::breaking {
 
@@ -260,28 +261,39 @@ SolveResult solveSubstitution(std::u16string_view cipherText, const SolveOptions
     std::stable_sort(ranked.begin(), ranked.end(),
                      [](const auto& x, const auto& y) { return x.first > y.first; });
 
-    std::vector<Candidate> candidates;
+    // The chosen language's best key first; then the other keys of every language, each
+    // language's polished ones and its best climbs, in the order of the one scale.
     const std::size_t limit = std::max<std::size_t>(1, options.maxCandidates);
-    auto add = [&](const Search& s, const DecryptKey& key) {
+    std::vector<std::tuple<double, const Search*, DecryptKey>> others;
+    for (const auto& [reads, s] : ranked) {
+        std::vector<std::pair<double, DecryptKey>> keys = s->polished();
+        std::vector<std::pair<double, DecryptKey>> rest = s->results();
+        std::stable_sort(rest.begin(), rest.end(),
+                         [](const auto& x, const auto& y) { return x.first > y.first; });
+        keys.insert(keys.end(), rest.begin(),
+                    rest.begin() + static_cast<std::ptrdiff_t>(std::min(rest.size(), limit)));
+        for (const auto& [score, key] : keys) {
+            const language::Letters plain = decrypt(key);
+            others.emplace_back(
+                language::languageScore(s->language(),
+                                        std::span<const std::uint8_t>(plain).first(scored)),
+                s, key);
+        }
+    }
+    std::stable_sort(others.begin() + 1, others.end(),
+                     [](const auto& x, const auto& y) { return std::get<0>(x) > std::get<0>(y); });
+    std::vector<Candidate> candidates;
+    for (const auto& [reads, s, key] : others) {
         Candidate c;
         c.key = encryptionKey(key);
         if (candidates.size() >= limit ||
             std::any_of(candidates.begin(), candidates.end(),
                         [&](const Candidate& k) { return k.key == c.key; }))
-            return;
-        c.score = language::fitness(s.language(), decrypt(key));
-        c.language = &s.language();
+            continue;
+        c.score = language::fitness(s->language(), decrypt(key));
+        c.language = &s->language();
         c.plainText = ciphers::decryptSubstitution(cipherText, c.key, false).text();
         candidates.push_back(std::move(c));
-    };
-    for (const auto& [reads, s] : ranked) {
-        for (const auto& [score, key] : s->polished())
-            add(*s, key);
-        std::vector<std::pair<double, DecryptKey>> rest = s->results();
-        std::stable_sort(rest.begin(), rest.end(),
-                         [](const auto& x, const auto& y) { return x.first > y.first; });
-        for (const auto& [score, key] : rest)
-            add(*s, key);
     }
     return SolveResult::solution(std::move(candidates));
 }
