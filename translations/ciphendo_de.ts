@@ -1739,7 +1739,7 @@ Die Potenzen von x wurden eine nach der anderen probiert
         <translation>Ein zusammengesetzter Teil von %1 Bit bleibt zu zerlegen. Besteht er aus zwei Primzahlen von je etwa %2 Stellen, wie ein RSA-Modul, braucht die Methode der elliptischen Kurven etwa %3 Tage. Trotzdem starten?</translation>
     </message>
     <message>
-        <location filename="../src/core/breaking/confidence.cpp" line="+53"/>
+        <location filename="../src/core/breaking/confidence.cpp" line="+83"/>
         <source>English</source>
         <translation>Englisch</translation>
     </message>
@@ -1759,7 +1759,22 @@ Die Potenzen von x wurden eine nach der anderen probiert
         <translation>Spanisch</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+130"/>
+        <source>No key makes the text read as %1: the best key found, %2, makes it read as %3 (it scores %4 as %3 and %5 as %1).</source>
+        <translation>Kein Schlüssel macht den Text zu lesbarem %1: Der beste gefundene Schlüssel, %2, macht ihn zu lesbarem %3 (er erreicht %4 als %3 und %5 als %1).</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>No key makes the text read as %1: the best key found, %2, gives letters that score %3 (%4 is needed), but only %5% of them make up %1 words, where %1 text has %6% or more.</source>
+        <translation>Kein Schlüssel macht den Text zu lesbarem %1: Der beste gefundene Schlüssel, %2, ergibt Buchstaben, die %3 erreichen (nötig ist %4), doch nur %5 % von ihnen bilden Wörter auf %1, wo ein Text auf %1 %6 % oder mehr hat.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No key makes the text read as any language: the best key found, %2, gives letters that score %3 as %1 (%4 is needed), but only %5% of them make up %1 words, where %1 text has %6% or more.</source>
+        <translation>Kein Schlüssel macht den Text in irgendeiner Sprache lesbar: Der beste gefundene Schlüssel, %2, ergibt Buchstaben, die %3 als %1 erreichen (nötig ist %4), doch nur %5 % von ihnen bilden Wörter auf %1, wo ein Text auf %1 %6 % oder mehr hat.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>No key makes the text read as %1: the best key found, %2, scores %3, where typical %1 text scores 0 and random letters about %5; %4 is needed.</source>
         <translation>Kein Schlüssel macht den Text zu lesbarem %1: Der beste gefundene Schlüssel, %2, erreicht %3, wo ein typischer Text auf %1 0 und zufällige Buchstaben etwa %5 erreichen; nötig ist %4.</translation>
     </message>

@@ -1733,7 +1733,7 @@ x es un generador si x^((n-1)/q) mod n no es 1 para ningún q
         <translation>Queda por descomponer una parte compuesta de %1 bits. Si son dos primos de unas %2 cifras cada uno, como un módulo RSA, el método de curvas elípticas necesita cerca de %3 días. ¿Lo empiezas de todos modos?</translation>
     </message>
     <message>
-        <location filename="../src/core/breaking/confidence.cpp" line="+53"/>
+        <location filename="../src/core/breaking/confidence.cpp" line="+83"/>
         <source>English</source>
         <translation>inglés</translation>
     </message>
@@ -1753,7 +1753,22 @@ x es un generador si x^((n-1)/q) mod n no es 1 para ningún q
         <translation>español</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+130"/>
+        <source>No key makes the text read as %1: the best key found, %2, makes it read as %3 (it scores %4 as %3 and %5 as %1).</source>
+        <translation>Ninguna clave hace que el texto se lea como %1: la mejor clave encontrada, %2, hace que se lea como %3 (obtiene %4 como %3 y %5 como %1).</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>No key makes the text read as %1: the best key found, %2, gives letters that score %3 (%4 is needed), but only %5% of them make up %1 words, where %1 text has %6% or more.</source>
+        <translation>Ninguna clave hace que el texto se lea como %1: la mejor clave encontrada, %2, da letras que obtienen %3 (se necesita %4), pero solo el %5 % de ellas forma palabras en %1, donde un texto en %1 tiene el %6 % o más.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No key makes the text read as any language: the best key found, %2, gives letters that score %3 as %1 (%4 is needed), but only %5% of them make up %1 words, where %1 text has %6% or more.</source>
+        <translation>Ninguna clave hace que el texto se lea en algún idioma: la mejor clave encontrada, %2, da letras que obtienen %3 como %1 (se necesita %4), pero solo el %5 % de ellas forma palabras en %1, donde un texto en %1 tiene el %6 % o más.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>No key makes the text read as %1: the best key found, %2, scores %3, where typical %1 text scores 0 and random letters about %5; %4 is needed.</source>
         <translation>Ninguna clave hace que el texto se lea como %1: la mejor clave encontrada, %2, obtiene %3, donde un texto típico en %1 obtiene 0 y letras al azar cerca de %5; se necesita %4.</translation>
     </message>

@@ -1733,7 +1733,7 @@ x est un générateur quand x^((n-1)/q) mod n est différent de 1 pour chaque q
         <translation>Il reste à décomposer une partie composée de %1 bits. Si elle est le produit de deux nombres premiers d&apos;environ %2 chiffres chacun, comme un module RSA, la méthode des courbes elliptiques demande environ %3 jours. La lancer quand même&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../src/core/breaking/confidence.cpp" line="+53"/>
+        <location filename="../src/core/breaking/confidence.cpp" line="+83"/>
         <source>English</source>
         <translation>anglais</translation>
     </message>
@@ -1753,7 +1753,22 @@ x est un générateur quand x^((n-1)/q) mod n est différent de 1 pour chaque q
         <translation>espagnol</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+130"/>
+        <source>No key makes the text read as %1: the best key found, %2, makes it read as %3 (it scores %4 as %3 and %5 as %1).</source>
+        <translation>Aucune clé ne rend le texte lisible en %1&#xa0;: la meilleure clé trouvée, %2, le rend lisible en %3 (elle obtient %4 en %3 et %5 en %1).</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>No key makes the text read as %1: the best key found, %2, gives letters that score %3 (%4 is needed), but only %5% of them make up %1 words, where %1 text has %6% or more.</source>
+        <translation>Aucune clé ne rend le texte lisible en %1&#xa0;: la meilleure clé trouvée, %2, donne des lettres qui obtiennent %3 (il faut %4), mais seules %5&#xa0;% d’entre elles forment des mots en %1, là où un texte en %1 en a %6&#xa0;% ou plus.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No key makes the text read as any language: the best key found, %2, gives letters that score %3 as %1 (%4 is needed), but only %5% of them make up %1 words, where %1 text has %6% or more.</source>
+        <translation>Aucune clé ne rend le texte lisible dans une langue&#xa0;: la meilleure clé trouvée, %2, donne des lettres qui obtiennent %3 en %1 (il faut %4), mais seules %5&#xa0;% d’entre elles forment des mots en %1, là où un texte en %1 en a %6&#xa0;% ou plus.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>No key makes the text read as %1: the best key found, %2, scores %3, where typical %1 text scores 0 and random letters about %5; %4 is needed.</source>
         <translation>Aucune clé ne rend le texte lisible en %1&#xa0;: la meilleure clé trouvée, %2, obtient %3, là où un texte typique en %1 obtient 0 et des lettres au hasard environ %5&#xa0;; il faut %4.</translation>
     </message>

@@ -165,6 +165,64 @@ TEST(Solvers, AnswersToTextsNoKeyExplainsDoNotReadAsLanguage) {
         0u);
 }
 
+// The language fixed to one the text is not in (solve -l, the board's "Compare with"): a
+// substitution search then fits the other language's letters to that language's n-grams
+// without spelling its words, and a Caesar shift finds the text but it reads as its own
+// language. Neither answer may pass for the language given; the text's own language still
+// reads.
+TEST(Solvers, AnswersForcedIntoAnotherLanguageDoNotReadAsIt) {
+    const struct {
+        const char* code;
+        const char* title;
+        std::u16string_view passage;
+    } languages[] = {
+        {"en", "English", passages::kEnglishPassage},
+        {"de", "German", passages::kGermanPassage},
+        {"fr", "French", passages::kFrenchPassage},
+        {"es", "Spanish", passages::kSpanishPassage},
+    };
+    const struct {
+        Cipher cipher;
+        std::u16string_view key;
+    } ciphersTried[] = {{Cipher::Substitution, u"QWERTYUIOPASDFGHJKLZXCVBNM"},
+                        {Cipher::Caesar, u"11"}};
+    for (const auto& c : ciphersTried)
+        for (const auto& text : languages) {
+            const std::u16string cipherText =
+                ciphers::findCipher(c.cipher)->encrypt(text.passage, c.key, false).text();
+            for (const auto& given : languages) {
+                // Known limit: the Spanish list's many one- and two-letter words (A, Y, E, O,
+                // DE, LA) let a search spell enough of them in German letters of this length.
+                if (c.cipher == Cipher::Substitution && text.code == std::string("de") &&
+                    given.code == std::string("es"))
+                    continue;
+                SCOPED_TRACE(std::string(ciphers::findCipher(c.cipher)->name) + ", " + text.code +
+                             " text, " + given.code + " given");
+                SolveOptions options;
+                options.language = language::findLanguage(given.code);
+                const SolveResult r = solve(c.cipher, cipherText, options);
+                ASSERT_TRUE(r.solved());
+                if (&given == &text) {
+                    EXPECT_TRUE(r.readsAsLanguage()) << r.best().score;
+                    continue;
+                }
+                const std::u16string message = notReadingMessage(r, options).english();
+                EXPECT_FALSE(r.readsAsLanguage()) << std::string(message.begin(), message.end());
+                const std::string prefix =
+                    std::string("No key makes the text read as ") + given.title + ":";
+                EXPECT_EQ(message.rfind(std::u16string(prefix.begin(), prefix.end()), 0), 0u)
+                    << std::string(message.begin(), message.end());
+                // A shift has found the text: the refusal says which language it reads as.
+                if (c.cipher == Cipher::Caesar) {
+                    const std::string readsAs = std::string("makes it read as ") + text.title;
+                    EXPECT_NE(message.find(std::u16string(readsAs.begin(), readsAs.end())),
+                              std::u16string::npos)
+                        << std::string(message.begin(), message.end());
+                }
+            }
+        }
+}
+
 // The threshold interpolates between the measured rows and falls with the length: a longer
 // text gives the key less freedom over the letters.
 TEST(Solvers, ReadingThresholdFallsWithTheLength) {

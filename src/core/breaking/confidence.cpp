@@ -4,6 +4,7 @@
 #include "core/breaking/word_pattern_text.h"
 #include "core/language/fitness.h"
 #include "core/language/language_score.h"
+#include "core/language/word_breaks.h"
 #include "core/text/text.h"
 
 #include <algorithm>
@@ -46,6 +47,29 @@ constexpr ReadingThresholdPoint kColumnar[] = {{40, -1.04}, {100, -6.0}};
 constexpr ReadingThresholdPoint kAutokey[] = {
     {40, 0.20}, {60, 0.05}, {100, -1.57}, {150, -4.67}, {200, -6.0}};
 
+// The share of known words (readingWordShare()) from which letters read as the language: the
+// 0.5th percentile of held-out prose windows of each length, less 0.03, measured on the
+// held-out text as it stands (bench/held_out_prose.sh: old spellings, names, commands and
+// English passages in the manuals) rather than on the dictionary-filtered text, so that a
+// right answer of real text is not refused; never above 0.80, which already stands above
+// what a search given the wrong language spells in English and German
+// (bench/wrong_language_bench.cpp --shares; figures in bench/RESULTS.md). French and
+// Spanish lists hold many short words that such a search also spells, so there the share
+// catches fewer of them, and the other language's lead does the rest.
+constexpr ReadingThresholdPoint kEnglishWords[] = {
+    {40, 0.52}, {60, 0.67}, {100, 0.73}, {150, 0.78}, {200, 0.80}};
+constexpr ReadingThresholdPoint kGermanWords[] = {{40, 0.44},   {60, 0.49},  {100, 0.55},
+                                                  {150, 0.68},  {200, 0.70}, {400, 0.76},
+                                                  {1000, 0.77}, {2000, 0.80}};
+constexpr ReadingThresholdPoint kFrenchWords[] = {{40, 0.50},  {60, 0.54},  {100, 0.66},
+                                                  {150, 0.71}, {300, 0.71}, {400, 0.80}};
+constexpr ReadingThresholdPoint kSpanishWords[] = {{40, 0.35},  {60, 0.44},   {100, 0.52},
+                                                   {200, 0.55}, {300, 0.64},  {400, 0.68},
+                                                   {600, 0.76}, {1000, 0.79}, {2000, 0.80}};
+// The split is linear in the length but dearer than the score, and its share settles
+// within a few hundred letters.
+constexpr std::size_t kWordLetters = 2000;
+
 // A score settles long before a long text ends; scoring its start keeps a Caesar answer of
 // a whole book (26 candidates in four languages) quick.
 constexpr std::size_t kScoredLetters = 100000;
@@ -53,6 +77,12 @@ constexpr std::size_t kScoredLetters = 100000;
 std::u16string number(double value) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.1f", value);
+    return std::u16string(buffer, buffer + std::char_traits<char>::length(buffer));
+}
+
+std::u16string percent(double share) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.0f", 100 * share);
     return std::u16string(buffer, buffer + std::char_traits<char>::length(buffer));
 }
 
@@ -68,6 +98,17 @@ Message languageTitle(const language::LanguageStats& language) {
     if (code == "es")
         return CIPHENDO_TR_NOOP("ciphendo", "Spanish");
     return Message::value(std::u16string(code.begin(), code.end()));
+}
+
+// With a language given: the language that the letters read clearly better as, if any, and
+// its score.
+language::LanguageScore betterLanguage(std::span<const std::uint8_t> letters,
+                                       const Candidate& candidate) {
+    for (const language::LanguageScore& other : language::scoreLanguages(letters))
+        if (other.language != candidate.language &&
+            other.score >= candidate.score + kOtherLanguageMargin)
+            return other;
+    return {nullptr, 0};
 }
 
 } // namespace
@@ -125,6 +166,22 @@ double readingThreshold(std::span<const ReadingThresholdPoint> rows, std::size_t
     return rows.back().score;
 }
 
+double readingWordShare(const language::LanguageStats& language,
+                        std::span<const std::uint8_t> letters) {
+    return language::wordsFit(language, letters.first(std::min(letters.size(), kWordLetters)))
+        .known;
+}
+
+double wordShareThreshold(const language::LanguageStats& language, std::size_t letters) {
+    const std::string_view code = language.code();
+    const std::span<const ReadingThresholdPoint> rows =
+        code == "de"   ? std::span<const ReadingThresholdPoint>(kGermanWords)
+        : code == "fr" ? std::span<const ReadingThresholdPoint>(kFrenchWords)
+        : code == "es" ? std::span<const ReadingThresholdPoint>(kSpanishWords)
+                       : std::span<const ReadingThresholdPoint>(kEnglishWords);
+    return readingThreshold(rows, letters);
+}
+
 void assessReading(ciphers::Cipher cipher, std::u16string_view cipherText,
                    const SolveOptions& options, SolveResult& result) {
     std::size_t letters = 0;
@@ -157,7 +214,11 @@ void assessReading(ciphers::Cipher cipher, std::u16string_view cipherText,
                 score(stats);
         candidate.score = bestScore;
         candidate.language = bestLanguage;
-        candidate.readsAsLanguage = candidate.score >= threshold;
+        candidate.readsAsLanguage =
+            candidate.score >= threshold &&
+            (wordBreaks || (readingWordShare(*bestLanguage, plain) >=
+                                wordShareThreshold(*bestLanguage, plain.size()) &&
+                            !(options.language && betterLanguage(plain, candidate).language)));
         if (&candidate == &result.candidates.front())
             result.readingThreshold = threshold;
         result.wordBreaks = wordBreaks;
@@ -166,8 +227,49 @@ void assessReading(ciphers::Cipher cipher, std::u16string_view cipherText,
 
 Message notReadingMessage(const SolveResult& result, const SolveOptions& options) {
     const Candidate& best = result.best();
-    const std::size_t letters = language::letterIndices(best.plainText).size();
+    language::Letters plain = language::letterIndices(best.plainText);
+    const std::size_t letters = plain.size();
+    if (plain.size() > kScoredLetters)
+        plain.resize(kScoredLetters);
     const Message language = languageTitle(*best.language);
+    // With a language given, the likeliest reason: the text reads as another one.
+    if (options.language && !result.wordBreaks) {
+        const language::LanguageScore other = betterLanguage(plain, best);
+        if (other.language && other.score >= result.readingThreshold)
+            return std::move(Message(CIPHENDO_TR_NOOP("ciphendo",
+                                                      "No key makes the text read as %1: the best "
+                                                      "key found, %2, makes it read as %3 (it "
+                                                      "scores %4 as %3 and %5 as %1)."))
+                                 .argMarked(language))
+                .arg(best.key)
+                .argMarked(languageTitle(*other.language))
+                .arg(number(other.score))
+                .arg(number(best.score));
+    }
+    if (best.score >= result.readingThreshold && !result.wordBreaks) {
+        // The letters score well enough but spell too few of the language's words.
+        const double share = readingWordShare(*best.language, plain);
+        const double needed = wordShareThreshold(*best.language, letters);
+        if (share < needed) {
+            Message message =
+                options.language
+                    ? Message(CIPHENDO_TR_NOOP(
+                          "ciphendo", "No key makes the text read as %1: the best key found, %2, "
+                                      "gives letters that score %3 (%4 is needed), but only %5% "
+                                      "of them make up %1 words, where %1 text has %6% or more."))
+                    : Message(CIPHENDO_TR_NOOP(
+                          "ciphendo", "No key makes the text read as any language: the best key "
+                                      "found, %2, gives letters that score %3 as %1 (%4 is "
+                                      "needed), but only %5% of them make up %1 words, where %1 "
+                                      "text has %6% or more."));
+            return std::move(message.argMarked(language))
+                .arg(best.key)
+                .arg(number(best.score))
+                .arg(number(result.readingThreshold))
+                .arg(percent(share))
+                .arg(percent(needed));
+        }
+    }
     Message message =
         options.language
             ? Message(CIPHENDO_TR_NOOP("ciphendo", "No key makes the text read as %1: the best key "

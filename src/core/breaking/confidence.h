@@ -53,10 +53,28 @@ std::span<const ReadingThresholdPoint> wordBreakReadingThresholds();
 // The threshold of `letters` letters by the given rows.
 double readingThreshold(std::span<const ReadingThresholdPoint> rows, std::size_t letters);
 
+// The share of the letters that stand in words of the language's list in their likeliest
+// split into words (language::wordsFit()), over the text's first few thousand letters: about
+// 0.8 to 1 for the language's prose, lower for letters that a search has fitted to the
+// language's n-grams without spelling its words (another language's text forced through a
+// substitution solver given this language).
+double readingWordShare(const language::LanguageStats& language,
+                        std::span<const std::uint8_t> letters);
+
+// The word share from which letters of `letters` letters read as `language`, measured on
+// held-out prose (bench/wrong_language_bench.cpp).
+double wordShareThreshold(const language::LanguageStats& language, std::size_t letters);
+
+// With a language given, letters that score this much better as another language read as
+// that one, not as the language given.
+inline constexpr double kOtherLanguageMargin = 2.0;
+
 // Scores every candidate of a solved result with languageScore() in the language its plain
 // letters read best as (options.language alone when one is given), and marks those that
-// clear the threshold. The ranking stays the solver's. A substitution text that keeps its
-// word breaks is scored with wordBreakScore() against its own rows.
+// read as language: the score clears the threshold, the language's words make up enough of
+// the letters, and, with a language given, no other language reads clearly better. The
+// ranking stays the solver's. A substitution text that keeps its word breaks is scored with
+// wordBreakScore(), which counts its words already, against its own rows.
 void assessReading(ciphers::Cipher cipher, std::u16string_view cipherText,
                    const SolveOptions& options, SolveResult& result);
 
