@@ -440,7 +440,7 @@
         <translation>Die Schlüssellänge ist größer als der Geheimtext.</translation>
     </message>
     <message>
-        <location filename="../src/core/breaking/solve_result.h" line="+88"/>
+        <location filename="../src/core/breaking/solve_result.h" line="+91"/>
         <source>The cipher text holds no letters.</source>
         <translation>Der Geheimtext enthält keine Buchstaben.</translation>
     </message>
@@ -450,7 +450,7 @@
         <translation>Unbekannte Chiffre.</translation>
     </message>
     <message>
-        <location filename="../src/core/breaking/substitution_solver.cpp" line="+496"/>
+        <location filename="../src/core/breaking/substitution_solver.cpp" line="+141"/>
         <source>The fixed letters must be 26 characters: a cipher letter or &quot;.&quot; for each letter A to Z.</source>
         <translation>Die festen Buchstaben müssen 26 Zeichen sein: ein Geheimtextbuchstabe oder „.“ für jeden Buchstaben von A bis Z.</translation>
     </message>
@@ -1739,7 +1739,7 @@ Die Potenzen von x wurden eine nach der anderen probiert
         <translation>Ein zusammengesetzter Teil von %1 Bit bleibt zu zerlegen. Besteht er aus zwei Primzahlen von je etwa %2 Stellen, wie ein RSA-Modul, braucht die Methode der elliptischen Kurven etwa %3 Tage. Trotzdem starten?</translation>
     </message>
     <message>
-        <location filename="../src/core/breaking/confidence.cpp" line="+83"/>
+        <location filename="../src/core/breaking/confidence.cpp" line="+93"/>
         <source>English</source>
         <translation>Englisch</translation>
     </message>
@@ -1759,7 +1759,7 @@ Die Potenzen von x wurden eine nach der anderen probiert
         <translation>Spanisch</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+140"/>
         <source>No key makes the text read as %1: the best key found, %2, makes it read as %3 (it scores %4 as %3 and %5 as %1).</source>
         <translation>Kein Schlüssel macht den Text zu lesbarem %1: Der beste gefundene Schlüssel, %2, macht ihn zu lesbarem %3 (er erreicht %4 als %3 und %5 als %1).</translation>
     </message>
@@ -1821,7 +1821,7 @@ Die Potenzen von x wurden eine nach der anderen probiert
         <location line="+14"/>
         <location filename="../src/cli/cli_mod_commands.cpp" line="+104"/>
         <location filename="../src/cli/cli_set_code_command.cpp" line="+80"/>
-        <location filename="../src/cli/cli_solve_command.cpp" line="+211"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="+215"/>
         <source>Too many arguments.</source>
         <translation>Zu viele Argumente.</translation>
     </message>
@@ -2828,13 +2828,13 @@ fehler, 3 die Verschlüsselung der Chiffre ist gesperrt.
         <translation>Der Code für %1 ist in %2 gesetzt.</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_solve_command.cpp" line="-120"/>
-        <location line="+110"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="-123"/>
+        <location line="+113"/>
         <source>The plain text&apos;s language.</source>
         <translation>Die Sprache des Klartexts.</translation>
     </message>
     <message>
-        <location line="-106"/>
+        <location line="-109"/>
         <source>The key length.</source>
         <translation>Die Schlüssellänge.</translation>
     </message>
@@ -2850,17 +2850,17 @@ fehler, 3 die Verschlüsselung der Chiffre ist gesperrt.
     </message>
     <message>
         <location line="+20"/>
-        <location line="+99"/>
+        <location line="+102"/>
         <source>Unknown language &quot;%1&quot; (%2).</source>
         <translation>Unbekannte Sprache „%1“ (%2).</translation>
     </message>
     <message>
-        <location line="-91"/>
+        <location line="-94"/>
         <source>--key-length applies to vigenere, autokey and columnar only.</source>
         <translation>--key-length gilt nur für vigenere, autokey und columnar.</translation>
     </message>
     <message>
-        <location line="+189"/>
+        <location line="+192"/>
         <source>Usage: ciphendo-cli solve CIPHER [-l LANG] [--key-length L] [--fix PARTIAL]
                          [--from-document FIELD] [FILE]
 
@@ -2967,7 +2967,7 @@ Standardfehlerausgabe), 2 Aufruffehler, 130 abgebrochen.
     </message>
     <message>
         <location filename="../src/cli/cli_analyze_command.cpp" line="-44"/>
-        <location filename="../src/cli/cli_solve_command.cpp" line="-256"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="-259"/>
         <source>--key-length needs a positive whole number.</source>
         <translation>--key-length braucht eine positive ganze Zahl.</translation>
     </message>
@@ -2987,7 +2987,7 @@ Standardfehlerausgabe), 2 Aufruffehler, 130 abgebrochen.
         <translation>Der Schlüssel liest die Form ohne Auffüllung: decrypt columnar --unpadded.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+45"/>
         <source>--language does not apply to the language mode.</source>
         <translation>--language gilt nicht für den Modus language.</translation>
     </message>
@@ -3664,7 +3664,7 @@ Möchtest du die Datei ersetzen?</translation>
 <context>
     <name>ciphendo::gui::HelperPanels</name>
     <message>
-        <location filename="../src/gui/modarith/helper_panels.cpp" line="+36"/>
+        <location filename="../src/gui/modarith/helper_panels.cpp" line="+37"/>
         <source>Side panels</source>
         <translation>Seitenleisten</translation>
     </message>

@@ -440,7 +440,7 @@
         <translation>La longitud de la clave es mayor que el texto cifrado.</translation>
     </message>
     <message>
-        <location filename="../src/core/breaking/solve_result.h" line="+88"/>
+        <location filename="../src/core/breaking/solve_result.h" line="+91"/>
         <source>The cipher text holds no letters.</source>
         <translation>El texto cifrado no contiene letras.</translation>
     </message>
@@ -450,7 +450,7 @@
         <translation>Cifrado desconocido.</translation>
     </message>
     <message>
-        <location filename="../src/core/breaking/substitution_solver.cpp" line="+496"/>
+        <location filename="../src/core/breaking/substitution_solver.cpp" line="+141"/>
         <source>The fixed letters must be 26 characters: a cipher letter or &quot;.&quot; for each letter A to Z.</source>
         <translation>Las letras fijadas deben ser 26 caracteres: una letra cifrada o &quot;.&quot; para cada letra de la A a la Z.</translation>
     </message>
@@ -1733,7 +1733,7 @@ x es un generador si x^((n-1)/q) mod n no es 1 para ningún q
         <translation>Queda por descomponer una parte compuesta de %1 bits. Si son dos primos de unas %2 cifras cada uno, como un módulo RSA, el método de curvas elípticas necesita cerca de %3 días. ¿Lo empiezas de todos modos?</translation>
     </message>
     <message>
-        <location filename="../src/core/breaking/confidence.cpp" line="+83"/>
+        <location filename="../src/core/breaking/confidence.cpp" line="+93"/>
         <source>English</source>
         <translation>inglés</translation>
     </message>
@@ -1753,7 +1753,7 @@ x es un generador si x^((n-1)/q) mod n no es 1 para ningún q
         <translation>español</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+140"/>
         <source>No key makes the text read as %1: the best key found, %2, makes it read as %3 (it scores %4 as %3 and %5 as %1).</source>
         <translation>Ninguna clave hace que el texto se lea como %1: la mejor clave encontrada, %2, hace que se lea como %3 (obtiene %4 como %3 y %5 como %1).</translation>
     </message>
@@ -1815,7 +1815,7 @@ x es un generador si x^((n-1)/q) mod n no es 1 para ningún q
         <location line="+14"/>
         <location filename="../src/cli/cli_mod_commands.cpp" line="+104"/>
         <location filename="../src/cli/cli_set_code_command.cpp" line="+80"/>
-        <location filename="../src/cli/cli_solve_command.cpp" line="+211"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="+215"/>
         <source>Too many arguments.</source>
         <translation>Demasiados argumentos.</translation>
     </message>
@@ -2819,13 +2819,13 @@ uso, 3 el cifrado de ese cifrado está bloqueado.
         <translation>El código de %1 queda fijado en %2.</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_solve_command.cpp" line="-120"/>
-        <location line="+110"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="-123"/>
+        <location line="+113"/>
         <source>The plain text&apos;s language.</source>
         <translation>El idioma del texto claro.</translation>
     </message>
     <message>
-        <location line="-106"/>
+        <location line="-109"/>
         <source>The key length.</source>
         <translation>La longitud de la clave.</translation>
     </message>
@@ -2841,17 +2841,17 @@ uso, 3 el cifrado de ese cifrado está bloqueado.
     </message>
     <message>
         <location line="+20"/>
-        <location line="+99"/>
+        <location line="+102"/>
         <source>Unknown language &quot;%1&quot; (%2).</source>
         <translation>Idioma desconocido &quot;%1&quot; (%2).</translation>
     </message>
     <message>
-        <location line="-91"/>
+        <location line="-94"/>
         <source>--key-length applies to vigenere, autokey and columnar only.</source>
         <translation>--key-length solo se aplica a vigenere, autokey y columnar.</translation>
     </message>
     <message>
-        <location line="+189"/>
+        <location line="+192"/>
         <source>Usage: ciphendo-cli solve CIPHER [-l LANG] [--key-length L] [--fix PARTIAL]
                          [--from-document FIELD] [FILE]
 
@@ -2956,7 +2956,7 @@ mensaje, con la mejor clave encontrada y su puntuación, en la salida de error e
     </message>
     <message>
         <location filename="../src/cli/cli_analyze_command.cpp" line="-44"/>
-        <location filename="../src/cli/cli_solve_command.cpp" line="-256"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="-259"/>
         <source>--key-length needs a positive whole number.</source>
         <translation>--key-length necesita un número entero positivo.</translation>
     </message>
@@ -2976,7 +2976,7 @@ mensaje, con la mejor clave encontrada y su puntuación, en la salida de error e
         <translation>La clave lee la forma sin relleno: decrypt columnar --unpadded.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+45"/>
         <source>--language does not apply to the language mode.</source>
         <translation>--language no se aplica al modo language.</translation>
     </message>
@@ -3654,7 +3654,7 @@ Do you want to replace it?</source>
 <context>
     <name>ciphendo::gui::HelperPanels</name>
     <message>
-        <location filename="../src/gui/modarith/helper_panels.cpp" line="+36"/>
+        <location filename="../src/gui/modarith/helper_panels.cpp" line="+37"/>
         <source>Side panels</source>
         <translation>Paneles laterales</translation>
     </message>

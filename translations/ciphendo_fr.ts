@@ -440,7 +440,7 @@
         <translation>La longueur de la clé dépasse celle du texte chiffré.</translation>
     </message>
     <message>
-        <location filename="../src/core/breaking/solve_result.h" line="+88"/>
+        <location filename="../src/core/breaking/solve_result.h" line="+91"/>
         <source>The cipher text holds no letters.</source>
         <translation>Le texte chiffré ne contient aucune lettre.</translation>
     </message>
@@ -450,7 +450,7 @@
         <translation>Chiffre inconnu.</translation>
     </message>
     <message>
-        <location filename="../src/core/breaking/substitution_solver.cpp" line="+496"/>
+        <location filename="../src/core/breaking/substitution_solver.cpp" line="+141"/>
         <source>The fixed letters must be 26 characters: a cipher letter or &quot;.&quot; for each letter A to Z.</source>
         <translation>Les lettres fixées doivent être 26 caractères&#xa0;: une lettre chiffrée ou «&#xa0;.&#xa0;» pour chaque lettre de A à Z.</translation>
     </message>
@@ -1733,7 +1733,7 @@ x est un générateur quand x^((n-1)/q) mod n est différent de 1 pour chaque q
         <translation>Il reste à décomposer une partie composée de %1 bits. Si elle est le produit de deux nombres premiers d&apos;environ %2 chiffres chacun, comme un module RSA, la méthode des courbes elliptiques demande environ %3 jours. La lancer quand même&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../src/core/breaking/confidence.cpp" line="+83"/>
+        <location filename="../src/core/breaking/confidence.cpp" line="+93"/>
         <source>English</source>
         <translation>anglais</translation>
     </message>
@@ -1753,7 +1753,7 @@ x est un générateur quand x^((n-1)/q) mod n est différent de 1 pour chaque q
         <translation>espagnol</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+140"/>
         <source>No key makes the text read as %1: the best key found, %2, makes it read as %3 (it scores %4 as %3 and %5 as %1).</source>
         <translation>Aucune clé ne rend le texte lisible en %1&#xa0;: la meilleure clé trouvée, %2, le rend lisible en %3 (elle obtient %4 en %3 et %5 en %1).</translation>
     </message>
@@ -1815,7 +1815,7 @@ x est un générateur quand x^((n-1)/q) mod n est différent de 1 pour chaque q
         <location line="+14"/>
         <location filename="../src/cli/cli_mod_commands.cpp" line="+104"/>
         <location filename="../src/cli/cli_set_code_command.cpp" line="+80"/>
-        <location filename="../src/cli/cli_solve_command.cpp" line="+211"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="+215"/>
         <source>Too many arguments.</source>
         <translation>Trop d&apos;arguments.</translation>
     </message>
@@ -2816,13 +2816,13 @@ Code de sortie : 0 fait (check : juste), 1 refusé ou (check) pas encore, 2 erre
         <translation>Le code de %1 est réglé dans %2.</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_solve_command.cpp" line="-120"/>
-        <location line="+110"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="-123"/>
+        <location line="+113"/>
         <source>The plain text&apos;s language.</source>
         <translation>La langue du texte clair.</translation>
     </message>
     <message>
-        <location line="-106"/>
+        <location line="-109"/>
         <source>The key length.</source>
         <translation>La longueur de la clé.</translation>
     </message>
@@ -2838,17 +2838,17 @@ Code de sortie : 0 fait (check : juste), 1 refusé ou (check) pas encore, 2 erre
     </message>
     <message>
         <location line="+20"/>
-        <location line="+99"/>
+        <location line="+102"/>
         <source>Unknown language &quot;%1&quot; (%2).</source>
         <translation>Langue «&#xa0;%1&#xa0;» inconnue (%2).</translation>
     </message>
     <message>
-        <location line="-91"/>
+        <location line="-94"/>
         <source>--key-length applies to vigenere, autokey and columnar only.</source>
         <translation>--key-length ne s&apos;applique qu&apos;à vigenere, autokey et columnar.</translation>
     </message>
     <message>
-        <location line="+189"/>
+        <location line="+192"/>
         <source>Usage: ciphendo-cli solve CIPHER [-l LANG] [--key-length L] [--fix PARTIAL]
                          [--from-document FIELD] [FILE]
 
@@ -2955,7 +2955,7 @@ d&apos;utilisation, 130 interrompu.
     </message>
     <message>
         <location filename="../src/cli/cli_analyze_command.cpp" line="-44"/>
-        <location filename="../src/cli/cli_solve_command.cpp" line="-256"/>
+        <location filename="../src/cli/cli_solve_command.cpp" line="-259"/>
         <source>--key-length needs a positive whole number.</source>
         <translation>--key-length attend un nombre entier positif.</translation>
     </message>
@@ -2975,7 +2975,7 @@ d&apos;utilisation, 130 interrompu.
         <translation>La clé lit la forme sans remplissage&#xa0;: decrypt columnar --unpadded.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+45"/>
         <source>--language does not apply to the language mode.</source>
         <translation>--language ne s&apos;applique pas au mode language.</translation>
     </message>
@@ -3652,7 +3652,7 @@ Veux-tu le remplacer&#xa0;?</translation>
 <context>
     <name>ciphendo::gui::HelperPanels</name>
     <message>
-        <location filename="../src/gui/modarith/helper_panels.cpp" line="+36"/>
+        <location filename="../src/gui/modarith/helper_panels.cpp" line="+37"/>
         <source>Side panels</source>
         <translation>Panneaux latéraux</translation>
     </message>
