@@ -134,6 +134,9 @@ TEST(WordPatternText, TellsWordBreaksFromGroupsAndRuns) {
     for (const auto& row : rows)
         EXPECT_EQ(keepsWordBreaks(row.text), row.words)
             << std::string(row.text.begin(), row.text.end());
+    // Groups pasted twice over: the seam makes one odd group, the rest stay alike.
+    const std::u16string fives = u"XLIUY MGOFV SARJS BJYQT WSZIV XLIPE DCHSK QX";
+    EXPECT_FALSE(keepsWordBreaks(fives + fives));
 }
 
 // The words as the word lists spell them: accents drop out of the word, an apostrophe joins

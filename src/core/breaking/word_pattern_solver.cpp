@@ -34,6 +34,8 @@ constexpr std::size_t kSearchedLetters = 600;
 // up to kMostSearchedLetters letters in all.
 constexpr int kLetterSightings = 3;
 constexpr std::size_t kMostSearchedLetters = 1200;
+// The rare letters are looked for this far into the text.
+constexpr std::size_t kLettersLookedAt = 100000;
 
 std::u16string encryptionKey(const DecryptionKey& decrypt) {
     std::u16string key(26, u'A');
@@ -111,7 +113,8 @@ public:
 private:
     static std::vector<language::Letters> searchedWords(std::u16string_view cipherText,
                                                         const language::LanguageStats& language) {
-        std::vector<language::Letters> all = cipherWords(cipherText, language.code() == "en");
+        std::vector<language::Letters> all =
+            cipherWords(cipherText, language.code() == "en", kLettersLookedAt);
         std::vector<language::Letters> words;
         std::size_t letters = 0;
         std::array<int, 26> seen{};

@@ -25,13 +25,23 @@ bool isApostrophe(char16_t c) {
 
 // Words longer than this on average are not a plain text's words.
 constexpr double kLongestMeanWord = 9.0;
+// Letters in groups: at least this share of the words as long as each other, four letters or
+// more. No language's words come so alike.
+constexpr double kGroupedShare = 0.8;
+constexpr std::size_t kLongestGroup = 16;
+// The form shows in the text's start; a whole book need not be split to see it.
+constexpr std::size_t kLettersLookedAt = 5000;
+// A share settles long before a long text ends, as the language score does.
+constexpr std::size_t kLettersScored = 100000;
 
 } // namespace
 
-std::vector<language::Letters> cipherWords(std::u16string_view text, bool apostropheJoins) {
+std::vector<language::Letters> cipherWords(std::u16string_view text, bool apostropheJoins,
+                                           std::size_t maxLetters) {
     std::vector<language::Letters> words;
     language::Letters word;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    std::size_t letters = 0;
+    for (std::size_t i = 0; i < text.size() && letters < maxLetters; ++i) {
         const char16_t c = text[i];
         if (text::isLetter(c)) {
             word.push_back(static_cast<std::uint8_t>(text::letterIndex(c)));
@@ -44,11 +54,13 @@ std::vector<language::Letters> cipherWords(std::u16string_view text, bool apostr
         if (apostropheJoins && isApostrophe(c) && !word.empty() && i + 1 < text.size() &&
             text::isLetter(text[i + 1]))
             continue;
-        if (!word.empty())
+        if (!word.empty()) {
+            letters += word.size();
             words.push_back(std::move(word));
+        }
         word.clear();
     }
-    if (!word.empty())
+    if (!word.empty() && letters < maxLetters)
         words.push_back(std::move(word));
     return words;
 }
@@ -56,18 +68,21 @@ std::vector<language::Letters> cipherWords(std::u16string_view text, bool apostr
 bool keepsWordBreaks(std::u16string_view text) {
     if (isLettersOnlyForm(text))
         return false;
-    const std::vector<language::Letters> words = cipherWords(text, true);
+    const std::vector<language::Letters> words = cipherWords(text, true, kLettersLookedAt);
     if (words.size() < 2)
         return false;
-    // Fixed groups: every word but the last has the same length.
-    const std::size_t first = words.front().size();
-    const bool grouped = std::all_of(words.begin(), words.end() - 1,
-                                     [&](const language::Letters& w) { return w.size() == first; });
-    if (grouped && words.back().size() <= first)
-        return false;
+    // Fixed groups: nearly every word as long as the commonest length (a group cut at a line
+    // break, or a text pasted twice, leaves a few others).
+    std::array<std::size_t, kLongestGroup + 1> lengths{};
     std::size_t letters = 0;
-    for (const language::Letters& w : words)
+    for (const language::Letters& w : words) {
         letters += w.size();
+        ++lengths[std::min(w.size(), kLongestGroup)];
+    }
+    for (std::size_t length = 4; length < kLongestGroup; ++length)
+        if (static_cast<double>(lengths[length]) >=
+            kGroupedShare * static_cast<double>(words.size()))
+            return false;
     return static_cast<double>(letters) <= kLongestMeanWord * static_cast<double>(words.size());
 }
 
@@ -105,7 +120,8 @@ double knownWordShare(std::u16string_view cipherText, std::u16string_view key,
     std::size_t known = 0;
     std::size_t letters = 0;
     std::string spelling;
-    for (const language::Letters& word : cipherWords(cipherText, language.code() == "en")) {
+    for (const language::Letters& word :
+         cipherWords(cipherText, language.code() == "en", kLettersScored)) {
         spelling.clear();
         for (std::uint8_t c : word)
             spelling.push_back(plainOf[c]);

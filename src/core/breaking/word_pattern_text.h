@@ -7,6 +7,8 @@
 #include "core/language/fitness.h"
 #include "core/language/language_stats.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -16,16 +18,17 @@ namespace ciphendo::breaking {
 // an accented letter inside it belongs to the word but drops out, as the word lists spell
 // "Männer" as "MNNER". An apostrophe joins its neighbours when `apostropheJoins` (the
 // English lists hold "DONT") and splits them otherwise (French and Spanish elisions:
-// "l'homme" is two words).
-std::vector<language::Letters> cipherWords(std::u16string_view text, bool apostropheJoins);
+// "l'homme" is two words). Stops at the first word break after `maxLetters` letters.
+std::vector<language::Letters> cipherWords(std::u16string_view text, bool apostropheJoins,
+                                           std::size_t maxLetters = SIZE_MAX);
 
 // Whether the text shows its word breaks: words of varied length, not letters in fixed
 // groups (the letters-only form's fours, a telegram's fives) or one unbroken run.
 bool keepsWordBreaks(std::u16string_view text);
 
-// The share of the cipher words' letters that stand in words of the language's list once
-// decrypted with `key` (26 letters, the substitution key box's form): most of a right
-// answer's, much less of what any key makes of random letters.
+// The share of the cipher words' letters (of the first 100,000) that stand in words of the
+// language's list once decrypted with `key` (26 letters, the substitution key box's form): most of
+// a right answer's, much less of what any key makes of random letters.
 double knownWordShare(std::u16string_view cipherText, std::u16string_view key,
                       const language::LanguageStats& language);
 
