@@ -160,6 +160,21 @@ TEST(ProgressStages, EcmTakesOverAboveTheSieve) {
     EXPECT_EQ(recorder.stages[2].args, (Args{1, 25, 15, m.bitLength(), m.bitLength()}));
 }
 
+TEST(ProgressStages, EcmFirstCurvesTakeASmallFactorAboveTwoWords) {
+    // 140 bits, no rho there: a 22-bit factor falls to ECM's first curves, not to a sieve
+    // that would cost ten times as much.
+    const Integer small = *numtheory::nextPrime(Integer::powerOfTwo(21) + 12345);
+    const Integer large = *numtheory::nextPrime(Integer::powerOfTwo(118) + 6789);
+    Recorder recorder;
+    const auto factors = numtheory::distinctPrimeFactors(small * large, {}, recorder.fn());
+    ASSERT_TRUE(factors.has_value());
+    EXPECT_EQ(*factors, (std::vector<Integer>{small, large}));
+    const auto texts = recorder.texts();
+    ASSERT_GE(texts.size(), 3u);
+    EXPECT_EQ(texts[2], numtheory::kStageFactorEcm);
+    EXPECT_TRUE(std::find(texts.begin(), texts.end(), numtheory::kStageFactorSieve) == texts.end());
+}
+
 TEST(ProgressStages, LargestUnfactoredPartShrinksAsPartsSplit) {
     // Above 128 bits ECM works alone; each factor it takes off leaves a smaller part, and a
     // prime part is done.

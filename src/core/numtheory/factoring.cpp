@@ -104,6 +104,10 @@ int ecmStopAsap() {
     return tlsEcmStop != nullptr && tlsEcmStop->stop_requested() ? 1 : 0;
 }
 
+// ECM's curves on a part of 129 to 150 bits before the sieve: each costs about 1 ms there,
+// against 20 to 60 ms for the sieve.
+constexpr int kCurvesBeforeSieve = 6;
+
 // B1 bounds and curve counts of GMP-ECM's table for factors of 15, 20, ... 50 digits; the
 // last level repeats for as long as the user lets it run.
 constexpr double kEcmMaxMemory = 256.0 * 1024 * 1024; // bytes
@@ -257,6 +261,14 @@ private:
             if (f != 0)
                 factor = fromU128(f);
         }
+        if (factor == 0 && c.bitLength() > 128 && c.bitLength() <= kQuadraticSieveMaxBits) {
+            // No rho above two words: a few of ECM's smallest curves take the factors of up
+            // to some 35 bits that would otherwise cost a whole sieve.
+            if (!ecm(c, factor, kCurvesBeforeSieve))
+                factor = 0; // GMP-ECM leaves 1 or c there when it finds nothing
+            if (m_stop.stop_requested())
+                return false;
+        }
         if (factor == 0 && c.bitLength() <= kQuadraticSieveMaxBits) {
             const auto parts = sieve(c);
             if (!parts)
@@ -325,13 +337,16 @@ private:
     }
 
     // One factor of an odd composite that is no perfect power, by curves of growing size.
-    bool ecm(const bigint::Integer& c, bigint::Integer& factor) {
+    // With a limit, at most that many curves of the first level: false when none found.
+    bool ecm(const bigint::Integer& c, bigint::Integer& factor, int limit = 0) {
         const std::stop_token* previous = tlsEcmStop;
         tlsEcmStop = &m_stop;
         bool found = false;
-        for (std::size_t level = 0; !found; ++level) {
+        int tried = 0;
+        for (std::size_t level = 0; !found && (limit == 0 || tried < limit); ++level) {
             const EcmLevel& l = kEcmLevels[std::min(level, kEcmLevels.size() - 1)];
-            for (int curve = 0; curve < l.curves && !found; ++curve) {
+            for (int curve = 0; curve < l.curves && !found && (limit == 0 || tried < limit);
+                 ++curve, ++tried) {
                 if (m_stop.stop_requested())
                     break;
                 m_progress.stage(kStageFactorEcm, {static_cast<std::uint64_t>(curve + 1),
