@@ -26,6 +26,8 @@ namespace {
 // each for kIterations swaps, and stops once the best key has been reached kTimesFound
 // times.
 constexpr int kMaxRestarts = 48;
+constexpr std::size_t kLongText = 500;
+constexpr int kMaxRestartsLong = 16;
 constexpr int kTimesFound = 3;
 constexpr int kIterations = 30000;
 // Then the best few distinct keys of the kLanguagesPolished languages that read best get a
@@ -190,8 +192,11 @@ SolveResult solveSubstitution(std::u16string_view cipherText, const SolveOptions
     if (keepsWordBreaks(cipherText))
         return solveWordPatterns(cipherText, fixed, options, stop, progress);
 
-    const int maxRestarts =
-        std::max(1, static_cast<int>(std::lround(kMaxRestarts * options.effort)));
+    // A long text's key is reached by nearly every climb: when the best has not come back
+    // after kMaxRestartsLong climbs, no key explains the text.
+    const int maxRestarts = std::max(
+        1, static_cast<int>(std::lround(
+               (letters.size() >= kLongText ? kMaxRestartsLong : kMaxRestarts) * options.effort)));
     const int timesFound = std::max(1, static_cast<int>(std::lround(kTimesFound * options.effort)));
     // Without a language, every language is searched: the languages take turns, one restart
     // each, until the one that reads best on the one scale has reached its best key
