@@ -262,44 +262,6 @@ void SubstitutionClimber::indexPairStarts() {
     m_fresh.resize(m_quadgrams.size());
 }
 
-std::span<const std::uint32_t> SubstitutionClimber::pairStarts(std::uint8_t a,
-                                                               std::uint8_t b) const {
-    const std::size_t i = std::min(a, b) * 26u + std::max(a, b);
-    return std::span<const std::uint32_t>(m_pairStarts)
-        .subspan(m_pairOffsets[i], m_pairOffsets[i + 1] - m_pairOffsets[i]);
-}
-
-float SubstitutionClimber::quadgramAt(std::size_t s) const {
-    const std::size_t code =
-        ((m_plain[s] * 26u + m_plain[s + 1]) * 26u + m_plain[s + 2]) * 26u + m_plain[s + 3];
-    return m_language.quadgramLog10(code);
-}
-
-double SubstitutionClimber::trySwap(DecryptKey& key, std::uint8_t a, std::uint8_t b) {
-    swapLetters(key, a, b);
-    double change = 0;
-    std::size_t i = 0;
-    for (std::uint32_t s : pairStarts(a, b)) {
-        m_fresh[i] = quadgramAt(s);
-        change += m_fresh[i++] - m_quadgrams[s];
-    }
-    return change;
-}
-
-void SubstitutionClimber::keepSwap(std::uint8_t a, std::uint8_t b) {
-    std::size_t i = 0;
-    for (std::uint32_t s : pairStarts(a, b))
-        m_quadgrams[s] = m_fresh[i++];
-}
-
-void SubstitutionClimber::swapLetters(DecryptKey& key, std::uint8_t a, std::uint8_t b) {
-    std::swap(key[a], key[b]);
-    for (std::size_t p : m_positions[a])
-        m_plain[p] = key[a];
-    for (std::size_t p : m_positions[b])
-        m_plain[p] = key[b];
-}
-
 DecryptKey SubstitutionClimber::assemble(const std::vector<std::uint8_t>& freePlain) const {
     DecryptKey key{};
     for (int p = 0; p < 26; ++p)

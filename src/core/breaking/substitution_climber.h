@@ -5,12 +5,14 @@
 #include "core/language/fitness.h"
 #include "core/language/language_stats.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <random>
 #include <span>
 #include <stop_token>
+#include <utility>
 #include <vector>
 
 namespace ciphendo::breaking::detail {
@@ -121,5 +123,45 @@ private:
     double m_quadgramSum = 0;       // polish(): of the current decryption
     double m_polishScore = 0;       // polish(): quadgrams and words of the current decryption
 };
+
+// The steps of every move, inline: they run millions of times a solve.
+
+inline std::span<const std::uint32_t> SubstitutionClimber::pairStarts(std::uint8_t a,
+                                                                      std::uint8_t b) const {
+    const std::size_t i = std::min(a, b) * 26u + std::max(a, b);
+    return std::span<const std::uint32_t>(m_pairStarts)
+        .subspan(m_pairOffsets[i], m_pairOffsets[i + 1] - m_pairOffsets[i]);
+}
+
+inline float SubstitutionClimber::quadgramAt(std::size_t s) const {
+    const std::size_t code =
+        ((m_plain[s] * 26u + m_plain[s + 1]) * 26u + m_plain[s + 2]) * 26u + m_plain[s + 3];
+    return m_language.quadgramLog10(code);
+}
+
+inline double SubstitutionClimber::trySwap(DecryptKey& key, std::uint8_t a, std::uint8_t b) {
+    swapLetters(key, a, b);
+    double change = 0;
+    std::size_t i = 0;
+    for (std::uint32_t s : pairStarts(a, b)) {
+        m_fresh[i] = quadgramAt(s);
+        change += m_fresh[i++] - m_quadgrams[s];
+    }
+    return change;
+}
+
+inline void SubstitutionClimber::keepSwap(std::uint8_t a, std::uint8_t b) {
+    std::size_t i = 0;
+    for (std::uint32_t s : pairStarts(a, b))
+        m_quadgrams[s] = m_fresh[i++];
+}
+
+inline void SubstitutionClimber::swapLetters(DecryptKey& key, std::uint8_t a, std::uint8_t b) {
+    std::swap(key[a], key[b]);
+    for (std::size_t p : m_positions[a])
+        m_plain[p] = key[a];
+    for (std::size_t p : m_positions[b])
+        m_plain[p] = key[b];
+}
 
 } // namespace ciphendo::breaking::detail
