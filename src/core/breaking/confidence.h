@@ -66,8 +66,11 @@ double readingWordShare(const language::LanguageStats& language,
 double wordShareThreshold(const language::LanguageStats& language, std::size_t letters);
 
 // With a language given, letters that score this much better as another language read as
-// that one, not as the language given.
-inline constexpr double kOtherLanguageMargin = 2.0;
+// that one, not as the language given. Held-out prose in the language given scores this much
+// better as another in about one window in a thousand at 60-200 letters and never from 400
+// on, while a right key of another language's text almost always does
+// (bench/wrong_language_bench.cpp --shares, its margin table).
+inline constexpr double kOtherLanguageMargin = 1.0;
 
 // Scores every candidate of a solved result with languageScore() in the language its plain
 // letters read best as (options.language alone when one is given), and marks those that
