@@ -5,7 +5,8 @@
 // solver's cipher explains: random letters, and held-out prose encrypted with another cipher
 // (answers that must not). The solvers run as the command line runs them, with no language
 // given. The reference is the same run with every answer taken as solved, as the solvers'
-// answers were before the confidence: its figures are the "without" columns.
+// answers were before the confidence: its figures are the "without" columns. The last column
+// counts the right answers whose score alone reads, as before the words were counted.
 //
 //   /usr/bin/python3 bench/language_held_out.py /tmp/held-out
 //   build/bench/bench_solver_confidence_bench --texts /tmp/held-out [--trials N]
@@ -47,9 +48,10 @@ struct Trial {
 };
 
 struct Outcome {
-    bool solved = false; // the solver returned a key
-    bool right = false;  // and it decrypts to the plain text (substitution: 90% of it)
-    bool reads = false;  // and the answer reads as language
+    bool solved = false;     // the solver returned a key
+    bool right = false;      // and it decrypts to the plain text (substitution: 90% of it)
+    bool reads = false;      // and the answer reads as language
+    bool scoreReads = false; // its score alone clears the threshold (before the words counted)
     double score = 0;
 };
 
@@ -88,6 +90,7 @@ Outcome run(const Trial& job, const std::vector<std::u16string>& sources) {
     out.solved = true;
     out.right = job.kind == Kind::Real && rightAnswer(job.cipher, plain, result.best());
     out.reads = result.readsAsLanguage();
+    out.scoreReads = result.best().score >= result.readingThreshold;
     out.score = result.best().score;
     if (std::getenv("CONFIDENCE_BENCH_SHOW") && job.kind != Kind::Real && out.score > 0.6) {
         std::string key(result.best().key.begin(), result.best().key.end());
@@ -176,9 +179,10 @@ int main(int argc, char** argv) {
     std::printf("Held-out prose in en, de, fr, es (%d texts each) and texts no key explains "
                 "(%d random, %d of another cipher), no language given.\n\n",
                 trials, trials, 4 * trials);
-    std::printf("| solver | letters | threshold | right answers | read as language | "
-                "no-key texts claimed, without / with | highest no-key score | lowest right "
-                "score |\n|---|---|---|---|---|---|---|---|\n");
+    std::printf(
+        "| solver | letters | threshold | right answers | read as language | "
+        "no-key texts claimed, without / with | highest no-key score | lowest right "
+        "score | right answers read by the score alone |\n|---|---|---|---|---|---|---|---|---|\n");
     struct Suggested {
         Cipher cipher;
         std::size_t letters;
@@ -187,7 +191,8 @@ int main(int argc, char** argv) {
     std::vector<Suggested> suggestions;
     for (Cipher cipher : ciphersRun)
         for (std::size_t n : kLengths) {
-            int real = 0, right = 0, rightReads = 0, junk = 0, junkSolved = 0, junkClaimed = 0;
+            int real = 0, right = 0, rightReads = 0, rightScoreReads = 0, junk = 0, junkSolved = 0,
+                junkClaimed = 0;
             double junkMax = -1e300, rightMin = 1e300;
             std::vector<double> wrongScores;
             for (std::size_t i = 0; i < goalStart; ++i) {
@@ -200,6 +205,7 @@ int main(int argc, char** argv) {
                     if (o.right) {
                         ++right;
                         rightReads += o.reads;
+                        rightScoreReads += o.scoreReads;
                         rightMin = std::min(rightMin, o.score);
                     } else if (o.solved) {
                         wrongScores.push_back(o.score);
@@ -212,10 +218,11 @@ int main(int argc, char** argv) {
                         junkMax = std::max(junkMax, o.score);
                 }
             }
-            std::printf("| %s | %zu | %.2f | %d/%d | %d/%d | %d/%d / %d/%d | %.2f | %.2f |\n",
-                        cipherName(cipher).c_str(), n, breaking::readingThreshold(cipher, n), right,
-                        real, rightReads, right, junkSolved, junk, junkClaimed, junk, junkMax,
-                        right > 0 ? rightMin : 0.0);
+            std::printf(
+                "| %s | %zu | %.2f | %d/%d | %d/%d | %d/%d / %d/%d | %.2f | %.2f | %d/%d |\n",
+                cipherName(cipher).c_str(), n, breaking::readingThreshold(cipher, n), right, real,
+                rightReads, right, junkSolved, junk, junkClaimed, junk, junkMax,
+                right > 0 ? rightMin : 0.0, rightScoreReads, right);
             double s = std::max(kFloor, junkMax + kMargin);
             std::sort(wrongScores.begin(), wrongScores.end());
             if (!wrongScores.empty() && wrongScores.size() * 4 >= static_cast<std::size_t>(real))
