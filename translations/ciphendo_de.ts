@@ -450,7 +450,7 @@
         <translation>Unbekannte Chiffre.</translation>
     </message>
     <message>
-        <location filename="../src/core/breaking/substitution_solver.cpp" line="+141"/>
+        <location filename="../src/core/breaking/substitution_solver.cpp" line="+144"/>
         <source>The fixed letters must be 26 characters: a cipher letter or &quot;.&quot; for each letter A to Z.</source>
         <translation>Die festen Buchstaben müssen 26 Zeichen sein: ein Geheimtextbuchstabe oder „.“ für jeden Buchstaben von A bis Z.</translation>
     </message>
@@ -1070,7 +1070,7 @@ Ein Lauscher sieht p, g, A und B; a aus A zu finden ist der diskrete Logarithmus
         <translation>Das ist kein Ciphendo-Dokument (es ist JSON, aber kein Objekt).</translation>
     </message>
     <message>
-        <location filename="../src/platform/profile.cpp" line="+113"/>
+        <location filename="../src/platform/profile.cpp" line="+140"/>
         <source>The profile %1 is not a regular file and was not read; every cipher counts as locked.</source>
         <translation>Das Profil %1 ist keine reguläre Datei und wurde nicht gelesen; jede Chiffre gilt als gesperrt.</translation>
     </message>
@@ -1154,6 +1154,11 @@ Ein Lauscher sieht p, g, A und B; a aus A zu finden ist der diskrete Logarithmus
         <location line="+4"/>
         <source>the profile %1 is not a valid settings file; it was left as it is.</source>
         <translation>das Profil %1 ist keine gültige Einstellungsdatei; es wurde unverändert gelassen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the profile %1 holds an entry that cannot be saved back as it was read; it was left as it is.</source>
+        <translation>das Profil %1 enthält einen Eintrag, der sich nicht so zurückschreiben lässt, wie er gelesen wurde; es wurde unverändert gelassen.</translation>
     </message>
     <message>
         <location filename="../src/platform/regular_file.cpp" line="+30"/>
@@ -5059,7 +5064,7 @@ Substitution</translation>
         <translation>Buchstabe %1: %2 → %3</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>row %1, column %2 (%3)</source>
         <translation>Zeile %1, Spalte %2 (%3)</translation>
     </message>

@@ -450,7 +450,7 @@
         <translation>Cifrado desconocido.</translation>
     </message>
     <message>
-        <location filename="../src/core/breaking/substitution_solver.cpp" line="+141"/>
+        <location filename="../src/core/breaking/substitution_solver.cpp" line="+144"/>
         <source>The fixed letters must be 26 characters: a cipher letter or &quot;.&quot; for each letter A to Z.</source>
         <translation>Las letras fijadas deben ser 26 caracteres: una letra cifrada o &quot;.&quot; para cada letra de la A a la Z.</translation>
     </message>
@@ -1066,7 +1066,7 @@ Un espía ve p, g, A y B; hallar a a partir de A es el logaritmo discreto.</tran
         <translation>No es un documento de Ciphendo (es JSON, pero no un objeto).</translation>
     </message>
     <message>
-        <location filename="../src/platform/profile.cpp" line="+113"/>
+        <location filename="../src/platform/profile.cpp" line="+140"/>
         <source>The profile %1 is not a regular file and was not read; every cipher counts as locked.</source>
         <translation>El perfil %1 no es un archivo normal y no se ha leído; todos los cifrados cuentan como bloqueados.</translation>
     </message>
@@ -1150,6 +1150,11 @@ Un espía ve p, g, A y B; hallar a a partir de A es el logaritmo discreto.</tran
         <location line="+4"/>
         <source>the profile %1 is not a valid settings file; it was left as it is.</source>
         <translation>el perfil %1 no es un archivo de configuración válido; se ha dejado como estaba.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the profile %1 holds an entry that cannot be saved back as it was read; it was left as it is.</source>
+        <translation>el perfil %1 contiene una entrada que no se puede volver a guardar tal como se leyó; se ha dejado como estaba.</translation>
     </message>
     <message>
         <location filename="../src/platform/regular_file.cpp" line="+30"/>
@@ -5049,7 +5054,7 @@ manual</translation>
         <translation>Letra %1: %2 → %3</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>row %1, column %2 (%3)</source>
         <translation>fila %1, columna %2 (%3)</translation>
     </message>

@@ -450,7 +450,7 @@
         <translation>Chiffre inconnu.</translation>
     </message>
     <message>
-        <location filename="../src/core/breaking/substitution_solver.cpp" line="+141"/>
+        <location filename="../src/core/breaking/substitution_solver.cpp" line="+144"/>
         <source>The fixed letters must be 26 characters: a cipher letter or &quot;.&quot; for each letter A to Z.</source>
         <translation>Les lettres fixées doivent être 26 caractères&#xa0;: une lettre chiffrée ou «&#xa0;.&#xa0;» pour chaque lettre de A à Z.</translation>
     </message>
@@ -1066,7 +1066,7 @@ Un espion voit p, g, A et B&#xa0;; retrouver a à partir de A, c&apos;est le log
         <translation>Ce n&apos;est pas un document Ciphendo (c&apos;est du JSON, mais pas un objet).</translation>
     </message>
     <message>
-        <location filename="../src/platform/profile.cpp" line="+113"/>
+        <location filename="../src/platform/profile.cpp" line="+140"/>
         <source>The profile %1 is not a regular file and was not read; every cipher counts as locked.</source>
         <translation>Le profil %1 n&apos;est pas un fichier ordinaire et n&apos;a pas été lu&#xa0;; tous les chiffres sont considérés comme verrouillés.</translation>
     </message>
@@ -1150,6 +1150,11 @@ Un espion voit p, g, A et B&#xa0;; retrouver a à partir de A, c&apos;est le log
         <location line="+4"/>
         <source>the profile %1 is not a valid settings file; it was left as it is.</source>
         <translation>le profil %1 n&apos;est pas un fichier de réglages valide&#xa0;; il a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the profile %1 holds an entry that cannot be saved back as it was read; it was left as it is.</source>
+        <translation>le profil %1 contient une entrée qui ne peut pas être réenregistrée telle qu&apos;elle a été lue&#xa0;; il a été laissé tel quel.</translation>
     </message>
     <message>
         <location filename="../src/platform/regular_file.cpp" line="+30"/>
@@ -5047,7 +5052,7 @@ manuelle</translation>
         <translation>Lettre %1&#xa0;: %2 → %3</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>row %1, column %2 (%3)</source>
         <translation>ligne %1, colonne %2 (%3)</translation>
     </message>

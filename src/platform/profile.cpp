@@ -97,6 +97,33 @@ private:
     std::unique_ptr<QSettings> m_settings;
 };
 
+// QSettings writes back some entries that it reads (a key of "/" alone, in a section "[]")
+// in a form it cannot parse again, and the profile would then read as damaged from that
+// write on, every value with it. The write is made on a private copy of the bytes first.
+bool savesReadably(const QByteArray& bytes,
+                   const std::vector<std::pair<QString, QVariant>>& values) {
+    QTemporaryFile copy;
+    if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
+        return false;
+    copy.close();
+    {
+        QSettings settings(copy.fileName(), QSettings::IniFormat);
+        for (const auto& [key, value] : values) {
+            if (value.isNull())
+                settings.remove(key);
+            else
+                settings.setValue(key, value);
+        }
+        settings.sync();
+        if (settings.status() != QSettings::NoError)
+            return false;
+    }
+    QFile saved(copy.fileName());
+    if (!saved.open(QIODevice::ReadOnly))
+        return false;
+    return ParsedProfile(saved.readAll()).ok();
+}
+
 // A file of the system's folders a read may open: a regular one of a sane size, whoever
 // owns it (root, as a rule).
 bool readable(ProfileFileState state) {
@@ -316,6 +343,11 @@ QString Profile::write(const Values& values) {
                     "ciphendo",
                     "the profile %1 is not a valid settings file; it was left as it is.")
                     .arg(shown(path)));
+        if (!savesReadably(*bytes, values))
+            return notSaved(QCoreApplication::translate(
+                                "ciphendo", "the profile %1 holds an entry that cannot be saved "
+                                            "back as it was read; it was left as it is.")
+                                .arg(shown(path)));
     }
     const auto settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
     for (const auto& [key, value] : values) {

@@ -130,6 +130,14 @@ QList<State> refusedStates() {
              return true;
          },
          "is not a valid settings file", false},
+        // Qt reads a key of "/" alone but writes it back as "\=", which it cannot parse: a
+        // save would have left a profile that reads as damaged, every unlock lost with it.
+        {"an entry that Qt cannot write back",
+         [](const CliRunner& cli, const QString&) {
+             cli.writeProfile(kSomeUnlocked + "[]\n/=b\n");
+             return true;
+         },
+         "cannot be saved back", false},
         {"read-only file",
          [](const CliRunner& cli, const QString&) {
              cli.writeProfile(kSomeUnlocked);
