@@ -184,20 +184,27 @@ TEST(Solvers, AnswersForcedIntoAnotherLanguageDoNotReadAsIt) {
     const struct {
         Cipher cipher;
         std::u16string_view key;
-    } ciphersTried[] = {{Cipher::Substitution, u"QWERTYUIOPASDFGHJKLZXCVBNM"},
-                        {Cipher::Caesar, u"11"}};
+        bool preserve; // the word breaks kept: solved from the word patterns
+    } ciphersTried[] = {{Cipher::Substitution, u"QWERTYUIOPASDFGHJKLZXCVBNM", false},
+                        {Cipher::Substitution, u"QWERTYUIOPASDFGHJKLZXCVBNM", true},
+                        {Cipher::Caesar, u"11", false}};
     for (const auto& c : ciphersTried)
         for (const auto& text : languages) {
+            // Accented letters stay in a cipher text that keeps its word breaks and split its
+            // words, which the word patterns do not read: the English passage alone has none.
+            if (c.preserve && text.code != std::string("en"))
+                continue;
             const std::u16string cipherText =
-                ciphers::findCipher(c.cipher)->encrypt(text.passage, c.key, false).text();
+                ciphers::findCipher(c.cipher)->encrypt(text.passage, c.key, c.preserve).text();
             for (const auto& given : languages) {
                 // Known limit: the Spanish list's many one- and two-letter words (A, Y, E, O,
                 // DE, LA) let a search spell enough of them in German letters of this length.
-                if (c.cipher == Cipher::Substitution && text.code == std::string("de") &&
-                    given.code == std::string("es"))
+                if (c.cipher == Cipher::Substitution && !c.preserve &&
+                    text.code == std::string("de") && given.code == std::string("es"))
                     continue;
-                SCOPED_TRACE(std::string(ciphers::findCipher(c.cipher)->name) + ", " + text.code +
-                             " text, " + given.code + " given");
+                SCOPED_TRACE(std::string(ciphers::findCipher(c.cipher)->name) +
+                             (c.preserve ? " with word breaks, " : ", ") + text.code + " text, " +
+                             given.code + " given");
                 SolveOptions options;
                 options.language = language::findLanguage(given.code);
                 const SolveResult r = solve(c.cipher, cipherText, options);
@@ -212,8 +219,8 @@ TEST(Solvers, AnswersForcedIntoAnotherLanguageDoNotReadAsIt) {
                     std::string("No key makes the text read as ") + given.title + ":";
                 EXPECT_EQ(message.rfind(std::u16string(prefix.begin(), prefix.end()), 0), 0u)
                     << std::string(message.begin(), message.end());
-                // A shift has found the text: the refusal says which language it reads as.
-                if (c.cipher == Cipher::Caesar) {
+                // The key has found the text: the refusal says which language it reads as.
+                if (c.cipher == Cipher::Caesar || c.preserve) {
                     const std::string readsAs = std::string("makes it read as ") + text.title;
                     EXPECT_NE(message.find(std::u16string(readsAs.begin(), readsAs.end())),
                               std::u16string::npos)

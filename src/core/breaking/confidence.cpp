@@ -102,13 +102,26 @@ Message languageTitle(const language::LanguageStats& language) {
 
 // With a language given: the language that the letters read clearly better as, if any, and
 // its score.
-language::LanguageScore betterLanguage(std::span<const std::uint8_t> letters,
-                                       const Candidate& candidate) {
-    for (const language::LanguageScore& other : language::scoreLanguages(letters))
-        if (other.language != candidate.language &&
-            other.score >= candidate.score + kOtherLanguageMargin)
-            return other;
-    return {nullptr, 0};
+// With a language given: the language that the letters read clearly better as, if any, with
+// its score and the language given's, both by languageScore() (a text that keeps its word
+// breaks is scored on its words too, which the other languages' scores here are not).
+struct BetterLanguage {
+    language::LanguageScore other{nullptr, 0};
+    double own = 0;
+};
+BetterLanguage betterLanguage(std::span<const std::uint8_t> letters,
+                              const language::LanguageStats& given) {
+    const std::vector<language::LanguageScore> scores = language::scoreLanguages(letters);
+    BetterLanguage out;
+    for (const language::LanguageScore& s : scores)
+        if (s.language == &given)
+            out.own = s.score;
+    for (const language::LanguageScore& s : scores)
+        if (s.language != &given && s.score >= out.own + kOtherLanguageMargin) {
+            out.other = s;
+            break;
+        }
+    return out;
 }
 
 } // namespace
@@ -216,9 +229,9 @@ void assessReading(ciphers::Cipher cipher, std::u16string_view cipherText,
         candidate.language = bestLanguage;
         candidate.readsAsLanguage =
             candidate.score >= threshold &&
-            (wordBreaks || (readingWordShare(*bestLanguage, plain) >=
-                                wordShareThreshold(*bestLanguage, plain.size()) &&
-                            !(options.language && betterLanguage(plain, candidate).language)));
+            (wordBreaks || readingWordShare(*bestLanguage, plain) >=
+                               wordShareThreshold(*bestLanguage, plain.size())) &&
+            !(options.language && betterLanguage(plain, *options.language).other.language);
         if (&candidate == &result.candidates.front())
             result.readingThreshold = threshold;
         result.wordBreaks = wordBreaks;
@@ -233,9 +246,10 @@ Message notReadingMessage(const SolveResult& result, const SolveOptions& options
         plain.resize(kScoredLetters);
     const Message language = languageTitle(*best.language);
     // With a language given, the likeliest reason: the text reads as another one.
-    if (options.language && !result.wordBreaks) {
-        const language::LanguageScore other = betterLanguage(plain, best);
-        if (other.language && other.score >= result.readingThreshold)
+    if (options.language) {
+        const BetterLanguage better = betterLanguage(plain, *options.language);
+        const language::LanguageScore& other = better.other;
+        if (other.language && (other.score >= result.readingThreshold || result.wordBreaks))
             return std::move(Message(CIPHENDO_TR_NOOP("ciphendo",
                                                       "No key makes the text read as %1: the best "
                                                       "key found, %2, makes it read as %3 (it "
@@ -244,7 +258,7 @@ Message notReadingMessage(const SolveResult& result, const SolveOptions& options
                 .arg(best.key)
                 .argMarked(languageTitle(*other.language))
                 .arg(number(other.score))
-                .arg(number(best.score));
+                .arg(number(better.own));
     }
     if (best.score >= result.readingThreshold && !result.wordBreaks) {
         // The letters score well enough but spell too few of the language's words.

@@ -77,7 +77,8 @@ inline constexpr double kOtherLanguageMargin = 1.0;
 // read as language: the score clears the threshold, the language's words make up enough of
 // the letters, and, with a language given, no other language reads clearly better. The
 // ranking stays the solver's. A substitution text that keeps its word breaks is scored with
-// wordBreakScore(), which counts its words already, against its own rows.
+// wordBreakScore(), which counts its words already, against its own rows; the other
+// languages are compared on its letters all the same.
 void assessReading(ciphers::Cipher cipher, std::u16string_view cipherText,
                    const SolveOptions& options, SolveResult& result);
 
