@@ -72,7 +72,7 @@ void onlyWrote(const std::map<C, std::u16string>& before, const RadioForm& form,
 
 // The solvers and "Which cipher?" search at full effort: on a text of this many letters or
 // fewer they stay quick, and on longer ones they have a target of their own.
-constexpr std::size_t kSearchedLetters = 40;
+constexpr std::size_t kSearchedLetters = 32;
 
 } // namespace
 
