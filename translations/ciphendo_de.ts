@@ -1095,7 +1095,7 @@ Ein Lauscher sieht p, g, A und B; a aus A zu finden ist der diskrete Logarithmus
         <translation>Die Änderung wurde nicht gespeichert: %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+17"/>
         <source>the disk that holds the profile %1 is full.</source>
         <translation>der Datenträger mit dem Profil %1 ist voll.</translation>
     </message>
@@ -1130,7 +1130,7 @@ Ein Lauscher sieht p, g, A und B; a aus A zu finden ist der diskrete Logarithmus
         <translation>Das Profil %1 kann nicht gelesen werden; jede Chiffre gilt als gesperrt.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>the profile %1 could not be created (%2).</source>
         <translation>das Profil %1 konnte nicht angelegt werden (%2).</translation>
     </message>
@@ -1156,7 +1156,7 @@ Ein Lauscher sieht p, g, A und B; a aus A zu finden ist der diskrete Logarithmus
         <translation>das Profil %1 ist keine gültige Einstellungsdatei; es wurde unverändert gelassen.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-183"/>
         <source>the profile %1 holds an entry that cannot be saved back as it was read; it was left as it is.</source>
         <translation>das Profil %1 enthält einen Eintrag, der sich nicht so zurückschreiben lässt, wie er gelesen wurde; es wurde unverändert gelassen.</translation>
     </message>
@@ -1764,7 +1764,7 @@ Die Potenzen von x wurden eine nach der anderen probiert
         <translation>Spanisch</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+154"/>
         <source>No key makes the text read as %1: the best key found, %2, makes it read as %3 (it scores %4 as %3 and %5 as %1).</source>
         <translation>Kein Schlüssel macht den Text zu lesbarem %1: Der beste gefundene Schlüssel, %2, macht ihn zu lesbarem %3 (er erreicht %4 als %3 und %5 als %1).</translation>
     </message>

@@ -1091,7 +1091,7 @@ Un espía ve p, g, A y B; hallar a a partir de A es el logaritmo discreto.</tran
         <translation>El cambio no se ha guardado: %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+17"/>
         <source>the disk that holds the profile %1 is full.</source>
         <translation>el disco que contiene el perfil %1 está lleno.</translation>
     </message>
@@ -1126,7 +1126,7 @@ Un espía ve p, g, A y B; hallar a a partir de A es el logaritmo discreto.</tran
         <translation>No se puede leer el perfil %1; todos los cifrados cuentan como bloqueados.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>the profile %1 could not be created (%2).</source>
         <translation>no se pudo crear el perfil %1 (%2).</translation>
     </message>
@@ -1152,7 +1152,7 @@ Un espía ve p, g, A y B; hallar a a partir de A es el logaritmo discreto.</tran
         <translation>el perfil %1 no es un archivo de configuración válido; se ha dejado como estaba.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-183"/>
         <source>the profile %1 holds an entry that cannot be saved back as it was read; it was left as it is.</source>
         <translation>el perfil %1 contiene una entrada que no se puede volver a guardar tal como se leyó; se ha dejado como estaba.</translation>
     </message>
@@ -1758,7 +1758,7 @@ x es un generador si x^((n-1)/q) mod n no es 1 para ningún q
         <translation>español</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+154"/>
         <source>No key makes the text read as %1: the best key found, %2, makes it read as %3 (it scores %4 as %3 and %5 as %1).</source>
         <translation>Ninguna clave hace que el texto se lea como %1: la mejor clave encontrada, %2, hace que se lea como %3 (obtiene %4 como %3 y %5 como %1).</translation>
     </message>

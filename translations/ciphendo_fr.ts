@@ -1091,7 +1091,7 @@ Un espion voit p, g, A et B&#xa0;; retrouver a à partir de A, c&apos;est le log
         <translation>La modification n&apos;a pas été enregistrée&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+17"/>
         <source>the disk that holds the profile %1 is full.</source>
         <translation>le disque qui contient le profil %1 est plein.</translation>
     </message>
@@ -1126,7 +1126,7 @@ Un espion voit p, g, A et B&#xa0;; retrouver a à partir de A, c&apos;est le log
         <translation>Le profil %1 ne peut pas être lu&#xa0;; tous les chiffres sont considérés comme verrouillés.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>the profile %1 could not be created (%2).</source>
         <translation>le profil %1 n&apos;a pas pu être créé (%2).</translation>
     </message>
@@ -1152,7 +1152,7 @@ Un espion voit p, g, A et B&#xa0;; retrouver a à partir de A, c&apos;est le log
         <translation>le profil %1 n&apos;est pas un fichier de réglages valide&#xa0;; il a été laissé tel quel.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-183"/>
         <source>the profile %1 holds an entry that cannot be saved back as it was read; it was left as it is.</source>
         <translation>le profil %1 contient une entrée qui ne peut pas être réenregistrée telle qu&apos;elle a été lue&#xa0;; il a été laissé tel quel.</translation>
     </message>
@@ -1758,7 +1758,7 @@ x est un générateur quand x^((n-1)/q) mod n est différent de 1 pour chaque q
         <translation>espagnol</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+154"/>
         <source>No key makes the text read as %1: the best key found, %2, makes it read as %3 (it scores %4 as %3 and %5 as %1).</source>
         <translation>Aucune clé ne rend le texte lisible en %1&#xa0;: la meilleure clé trouvée, %2, le rend lisible en %3 (elle obtient %4 en %3 et %5 en %1).</translation>
     </message>

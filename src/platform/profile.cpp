@@ -165,6 +165,13 @@ QString notSaved(const QString& why) {
     return QCoreApplication::translate("ciphendo", "The change was not saved: %1").arg(why);
 }
 
+QString cannotBeSavedBack(const QString& path) {
+    return notSaved(QCoreApplication::translate(
+                        "ciphendo", "the profile %1 holds an entry that cannot be saved "
+                                    "back as it was read; it was left as it is.")
+                        .arg(shown(path)));
+}
+
 // QSettings says only that it could not write; a folder without room left is the one cause
 // the user can tell from the rest, and permissions would send them looking in vain.
 QString cannotBeWritten(const QString& path) {
@@ -283,13 +290,16 @@ std::vector<QVariant> Profile::read(const QStringList& keys, QString* problem) {
     return values;
 }
 
-QString Profile::migrateLegacyFile() {
+QString Profile::migrateLegacyFile(const Values& values) {
     const QString& legacy = m_location.legacyFile;
     // An earlier file that cannot be read or parsed holds nothing this program can use.
     const std::optional<QByteArray> bytes =
         readable(inspectProfileFile(legacy)) ? readProfileBytes(legacy) : std::nullopt;
     if (!bytes || !ParsedProfile(*bytes).ok())
         return {};
+    // Before the copy is made, so that a refused write leaves no copy behind.
+    if (!savesReadably(*bytes, values))
+        return cannotBeSavedBack(legacy);
     const QByteArray& contents = *bytes;
     QSaveFile out(m_location.file);
     if (!QDir().mkpath(QFileInfo(m_location.file).absolutePath()) ||
@@ -304,7 +314,7 @@ QString Profile::write(const Values& values) {
     const QString& path = m_location.file;
     if (const ProfileFileState state = inspectProfileFile(path);
         state == ProfileFileState::Missing) {
-        if (QString problem = migrateLegacyFile(); !problem.isEmpty())
+        if (QString problem = migrateLegacyFile(values); !problem.isEmpty())
             return problem;
     } else if (state != ProfileFileState::Regular) {
         return writeProblem(state, path);
@@ -344,10 +354,7 @@ QString Profile::write(const Values& values) {
                     "the profile %1 is not a valid settings file; it was left as it is.")
                     .arg(shown(path)));
         if (!savesReadably(*bytes, values))
-            return notSaved(QCoreApplication::translate(
-                                "ciphendo", "the profile %1 holds an entry that cannot be saved "
-                                            "back as it was read; it was left as it is.")
-                                .arg(shown(path)));
+            return cannotBeSavedBack(path);
     }
     const auto settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
     for (const auto& [key, value] : values) {

@@ -77,7 +77,8 @@ private:
     // counts as empty. `problem` says why the user's own file could not be read.
     std::vector<QVariant> read(const QStringList& keys, QString* problem);
     QString write(const Values& values);
-    QString migrateLegacyFile();
+    // Copies the earlier versions' file to the user's place before the first write of `values`.
+    QString migrateLegacyFile(const Values& values);
 
     ProfileLocation m_location;
 };

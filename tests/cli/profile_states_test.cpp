@@ -386,6 +386,21 @@ TEST_F(ProfileStates, EarlierProfileIsMigratedOnceAndLeftInPlace) {
     EXPECT_TRUE(m_cli.run({"locks"}).out.contains("autokey locked"));
 }
 
+// A write refused because its result would not read back leaves no copy of the earlier file.
+TEST_F(ProfileStates, EarlierProfileThatCannotBeSavedBackIsNotCopied) {
+    const QString legacyDir = m_cli.configDir() + "/Local AppWizard-Generated Applications";
+    ASSERT_TRUE(QDir().mkpath(legacyDir));
+    QFile legacy(legacyDir + "/Ciphendo.conf");
+    ASSERT_TRUE(legacy.open(QIODevice::WriteOnly));
+    legacy.write(kSomeUnlocked + "[]\n/=b\n");
+    legacy.close();
+    const CliRun r = m_cli.run({"unlock", "caesar"}, testUnlockCode("caesar").toUtf8());
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains("cannot be saved back")) << r.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(m_cli.profilePath()));
+    EXPECT_TRUE(m_cli.run({"locks"}).out.contains("vigenere unlocked"));
+}
+
 TEST_F(ProfileStates, CorruptOrMissingEarlierProfileIsNotMigrated) {
     const QString legacyDir = m_cli.configDir() + "/Local AppWizard-Generated Applications";
     const QString legacy = legacyDir + "/Ciphendo.conf";
