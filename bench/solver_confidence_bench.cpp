@@ -10,12 +10,12 @@
 //
 //   /usr/bin/python3 bench/language_held_out.py /tmp/held-out
 //   build/bench/bench_solver_confidence_bench --texts /tmp/held-out [--trials N]
-//       [--threads N] [--only CIPHER] [--suggest]
+//       [--threads N] [--only CIPHER] [--suggest] [--margin M]
 //
 // --suggest adds the threshold rows that the measurement supports, in the form of
 // src/core/breaking/confidence.cpp: the highest score of a text no key explains plus a
 // margin, at least the floor, and above the wrong answers where those are a quarter or more;
-// never rising with the length.
+// never rising with the length. --margin sets that margin (default 1.5).
 #include "cipher_cases.h"
 #include "core/breaking/confidence.h"
 #include "core/breaking/solver.h"
@@ -34,7 +34,7 @@ using ciphers::Cipher;
 namespace {
 
 constexpr std::size_t kLengths[] = {40, 60, 100, 150, 200, 300, 450, 600, 1000};
-constexpr double kMargin = 1.5;
+constexpr double kDefaultMargin = 1.5;
 constexpr double kFloor = -6;
 
 enum class Kind { Real, Random, OtherCipher };
@@ -116,6 +116,7 @@ int main(int argc, char** argv) {
     unsigned threads = 4;
     std::string only;
     bool suggest = false;
+    double margin = kDefaultMargin;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
         if (std::strcmp(argv[i], "--texts") == 0 && hasValue)
@@ -128,10 +129,12 @@ int main(int argc, char** argv) {
             only = argv[++i];
         else if (std::strcmp(argv[i], "--suggest") == 0)
             suggest = true;
+        else if (std::strcmp(argv[i], "--margin") == 0 && hasValue)
+            margin = std::atof(argv[++i]);
         else {
             std::fprintf(stderr,
                          "usage: %s --texts DIR [--trials N] [--threads N] "
-                         "[--only CIPHER] [--suggest]\n",
+                         "[--only CIPHER] [--suggest] [--margin M]\n",
                          argv[0]);
             return 2;
         }
@@ -223,7 +226,7 @@ int main(int argc, char** argv) {
                 cipherName(cipher).c_str(), n, breaking::readingThreshold(cipher, n), right, real,
                 rightReads, right, junkSolved, junk, junkClaimed, junk, junkMax,
                 right > 0 ? rightMin : 0.0, rightScoreReads, right);
-            double s = std::max(kFloor, junkMax + kMargin);
+            double s = std::max(kFloor, junkMax + margin);
             std::sort(wrongScores.begin(), wrongScores.end());
             if (!wrongScores.empty() && wrongScores.size() * 4 >= static_cast<std::size_t>(real))
                 s = std::max(s, wrongScores[wrongScores.size() * 9 / 10]);

@@ -51,6 +51,12 @@ const Known kKnown[] = {
     // About 120 letters, where a key that fits the quadgrams best often spells few words.
     {"substitution, about 120 letters, language found", Cipher::Substitution,
      passages::kSpanishPassage.substr(0, 150), u"QWERTYUIOPASDFGHJKLZXCVBNM", false, "es", false},
+    // Everyday prose of about 100 letters, of no genre the tables hold: solved exactly, it
+    // must read as English although its quadgrams score well below typical text.
+    {"substitution, an everyday English sentence", Cipher::Substitution,
+     u"The committee met on Tuesday to discuss the new budget for the school library and "
+     u"agreed to buy more books for the younger pupils.",
+     u"QWERTYUIOPASDFGHJKLZXCVBNM", false, "en", false},
     {"columnar letters-only", Cipher::Columnar, passages::kEnglishPassage, u"GETTYSBURG", false,
      "en", true},
     {"columnar preserve", Cipher::Columnar, passages::kEnglishPassage, u"SEVEN", true, "en", true},

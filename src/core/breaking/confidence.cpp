@@ -23,7 +23,17 @@ namespace {
 // quarter of the time or more, the row stands above most of its wrong answers too: at that
 // length an answer cannot be trusted.
 constexpr ReadingThresholdPoint kCaesar[] = {{40, -2.86}, {60, -3.42}, {100, -6.0}};
+// Substitution's rows stand 0.5 above the highest no-key score, not 1.5: its answers must
+// also spell the language's words (the shares below), which random letters under the best
+// key do not, and the wider margin refused one right answer of everyday prose in ten at 100
+// to 150 letters (bench/RESULTS.md, "Substitution's margin").
 constexpr ReadingThresholdPoint kSubstitution[] = {
+    {40, 0.72}, {60, -0.60}, {100, -2.35}, {150, -3.36}, {200, -4.18}, {300, -5.23}, {450, -6.0}};
+// A search held to the language the user gave fits another language's text to it as well as
+// it can, and the French and Spanish lists' many short words let it spell enough of them:
+// with a language given the rows keep the wider margin, which took such answers 5 to 20 times
+// fewer at 100 letters.
+constexpr ReadingThresholdPoint kSubstitutionLanguageGiven[] = {
     {40, 1.48}, {60, 0.60}, {100, -1.53}, {150, -1.63}, {200, -3.59}, {300, -4.67}, {450, -6.0}};
 // A substitution text that keeps its word breaks is solved from its words and scored with
 // wordBreakScore(), so random letters under the best key the words allow land far lower than
@@ -100,8 +110,6 @@ Message languageTitle(const language::LanguageStats& language) {
     return Message::value(std::u16string(code.begin(), code.end()));
 }
 
-// With a language given: the language that the letters read clearly better as, if any, and
-// its score.
 // With a language given: the language that the letters read clearly better as, if any, with
 // its score and the language given's, both by languageScore() (a text that keeps its word
 // breaks is scored on its words too, which the other languages' scores here are not).
@@ -156,12 +164,13 @@ std::span<const ReadingThresholdPoint> wordBreakReadingThresholds() {
     return kSubstitutionWordBreaks;
 }
 
-double readingThreshold(ciphers::Cipher cipher, std::size_t letters, std::size_t keyLength) {
-    return readingThreshold(cipher == ciphers::Cipher::Vigenere &&
-                                    letters < kLettersPerKeyLetter * keyLength
-                                ? std::span<const ReadingThresholdPoint>(kVigenereLongKey)
-                                : readingThresholds(cipher),
-                            letters);
+double readingThreshold(ciphers::Cipher cipher, std::size_t letters, std::size_t keyLength,
+                        bool languageGiven) {
+    if (cipher == ciphers::Cipher::Vigenere && letters < kLettersPerKeyLetter * keyLength)
+        return readingThreshold(kVigenereLongKey, letters);
+    if (cipher == ciphers::Cipher::Substitution && languageGiven)
+        return readingThreshold(kSubstitutionLanguageGiven, letters);
+    return readingThreshold(readingThresholds(cipher), letters);
 }
 
 double readingThreshold(std::span<const ReadingThresholdPoint> rows, std::size_t letters) {
@@ -204,7 +213,8 @@ void assessReading(ciphers::Cipher cipher, std::u16string_view cipherText,
     for (Candidate& candidate : result.candidates) {
         const double threshold = wordBreaks
                                      ? readingThreshold(wordBreakReadingThresholds(), letters)
-                                     : readingThreshold(cipher, letters, candidate.key.size());
+                                     : readingThreshold(cipher, letters, candidate.key.size(),
+                                                        options.language != nullptr);
         language::Letters plain = language::letterIndices(candidate.plainText);
         if (plain.size() > kScoredLetters)
             plain.resize(kScoredLetters);

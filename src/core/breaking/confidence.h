@@ -37,8 +37,10 @@ double wordBreakScore(const language::LanguageStats& language,
 
 // The score from which the answer of the solver of `cipher` to a cipher text of `letters`
 // letters reads as language; a Vigenère key of `keyLength` letters that leaves fewer than ten
-// letters to each of its letters has a higher threshold of its own.
-double readingThreshold(ciphers::Cipher cipher, std::size_t letters, std::size_t keyLength = 0);
+// letters to each of its letters has a higher threshold of its own, and so has a
+// substitution search held to a language the user gave (`languageGiven`).
+double readingThreshold(ciphers::Cipher cipher, std::size_t letters, std::size_t keyLength = 0,
+                        bool languageGiven = false);
 
 // One row of the measured thresholds: from `letters` letters on (to the next row's, linear in
 // the logarithm of the length between them), a candidate reads as language from `score`.
