@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/breaking/substitution_solver.h"
+#include "core/breaking/best_recurrence.h"
 
 #include "core/breaking/solver_support.h"
 #include "core/breaking/substitution_climber.h"
@@ -68,12 +69,7 @@ public:
         const double s = m_climber.climb(key, stop);
         if (stop.stop_requested())
             return false;
-        if (s > m_best + 1e-6) {
-            m_best = s;
-            m_hits = 1;
-        } else if (s > m_best - 1e-6) {
-            ++m_hits;
-        }
+        m_recurrence.record(s);
         m_results.emplace_back(s, key);
         return true;
     }
@@ -118,9 +114,9 @@ public:
     }
 
     const language::LanguageStats& language() const { return m_language; }
-    double best() const { return m_best; }
+    double best() const { return m_recurrence.best(); }
     // How many climbs have reached best().
-    int hits() const { return m_hits; }
+    int hits() const { return m_recurrence.hits(); }
     int restarts() const { return static_cast<int>(m_results.size()); }
     // Every climb's key with its quadgram log sum, in the order found.
     const std::vector<std::pair<double, DecryptKey>>& results() const { return m_results; }
@@ -131,8 +127,7 @@ private:
     const language::LanguageStats& m_language;
     SubstitutionClimber m_climber;
     std::mt19937_64 m_random;
-    double m_best = -1e300;
-    int m_hits = 0;
+    BestRecurrence m_recurrence;
     std::vector<std::pair<double, DecryptKey>> m_results;
     std::vector<std::pair<double, DecryptKey>> m_polished;
 };

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/breaking/word_pattern_solver.h"
+#include "core/breaking/best_recurrence.h"
 
 #include "core/breaking/confidence.h"
 #include "core/breaking/solver_support.h"
@@ -64,17 +65,12 @@ public:
     // Runs restarts until `until` have run in all or the best key has come back
     // `timesFound` times; false when stopped.
     bool run(int until, int timesFound, std::stop_token stop, const std::function<void()>& step) {
-        while (m_restarts < until && m_hits < timesFound) {
+        while (m_restarts < until && m_recurrence.hits() < timesFound) {
             DecryptionKey key = m_search.randomKey(m_random);
             const double s = m_search.anneal(key, m_random, kIterations, stop);
             if (stop.stop_requested())
                 return false;
-            if (s > m_best + 1e-6) {
-                m_best = s;
-                m_hits = 1;
-            } else if (s > m_best - 1e-6) {
-                ++m_hits;
-            }
+            m_recurrence.record(s);
             m_found.push_back({s, key});
             ++m_restarts;
             step();
@@ -141,8 +137,7 @@ private:
     WordPatternSearch m_search;
     std::mt19937_64 m_random;
     std::vector<Found> m_found;
-    double m_best = -1e300;
-    int m_hits = 0;
+    BestRecurrence m_recurrence;
     int m_restarts = 0;
 };
 
