@@ -16,7 +16,6 @@
 #include "core/language/fitness.h"
 #include "core/language/language_guess.h"
 #include "core/language/language_stats.h"
-#include "core/language/word_breaks.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -187,9 +186,7 @@ int runSolve(const QStringList& args) {
     // A cipher text that kept its word breaks shows its own words; a letters-only one is split
     // by the language's.
     const std::u16string plain =
-        !parser.isSet(wordsOption) || !best.language ? best.plainText
-        : result.wordBreaks ? breaking::decryptedWords(*cipherText, best.key, *best.language)
-                            : language::spacedWords(best.plainText, *best.language);
+        parser.isSet(wordsOption) ? breaking::spacedPlainText(best) : best.plainText;
     if (plain.ends_with(u'\n'))
         writeStdout(plain);
     else

@@ -4,6 +4,7 @@
 #include "core/analysis/chart_figures.h"
 #include "core/analysis/vigenere_frequency.h"
 #include "core/ciphers/caesar.h"
+#include "core/ciphers/substitution.h"
 #include "core/ciphers/vigenere.h"
 #include "core/common/map_form.h"
 #include "core/text/text.h"
@@ -195,6 +196,25 @@ TEST(BreakButton, WordBreaksOnRequestSpaceTheLettersOnlyDecryption) {
                 ciphers::decryptCaesar(w.form.text(WorkbenchControl::Cipher), u"7", false).text());
         }
     }
+}
+
+// A cryptogram that kept its word breaks shows the cipher text's own words, not a split the
+// language's words suggest ("NO WHEREIN THE NOT…").
+TEST(BreakButton, WordBreaksOfACryptogramAreTheCipherTextsOwn) {
+    Workbench w;
+    w.form.setText(WorkbenchControl::Cipher,
+                   ciphers::encryptSubstitution(u"Nowhere in the notes did the doctor say whether "
+                                                u"the therapist ought to meet them together.",
+                                                u"QWERTYUIOPASDFGHJKLZXCVBNM", true)
+                       .text());
+    w.form.setChecked(WorkbenchControl::NoCipher, false);
+    w.form.setChecked(WorkbenchControl::Substitution, true);
+    w.host.candidateChoices = {0};
+    w.host.candidateWordBreaks = true;
+    w.controller.breakCipher();
+    EXPECT_EQ(w.form.text(WorkbenchControl::Plain),
+              u"NOWHERE IN THE NOTES DID THE DOCTOR SAY WHETHER THE THERAPIST OUGHT TO MEET THEM "
+              u"TOGETHER");
 }
 
 TEST(BreakButton, RefusalsAreShown) {

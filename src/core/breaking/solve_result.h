@@ -49,6 +49,10 @@ struct Candidate {
     const language::LanguageStats* language = nullptr;
     // Columnar: the key reads the unpadded form (decryptColumnarUnpadded).
     bool unpaddedColumnar = false;
+    // Substitution of a cipher text that kept its word breaks: the decryption at the cipher
+    // text's own word breaks, upper case, words joined by single blanks (decryptedWords());
+    // empty for every other answer.
+    std::u16string words;
     // Whether the score clears what the solver makes of texts no key explains (random
     // letters, another cipher's text) of the same length: see confidence.h.
     bool readsAsLanguage = false;

@@ -195,8 +195,10 @@ SolveResult solveWordPatterns(std::u16string_view cipherText, const std::array<i
         for (Candidate& c : ranked)
             if (candidates.size() < limit)
                 candidates.push_back(std::move(c));
-    for (Candidate& c : candidates)
+    for (Candidate& c : candidates) {
         c.plainText = ciphers::decryptSubstitution(cipherText, c.key, false).text();
+        c.words = decryptedWords(cipherText, c.key, *c.language);
+    }
     return SolveResult::solution(std::move(candidates));
 }
 

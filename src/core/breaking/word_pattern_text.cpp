@@ -2,6 +2,7 @@
 #include "core/breaking/word_pattern_text.h"
 
 #include "core/breaking/solve_result.h"
+#include "core/language/word_breaks.h"
 #include "core/language/word_list.h"
 #include "core/text/text.h"
 
@@ -111,6 +112,14 @@ std::u16string decryptedWords(std::u16string_view cipherText, std::u16string_vie
             out.push_back(static_cast<char16_t>(plainOf[c]));
     }
     return out;
+}
+
+std::u16string spacedPlainText(const Candidate& candidate) {
+    if (!candidate.words.empty())
+        return candidate.words;
+    if (candidate.language == nullptr)
+        return candidate.plainText;
+    return language::spacedWords(candidate.plainText, *candidate.language);
 }
 
 double knownWordShare(std::u16string_view cipherText, std::u16string_view key,

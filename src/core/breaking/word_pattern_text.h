@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+
+#include "core/breaking/solve_result.h"
 // The words of a substitution cipher text that keeps its word breaks (preserve mode, or a
 // cryptogram as newspapers print it): blanks and punctuation stand where the plain text had
 // them, so each run of cipher letters is a plain word in disguise.
@@ -36,5 +38,10 @@ double knownWordShare(std::u16string_view cipherText, std::u16string_view key,
 // case, joined by single blanks: the plain text with the words the cipher text showed.
 std::u16string decryptedWords(std::u16string_view cipherText, std::u16string_view key,
                               const language::LanguageStats& language);
+
+// The candidate's plain text with its words separated by single blanks, for reading: the
+// cipher text's own word breaks where it kept them (Candidate::words), otherwise the
+// likeliest split into the language's words (language::spacedWords()).
+std::u16string spacedPlainText(const Candidate& candidate);
 
 } // namespace ciphendo::breaking

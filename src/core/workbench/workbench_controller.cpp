@@ -11,8 +11,8 @@
 #include "core/analysis/vigenere_frequency.h"
 #include "core/breaking/confidence.h"
 #include "core/breaking/solver.h"
+#include "core/breaking/word_pattern_text.h"
 #include "core/common/message.h"
-#include "core/language/word_breaks.h"
 #include "core/locks/unlock.h"
 #include "core/text/text.h"
 #include "core/workbench/workbench_controls.h"
@@ -312,9 +312,8 @@ void WorkbenchController::breakCipher() {
     // The readable form on request, and only over the decryption just made (a refused one
     // leaves the box as it was, and so must this).
     const std::u16string plain = m_form.text(WorkbenchControl::Plain);
-    if (choice.wordBreaks && chosen.language &&
-        text::stripToLetters(plain) == text::stripToLetters(chosen.plainText))
-        m_form.setText(WorkbenchControl::Plain, language::spacedWords(plain, *chosen.language));
+    if (choice.wordBreaks && text::stripToLetters(plain) == text::stripToLetters(chosen.plainText))
+        m_form.setText(WorkbenchControl::Plain, breaking::spacedPlainText(chosen));
 }
 
 // No confirmation and no message when it worked: the teacher resets a machine between

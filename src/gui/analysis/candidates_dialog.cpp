@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/analysis/candidates_dialog.h"
 
-#include "core/language/word_breaks.h"
+#include "core/breaking/word_pattern_text.h"
 #include "platform/qt_text.h"
 
 #include <QCheckBox>
@@ -158,8 +158,7 @@ void CandidatesDialog::showPlainTexts() {
     const bool spaced = m_wordBreaks && m_wordBreaks->isChecked();
     for (std::size_t i = 0; i < m_candidates.size(); ++i) {
         const breaking::Candidate& c = m_candidates[i];
-        const std::u16string shown =
-            spaced && c.language ? language::spacedWords(c.plainText, *c.language) : c.plainText;
+        const std::u16string shown = spaced ? breaking::spacedPlainText(c) : c.plainText;
         m_table->setItem(static_cast<int>(i), 2, new QTableWidgetItem(firstLine(shown)));
     }
 }
