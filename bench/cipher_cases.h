@@ -6,6 +6,7 @@
 // explains.
 
 #include "core/breaking/columnar_solver.h"
+#include "core/breaking/solve_result.h"
 #include "core/ciphers/autokey.h"
 #include "core/ciphers/caesar.h"
 #include "core/ciphers/cipher.h"
@@ -116,6 +117,19 @@ inline std::u16string encryptLetters(ciphers::Cipher cipher, const std::u16strin
         return ciphers::encryptColumnar(plain, key, false, padding).text();
     }
     return ciphers::findCipher(cipher)->encrypt(plain, key, false).text();
+}
+
+// Whether the solver's best answer is the plain text (its letters; for substitution, 90% of
+// them, since letters the text holds once or never may be swapped).
+inline bool rightAnswer(ciphers::Cipher cipher, const std::u16string& plain,
+                        const breaking::Candidate& best) {
+    const std::u16string got = text::stripToLetters(best.plainText);
+    if (cipher != ciphers::Cipher::Substitution)
+        return got.substr(0, plain.size()) == plain;
+    std::size_t same = 0;
+    for (std::size_t i = 0; i < plain.size() && i < got.size(); ++i)
+        same += got[i] == plain[i];
+    return static_cast<double>(same) >= 0.9 * static_cast<double>(plain.size());
 }
 
 } // namespace ciphendo::bench

@@ -55,16 +55,6 @@ struct Outcome {
     double score = 0;
 };
 
-bool rightAnswer(Cipher cipher, const std::u16string& plain, const breaking::Candidate& best) {
-    const std::u16string got = text::stripToLetters(best.plainText);
-    if (cipher != Cipher::Substitution)
-        return got.substr(0, plain.size()) == plain;
-    std::size_t same = 0;
-    for (std::size_t i = 0; i < plain.size() && i < got.size(); ++i)
-        same += got[i] == plain[i];
-    return static_cast<double>(same) >= 0.9 * static_cast<double>(plain.size());
-}
-
 Outcome run(const Trial& job, const std::vector<std::u16string>& sources) {
     std::mt19937_64 random(job.seed);
     std::u16string plain;
@@ -88,7 +78,7 @@ Outcome run(const Trial& job, const std::vector<std::u16string>& sources) {
     if (!result.solved())
         return out;
     out.solved = true;
-    out.right = job.kind == Kind::Real && rightAnswer(job.cipher, plain, result.best());
+    out.right = job.kind == Kind::Real && bench::rightAnswer(job.cipher, plain, result.best());
     out.reads = result.readsAsLanguage();
     out.scoreReads = result.best().score >= result.readingThreshold;
     out.score = result.best().score;

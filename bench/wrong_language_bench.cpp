@@ -52,16 +52,6 @@ struct Outcome {
     double lead = 0;     // how much better the best-scoring language scores than it
 };
 
-bool rightAnswer(Cipher cipher, const std::u16string& plain, const breaking::Candidate& best) {
-    const std::u16string got = text::stripToLetters(best.plainText);
-    if (cipher != Cipher::Substitution)
-        return got.substr(0, plain.size()) == plain;
-    std::size_t same = 0;
-    for (std::size_t i = 0; i < plain.size() && i < got.size(); ++i)
-        same += got[i] == plain[i];
-    return static_cast<double>(same) >= 0.9 * static_cast<double>(plain.size());
-}
-
 Outcome run(const Trial& job, const std::vector<std::u16string>& sources) {
     std::mt19937_64 random(job.seed);
     const std::u16string plain =
@@ -76,7 +66,7 @@ Outcome run(const Trial& job, const std::vector<std::u16string>& sources) {
         return out;
     const breaking::Candidate& best = result.best();
     out.solved = true;
-    out.right = rightAnswer(job.cipher, plain, best);
+    out.right = bench::rightAnswer(job.cipher, plain, best);
     out.before = best.score >= result.readingThreshold;
     out.after = result.readsAsLanguage();
     const language::Letters letters = language::letterIndices(best.plainText);

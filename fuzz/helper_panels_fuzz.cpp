@@ -4,13 +4,10 @@
 // ends as a message and nothing escapes a handler; long work is cancelled as an impatient
 // user would.
 #include "fuzz_input.h"
+#include "impatient_job.h"
 
 #include "core/common/map_form.h"
 #include "core/modarith/panels_controller.h"
-
-#include <atomic>
-#include <chrono>
-#include <thread>
 
 using namespace ciphendo;
 using namespace ciphendo::modarith;
@@ -23,21 +20,7 @@ public:
     bool yes = true;
     void showMessage(const Message&) override {}
     bool askYesNo(const Message&) override { return yes; }
-    bool runJob(std::u16string_view, const Job& job) override {
-        std::stop_source stop;
-        std::atomic<bool> done{false};
-        std::jthread worker([&] {
-            job(stop.get_token(), {});
-            done = true;
-        });
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
-        while (!done && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        const bool cancelled = !done;
-        stop.request_stop();
-        worker.join();
-        return !cancelled;
-    }
+    bool runJob(std::u16string_view, const Job& job) override { return fuzz::runImpatiently(job); }
     void runInBackground(std::function<Message()> work,
                          std::function<void(Message)> done) override {
         done(work());

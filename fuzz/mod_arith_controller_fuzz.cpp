@@ -4,6 +4,7 @@
 // core computes from its boxes, and what a button writes is right: an exponent found solves
 // x^e = y (mod n), the number of a text turns back into its letters.
 #include "fuzz_input.h"
+#include "impatient_job.h"
 
 #include "core/bigint/arithmetic.h"
 #include "core/common/map_form.h"
@@ -13,10 +14,6 @@
 #include "core/modarith/text_numbers.h"
 #include "core/numtheory/modular.h"
 #include "core/text/text.h"
-
-#include <atomic>
-#include <chrono>
-#include <thread>
 
 using namespace ciphendo;
 using namespace ciphendo::modarith;
@@ -34,21 +31,7 @@ public:
         ++messages;
         return true; // the impatient user's job is cancelled by runJob anyway
     }
-    bool runJob(std::u16string_view, const Job& job) override {
-        std::stop_source stop;
-        std::atomic<bool> done{false};
-        std::jthread worker([&] {
-            job(stop.get_token(), {});
-            done = true;
-        });
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
-        while (!done && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        const bool cancelled = !done;
-        stop.request_stop();
-        worker.join();
-        return !cancelled;
-    }
+    bool runJob(std::u16string_view, const Job& job) override { return fuzz::runImpatiently(job); }
     void runInBackground(std::function<Message()> work,
                          std::function<void(Message)> done) override {
         done(work());
